@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds into build/ (or $ROT_BUILD).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/dipendenze.sh
+dir=${ROT_BUILD:-build}
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$dir" -j"$(nproc)"
