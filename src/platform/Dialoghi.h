@@ -1,0 +1,75 @@
+#pragma once
+// Message boxes, input boxes and file dialogs behind one interface, so that windows ask the same
+// way in the program and in tests (where a scripted double answers from a queue).
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+enum class IconaMessaggio { Nessuna, Informazione, Esclamazione, Critico, Domanda };
+
+struct MessaggioMostrato
+{
+    QString tipo;      // "messaggio", "domanda", "input", "apri", "salva"
+    QString titolo;
+    QString testo;
+    IconaMessaggio icona = IconaMessaggio::Nessuna;
+};
+
+struct OpzioniFile
+{
+    QString titolo;
+    QString cartellaIniziale;
+    QString nomeFile;       // initial file name, e.g. "*.mdb"
+    QString filtro;         // "File di archivio (*.Mdb)" or "Desc|*.ext" pairs
+    QString estensionePredefinita;
+};
+
+class Dialoghi
+{
+public:
+    virtual ~Dialoghi() = default;
+    // An empty title shows the program's name, "Rotondario".
+    virtual void messaggio(QWidget *padre, const QString &testo, const QString &titolo = {},
+                           IconaMessaggio icona = IconaMessaggio::Nessuna) = 0;
+    // Yes/No box: true for Yes.
+    virtual bool domanda(QWidget *padre, const QString &testo, const QString &titolo = {},
+                         IconaMessaggio icona = IconaMessaggio::Domanda) = 0;
+    // One-line input box: nullopt when cancelled (an OK on an empty box gives an empty text).
+    virtual std::optional<QString> input(QWidget *padre, const QString &prompt,
+                                         const QString &titolo = {},
+                                         const QString &predefinito = {}) = 0;
+    // File dialogs: nullopt when cancelled.
+    virtual std::optional<QString> apriFile(QWidget *padre, const OpzioniFile &o) = 0;
+    virtual std::optional<QString> salvaFile(QWidget *padre, const OpzioniFile &o) = 0;
+};
+
+// The dialogs the program uses; a test replaces them with DialoghiProgrammati.
+Dialoghi &dialoghi();
+void impostaDialoghi(Dialoghi *d);   // nullptr restores the real ones
+
+// Test double: answers from queues and records every dialog shown, in order.
+class DialoghiProgrammati : public Dialoghi
+{
+public:
+    std::deque<bool> risposteDomanda;                       // default when empty: true
+    std::deque<std::optional<QString>> risposteInput;       // default when empty: nullopt
+    std::deque<std::optional<QString>> risposteFile;        // default when empty: nullopt
+    std::vector<MessaggioMostrato> mostrati;
+
+    void messaggio(QWidget *, const QString &testo, const QString &titolo,
+                   IconaMessaggio icona) override;
+    bool domanda(QWidget *, const QString &testo, const QString &titolo,
+                 IconaMessaggio icona) override;
+    std::optional<QString> input(QWidget *, const QString &prompt, const QString &titolo,
+                                 const QString &predefinito) override;
+    std::optional<QString> apriFile(QWidget *, const OpzioniFile &o) override;
+    std::optional<QString> salvaFile(QWidget *, const OpzioniFile &o) override;
+
+    // Installs itself for the lifetime of the object.
+    DialoghiProgrammati() { impostaDialoghi(this); }
+    ~DialoghiProgrammati() override { impostaDialoghi(nullptr); }
+};
