@@ -1,0 +1,85 @@
+#pragma once
+// The archive of draws held in memory. Draws are numbered from 1 (the oldest) to
+// numeroEstrazioni(); every read goes through the bounds-checked accessors below, so that an index
+// outside 1..numeroEstrazioni() is a draw in which nothing came out and whose date is empty.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+constexpr int MassimoEstrazioni = 9999;   // room for draws 1..9999
+constexpr int NumeroRuote = 11;           // Bari .. Nazionale
+enum Ruota { BA, CA, FI, GE, MI, NA, PA, RO, TO, VE, NZ };
+
+// Bit n (1..90) is set when n came out; bit 0 is never set, so an archive 0 matches nothing.
+using Maschera90 = unsigned __int128;
+inline constexpr Maschera90 bitNumero(int n)
+{
+    return (n >= 1 && n <= 90) ? (Maschera90(1) << n) : Maschera90(0);
+}
+
+using NumeriRuota = std::array<int, 5>;                    // positions 1..5 at [0..4]
+using NumeriEstrazione = std::array<NumeriRuota, NumeroRuote>;
+
+class Archivio
+{
+public:
+    int numeroEstrazioni() const { return int(m_estrazioni.size()) - 1; }
+    bool valida(int e) const { return e >= 1 && e <= numeroEstrazioni(); }
+
+    // The number drawn at (draw, wheel 0..10, position 1..5); 0 for anything outside.
+    int numero(int e, int r, int p) const
+    {
+        if (!valida(e) || r < 0 || r >= NumeroRuote || p < 1 || p > 5) return 0;
+        return m_estrazioni[e].numeri[r][p - 1];
+    }
+    // Whether n (1..90) came out on wheel r in draw e.
+    bool uscito(int e, int r, int n) const { return (maschera(e, r) & bitNumero(n)) != 0; }
+    Maschera90 maschera(int e, int r) const
+    {
+        if (!valida(e) || r < 0 || r >= NumeroRuote) return 0;
+        return m_estrazioni[e].maschere[r];
+    }
+    // "DD/MM/YYYY", empty outside the archive.
+    QString data(int e) const { return valida(e) ? m_estrazioni[e].data : QString(); }
+    int progressivoMese(int e) const { return valida(e) ? m_estrazioni[e].progressivoMese : 0; }
+    int progressivoAnno(int e) const { return valida(e) ? m_estrazioni[e].progressivoAnno : 0; }
+    // Whether the wheel was drawn that day (the Nazionale wheel before it existed was not).
+    bool ruotaEstratta(int e, int r) const { return numero(e, r, 1) != 0; }
+
+    // Building: draws are appended in date order; numbers outside 1..90 are stored as 0.
+    void svuota();
+    void aggiungi(const QString &data, const NumeriEstrazione &numeri);
+    // Running number of each draw within its month and year: 1 for draw 1 and whenever the month
+    // (year) number differs from the previous draw's, else one more than the previous draw.
+    void calcolaProgressivi();
+
+private:
+    struct Estrazione
+    {
+        QString data;
+        std::array<std::array<int16_t, 5>, NumeroRuote> numeri{};
+        std::array<Maschera90, NumeroRuote> maschere{};
+        int16_t progressivoMese = 0;
+        int16_t progressivoAnno = 0;
+    };
+    std::vector<Estrazione> m_estrazioni = std::vector<Estrazione>(1);   // [0] is never a draw
+};
+
+// Builds small archives in tests and benches:
+//   ArchivioDiProva().estrazione("05/01/2023", {{BA, {5, 17, 33, 48, 90}}})
+class ArchivioDiProva
+{
+public:
+    struct Ruote
+    {
+        int ruota;
+        NumeriRuota numeri;
+    };
+    ArchivioDiProva &estrazione(const QString &data, std::initializer_list<Ruote> ruote);
+    operator const Archivio &() const { return m_archivio; }
+    const Archivio &archivio() const { return m_archivio; }
+
+private:
+    Archivio m_archivio;
+};

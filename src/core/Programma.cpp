@@ -1,0 +1,46 @@
+#include "core/Programma.h"
+
+DatiProgramma &programma()
+{
+    static DatiProgramma dati;
+    return dati;
+}
+
+int indiceArchivioModello(int posizione)
+{
+    const DatiProgramma &d = programma();
+    if (posizione < 1 || posizione > d.NumeroArchivioModello ||
+        posizione >= int(d.IndiciArchivioModello.size()))
+        return 0;
+    return d.IndiciArchivioModello[posizione];
+}
+
+QString dataArchivioModello(int posizione)
+{
+    return archivio().data(indiceArchivioModello(posizione));
+}
+
+void archivioModelloTutto()
+{
+    DatiProgramma &d = programma();
+    const int n = d.archivio.numeroEstrazioni();
+    d.IndiciArchivioModello.assign(n + 1, 0);
+    for (int p = 1; p <= n; ++p) d.IndiciArchivioModello[p] = p;
+    d.NumeroArchivioModello = n;
+}
+
+std::optional<QString> leggiParametro(const QString &nome)
+{
+    Recordset *rs = programma().ParametriProgramma.get();
+    if (!rs || !rs->seek("=", nome) || rs->noMatch()) return std::nullopt;
+    return rs->field("Valore1").toString();
+}
+
+bool scriviParametro(const QString &nome, const QString &valore)
+{
+    Recordset *rs = programma().ParametriProgramma.get();
+    if (!rs || !rs->seek("=", nome) || rs->noMatch()) return false;
+    rs->edit();
+    rs->setField("Valore1", valore);
+    return rs->update();
+}

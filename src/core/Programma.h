@@ -1,0 +1,45 @@
+#pragma once
+// Program-wide data: the archive in memory, the model archive, the paths and the two database
+// connections that the start window opens and that stay open until the program ends.
+#include "core/Archivio.h"
+#include "platform/Database.h"
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct DatiProgramma
+{
+    Archivio archivio;                              // draws 1..NumeroEstrazioni
+    std::vector<int> IndiciArchivioModello{0};      // [p] = draw index at model position p; [0] = 0
+    int NumeroArchivioModello = 0;
+    int EstrazioneIniziale = 0;
+
+    QString CartellaProgramma;
+    QString PercorsoImpostazioni;                   // <program folder>/DbRotondario.mdb
+    QString PercorsoArchivio;
+    QString IndirizzoInternet;
+
+    std::unique_ptr<Database> impostazioni;
+    std::unique_ptr<Recordset> ParametriProgramma;
+    std::unique_ptr<Recordset> Ambatadinamica;
+    std::unique_ptr<Database> archivioDb;          // absent when the archive did not open
+    std::unique_ptr<Recordset> EstrazioniLotto;
+};
+
+DatiProgramma &programma();
+inline const Archivio &archivio() { return programma().archivio; }
+inline int NumeroEstrazioni() { return programma().archivio.numeroEstrazioni(); }
+
+// The draw index at model position p (0 outside 1..NumeroArchivioModello) and its date
+// (empty outside): what every draw bar shows beside its value.
+int indiceArchivioModello(int posizione);
+QString dataArchivioModello(int posizione);
+
+// The model archive as every draw 1..NumeroEstrazioni.
+void archivioModelloTutto();
+
+// Settings rows of ParametriProgramma: read by a seek on the primary key (any letter case);
+// writing a parameter whose row is missing does nothing and returns false.
+std::optional<QString> leggiParametro(const QString &nome);
+bool scriviParametro(const QString &nome, const QString &valore);
