@@ -3,6 +3,8 @@
 // index, seek "=", NoMatch, field reads and writes, AddNew/Edit/Update/Delete, and ordered reads.
 // Dates of DATE columns travel as "DD/MM/YYYY" texts and are stored as ISO "YYYY-MM-DD" so that
 // ORDER BY is chronological; TIME columns as "HH:MM:SS". Every value goes in as a bound parameter.
+// Beware: the Torino column `To` is an SQL keyword; SQL text must write it "To" (double quotes),
+// also after a table name: EstrazioniLotto."To".
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -55,6 +57,7 @@ public:
 
 private:
     Database() = default;
+    static std::unique_ptr<Database> apri(const QString &path, bool crea, QString *error);
     QString m_connection;
     QString m_path;
 };

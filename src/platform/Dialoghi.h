@@ -11,14 +11,6 @@ class QWidget;
 
 enum class IconaMessaggio { Nessuna, Informazione, Esclamazione, Critico, Domanda };
 
-struct MessaggioMostrato
-{
-    QString tipo;      // "messaggio", "domanda", "input", "apri", "salva"
-    QString titolo;
-    QString testo;
-    IconaMessaggio icona = IconaMessaggio::Nessuna;
-};
-
 struct OpzioniFile
 {
     QString titolo;
@@ -26,6 +18,16 @@ struct OpzioniFile
     QString nomeFile;       // initial file name, e.g. "*.mdb"
     QString filtro;         // "File di archivio (*.Mdb)" or "Desc|*.ext" pairs
     QString estensionePredefinita;
+};
+
+struct MessaggioMostrato
+{
+    QString tipo;      // "messaggio", "domanda", "input", "apri", "salva"
+    QString titolo;    // as shown: "Rotondario" for an empty title
+    QString testo;     // message, question or prompt; file dialogs: the filter
+    IconaMessaggio icona = IconaMessaggio::Nessuna;
+    QString predefinito;   // input boxes: the text offered
+    OpzioniFile file;      // file dialogs: what was asked for
 };
 
 class Dialoghi
@@ -49,6 +51,8 @@ public:
 
 // The dialogs the program uses; a test replaces them with DialoghiProgrammati.
 Dialoghi &dialoghi();
+// A Qt file-dialog filter from "Desc (*.ext)" or VB-style "Desc|*.ext|Desc2|*.e2" text.
+QString filtroQt(const QString &filtro);
 void impostaDialoghi(Dialoghi *d);   // nullptr restores the real ones
 
 // Test double: answers from queues and records every dialog shown, in order.

@@ -1,0 +1,244 @@
+#include "platform/Database.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A fresh archive and settings table in a temporary folder, with the program's own schemas.
+struct DatabaseDiProva : ::testing::Test
+{
+    QTemporaryDir cartella;
+    std::unique_ptr<Database> db;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(cartella.isValid());
+        QString errore;
+        db = Database::create(cartella.filePath(QStringLiteral("prova.mdb")), &errore);
+        ASSERT_TRUE(db) << errore.toStdString();
+        ASSERT_TRUE(db->execute(QStringLiteral(
+            "CREATE TABLE EstrazioniLotto (DataEstrazione DATE PRIMARY KEY, Ba TEXT, Ca TEXT, "
+            "Fi TEXT, Ge TEXT, Mi TEXT, Na TEXT, Pa TEXT, Ro TEXT, \"To\" TEXT, Ve TEXT, Nz TEXT, "
+            "datareg DATE, orareg TIME)")));
+        ASSERT_TRUE(db->execute(QStringLiteral(
+            "CREATE TABLE ParametriProgramma (Parametro TEXT COLLATE NOCASE PRIMARY KEY, "
+            "Valore1 TEXT, Valore2 TEXT)")));
+    }
+
+    void aggiungiEstrazione(Recordset &rs, const QVariant &data, const QString &ba)
+    {
+        rs.addNew();
+        rs.setField(QStringLiteral("DataEstrazione"), data);
+        rs.setField(QStringLiteral("Ba"), ba);
+        QString errore;
+        ASSERT_TRUE(rs.update(&errore)) << errore.toStdString();
+    }
+
+    int conta(const QString &tabella)
+    {
+        int n = -1;
+        db->query(QStringLiteral("SELECT count(*) FROM %1").arg(tabella), {},
+                  [&](const QSqlQuery &q) { n = q.value(0).toInt(); return true; });
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(DatabaseDiProva, SeekAddNewEditUpdateDelete)
+{
+    auto rs = db->openTable(QStringLiteral("EstrazioniLotto"));
+    ASSERT_TRUE(rs);
+    aggiungiEstrazione(*rs, QStringLiteral("05/01/2023"), QStringLiteral("05-17-33-48-90"));
+
+    ASSERT_TRUE(rs->seek(QStringLiteral("="), QStringLiteral("05/01/2023")));
+    EXPECT_FALSE(rs->noMatch());
+    EXPECT_EQ(rs->field(QStringLiteral("ba")).toString(), QStringLiteral("05-17-33-48-90"));
+    EXPECT_EQ(rs->field(QStringLiteral("DataEstrazione")).toString(), QStringLiteral("05/01/2023"));
+
+    rs->edit();
+    rs->setField(QStringLiteral("Ba"), QStringLiteral("01-02-03-04-05"));
+    rs->setField(QStringLiteral("orareg"), QTime(21, 5, 7));
+    rs->setField(QStringLiteral("datareg"), QDate(2023, 1, 6));
+    ASSERT_TRUE(rs->update());
+    ASSERT_TRUE(rs->seek(QStringLiteral("="), QDate(2023, 1, 5)));
+    EXPECT_EQ(rs->field(QStringLiteral("Ba")).toString(), QStringLiteral("01-02-03-04-05"));
+    EXPECT_EQ(rs->field(QStringLiteral("orareg")).toString(), QStringLiteral("21:05:07"));
+    EXPECT_EQ(rs->field(QStringLiteral("datareg")).toString(), QStringLiteral("06/01/2023"));
+
+    ASSERT_TRUE(rs->deleteRecord());
+    ASSERT_TRUE(rs->seek(QStringLiteral("="), QStringLiteral("05/01/2023")));
+    EXPECT_TRUE(rs->noMatch());
+    EXPECT_EQ(conta(QStringLiteral("EstrazioniLotto")), 0);
+}
+
+TEST_F(DatabaseDiProva, DateStoredIsoReadBackAsDayMonthYearInDateOrder)
+{
+    auto rs = db->openTable(QStringLiteral("EstrazioniLotto"));
+    // Inserted out of order, and in an order that text comparison of DD/MM/YYYY would get wrong.
+    aggiungiEstrazione(*rs, QStringLiteral("02/01/2024"), QStringLiteral("a"));
+    aggiungiEstrazione(*rs, QDate(2023, 12, 30), QStringLiteral("b"));
+    aggiungiEstrazione(*rs, QStringLiteral("31/01/2023"), QStringLiteral("c"));
+
+    QStringList date, grezze;
+    ASSERT_TRUE(db->query(QStringLiteral("SELECT EstrazioniLotto.DataEstrazione, EstrazioniLotto.Ba "
+                                         "From EstrazioniLotto ORDER BY EstrazioniLotto.DataEstrazione"),
+                          {}, [&](const QSqlQuery &q) {
+                              date << q.value(0).toString() + q.value(1).toString();
+                              return true;
+                          }));
+    EXPECT_EQ(date, (QStringList{"31/01/2023c", "30/12/2023b", "02/01/2024a"}));
+    db->query(QStringLiteral("SELECT DataEstrazione || '' FROM EstrazioniLotto ORDER BY 1"), {},
+              [&](const QSqlQuery &q) { grezze << q.value(0).toString(); return true; });
+    EXPECT_EQ(grezze, (QStringList{"2023-01-31", "2023-12-30", "2024-01-02"}));
+
+    struct { const char *testo, *iso; } casi[] = {
+        {"05/01/2023", "2023-01-05"}, {"29/02/2024", "2024-02-29"}, {"29/02/2023", ""},
+        {"5/1/2023", ""}, {"2023-01-05", ""}, {"32/01/2023", ""}, {"", ""}, {"abc", ""},
+    };
+    for (auto c : casi)
+        EXPECT_EQ(Database::isoFromDateText(QString::fromLatin1(c.testo)), QString::fromLatin1(c.iso)) << c.testo;
+    EXPECT_EQ(Database::dateTextFromIso(QStringLiteral("2023-01-05")), QStringLiteral("05/01/2023"));
+    EXPECT_EQ(Database::dateTextFromIso(QStringLiteral("2023-02-30")), QString());
+}
+
+TEST_F(DatabaseDiProva, SeekOrWriteOfTextThatIsNoDateIsAnError)
+{
+    auto rs = db->openTable(QStringLiteral("EstrazioniLotto"));
+    aggiungiEstrazione(*rs, QStringLiteral("05/01/2023"), QStringLiteral("x"));
+    for (const char *testo : {"31/02/2023", "ieri", "", "05-01-2023"}) {
+        QString errore;
+        EXPECT_FALSE(rs->seek(QStringLiteral("="), QString::fromLatin1(testo), &errore)) << testo;
+        EXPECT_FALSE(errore.isEmpty()) << testo;
+    }
+    rs->addNew();
+    rs->setField(QStringLiteral("DataEstrazione"), QStringLiteral("99/99/2023"));
+    QString errore;
+    EXPECT_FALSE(rs->update(&errore));
+    EXPECT_FALSE(errore.isEmpty());
+    EXPECT_EQ(conta(QStringLiteral("EstrazioniLotto")), 1);
+}
+
+TEST_F(DatabaseDiProva, ParametroFoundWithoutLetterCaseAndWrittenBack)
+{
+    auto rs = db->openTable(QStringLiteral("ParametriProgramma"));
+    ASSERT_TRUE(rs->setIndex(QStringLiteral("primarykey")));
+    EXPECT_FALSE(rs->setIndex(QStringLiteral("Denominazione")));
+    ASSERT_TRUE(rs->setIndex(QStringLiteral("PrimaryKey")));
+    rs->addNew();
+    rs->setField(QStringLiteral("Parametro"), QStringLiteral("IndirizzoInternet"));
+    rs->setField(QStringLiteral("Valore1"), QStringLiteral("http://vecchio"));
+    ASSERT_TRUE(rs->update());
+
+    ASSERT_TRUE(rs->seek(QStringLiteral("="), QStringLiteral("Indirizzointernet")));
+    ASSERT_FALSE(rs->noMatch());
+    rs->edit();
+    rs->setField(QStringLiteral("Valore1"), QStringLiteral("http://nuovo"));
+    ASSERT_TRUE(rs->update());
+    ASSERT_TRUE(rs->seek(QStringLiteral("="), QStringLiteral("INDIRIZZOINTERNET")));
+    EXPECT_EQ(rs->field(QStringLiteral("Valore1")).toString(), QStringLiteral("http://nuovo"));
+    EXPECT_TRUE(rs->field(QStringLiteral("Valore2")).isNull());
+    ASSERT_TRUE(rs->seek(QStringLiteral("="), QStringLiteral("PercorsoArchivio")));
+    EXPECT_TRUE(rs->noMatch());
+}
+
+TEST_F(DatabaseDiProva, DuplicateKeyRefusedAndTableUnchanged)
+{
+    auto rs = db->openTable(QStringLiteral("ParametriProgramma"));
+    rs->addNew();
+    rs->setField(QStringLiteral("Parametro"), QStringLiteral("Config"));
+    rs->setField(QStringLiteral("Valore1"), QStringLiteral("primo"));
+    ASSERT_TRUE(rs->update());
+    rs->addNew();
+    rs->setField(QStringLiteral("Parametro"), QStringLiteral("CONFIG"));
+    rs->setField(QStringLiteral("Valore1"), QStringLiteral("secondo"));
+    QString errore;
+    EXPECT_FALSE(rs->update(&errore));
+    EXPECT_FALSE(errore.isEmpty());
+    EXPECT_EQ(conta(QStringLiteral("ParametriProgramma")), 1);
+    ASSERT_TRUE(rs->seek(QStringLiteral("="), QStringLiteral("config")));
+    EXPECT_EQ(rs->field(QStringLiteral("Valore1")).toString(), QStringLiteral("primo"));
+}
+
+TEST_F(DatabaseDiProva, QuotesInValuesAreDataNotSql)
+{
+    const QString valori[] = {QStringLiteral("O'Brien"), QStringLiteral("\"; DROP TABLE ParametriProgramma; --"),
+                              QStringLiteral("x'); DELETE FROM EstrazioniLotto; --")};
+    auto rs = db->openTable(QStringLiteral("ParametriProgramma"));
+    for (const QString &v : valori) {
+        rs->addNew();
+        rs->setField(QStringLiteral("Parametro"), v);
+        rs->setField(QStringLiteral("Valore1"), v);
+        ASSERT_TRUE(rs->update()) << v.toStdString();
+    }
+    for (const QString &v : valori) {
+        ASSERT_TRUE(rs->seek(QStringLiteral("="), v));
+        ASSERT_FALSE(rs->noMatch()) << v.toStdString();
+        EXPECT_EQ(rs->field(QStringLiteral("Valore1")).toString(), v);
+    }
+    EXPECT_EQ(conta(QStringLiteral("ParametriProgramma")), 3);
+    int n = 0;
+    db->query(QStringLiteral("SELECT Valore1 FROM ParametriProgramma WHERE Parametro = ?"), {valori[1]},
+              [&](const QSqlQuery &q) { n += q.value(0).toString() == valori[1]; return true; });
+    EXPECT_EQ(n, 1);
+    // Names go into SQL text, so anything but an identifier is refused.
+    EXPECT_FALSE(db->openTable(QStringLiteral("ParametriProgramma; DROP TABLE x")));
+    EXPECT_FALSE(db->openTable(QStringLiteral("Inesistente")));
+}
+
+TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
+{
+    QTemporaryDir cartella;
+    const QString testo = cartella.filePath(QStringLiteral("testo.mdb"));
+    QFile f(testo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Questo non è un database, ma un file di testo qualunque.\r\n");
+    f.close();
+    const QString vuoto = cartella.filePath(QStringLiteral("vuoto.mdb"));
+    QFile(vuoto).open(QIODevice::WriteOnly);
+
+    for (const QString &p : {cartella.filePath(QStringLiteral("manca.mdb")), testo, vuoto}) {
+        QString errore;
+        EXPECT_FALSE(Database::open(p, QStringLiteral("segreta"), &errore)) << p.toStdString();
+        EXPECT_FALSE(errore.isEmpty());
+        EXPECT_FALSE(errore.contains(QStringLiteral("segreta")));
+    }
+    EXPECT_FALSE(QFile::exists(cartella.filePath(QStringLiteral("manca.mdb"))));
+    EXPECT_FALSE(Database::create(testo));
+
+    // A created file is a database the next open accepts, with what was written in it.
+    const QString nuovo = cartella.filePath(QStringLiteral("nuovo.mdb"));
+    {
+        auto db = Database::create(nuovo);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->execute(QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T (K, V) VALUES (?, ?)"), {7, QStringLiteral("sette")}));
+    }
+    auto db = Database::open(nuovo);
+    ASSERT_TRUE(db);
+    EXPECT_TRUE(db->hasTable(QStringLiteral("t")));
+    auto rs = db->openTable(QStringLiteral("T"));
+    ASSERT_TRUE(rs->seek(QStringLiteral("="), 7));
+    EXPECT_EQ(rs->field(QStringLiteral("V")).toString(), QStringLiteral("sette"));
+}
+
+TEST_F(DatabaseDiProva, RollbackUndoesAndCommitKeeps)
+{
+    ASSERT_TRUE(db->transaction());
+    db->execute(QStringLiteral("INSERT INTO ParametriProgramma (Parametro) VALUES (?)"), {QStringLiteral("a")});
+    ASSERT_TRUE(db->rollback());
+    EXPECT_EQ(conta(QStringLiteral("ParametriProgramma")), 0);
+    ASSERT_TRUE(db->transaction());
+    db->execute(QStringLiteral("INSERT INTO ParametriProgramma (Parametro) VALUES (?)"), {QStringLiteral("b")});
+    ASSERT_TRUE(db->commit());
+    // Another connection on the same file sees it, as the lists bound to a query do.
+    auto altro = Database::open(db->path());
+    int n = 0;
+    altro->query(QStringLiteral("SELECT count(*) FROM ParametriProgramma"), {},
+                 [&](const QSqlQuery &q) { n = q.value(0).toInt(); return true; });
+    EXPECT_EQ(n, 1);
+}

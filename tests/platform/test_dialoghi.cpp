@@ -1,0 +1,83 @@
+#include "platform/Dialoghi.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(Dialoghi, ScriptedDoubleAnswersInOrderAndRecords)
+{
+    {
+        DialoghiProgrammati d;
+        d.risposteDomanda = {false};
+        d.risposteInput = {QStringLiteral("123"), std::nullopt};
+        d.risposteFile = {QStringLiteral("/tmp/a.mdb")};
+
+        dialoghi().messaggio(nullptr, QStringLiteral("Ciao"), {}, IconaMessaggio::Critico);
+        EXPECT_FALSE(dialoghi().domanda(nullptr, QStringLiteral("Sicuro?"), QStringLiteral("Richiesta")));
+        EXPECT_TRUE(dialoghi().domanda(nullptr, QStringLiteral("Ancora?")));   // queue empty: Yes
+        EXPECT_EQ(dialoghi().input(nullptr, QStringLiteral("Indice"), {}, QStringLiteral("1")),
+                  QStringLiteral("123"));
+        EXPECT_EQ(dialoghi().input(nullptr, QStringLiteral("Indice")), std::nullopt);
+        OpzioniFile o{QStringLiteral(""), QStringLiteral("/tmp"), QStringLiteral("*.mdb"),
+                      QStringLiteral("File di archivio (*.Mdb)"), QStringLiteral("Mdb")};
+        EXPECT_EQ(dialoghi().apriFile(nullptr, o), QStringLiteral("/tmp/a.mdb"));
+        EXPECT_EQ(dialoghi().salvaFile(nullptr, o), std::nullopt);
+
+        ASSERT_EQ(d.mostrati.size(), 7u);
+        EXPECT_EQ(d.mostrati[0].tipo, QStringLiteral("messaggio"));
+        EXPECT_EQ(d.mostrati[0].titolo, QStringLiteral("Rotondario"));
+        EXPECT_EQ(d.mostrati[0].icona, IconaMessaggio::Critico);
+        EXPECT_EQ(d.mostrati[1].titolo, QStringLiteral("Richiesta"));
+        EXPECT_EQ(d.mostrati[3].predefinito, QStringLiteral("1"));
+        EXPECT_EQ(d.mostrati[5].tipo, QStringLiteral("apri"));
+        EXPECT_EQ(d.mostrati[5].file.nomeFile, QStringLiteral("*.mdb"));
+        EXPECT_EQ(d.mostrati[6].tipo, QStringLiteral("salva"));
+    }
+    // Gone with the double: the real dialogs are back.
+    EXPECT_EQ(dynamic_cast<DialoghiProgrammati *>(&dialoghi()), nullptr);
+}
+
+TEST(Dialoghi, FiltersOfBothFormsBecomeQtFilters)
+{
+    struct { const char *dato, *atteso; } casi[] = {
+        {"File di archivio (*.Mdb)", "File di archivio (*.Mdb)"},
+        {"File di testo (*.Txt)|*.txt", "File di testo (*.Txt)"},
+        {"Testo|*.txt|Tutti i file|*.*", "Testo (*.txt);;Tutti i file (*.*)"},
+        {"Archivi|*.mdb;*.db", "Archivi (*.mdb *.db)"},
+    };
+    for (auto c : casi)
+        EXPECT_EQ(filtroQt(QString::fromUtf8(c.dato)), QString::fromUtf8(c.atteso)) << c.dato;
+}
+
+// The real boxes, answered as a user would: the title, icon and Italian buttons are what the user sees.
+TEST(Dialoghi, RealBoxesShowTitleIconAndAnswer)
+{
+    QString titolo, testoSi;
+    QMessageBox::Icon icona = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        titolo = box->windowTitle();
+        icona = box->icon();
+        testoSi = box->button(QMessageBox::Yes)->text();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(dialoghi().domanda(nullptr, QStringLiteral("Confermi?"), {}, IconaMessaggio::Esclamazione));
+    EXPECT_EQ(titolo, QStringLiteral("Rotondario"));
+    EXPECT_EQ(icona, QMessageBox::Warning);
+    EXPECT_EQ(testoSi, QStringLiteral("Sì"));
+
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        box->setTextValue(QStringLiteral("42"));
+        box->accept();
+    });
+    EXPECT_EQ(dialoghi().input(nullptr, QStringLiteral("Indice"), QStringLiteral("Cerca")), QStringLiteral("42"));
+    QTimer::singleShot(0, [&] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(dialoghi().input(nullptr, QStringLiteral("Indice"), {}, QStringLiteral("7")), std::nullopt);
+}
