@@ -1,0 +1,29 @@
+#pragma once
+// Fetching a file over HTTP while the window waits. The wait serves no user input (a click made
+// meanwhile is served after the fetch ends), so no user action runs inside another.
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+struct EsitoDownload
+{
+    bool ok = false;
+    QByteArray dati;   // the body, when ok
+    QString errore;    // why not, when not ok
+};
+
+namespace Download {
+// GET `url` and wait. A transport error, a status other than 2xx, the time limit passing, a
+// cancel, or an empty body is a failure with a message.
+EsitoDownload scarica(const QUrl &url);
+// Stops the running fetch, which then fails; with none running it does nothing.
+void annulla();
+// The time limit of one fetch, in milliseconds (30 s unless set).
+void impostaTempoMassimo(int millisecondi);
+int tempoMassimo();
+
+// Seam: a replacement that answers every fetch instead of the network (empty: the network).
+void impostaSostituto(std::function<EsitoDownload(const QUrl &)> sostituto);
+QUrl ultimoIndirizzo();   // the address of the last fetch asked for
+}

@@ -1,0 +1,85 @@
+#include "platform/FileTesto.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F; the five unused codes map to themselves.
+const char16_t tabella80[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char codifica(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    for (int i = 0; i < 32; ++i)
+        if (tabella80[i] == c)
+            return char(0x80 + i);
+    return '?';
+}
+
+} // namespace
+
+QByteArray codificaWindows1252(const QString &testo)
+{
+    QByteArray byte;
+    byte.reserve(testo.size());
+    for (const QChar c : testo)
+        byte.append(codifica(c.unicode()));
+    return byte;
+}
+
+QString decodificaWindows1252(const QByteArray &byte)
+{
+    QString testo;
+    testo.reserve(byte.size());
+    for (const char b : byte) {
+        const auto u = static_cast<unsigned char>(b);
+        testo.append(u >= 0x80 && u < 0xA0 ? QChar(tabella80[u - 0x80]) : QChar(u));
+    }
+    return testo;
+}
+
+bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString *errore)
+{
+    QByteArray byte;
+    for (const QString &r : righe)
+        byte += codificaWindows1252(r) + "\r\n";
+    // Written aside and renamed over the old file, so a failure never leaves half a file.
+    QSaveFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly) || f.write(byte) != byte.size() || !f.commit()) {
+        if (errore)
+            *errore = QStringLiteral("Impossibile scrivere il file %1: %2").arg(percorso, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<QStringList> leggiFileTesto(const QString &percorso, QString *errore)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (errore)
+            *errore = QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, f.errorString());
+        return std::nullopt;
+    }
+    const QByteArray byte = f.readAll();
+    QStringList righe;
+    qsizetype inizio = 0;
+    while (inizio < byte.size()) {
+        qsizetype fine = byte.indexOf('\n', inizio);
+        const qsizetype prossimo = fine < 0 ? byte.size() : fine + 1;
+        if (fine < 0)
+            fine = byte.size();
+        if (fine > inizio && byte[fine - 1] == '\r')
+            --fine;
+        righe << decodificaWindows1252(byte.mid(inizio, fine - inizio));
+        inizio = prossimo;
+    }
+    return righe;
+}

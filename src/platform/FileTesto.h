@@ -1,0 +1,17 @@
+#pragma once
+// The program's text files: Windows-1252 characters, one record per line, lines ended by CR LF,
+// as the files other Lotto programs read and write.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Characters Windows-1252 cannot hold become "?".
+QByteArray codificaWindows1252(const QString &testo);
+QString decodificaWindows1252(const QByteArray &byte);
+
+// Writes the lines, each ended by CR LF, replacing the file. False with a message on failure.
+bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString *errore = nullptr);
+// The lines of the file without their ends (CR LF, or a bare LF of a file from elsewhere); a last
+// line ended by nothing counts too. nullopt with a message when the file cannot be read.
+std::optional<QStringList> leggiFileTesto(const QString &percorso, QString *errore = nullptr);

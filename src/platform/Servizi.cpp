@@ -1,0 +1,57 @@
+#include "platform/Servizi.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <optional>
+
+namespace {
+std::optional<std::pair<QDate, QTime>> orologioFisso;
+QString cartella;
+QUrl ultimoIndirizzo;
+std::function<bool(const QUrl &)> apertura;
+}
+
+QDate Orologio::oggi() { return orologioFisso ? orologioFisso->first : QDate::currentDate(); }
+QTime Orologio::adesso() { return orologioFisso ? orologioFisso->second : QTime::currentTime(); }
+void Orologio::fissa(const QDate &data, const QTime &ora) { orologioFisso = {data, ora}; }
+void Orologio::libera() { orologioFisso.reset(); }
+
+void CartellaProgramma::imposta(const QString &c) { cartella = QDir::cleanPath(c); }
+
+QString CartellaProgramma::percorso()
+{
+    return cartella.isEmpty() ? QCoreApplication::applicationDirPath() : cartella;
+}
+
+QString CartellaProgramma::file(const QString &nome) { return QDir(percorso()).filePath(nome); }
+
+QString Appunti::testo() { return QGuiApplication::clipboard()->text(); }
+void Appunti::impostaTesto(const QString &testo) { QGuiApplication::clipboard()->setText(testo); }
+
+CursoreAttesa::CursoreAttesa() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+CursoreAttesa::~CursoreAttesa() { QGuiApplication::restoreOverrideCursor(); }
+
+bool Browser::apri(const QString &indirizzo, QString *errore)
+{
+    const QUrl url = QUrl::fromUserInput(indirizzo.trimmed());
+    const QString schema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty()
+        || (schema != QLatin1String("http") && schema != QLatin1String("https"))) {
+        if (errore)
+            *errore = QStringLiteral("Attenzione, l'indirizzo \"%1\" non è un indirizzo internet valido")
+                          .arg(indirizzo);
+        return false;
+    }
+    ultimoIndirizzo = url;
+    const bool aperto = apertura ? apertura(url) : QDesktopServices::openUrl(url);
+    if (!aperto && errore)
+        *errore = QStringLiteral("Impossibile aprire il browser su %1").arg(url.toString());
+    return aperto;
+}
+
+QUrl Browser::ultimoAperto() { return ultimoIndirizzo; }
+void Browser::impostaApertura(std::function<bool(const QUrl &)> a) { apertura = std::move(a); }

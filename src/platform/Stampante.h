@@ -1,0 +1,15 @@
+#pragma once
+// The printer the program prints on: the system's, confirmed by the user in the print dialog,
+// or, in tests, a PDF file with no dialog.
+#include <QString>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace Stampante {
+// A printer ready to paint on; nullptr when the user cancels the print dialog.
+std::unique_ptr<QPrinter> crea(QWidget *padre, const QString &titoloDocumento = {});
+// Seam: from now on every printer prints into this PDF file, with no dialog (empty: the system's).
+void stampaSuPdf(const QString &file);
+}

@@ -1,0 +1,253 @@
+#include "platform/BarraProgresso.h"
+#include "platform/Download.h"
+#include "platform/FileTesto.h"
+#include "platform/Guida.h"
+#include "platform/Servizi.h"
+#include "platform/Stampante.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A tiny HTTP server on 127.0.0.1, answering from the same event loop the download waits in.
+struct ServerHttp
+{
+    QTcpServer server;
+    ServerHttp()
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            QTcpSocket *s = server.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                const QByteArray richiesta = s->readAll();
+                const QByteArray percorso = richiesta.split(' ').value(1);
+                if (percorso == "/lento")
+                    return;   // never answers
+                QByteArray corpo, stato = "200 OK";
+                if (percorso == "/archivio.txt")
+                    corpo = "05/01/2023 05-17-33-48-90\r\n";
+                else if (percorso != "/vuoto")
+                    stato = "404 Not Found", corpo = "non trovato";
+                s->write("HTTP/1.1 " + stato + "\r\nContent-Length: " + QByteArray::number(corpo.size())
+                         + "\r\nConnection: close\r\n\r\n" + corpo);
+                s->disconnectFromHost();
+            });
+        });
+    }
+    QUrl url(const char *percorso) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(QLatin1String(percorso)));
+    }
+};
+
+} // namespace
+
+TEST(Download, BodyOnSuccessAndAMessageOnEveryFailure)
+{
+    ServerHttp http;
+    ASSERT_TRUE(http.server.isListening());
+    const EsitoDownload buono = Download::scarica(http.url("/archivio.txt"));
+    EXPECT_TRUE(buono.ok) << buono.errore.toStdString();
+    EXPECT_EQ(buono.dati, QByteArray("05/01/2023 05-17-33-48-90\r\n"));
+    EXPECT_EQ(Download::ultimoIndirizzo(), http.url("/archivio.txt"));
+
+    for (const char *percorso : {"/manca", "/vuoto"}) {
+        const EsitoDownload e = Download::scarica(http.url(percorso));
+        EXPECT_FALSE(e.ok) << percorso;
+        EXPECT_FALSE(e.errore.isEmpty()) << percorso;
+    }
+    EXPECT_TRUE(Download::scarica(http.url("/manca")).errore.contains(QStringLiteral("404")));
+
+    // A port where nobody listens: connection refused.
+    QTcpServer chiuso;
+    chiuso.listen(QHostAddress::LocalHost);
+    const quint16 porta = chiuso.serverPort();
+    chiuso.close();
+    const EsitoDownload rifiutato = Download::scarica(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(porta)));
+    EXPECT_FALSE(rifiutato.ok);
+    EXPECT_FALSE(rifiutato.errore.isEmpty());
+}
+
+TEST(Download, TimeLimitAndCancelEndTheWait)
+{
+    ServerHttp http;
+    const int prima = Download::tempoMassimo();
+    EXPECT_EQ(prima, 30000);
+    Download::impostaTempoMassimo(200);
+    const EsitoDownload scaduto = Download::scarica(http.url("/lento"));
+    EXPECT_FALSE(scaduto.ok);
+    EXPECT_TRUE(scaduto.errore.contains(QStringLiteral("Tempo scaduto")));
+    Download::impostaTempoMassimo(prima);
+
+    QTimer::singleShot(50, [] { Download::annulla(); });
+    const EsitoDownload annullato = Download::scarica(http.url("/lento"));
+    EXPECT_FALSE(annullato.ok);
+    EXPECT_TRUE(annullato.errore.contains(QStringLiteral("annullato")));
+    Download::annulla();   // nothing running: nothing happens
+}
+
+TEST(Download, ReplacementAnswersInsteadOfTheNetwork)
+{
+    Download::impostaSostituto([](const QUrl &) { return EsitoDownload{true, "dati", {}}; });
+    EXPECT_EQ(Download::scarica(QUrl(QStringLiteral("http://sito.invalid/a.txt"))).dati, QByteArray("dati"));
+    EXPECT_EQ(Download::ultimoIndirizzo().host(), QStringLiteral("sito.invalid"));
+    Download::impostaSostituto({});
+}
+
+TEST(FileTesto, Windows1252WithCrLfBothWays)
+{
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("memo.txt"));
+    const QStringList righe{QStringLiteral("Città è più bella"), QStringLiteral("20° € “ok”"), QString(), QStringLiteral(" 7")};
+    ASSERT_TRUE(scriviFileTesto(percorso, righe));
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Citt\xE0 \xE8 pi\xF9 bella\r\n20\xB0 \x80 \x93ok\x94\r\n\r\n 7\r\n"));
+    EXPECT_EQ(leggiFileTesto(percorso), righe);
+
+    // A file from elsewhere: bare LF ends and no end on the last line.
+    f.close();
+    QFile g(percorso);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("uno\ndue\r\ntre");
+    g.close();
+    EXPECT_EQ(leggiFileTesto(percorso), (QStringList{"uno", "due", "tre"}));
+
+    EXPECT_EQ(codificaWindows1252(QStringLiteral("✓a")), QByteArray("?a"));
+    EXPECT_EQ(leggiFileTesto(cartella.filePath(QStringLiteral("manca.txt"))), std::nullopt);
+    QString errore;
+    EXPECT_FALSE(scriviFileTesto(cartella.filePath(QStringLiteral("no/cartella/x.txt")), righe, &errore));
+    EXPECT_FALSE(errore.isEmpty());
+}
+
+TEST(Guida, EveryTopicHasItsPageAndTheWindowIsReused)
+{
+    for (int t : {200, 220, 250, 270, 280, 290, 300, 310, 320, 330, 340, 350, 360, 370, 380, 390,
+                  400, 410, 420, 430, 440, 450, 470, 480})
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/%1.html").arg(t))) << t;
+
+    Guida::apri(330);
+    QTextBrowser *pagina = Guida::finestra();
+    ASSERT_TRUE(pagina);
+    EXPECT_EQ(Guida::ultimoArgomento(), 330);
+    EXPECT_TRUE(pagina->toPlainText().contains(QStringLiteral("Elenco estrazioni")));
+    Guida::apri(999);
+    EXPECT_EQ(Guida::finestra(), pagina);
+    EXPECT_TRUE(pagina->toPlainText().contains(QStringLiteral("999")));
+    pagina->window()->close();
+}
+
+TEST(Guida, F1OpensTheWindowsTopicAndAHelpButtonChangesIt)
+{
+    QWidget finestra;
+    auto *casella = new QWidget(&finestra);
+    casella->setFocusPolicy(Qt::StrongFocus);
+    Guida::installa(&finestra, 320);
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    casella->setFocus();
+
+    QTest::keyClick(casella, Qt::Key_F1);
+    EXPECT_EQ(Guida::ultimoArgomento(), 320);
+    Guida::pulsante(&finestra, 330);
+    Guida::apri(200);
+    QApplication::setActiveWindow(&finestra);
+    casella->setFocus();
+    QTest::keyClick(casella, Qt::Key_F1);
+    EXPECT_EQ(Guida::ultimoArgomento(), 330);
+    Guida::finestra()->window()->close();
+}
+
+TEST(Servizi, ClockFolderClipboardCursorBrowser)
+{
+    Orologio::fissa(QDate(2023, 1, 5), QTime(20, 0, 5));
+    EXPECT_EQ(Orologio::oggi(), QDate(2023, 1, 5));
+    EXPECT_EQ(Orologio::adesso(), QTime(20, 0, 5));
+    Orologio::libera();
+    EXPECT_EQ(Orologio::oggi(), QDate::currentDate());
+
+    EXPECT_EQ(CartellaProgramma::percorso(), QCoreApplication::applicationDirPath());
+    CartellaProgramma::imposta(QStringLiteral("/tmp/rot/"));
+    EXPECT_EQ(CartellaProgramma::file(QStringLiteral("DbRotondario.mdb")), QStringLiteral("/tmp/rot/DbRotondario.mdb"));
+    CartellaProgramma::imposta(QString());
+
+    Appunti::impostaTesto(QStringLiteral("05/01/2023\t5\t17"));
+    EXPECT_EQ(Appunti::testo(), QStringLiteral("05/01/2023\t5\t17"));
+
+    {
+        CursoreAttesa attesa;
+        ASSERT_TRUE(QGuiApplication::overrideCursor());
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    QList<QUrl> aperti;
+    Browser::impostaApertura([&](const QUrl &u) { aperti << u; return true; });
+    struct { const char *indirizzo, *aperto; } casi[] = {
+        {"http://www.sito.it/archivio", "http://www.sito.it/archivio"},
+        {"https://sito.it", "https://sito.it"},
+        {" www.sito.it ", "http://www.sito.it"},
+        {"file:///etc/passwd", nullptr}, {"mailto:a@b.it", nullptr},
+        {"javascript:alert(1)", nullptr}, {"", nullptr}, {"/etc/passwd", nullptr},
+    };
+    for (auto c : casi) {
+        aperti.clear();
+        QString errore;
+        EXPECT_EQ(Browser::apri(QString::fromLatin1(c.indirizzo), &errore), c.aperto != nullptr) << c.indirizzo;
+        if (c.aperto) {
+            ASSERT_EQ(aperti.size(), 1) << c.indirizzo;
+            EXPECT_EQ(aperti[0].toString(), QLatin1String(c.aperto));
+            EXPECT_EQ(Browser::ultimoAperto(), aperti[0]);
+        } else {
+            EXPECT_TRUE(aperti.isEmpty()) << c.indirizzo;
+            EXPECT_FALSE(errore.isEmpty());
+        }
+    }
+    Browser::impostaApertura({});
+}
+
+TEST(Stampante, TestsPrintIntoAPdfWithoutDialog)
+{
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("griglia.pdf"));
+    Stampante::stampaSuPdf(pdf);
+    {
+        std::unique_ptr<QPrinter> p = Stampante::crea(nullptr, QStringLiteral("Ciclo2"));
+        ASSERT_TRUE(p);
+        QPainter pittore(p.get());
+        pittore.drawText(100, 100, QStringLiteral("BA 05 17 33"));
+    }
+    Stampante::stampaSuPdf(QString());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(4) == "%PDF");
+}
+
+TEST(BarraProgresso, ValueAboveMaximumIsClampedAndEveryPercentagePainted)
+{
+    BarraProgresso pb1;
+    pb1.show();
+    pb1.setMaximum(1000);
+    for (int i = 1; i <= 1000; ++i)
+        pb1.setValue(i);
+    EXPECT_EQ(pb1.value(), 1000);
+    EXPECT_GE(pb1.ridisegni(), 100);   // every new percentage is on screen at once
+    pb1.setValue(1001);                // the caller's error: shown full, no crash
+    EXPECT_EQ(pb1.value(), 1000);
+    pb1.setMaximum(0);
+    EXPECT_EQ(pb1.maximum(), 1);
+    pb1.setMaximum(50);
+    pb1.setValue(-3);
+    EXPECT_EQ(pb1.value(), 0);
+}
