@@ -326,25 +326,53 @@ bool Database::hasTable(const QString &table)
     return trovata;
 }
 
+// Reads the digits of `s` at [inizio, inizio + n); -1 when one of them is no digit.
+static int cifre(QStringView s, int inizio, int n)
+{
+    int v = 0;
+    for (int i = inizio; i < inizio + n; ++i) {
+        if (!s[i].isDigit() || s[i].unicode() > '9')
+            return -1;
+        v = v * 10 + (s[i].unicode() - '0');
+    }
+    return v;
+}
+
 QString Database::isoFromDateText(const QString &ddmmyyyy)
 {
-    static const QRegularExpression re(QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{4})$"));
-    const auto m = re.match(ddmmyyyy.trimmed());
-    if (!m.hasMatch())
+    const QStringView s = QStringView(ddmmyyyy).trimmed();
+    if (s.size() != 10 || s[2] != u'/' || s[5] != u'/')
         return {};
-    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    return d.isValid() ? d.toString(Qt::ISODate) : QString();
+    const int a = cifre(s, 6, 4), m = cifre(s, 3, 2), g = cifre(s, 0, 2);
+    if (a < 0 || m < 0 || g < 0 || !QDate(a, m, g).isValid())
+        return {};
+    QString iso;
+    iso.reserve(10);
+    iso += s.mid(6, 4);
+    iso += u'-';
+    iso += s.mid(3, 2);
+    iso += u'-';
+    iso += s.mid(0, 2);
+    return iso;
 }
 
 QString Database::dateTextFromIso(const QString &iso)
 {
     // A time part, as a date written by another program may carry, is no part of the day.
-    static const QRegularExpression re(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})([T ].*)?$"));
-    const auto m = re.match(iso.trimmed());
-    if (!m.hasMatch())
+    const QStringView s = QStringView(iso).trimmed();
+    if (s.size() < 10 || s[4] != u'-' || s[7] != u'-' || (s.size() > 10 && s[10] != u'T' && s[10] != u' '))
         return {};
-    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    const int a = cifre(s, 0, 4), m = cifre(s, 5, 2), g = cifre(s, 8, 2);
+    if (a < 0 || m < 0 || g < 0 || !QDate(a, m, g).isValid())
+        return {};
+    QString testo;
+    testo.reserve(10);
+    testo += s.mid(8, 2);
+    testo += u'/';
+    testo += s.mid(5, 2);
+    testo += u'/';
+    testo += s.mid(0, 4);
+    return testo;
 }
 
 // ---------------------------------------------------------------------------------------------

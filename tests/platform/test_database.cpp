@@ -99,11 +99,14 @@ TEST_F(DatabaseDiProva, DateStoredIsoReadBackAsDayMonthYearInDateOrder)
     struct { const char *testo, *iso; } casi[] = {
         {"05/01/2023", "2023-01-05"}, {"29/02/2024", "2024-02-29"}, {"29/02/2023", ""},
         {"5/1/2023", ""}, {"2023-01-05", ""}, {"32/01/2023", ""}, {"", ""}, {"abc", ""},
+        {"05/01/-023", ""}, {"0a/01/2023", ""}, {" 05/01/2023 ", "2023-01-05"},
     };
     for (auto c : casi)
         EXPECT_EQ(Database::isoFromDateText(QString::fromLatin1(c.testo)), QString::fromLatin1(c.iso)) << c.testo;
     EXPECT_EQ(Database::dateTextFromIso(QStringLiteral("2023-01-05")), QStringLiteral("05/01/2023"));
     EXPECT_EQ(Database::dateTextFromIso(QStringLiteral("2023-02-30")), QString());
+    EXPECT_EQ(Database::dateTextFromIso(QStringLiteral("2023-01-05T00:00:00")), QStringLiteral("05/01/2023"));
+    EXPECT_EQ(Database::dateTextFromIso(QStringLiteral("-023-01-05")), QString());
 }
 
 TEST_F(DatabaseDiProva, SeekOrWriteOfTextThatIsNoDateIsAnError)
