@@ -114,6 +114,20 @@ QString testoErrore(const QSqlError &e)
     return testo;
 }
 
+bool esegui(QSqlQuery &q, const QString &sql, const QVariantList &params, QString *errore)
+{
+    if (!q.prepare(sql)) {
+        imposta(errore, testoErrore(q.lastError()));
+        return false;
+    }
+    vincola(q, params);
+    if (!q.exec()) {
+        imposta(errore, testoErrore(q.lastError()));
+        return false;
+    }
+    return true;
+}
+
 bool intestazioneSqlite(const QString &path)
 {
     QFile f(path);
@@ -246,16 +260,7 @@ QSqlDatabase Database::connection() const { return QSqlDatabase::database(m_conn
 bool Database::execute(const QString &sql, const QVariantList &params, QString *error)
 {
     QSqlQuery q(connection());
-    if (!q.prepare(sql)) {
-        imposta(error, testoErrore(q.lastError()));
-        return false;
-    }
-    vincola(q, params);
-    if (!q.exec()) {
-        imposta(error, testoErrore(q.lastError()));
-        return false;
-    }
-    return true;
+    return esegui(q, sql, params, error);
 }
 
 bool Database::query(const QString &sql, const QVariantList &params,
@@ -264,15 +269,8 @@ bool Database::query(const QString &sql, const QVariantList &params,
     const QSqlDatabase db = connection();
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        imposta(error, testoErrore(q.lastError()));
+    if (!esegui(q, sql, params, error))
         return false;
-    }
-    vincola(q, params);
-    if (!q.exec()) {
-        imposta(error, testoErrore(q.lastError()));
-        return false;
-    }
     // Which result columns come from DATE or TIME columns of a table.
     const QSqlRecord rec = q.record();
     std::vector<TipoColonna> tipi(size_t(rec.count()), TipoColonna::Altro);
@@ -338,22 +336,20 @@ static int cifre(QStringView s, int inizio, int n)
     return v;
 }
 
+// The day written in `s` with its year, month and day digits at these places; invalid otherwise.
+static QDate giorno(QStringView s, int anno, int mese, int giorno)
+{
+    const int a = cifre(s, anno, 4), m = cifre(s, mese, 2), g = cifre(s, giorno, 2);
+    return a < 0 || m < 0 || g < 0 ? QDate() : QDate(a, m, g);
+}
+
 QString Database::isoFromDateText(const QString &ddmmyyyy)
 {
     const QStringView s = QStringView(ddmmyyyy).trimmed();
     if (s.size() != 10 || s[2] != u'/' || s[5] != u'/')
         return {};
-    const int a = cifre(s, 6, 4), m = cifre(s, 3, 2), g = cifre(s, 0, 2);
-    if (a < 0 || m < 0 || g < 0 || !QDate(a, m, g).isValid())
-        return {};
-    QString iso;
-    iso.reserve(10);
-    iso += s.mid(6, 4);
-    iso += u'-';
-    iso += s.mid(3, 2);
-    iso += u'-';
-    iso += s.mid(0, 2);
-    return iso;
+    const QDate d = giorno(s, 6, 3, 0);
+    return d.isValid() ? d.toString(Qt::ISODate) : QString();
 }
 
 QString Database::dateTextFromIso(const QString &iso)
@@ -362,17 +358,8 @@ QString Database::dateTextFromIso(const QString &iso)
     const QStringView s = QStringView(iso).trimmed();
     if (s.size() < 10 || s[4] != u'-' || s[7] != u'-' || (s.size() > 10 && s[10] != u'T' && s[10] != u' '))
         return {};
-    const int a = cifre(s, 0, 4), m = cifre(s, 5, 2), g = cifre(s, 8, 2);
-    if (a < 0 || m < 0 || g < 0 || !QDate(a, m, g).isValid())
-        return {};
-    QString testo;
-    testo.reserve(10);
-    testo += s.mid(8, 2);
-    testo += u'/';
-    testo += s.mid(5, 2);
-    testo += u'/';
-    testo += s.mid(0, 4);
-    return testo;
+    const QDate d = giorno(s, 0, 5, 8);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
 // ---------------------------------------------------------------------------------------------
