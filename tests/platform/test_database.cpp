@@ -1,3 +1,4 @@
+#include "platform/DataControl.h"
 #include "platform/Database.h"
 
 #include <QDate>
@@ -244,4 +245,33 @@ TEST_F(DatabaseDiProva, RollbackUndoesAndCommitKeeps)
     altro->query(QStringLiteral("SELECT count(*) FROM ParametriProgramma"), {},
                  [&](const QSqlQuery &q) { n = q.value(0).toInt(); return true; });
     EXPECT_EQ(n, 1);
+}
+
+TEST_F(DatabaseDiProva, DataControlListsFieldsAndTextsOnItsOwnConnection)
+{
+    auto rs = db->openTable(QStringLiteral("EstrazioniLotto"));
+    aggiungiEstrazione(*rs, QStringLiteral("07/01/1939"), QStringLiteral("58-22-47-49-69"));
+    aggiungiEstrazione(*rs, QStringLiteral("05/01/2023"), QStringLiteral("05-17-33-48-90"));
+
+    DataControl data1;
+    data1.setDatabaseName(db->path());
+    data1.setRecordSource(QStringLiteral("SELECT EstrazioniLotto.DataEstrazione, EstrazioniLotto.Ba, "
+                                         "EstrazioniLotto.Nz From EstrazioniLotto ORDER BY EstrazioniLotto.DataEstrazione"));
+    ASSERT_TRUE(data1.refresh());
+    EXPECT_EQ(data1.fields(), (QStringList{"DataEstrazione", "Ba", "Nz"}));
+    ASSERT_EQ(data1.recordCount(), 2);
+    EXPECT_EQ(data1.rows()[0], (QStringList{"07/01/1939", "58-22-47-49-69", ""}));
+    EXPECT_EQ(data1.rows()[1][0], QStringLiteral("05/01/2023"));
+
+    data1.setRecordSource(QStringLiteral("SELECT Parametro, Valore1 FROM ParametriProgramma ORDER BY Parametro"));
+    ASSERT_TRUE(data1.refresh());
+    EXPECT_EQ(data1.recordCount(), 0);
+    EXPECT_EQ(data1.fields(), (QStringList{"Parametro", "Valore1"}));   // headers of an empty list
+
+    data1.setRecordSource(QStringLiteral("SELECT Inesistente FROM ParametriProgramma"));
+    QString errore;
+    EXPECT_FALSE(data1.refresh(&errore));
+    EXPECT_FALSE(errore.isEmpty());
+    data1.setDatabaseName(cartella.filePath(QStringLiteral("manca.mdb")));
+    EXPECT_FALSE(data1.refresh());
 }
