@@ -193,8 +193,13 @@ Database::~Database()
 {
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        if (db.isOpen())
+        if (db.isOpen()) {
+            // The log is for the time we work on the file: closed, it is a plain database again,
+            // which opens even where it cannot be written. Another connection still open on the
+            // file keeps the log, and the last to close ends it.
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
             db.close();
+        }
     }
     QSqlDatabase::removeDatabase(m_connection);
 }

@@ -1,8 +1,9 @@
 #include "platform/Guida.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
-#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -35,6 +36,25 @@ QTextBrowser *creaFinestra()
     return pagina;
 }
 
+// F1 opens the topic of the innermost window around the control that has the key: a window of
+// the main window answers with its own topic, not with the main window's.
+class FiltroF1 : public QObject
+{
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(e)->key() != Qt::Key_F1
+            || static_cast<QKeyEvent *>(e)->modifiers() != Qt::NoModifier || !o->isWidgetType())
+            return false;
+        for (auto *w = static_cast<QWidget *>(o); w; w = w->parentWidget())
+            if (w->property(proprieta).isValid()) {
+                Guida::apri(Guida::argomento(w));
+                return true;
+            }
+        return false;
+    }
+};
+
 } // namespace
 
 void Guida::apri(int argomento)
@@ -60,11 +80,12 @@ QTextBrowser *Guida::finestra() { return pagina; }
 void Guida::installa(QWidget *finestra, int argomento)
 {
     impostaArgomento(finestra, argomento);
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), finestra);
-    f1->setObjectName(QStringLiteral("GuidaF1"));
-    f1->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(f1, &QShortcut::activated, finestra,
-                     [finestra] { Guida::apri(Guida::argomento(finestra)); });
+    static FiltroF1 *filtro = nullptr;
+    if (!filtro) {
+        filtro = new FiltroF1;
+        filtro->setParent(qApp);
+        qApp->installEventFilter(filtro);
+    }
 }
 
 void Guida::impostaArgomento(QWidget *finestra, int argomento)

@@ -222,6 +222,12 @@ TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
         ASSERT_TRUE(db->execute(QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
         ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T (K, V) VALUES (?, ?)"), {7, QStringLiteral("sette")}));
     }
+    // Closed, the file stands alone, with no write-ahead log beside it.
+    EXPECT_FALSE(QFile::exists(nuovo + QStringLiteral("-wal")));
+    QFile chiuso(nuovo);
+    ASSERT_TRUE(chiuso.open(QIODevice::ReadOnly));
+    EXPECT_EQ(chiuso.read(20).at(18), 1);   // rollback journal, as any SQLite reader expects
+    chiuso.close();
     auto db = Database::open(nuovo);
     ASSERT_TRUE(db);
     EXPECT_TRUE(db->hasTable(QStringLiteral("t")));

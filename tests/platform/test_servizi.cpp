@@ -147,23 +147,28 @@ TEST(Guida, EveryTopicHasItsPageAndTheWindowIsReused)
     pagina->window()->close();
 }
 
-TEST(Guida, F1OpensTheWindowsTopicAndAHelpButtonChangesIt)
+TEST(Guida, F1OpensTheInnermostWindowsTopicAndAHelpButtonChangesIt)
 {
-    QWidget finestra;
-    auto *casella = new QWidget(&finestra);
-    casella->setFocusPolicy(Qt::StrongFocus);
-    Guida::installa(&finestra, 320);
-    finestra.show();
-    QApplication::setActiveWindow(&finestra);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
-    casella->setFocus();
+    // The main window (220) holding a window of its own (320), each with a control.
+    QWidget principale;
+    auto *barra = new QWidget(&principale);
+    auto *finestra = new QWidget(&principale);
+    auto *casella = new QWidget(finestra);
+    for (QWidget *w : {barra, casella})
+        w->setFocusPolicy(Qt::StrongFocus);
+    Guida::installa(&principale, 220);
+    Guida::installa(finestra, 320);
+    principale.show();
+    QApplication::setActiveWindow(&principale);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
 
     QTest::keyClick(casella, Qt::Key_F1);
     EXPECT_EQ(Guida::ultimoArgomento(), 320);
-    Guida::pulsante(&finestra, 330);
+    QTest::keyClick(barra, Qt::Key_F1);
+    EXPECT_EQ(Guida::ultimoArgomento(), 220);
+
+    Guida::pulsante(finestra, 330);   // the help button of the page "Elenco estrazioni"
     Guida::apri(200);
-    QApplication::setActiveWindow(&finestra);
-    casella->setFocus();
     QTest::keyClick(casella, Qt::Key_F1);
     EXPECT_EQ(Guida::ultimoArgomento(), 330);
     Guida::finestra()->window()->close();
