@@ -1,5 +1,7 @@
 #include "platform/Dialoghi.h"
 
+#include "platform/Servizi.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -75,6 +77,7 @@ private:
     static std::optional<QString> file(QWidget *padre, const OpzioniFile &o,
                                        QFileDialog::AcceptMode modo)
     {
+        installaTraduzioniQt();
         QFileDialog box(padre);
         box.setOption(QFileDialog::DontUseNativeDialog);
         box.setAcceptMode(modo);

@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <optional>
 
 namespace {
@@ -55,3 +57,16 @@ bool Browser::apri(const QString &indirizzo, QString *errore)
 
 QUrl Browser::ultimoAperto() { return ultimoIndirizzo; }
 void Browser::impostaApertura(std::function<bool(const QUrl &)> a) { apertura = std::move(a); }
+
+void installaTraduzioniQt()
+{
+    static bool fatto = false;
+    if (fatto || !QCoreApplication::instance())
+        return;
+    fatto = true;
+    auto *traduttore = new QTranslator(QCoreApplication::instance());
+    if (traduttore->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduttore);
+    else
+        delete traduttore;   // without the translations Qt speaks English; nothing else changes
+}

@@ -45,3 +45,7 @@ bool apri(const QString &indirizzo, QString *errore = nullptr);
 QUrl ultimoAperto();                                       // the last address handed to the browser
 void impostaApertura(std::function<bool(const QUrl &)> apri);   // empty: the desktop's browser
 }
+
+// Qt's own texts (file and print dialogs, text-box menus) in Italian, as the rest of the program.
+// Loaded once; the dialogs call it themselves, the program may call it at start.
+void installaTraduzioniQt();

@@ -1,5 +1,7 @@
 #include "platform/Stampante.h"
 
+#include "platform/Servizi.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -16,6 +18,7 @@ std::unique_ptr<QPrinter> Stampante::crea(QWidget *padre, const QString &titoloD
         stampante->setOutputFileName(filePdf);
         return stampante;
     }
+    installaTraduzioniQt();
     QPrintDialog dialogo(stampante.get(), padre);
     dialogo.setWindowTitle(QStringLiteral("Stampa"));
     if (dialogo.exec() != QDialog::Accepted)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QTcpServer>
@@ -255,4 +256,13 @@ TEST(BarraProgresso, ValueAboveMaximumIsClampedAndEveryPercentagePainted)
     pb1.setMaximum(50);
     pb1.setValue(-3);
     EXPECT_EQ(pb1.value(), 0);
+}
+
+TEST(Servizi, QtTextsInItalian)
+{
+    installaTraduzioniQt();
+    installaTraduzioniQt();   // once is enough; a second call changes nothing
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_it.qm")))
+        GTEST_SKIP() << "Qt's Italian translations are not installed";
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Apri"));
 }
