@@ -1,0 +1,799 @@
+#include "Grid.h"
+
+#include "GridDelegate.h"
+#include "GridView.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kDefaultColTwips = 960;
+constexpr int kTextPaddingPx = 6;   // room around a text when a column is sized to it
+
+int twipsToPx(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
+
+int roundPercent(double percent) { return int(std::lround(std::clamp(percent, 0.0, 100.0))); }
+
+QString s_printToPdf;
+
+} // namespace
+
+Grid::Grid(QWidget *parent) : QFrame(parent), m_model(new GridModel(this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_main = new GridView(this);
+    layout->addWidget(m_main);
+    m_top = new GridView(m_main);
+    m_left = new GridView(m_main);
+    m_corner = new GridView(m_main);
+
+    for (GridView *v : {m_main, m_top, m_left, m_corner}) {
+        v->setModel(m_model);
+        auto *delegate = new GridDelegate(this);   // one each: a view takes only its own editors
+        v->setItemDelegate(delegate);
+        connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] { setFocus(); });
+        v->viewport()->installEventFilter(this);
+        v->setBeforePaint([this] { ensureLayout(); });
+        if (v != m_main) {
+            v->horizontalHeader()->hide();
+            v->verticalHeader()->hide();
+            v->setFrameShape(QFrame::NoFrame);
+            v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+    }
+    m_main->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    connect(m_main, &GridView::geometriesUpdated, this, &Grid::placePanes);
+    // The fixed panes follow the scrolling cells, which alone scroll (a wheel turned over a fixed
+    // pane is handed to them).
+    for (QScrollBar *bar : {m_main->verticalScrollBar(), m_main->horizontalScrollBar(),
+                            m_left->verticalScrollBar(), m_top->horizontalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, &Grid::syncScroll);
+        connect(bar, &QScrollBar::rangeChanged, this, &Grid::syncScroll);
+    }
+
+    connect(m_model, &GridModel::modelReset, this, [this] { fixCurrent(false); invalidateLayout(); });
+    connect(m_model, &GridModel::rowsInserted, this, [this] { fixCurrent(false); invalidateLayout(); });
+    connect(m_model, &GridModel::rowsRemoved, this, [this] { fixCurrent(false); invalidateLayout(); });
+    connect(m_model, &GridModel::columnsInserted, this, [this] { fixCurrent(false); invalidateLayout(); });
+    connect(m_model, &GridModel::columnsRemoved, this, [this] { fixCurrent(false); invalidateLayout(); });
+    connect(m_model, &GridModel::structureChanged, this, &Grid::invalidateLayout);
+    connect(m_model, &GridModel::dataChanged, this, [this] {
+        if (m_model->mergeCells() != GridMerge::Never)
+            invalidateLayout();   // merged ranges follow the texts
+    });
+    connect(m_model, &GridModel::cellEdited, this, &Grid::afterEdit);
+
+    QFont f = QApplication::font();
+    f.setPointSizeF(8);
+    applyFont(f);
+}
+
+Grid::~Grid() = default;
+
+QTableView *Grid::view() const { return m_main; }
+
+// ---- Shape ----
+
+void Grid::setRows(int n) { m_model->setRows(n); }
+void Grid::setCols(int n) { m_model->setCols(n); }
+
+void Grid::setFixedRows(int n)
+{
+    m_model->setFixedRows(n);
+    fixCurrent(true);
+}
+
+void Grid::setFixedCols(int n)
+{
+    m_model->setFixedCols(n);
+    fixCurrent(true);
+}
+
+void Grid::setFrozenCols(int n) { m_model->setFrozenCols(n); }
+
+void Grid::setFormatString(const QString &format)
+{
+    const QStringList heads = format.split(u'|');
+    setCols(int(heads.size()));
+    if (rows() < 1)
+        setRows(1);
+    for (int c = 0; c < heads.size(); ++c) {
+        m_model->setText(0, c, heads[c]);
+        m_model->setColWidthTwips(c, (textWidthPx(heads[c], m_model->bold(0, c)) + kTextPaddingPx) * kTwipsPerPixel);
+    }
+    invalidateLayout();
+}
+
+// ---- Cells ----
+
+QString Grid::clipText(int r1, int c1, int r2, int c2) const
+{
+    QString out;
+    for (int r = std::max(r1, 0); r <= std::min(r2, rows() - 1); ++r) {
+        if (!out.isEmpty() || r > std::max(r1, 0))
+            out += u'\n';
+        for (int c = std::max(c1, 0); c <= std::min(c2, cols() - 1); ++c) {
+            if (c > std::max(c1, 0))
+                out += u'\t';
+            out += m_model->text(r, c);
+        }
+    }
+    return out;
+}
+
+void Grid::setCellBar(int r, int c, double percent, GridColor color)
+{
+    m_model->setBarPercent(r, c, r, c, roundPercent(percent));
+    m_model->setBarColor(r, c, r, c, color);
+}
+
+void Grid::setCellBarPercent(int r, int c, double percent) { m_model->setBarPercent(r, c, r, c, roundPercent(percent)); }
+
+void Grid::setRangeBarPercent(int r1, int c1, int r2, int c2, double percent)
+{
+    m_model->setBarPercent(r1, c1, r2, c2, roundPercent(percent));
+}
+
+GridColor Grid::buttonFace()
+{
+    return GridModel::fromQColor(QApplication::palette().color(QPalette::Active, QPalette::Button));
+}
+
+// ---- Font ----
+
+void Grid::setFontName(const QString &family)
+{
+    QFont f = m_model->font();
+    f.setFamily(family);
+    applyFont(f);
+}
+
+void Grid::setFontSize(double points)
+{
+    QFont f = m_model->font();
+    f.setPointSizeF(points);
+    applyFont(f);
+}
+
+void Grid::setFontBold(bool bold)
+{
+    QFont f = m_model->font();
+    f.setBold(bold);
+    applyFont(f);
+}
+
+void Grid::applyFont(const QFont &f)
+{
+    m_model->setFont(f);
+    setFont(f);   // editors
+    invalidateLayout();
+}
+
+int Grid::textWidthPx(const QString &text, bool bold) const
+{
+    QFont f = m_model->font();
+    f.setBold(bold);
+    return QFontMetrics(f).horizontalAdvance(text);
+}
+
+// ---- Columns and rows ----
+
+int Grid::defaultRowPx() const
+{
+    return QFontMetrics(m_model->font()).height() + 4;
+}
+
+int Grid::colWidth(int c) const
+{
+    if (c < 0 || c >= cols())
+        return 0;
+    int twips = m_model->colWidthTwips(c);
+    if (twips < 0)
+        twips = kDefaultColTwips;
+    if (m_colWidthMax > 0)
+        twips = std::min(twips, m_colWidthMax);
+    return std::max(twips, m_colWidthMin);
+}
+
+int Grid::colPx(int c) const { return twipsToPx(colWidth(c)); }
+
+void Grid::setColWidth(int c, int twips)
+{
+    if (c < 0 || c >= cols())
+        return;
+    m_model->setColWidthTwips(c, std::max(0, twips));
+    invalidateLayout();
+}
+
+void Grid::setColWidthMin(int twips)
+{
+    m_colWidthMin = std::max(0, twips);
+    invalidateLayout();
+}
+
+void Grid::setColWidthMax(int twips)
+{
+    m_colWidthMax = std::max(0, twips);
+    invalidateLayout();
+}
+
+int Grid::rowHeight(int r) const
+{
+    if (r < 0 || r >= rows())
+        return 0;
+    int twips = m_model->rowHeightTwips(r);
+    if (twips < 0)
+        twips = defaultRowPx() * kTwipsPerPixel;
+    return std::max(twips, m_rowHeightMin);
+}
+
+int Grid::rowPx(int r) const { return twipsToPx(rowHeight(r)); }
+
+void Grid::setRowHeight(int r, int twips)
+{
+    if (r < 0 || r >= rows())
+        return;
+    m_model->setRowHeightTwips(r, std::max(0, twips));
+    invalidateLayout();
+}
+
+void Grid::setRowHeightMin(int twips)
+{
+    m_rowHeightMin = std::max(0, twips);
+    invalidateLayout();
+}
+
+void Grid::autoSize(int c1, int c2)
+{
+    if (c2 < 0)
+        c2 = c1;
+    c1 = std::max(c1, 0);
+    c2 = std::min(c2, cols() - 1);
+    QFont bold = m_model->font();
+    bold.setBold(true);
+    QFont plain = m_model->font();
+    plain.setBold(false);
+    const QFontMetrics fmBold(bold), fmPlain(plain);
+    QHash<QString, int> plainCache, boldCache;   // columns of numbers repeat the same few texts
+    for (int c = c1; c <= c2; ++c) {
+        int widest = 0;
+        for (int r = 0; r < rows(); ++r) {
+            const QString t = m_model->text(r, c);
+            if (t.isEmpty())
+                continue;
+            const bool b = m_model->bold(r, c);
+            QHash<QString, int> &cache = b ? boldCache : plainCache;
+            auto it = cache.constFind(t);
+            if (it == cache.constEnd())
+                it = cache.insert(t, (b ? fmBold : fmPlain).horizontalAdvance(t));
+            widest = std::max(widest, *it);
+        }
+        m_model->setColWidthTwips(c, (widest + kTextPaddingPx) * kTwipsPerPixel);
+    }
+    invalidateLayout();
+}
+
+void Grid::setExtendLastCol(bool extend)
+{
+    m_extendLastCol = extend;
+    invalidateLayout();
+}
+
+void Grid::setScrollBars(GridScrollBars bars)
+{
+    m_scrollBars = bars;
+    const bool h = bars == GridScrollBars::Horizontal || bars == GridScrollBars::Both;
+    const bool v = bars == GridScrollBars::Vertical || bars == GridScrollBars::Both;
+    m_main->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_main->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+// ---- Current cell and scrolling ----
+
+void Grid::setRow(int r)
+{
+    if (r >= 0 && r < rows())
+        setCurrent(r, m_col);
+}
+
+void Grid::setCol(int c)
+{
+    if (c >= 0 && c < cols())
+        setCurrent(m_row, c);
+}
+
+void Grid::setCurrent(int r, int c)
+{
+    if (r == m_row && c == m_col)
+        return;
+    m_row = r;
+    m_col = c;
+    repaintPanes();
+}
+
+void Grid::fixCurrent(bool fixedChanged)
+{
+    auto fix = [fixedChanged](int &cur, int count, int fixed) {
+        if (count <= fixed)
+            cur = -1;
+        else if (cur < 0 || (fixedChanged && cur < fixed))
+            cur = fixed;
+        else if (cur >= count)
+            cur = count - 1;
+    };
+    fix(m_row, rows(), fixedRows());
+    fix(m_col, cols(), fixedCols());
+}
+
+int Grid::topRow() const
+{
+    ensureLayout();
+    const int r = m_main->rowAt(0);
+    return r >= 0 ? r : fixedRows();
+}
+
+void Grid::setTopRow(int r)
+{
+    ensureLayout();
+    r = std::clamp(r, fixedRows(), rows() - 1);
+    if (r < 0)
+        return;
+    // Per-item scrolling counts the rows in view above the wanted one.
+    int value = 0;
+    for (int i = fixedRows(); i < r; ++i)
+        if (!m_model->rowHidden(i))
+            ++value;
+    QScrollBar *bar = m_main->verticalScrollBar();
+    bar->setValue(std::min(value, bar->maximum()));
+}
+
+void Grid::ensureVisible(int r, int c)
+{
+    ensureLayout();
+    const int lead = fixedCols() + frozenCols();
+    const int scrollCol = c >= lead ? c : m_main->columnAt(0);
+    const int scrollRow = r >= fixedRows() ? r : m_main->rowAt(0);
+    if (scrollCol >= 0 && scrollRow >= 0)
+        m_main->scrollTo(m_model->index(scrollRow, scrollCol));
+}
+
+void Grid::repaintPanes()
+{
+    for (GridView *v : {m_main, m_top, m_left, m_corner})
+        v->viewport()->update();
+}
+
+// ---- Rows as items ----
+
+void Grid::addItem(const QString &tabSeparated, int at)
+{
+    const int r = (at < 0 || at > rows()) ? rows() : at;
+    m_model->insertRowAt(r);
+    const QStringList parts = tabSeparated.split(u'\t');
+    for (int c = 0; c < parts.size() && c < cols(); ++c)
+        m_model->setText(r, c, parts[c]);
+}
+
+void Grid::removeItem(int r) { m_model->removeRowAt(r); }
+
+void Grid::clear(GridClearWhere where, GridClearWhat what) { m_model->clear(where, what); }
+
+// ---- Sorting ----
+
+void Grid::sort(int col, GridSort order) { sort(col, order, fixedRows(), rows() - 1); }
+
+void Grid::sort(int col, GridSort order, int r1, int r2) { m_model->sort(col, order, r1, r2); }
+
+// ---- Editing ----
+
+bool Grid::editCell(int r, int c)
+{
+    if (!editable() || !m_model->validCell(r, c) || m_model->isFixed(r, c))
+        return false;
+    bool cancel = false;
+    emit beforeEdit(r, c, cancel);
+    if (cancel)
+        return false;
+    setCurrent(r, c);
+    ensureVisible(r, c);
+    paneFor(r, c)->edit(m_model->index(r, c));
+    return true;
+}
+
+// ---- Redraw ----
+
+void Grid::setRedraw(bool on)
+{
+    if (on == m_redraw)
+        return;
+    m_redraw = on;
+    if (on)
+        m_model->endBatch();
+    else
+        m_model->beginBatch();
+}
+
+// ---- Panes ----
+
+GridView *Grid::paneFor(int r, int c) const
+{
+    const bool top = r < fixedRows(), left = c < fixedCols() + frozenCols();
+    return top ? (left ? m_corner : m_top) : (left ? m_left : m_main);
+}
+
+GridView *Grid::paneOfViewport(QObject *o) const
+{
+    for (GridView *v : {m_main, m_top, m_left, m_corner})
+        if (v->viewport() == o)
+            return v;
+    return nullptr;
+}
+
+void Grid::invalidateLayout()
+{
+    m_layoutDirty = true;
+    if (!m_layoutQueued) {
+        m_layoutQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_layoutQueued = false;
+            ensureLayout();
+        });
+    }
+}
+
+void Grid::ensureLayout() const
+{
+    if (m_layoutDirty && !m_model->inBatch())
+        const_cast<Grid *>(this)->syncLayout();
+}
+
+// Brings the four panes in line with the matrix: which rows and columns each shows, their sizes,
+// the merged ranges, and the room of the fixed panes. Only what differs is touched, so a call on an
+// unchanged grid of 10,000 rows is cheap.
+void Grid::syncLayout()
+{
+    m_layoutDirty = false;
+    const int nRows = rows(), nCols = cols();
+    const int F = std::min(fixedRows(), nRows);
+    const int L = std::min(fixedCols() + frozenCols(), nCols);
+    const int rowDefault = twipsToPx(std::max(defaultRowPx() * kTwipsPerPixel, m_rowHeightMin));
+
+    int lastVisibleCol = -1;
+    for (int c = nCols - 1; c >= 0 && lastVisibleCol < 0; --c)
+        if (!m_model->colHidden(c))
+            lastVisibleCol = c;
+
+    for (GridView *v : {m_main, m_top, m_left, m_corner}) {
+        const bool topPane = v == m_top || v == m_corner;
+        const bool leftPane = v == m_left || v == m_corner;
+        QHeaderView *hh = v->horizontalHeader();
+        QHeaderView *vh = v->verticalHeader();
+        if (vh->defaultSectionSize() != rowDefault)
+            vh->setDefaultSectionSize(rowDefault);
+        const int colEnd = leftPane ? L : nCols;
+        for (int c = 0; c < colEnd; ++c) {
+            const bool hide = m_model->colHidden(c) || (!leftPane && c < L);
+            if (v->isColumnHidden(c) != hide)
+                v->setColumnHidden(c, hide);
+            const bool stretched = m_extendLastCol && !leftPane && c == lastVisibleCol;
+            if (hide || (!stretched && hh->sectionSize(c) != colPx(c)))
+                hh->resizeSection(c, colPx(c));
+        }
+        const int rowEnd = topPane ? F : nRows;
+        for (int r = 0; r < rowEnd; ++r) {
+            const bool hide = m_model->rowHidden(r) || (!topPane && r < F);
+            if (v->isRowHidden(r) != hide)
+                v->setRowHidden(r, hide);
+            if (hide || vh->sectionSize(r) != rowPx(r))
+                vh->resizeSection(r, rowPx(r));
+        }
+        hh->setStretchLastSection(m_extendLastCol && !leftPane);
+        v->clearSpans();
+    }
+    for (const QRect &q : m_model->mergedRanges())
+        paneFor(q.top(), q.left())->setSpan(q.top(), q.left(), q.height(), q.width());
+
+    int leftPx = 0, topPx = 0;
+    for (int c = 0; c < L; ++c)
+        if (!m_model->colHidden(c))
+            leftPx += colPx(c);
+    for (int r = 0; r < F; ++r)
+        if (!m_model->rowHidden(r))
+            topPx += rowPx(r);
+    m_top->setVisible(topPx > 0);
+    m_left->setVisible(leftPx > 0);
+    m_corner->setVisible(topPx > 0 && leftPx > 0);
+    m_main->setHeaderExtents(leftPx, topPx);
+    placePanes();
+    repaintPanes();
+}
+
+void Grid::placePanes()
+{
+    const QRect hh = m_main->horizontalHeader()->geometry();
+    const QRect vh = m_main->verticalHeader()->geometry();
+    const QRect vp = m_main->viewport()->geometry();
+    m_top->setGeometry(vp.left(), hh.top(), vp.width(), hh.height());
+    m_left->setGeometry(vh.left(), vp.top(), vh.width(), vp.height());
+    m_corner->setGeometry(vh.left(), hh.top(), vh.width(), hh.height());
+    for (GridView *v : {m_top, m_left, m_corner})
+        v->raise();
+    syncScroll();
+}
+
+void Grid::syncScroll()
+{
+    QScrollBar *mv = m_main->verticalScrollBar(), *mh = m_main->horizontalScrollBar();
+    QScrollBar *lv = m_left->verticalScrollBar(), *th = m_top->horizontalScrollBar();
+    if (lv->maximum() < mv->value())
+        lv->setMaximum(mv->maximum());
+    if (th->maximum() < mh->value())
+        th->setMaximum(mh->maximum());
+    lv->setValue(mv->value());
+    th->setValue(mh->value());
+}
+
+// ---- Mouse and keyboard ----
+
+bool Grid::eventFilter(QObject *watched, QEvent *event)
+{
+    GridView *pane = paneOfViewport(watched);
+    if (!pane)
+        return QFrame::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        setFocus(Qt::MouseFocusReason);
+        const QModelIndex idx = pane->indexAt(me->position().toPoint());
+        m_mouseRow = idx.isValid() ? idx.row() : -1;
+        m_mouseCol = idx.isValid() ? idx.column() : -1;
+        m_pressed = me->button() == Qt::LeftButton && idx.isValid();
+        m_editOnRelease = false;
+        m_swallowRelease = false;
+        if (m_pressed && !m_model->isFixed(idx.row(), idx.column())) {
+            // A click on the current cell of a column with a list opens the list.
+            m_editOnRelease = idx.row() == m_row && idx.column() == m_col && editable()
+                           && !colComboList(idx.column()).isEmpty();
+            setCurrent(idx.row(), idx.column());
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (m_swallowRelease) {
+            m_swallowRelease = false;
+            return true;
+        }
+        if (!m_pressed)
+            return true;
+        m_pressed = false;
+        const int r = m_mouseRow, c = m_mouseCol;
+        emit clicked();
+        if (r >= 0 && r < fixedRows() && c >= 0 && c < cols()) {
+            if (m_sortOnHeaderClick) {
+                m_headerSortAscending = c == m_headerSortCol ? !m_headerSortAscending : true;
+                m_headerSortCol = c;
+                sort(c, m_headerSortAscending ? GridSort::GenericAscending : GridSort::GenericDescending);
+            }
+            emit headerClicked(c);
+        } else if (m_editOnRelease) {
+            editCell(r, c);
+        }
+        return true;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        m_swallowRelease = true;
+        m_pressed = false;
+        if (me->button() != Qt::LeftButton)
+            return true;
+        emit doubleClicked();
+        const QModelIndex idx = pane->indexAt(me->position().toPoint());
+        if (idx.isValid() && idx.row() == m_row && idx.column() == m_col)
+            editCell(m_row, m_col);
+        return true;
+    }
+    case QEvent::Wheel:
+        if (pane != m_main) {
+            QCoreApplication::sendEvent(m_main->viewport(), event);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void Grid::moveCurrent(int dr, int dc, bool page, bool toEnd)
+{
+    if (m_row < 0 || m_col < 0)
+        return;
+    auto step = [&](int cur, int delta, int first, int count, auto hidden) {
+        if (toEnd) {
+            int i = delta > 0 ? count - 1 : first;
+            while (i >= first && i < count && hidden(i))
+                i -= delta > 0 ? 1 : -1;
+            return (i >= first && i < count) ? i : cur;
+        }
+        int moves = page ? std::max(1, m_main->viewport()->height() / std::max(1, rowPx(cur)) - 1) : 1;
+        int i = cur, last = cur;
+        while (moves > 0) {
+            i += delta;
+            if (i < first || i >= count)
+                break;
+            if (!hidden(i)) {
+                last = i;
+                --moves;
+            }
+        }
+        return last;
+    };
+    int r = m_row, c = m_col;
+    if (dr != 0)
+        r = step(m_row, dr, fixedRows(), rows(), [this](int i) { return m_model->rowHidden(i); });
+    if (dc != 0)
+        c = step(m_col, dc, fixedCols(), cols(), [this](int i) { return m_model->colHidden(i); });
+    setCurrent(r, c);
+    ensureVisible(r, c);
+}
+
+void Grid::keyPressEvent(QKeyEvent *event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Up: moveCurrent(-1, 0, false, false); return;
+    case Qt::Key_Down: moveCurrent(1, 0, false, false); return;
+    case Qt::Key_Left: moveCurrent(0, -1, false, false); return;
+    case Qt::Key_Right: moveCurrent(0, 1, false, false); return;
+    case Qt::Key_PageUp: moveCurrent(-1, 0, true, false); return;
+    case Qt::Key_PageDown: moveCurrent(1, 0, true, false); return;
+    case Qt::Key_Home: ctrl ? moveCurrent(-1, 0, false, true) : moveCurrent(0, -1, false, true); return;
+    case Qt::Key_End: ctrl ? moveCurrent(1, 0, false, true) : moveCurrent(0, 1, false, true); return;
+    case Qt::Key_F2:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        editCell(m_row, m_col);
+        return;
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint() && editCell(m_row, m_col)) {
+        // The key that opened the editor is its first character.
+        if (auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            line->setText(typed);
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void Grid::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    repaintPanes();
+}
+
+void Grid::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    repaintPanes();
+}
+
+// ---- Printing ----
+
+void Grid::setPrintToPdf(const QString &path) { s_printToPdf = path; }
+
+bool Grid::printGrid(const QString &docName, bool showDialog, int orientation, int marginLeftRight,
+                     int marginTopBottom)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(docName);
+    printer.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // A twip is a twentieth of a point.
+    const double lr = marginLeftRight / 20.0, tb = marginTopBottom / 20.0;
+    printer.setPageMargins(QMarginsF(lr, tb, lr, tb), QPageLayout::Point);
+    if (!s_printToPdf.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(s_printToPdf);
+    } else if (showDialog) {
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    return printTo(printer, docName);
+}
+
+bool Grid::printTo(QPrinter &printer, const QString &docName)
+{
+    printer.setDocName(docName);
+    QPainter p;
+    if (!p.begin(&printer))
+        return false;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+
+    std::vector<int> colsShown, rowsHead, rowsBody;
+    int width = 0;
+    for (int c = 0; c < cols(); ++c)
+        if (!colHidden(c)) {
+            colsShown.push_back(c);
+            width += colPx(c);
+        }
+    for (int r = 0; r < rows(); ++r)
+        if (!rowHidden(r))
+            (r < fixedRows() ? rowsHead : rowsBody).push_back(r);
+
+    // Our pixel is a 96th of an inch; a grid wider than the page is shrunk to fit it.
+    double scale = printer.resolution() / 96.0;
+    if (width > 0 && width * scale > page.width())
+        scale = page.width() / double(width);
+    p.scale(scale, scale);
+    const int pageHeight = int(page.height() / scale);
+
+    // Fonts go in pixels of that same 96th of an inch, so that they shrink with the grid.
+    constexpr double kPixelsPerPoint = 96.0 / 72.0;
+    QFont titleFont = m_model->font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(int(std::lround((titleFont.pointSizeF() + 2) * kPixelsPerPoint)));
+    const int titleHeight = docName.isEmpty() ? 0 : QFontMetrics(titleFont).height() + 8;
+
+    auto printRow = [&](int r, int y) {
+        int x = 0;
+        for (size_t i = 0; i < colsShown.size(); ++i) {
+            const int c = colsShown[i];
+            const QRect merged = m_model->mergedRange(r, c);
+            int w = colPx(c);
+            if (merged.width() > 1) {
+                if (c != merged.left() && i > 0 && merged.contains(colsShown[i - 1], r)) {
+                    x += colPx(c);
+                    continue;   // drawn with the first cell of its range
+                }
+                for (size_t j = i + 1; j < colsShown.size() && merged.contains(colsShown[j], r); ++j)
+                    w += colPx(colsShown[j]);
+            }
+            GridDelegate::paintCell(p, QRect(x, y, w, rowPx(r)), *m_model, r, c, false, kPixelsPerPoint);
+            x += colPx(c);
+        }
+        return rowPx(r);
+    };
+    auto startPage = [&] {
+        int y = 0;
+        if (titleHeight > 0) {
+            p.setFont(titleFont);
+            p.setPen(Qt::black);
+            p.drawText(QRect(0, 0, int(page.width() / scale), titleHeight), Qt::AlignLeft | Qt::AlignTop, docName);
+            y = titleHeight;
+        }
+        for (int r : rowsHead)
+            y += printRow(r, y);
+        return y;
+    };
+
+    int y = startPage();
+    bool rowOnPage = false;
+    for (int r : rowsBody) {
+        if (rowOnPage && y + rowPx(r) > pageHeight) {
+            if (!printer.newPage())
+                return false;
+            y = startPage();
+            rowOnPage = false;
+        }
+        y += printRow(r, y);
+        rowOnPage = true;
+    }
+    return p.end();
+}

@@ -1,0 +1,128 @@
+#include "GridDelegate.h"
+
+#include "Grid.h"
+#include "GridModel.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+const QColor kLines(192, 192, 192);        // between ordinary cells
+const QColor kFixedShadow(128, 128, 128);  // bottom and right edge of a fixed cell
+const QColor kFixedLight(255, 255, 255);   // top and left edge of a fixed cell
+
+} // namespace
+
+GridDelegate::GridDelegate(Grid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m, int r, int c, bool focusFrame,
+                             double pixelsPerPoint)
+{
+    p.save();
+    p.setClipRect(rect, Qt::IntersectClip);
+    p.fillRect(rect, GridModel::toQColor(m.backColor(r, c)));
+
+    const QRect inner = rect.adjusted(0, 0, -1, -1);   // the last pixel row and column are the lines
+    if (const int percent = m.barPercent(r, c); percent > 0) {
+        QRect bar = inner;
+        bar.setWidth(inner.width() * percent / 100);
+        p.fillRect(bar, GridModel::toQColor(m.barColor(r, c)));
+    }
+
+    const QString text = m.text(r, c);
+    if (!text.isEmpty()) {
+        QFont font = m.cellFont(r, c);
+        if (pixelsPerPoint > 0)
+            font.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * pixelsPerPoint))));
+        p.setFont(font);
+        p.setPen(GridModel::toQColor(m.foreColor(r, c)));
+        p.drawText(inner.adjusted(2, 0, -2, 0), int(m.cellAlignment(r, c)) | Qt::TextSingleLine, text);
+    }
+
+    if (m.isFixed(r, c)) {
+        p.setPen(kFixedLight);
+        p.drawLine(rect.topLeft(), rect.topRight());
+        p.drawLine(rect.topLeft(), rect.bottomLeft());
+        p.setPen(kFixedShadow);
+    } else {
+        p.setPen(kLines);
+    }
+    p.drawLine(rect.topRight(), rect.bottomRight());
+    p.drawLine(rect.bottomLeft(), rect.bottomRight());
+
+    if (focusFrame) {
+        QPen pen(Qt::black);
+        pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect.adjusted(1, 1, -3, -3));
+    }
+    p.restore();
+}
+
+void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const int r = index.row(), c = index.column();
+    const bool focus = m_grid->hasFocus() && r == m_grid->row() && c == m_grid->col();
+    paintCell(*painter, option.rect, *m_grid->model(), r, c, focus);
+}
+
+QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    const QString list = m_grid->model()->colComboList(index.column());
+    QWidget *editor = nullptr;
+    if (!list.isEmpty()) {
+        // "|a|b|c": a list the user may also type into; "a|b|c": a choice from the list only.
+        QStringList items = list.split(u'|');
+        const bool typing = list.startsWith(u'|');
+        if (typing)
+            items.removeFirst();
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(typing);
+        combo->addItems(items);
+        connect(combo, &QComboBox::activated, this, [this, combo] {
+            emit const_cast<GridDelegate *>(this)->commitData(combo);
+            emit const_cast<GridDelegate *>(this)->closeEditor(combo);
+        });
+        QTimer::singleShot(0, combo, &QComboBox::showPopup);
+        editor = combo;
+    } else {
+        auto *line = new QLineEdit(parent);
+        line->setFrame(false);
+        editor = line;
+    }
+    editor->setFont(m_grid->model()->cellFont(index.row(), index.column()));
+    return editor;
+}
+
+void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(combo->findText(text));
+    } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        line->setText(text);
+    }
+}
+
+void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        if (combo->isEditable() || combo->currentIndex() >= 0)   // nothing chosen keeps the old text
+            model->setData(index, combo->currentText());
+    }
+    else if (auto *line = qobject_cast<QLineEdit *>(editor))
+        model->setData(index, line->text());
+}
+
+void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    editor->setGeometry(option.rect.adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class Grid;
+class GridModel;
+class QPainter;
+
+// Draws the cells of a Grid (back colour, bar, text, lines; fixed cells as buttons) and edits them
+// with a line editor or, where the column has a list, a drop-down list.
+class GridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit GridDelegate(Grid *grid);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
+    // One cell (or merged range) into rect; shared by the screen and the printer, which asks for
+    // fonts sized in pixels (pixelsPerPoint > 0) so that they follow the painter's scale.
+    static void paintCell(QPainter &p, const QRect &rect, const GridModel &m, int r, int c, bool focusFrame,
+                          double pixelsPerPoint = 0);
+
+private:
+    Grid *m_grid;
+};

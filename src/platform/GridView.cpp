@@ -1,0 +1,60 @@
+#include "GridView.h"
+
+GridHeader::GridHeader(Qt::Orientation o, QWidget *parent) : QHeaderView(o, parent)
+{
+    setMinimumSectionSize(0);
+    setSectionResizeMode(QHeaderView::Fixed);
+    setHighlightSections(false);
+}
+
+void GridHeader::setExtent(int px)
+{
+    px = std::max(0, px);
+    if (orientation() == Qt::Horizontal)
+        setFixedHeight(px);
+    else
+        setFixedWidth(px);
+}
+
+QSize GridHeader::sizeHint() const
+{
+    // The fixed size set by setExtent is the whole answer; the base would measure section texts.
+    return orientation() == Qt::Horizontal ? QSize(QHeaderView::sizeHint().width(), height())
+                                           : QSize(width(), QHeaderView::sizeHint().height());
+}
+
+GridView::GridView(QWidget *parent) : QTableView(parent)
+{
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
+    setShowGrid(false);                 // the delegate draws the lines, merged cells included
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::NoFocus);
+    setTabKeyNavigation(false);
+    setAutoScroll(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+}
+
+void GridView::setHeaderExtents(int left, int top)
+{
+    static_cast<GridHeader *>(verticalHeader())->setExtent(left);
+    static_cast<GridHeader *>(horizontalHeader())->setExtent(top);
+    updateGeometries();
+}
+
+void GridView::paintEvent(QPaintEvent *e)
+{
+    if (m_beforePaint)
+        m_beforePaint();
+    QTableView::paintEvent(e);
+}
+
+void GridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    emit geometriesUpdated();
+}

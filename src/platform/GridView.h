@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHeaderView>
+#include <QTableView>
+#include <functional>
+
+// The header of a grid pane. It draws nothing: the fixed rows and columns are cells of the matrix,
+// drawn by the panes laid over it. Its only job is to reserve their room beside the scrolling cells.
+class GridHeader : public QHeaderView
+{
+    Q_OBJECT
+public:
+    explicit GridHeader(Qt::Orientation o, QWidget *parent = nullptr);
+    void setExtent(int px);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
+// One pane of a Grid: a QTableView showing part of the matrix (the scrolling cells, the fixed rows,
+// the fixed and frozen columns, or the corner where they meet).
+class GridView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit GridView(QWidget *parent = nullptr);
+
+    // Room kept at the left and top of the scrolling cells for the fixed and frozen panes.
+    void setHeaderExtents(int left, int top);
+    void relayout() { updateGeometries(); }
+    void setBeforePaint(std::function<void()> f) { m_beforePaint = std::move(f); }
+
+signals:
+    void geometriesUpdated();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void updateGeometries() override;
+
+private:
+    std::function<void()> m_beforePaint;
+};

@@ -1,0 +1,454 @@
+#include "platform/Grid.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A grid of one header row and one label column, data rows 1..n, every cell "r,c".
+void riempi(Grid &g, int rows, int cols)
+{
+    g.setRows(rows);
+    g.setCols(cols);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            g.setTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+}
+
+QStringList colonna(const Grid &g, int c)
+{
+    QStringList out;
+    for (int r = 0; r < g.rows(); ++r)
+        out << g.textMatrix(r, c);
+    return out;
+}
+
+} // namespace
+
+TEST(Grid, ColoursReadBackExactly)
+{
+    Grid g;
+    riempi(g, 3, 3);
+    const GridColor palette[] = {0, 255, 65280, 8438015, 12648447, 16777215, 8454143, 16711680, 49152, 0x8000000F};
+    for (GridColor c : palette) {
+        g.setCellBackColor(1, 1, c);
+        g.setCellForeColor(1, 2, c);
+        g.setCellBarColor(2, 2, c);
+        EXPECT_EQ(g.cellBackColor(1, 1), c);
+        EXPECT_EQ(g.cellForeColor(1, 2), c);
+        EXPECT_EQ(g.cellBarColor(2, 2), c);
+    }
+    // Never painted: white for data cells, the button face for fixed cells, the alternate colour
+    // on every other data row once one is set.
+    EXPECT_EQ(g.cellBackColor(2, 1), 16777215u);
+    EXPECT_EQ(g.cellBackColor(0, 1), g.backColorFixed());
+    EXPECT_EQ(g.cellBackColor(2, 0), Grid::buttonFace());
+    g.setBackColorAlternate(12648447);
+    EXPECT_EQ(g.cellBackColor(1, 2), 16777215u);
+    EXPECT_EQ(g.cellBackColor(2, 2), 12648447u);
+
+    g.setRangeBackColor(1, 1, 2, 2, 65280);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 2; ++c)
+            EXPECT_EQ(g.cellBackColor(r, c), 65280u);
+    EXPECT_EQ(g.cellBackColor(0, 0), g.backColorFixed());
+}
+
+TEST(Grid, ValueMatrixTakesTheLeadingNumber)
+{
+    struct { const char *text; double value; } casi[] = {
+        {"12", 12}, {" 7", 7}, {"3.5x", 3.5}, {"", 0}, {"abc", 0}, {".5", 0.5}, {"-3", -3},
+        {"05-27", 5}, {"100.0", 100}, {"x12", 0},
+    };
+    Grid g;
+    g.setRows(1);
+    g.setCols(1);
+    for (auto c : casi) {
+        g.setTextMatrix(0, 0, QString::fromUtf8(c.text));
+        EXPECT_DOUBLE_EQ(g.valueMatrix(0, 0), c.value) << c.text;
+    }
+    EXPECT_DOUBLE_EQ(g.valueMatrix(5, 5), 0);   // outside the matrix
+}
+
+TEST(Grid, ModelRolesMatchTheCells)
+{
+    Grid g;
+    riempi(g, 4, 3);
+    g.setCellBackColor(2, 1, 8438015);
+    g.setCellForeColor(2, 1, 255);
+    g.setCellBold(2, 1, true);
+    QAbstractItemModel *m = g.model();
+    ASSERT_EQ(m->rowCount(), 4);
+    ASSERT_EQ(m->columnCount(), 3);
+    const QModelIndex i = m->index(2, 1);
+    EXPECT_EQ(m->data(i).toString(), QStringLiteral("2,1"));
+    EXPECT_EQ(m->data(m->index(0, 2)).toString(), QStringLiteral("0,2"));   // the header is row 0
+    EXPECT_EQ(m->data(i, Qt::BackgroundRole).value<QColor>(), QColor(255, 192, 128));
+    EXPECT_EQ(m->data(i, Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 192, 128));
+    EXPECT_EQ(m->data(i, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_TRUE(m->data(i, Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(m->data(m->index(1, 1), Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(m->data(m->index(1, 1), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+
+    g.setFontBold(true);   // a bold grid: cells never set follow it, cells set keep their own
+    g.setCellBold(3, 1, false);
+    EXPECT_TRUE(g.cellBold(1, 1));
+    EXPECT_FALSE(g.cellBold(3, 1));
+}
+
+TEST(Grid, NumericDescendingSortIsStableWithEmptyCellsLast)
+{
+    Grid g;
+    g.setRows(7);
+    g.setCols(3);
+    g.setFixedRows(1);
+    g.setFormatString(QStringLiteral("N°|Chi|Val"));
+    g.setRows(7);
+    const char *vals[] = {"5", "", "7", "5", "0", "12"};
+    for (int i = 0; i < 6; ++i) {
+        g.setTextMatrix(i + 1, 0, QString::number(i + 1));
+        g.setTextMatrix(i + 1, 1, QStringLiteral("riga%1").arg(i + 1));
+        g.setTextMatrix(i + 1, 2, QString::fromUtf8(vals[i]));
+    }
+    g.setCellBackColor(4, 1, 65280);   // the second "5"
+    g.setCellBold(4, 2, true);
+    g.setCellBar(2, 2, 40, 255);       // the empty cell
+
+    g.sort(2, GridSort::NumericDescending);
+
+    EXPECT_EQ(colonna(g, 2), (QStringList{"Val", "12", "7", "5", "5", "0", ""}));
+    EXPECT_EQ(colonna(g, 1), (QStringList{"Chi", "riga6", "riga3", "riga1", "riga4", "riga5", "riga2"}));
+    EXPECT_EQ(g.cellBackColor(4, 1), 65280u);   // colours, bold and bars went with their rows
+    EXPECT_TRUE(g.cellBold(4, 2));
+    EXPECT_EQ(g.cellBackColor(3, 1), 16777215u);
+    EXPECT_EQ(g.cellBarPercent(6, 2), 40);
+    EXPECT_EQ(g.cellBarColor(6, 2), 255u);
+    EXPECT_EQ(g.cellBarPercent(2, 2), 0);
+
+    g.sort(2, GridSort::NumericAscending);
+    EXPECT_EQ(colonna(g, 2), (QStringList{"Val", "0", "5", "5", "7", "12", ""}));
+    EXPECT_EQ(colonna(g, 1).mid(2, 2), (QStringList{"riga1", "riga4"}));
+}
+
+TEST(Grid, SortOrdersAndRanges)
+{
+    struct { GridSort order; QStringList atteso; } casi[] = {
+        {GridSort::TextAscending, {"H", "10", "9", "alfa", "Beta", ""}},
+        {GridSort::TextDescending, {"H", "Beta", "alfa", "9", "10", ""}},
+        {GridSort::GenericAscending, {"H", "9", "10", "alfa", "Beta", ""}},
+        {GridSort::GenericDescending, {"H", "Beta", "alfa", "10", "9", ""}},
+    };
+    for (const auto &c : casi) {
+        Grid g;
+        g.setRows(6);
+        g.setCols(1);
+        g.setFixedRows(1);
+        const QStringList testi{"H", "Beta", "", "10", "alfa", "9"};
+        for (int r = 0; r < 6; ++r)
+            g.setTextMatrix(r, 0, testi[r]);
+        g.sort(0, c.order);
+        EXPECT_EQ(colonna(g, 0), c.atteso) << int(c.order);
+    }
+
+    Grid g;   // only the rows asked for move
+    g.setRows(5);
+    g.setCols(1);
+    g.setFixedRows(1);
+    const QStringList testi{"H", "1", "3", "2", "9"};
+    for (int r = 0; r < 5; ++r)
+        g.setTextMatrix(r, 0, testi[r]);
+    g.sort(0, GridSort::NumericDescending, 1, 3);
+    EXPECT_EQ(colonna(g, 0), (QStringList{"H", "3", "2", "1", "9"}));
+}
+
+TEST(Grid, FormatStringSetsHeadersAndWidths)
+{
+    Grid g;
+    g.setFixedRows(1);
+    g.setFormatString(QStringLiteral("N° |1|2|3|4|5|Media|NE    |IC"));
+    ASSERT_EQ(g.cols(), 9);
+    EXPECT_EQ(g.rows(), 1);
+    EXPECT_EQ(colonna(g, 7), QStringList{"NE    "});
+    EXPECT_EQ(g.textMatrix(0, 0), QStringLiteral("N° "));
+    EXPECT_GT(g.colWidth(7), g.colWidth(8));   // trailing blanks widen
+    EXPECT_GT(g.colWidth(6), g.colWidth(1));
+    EXPECT_EQ(g.colWidth(1) % 15, 0);          // whole pixels
+    EXPECT_EQ(g.colWidth(1), g.colWidth(2));
+
+    g.setColWidthMin(400);
+    EXPECT_EQ(g.colWidth(1), 400);
+    g.setColWidth(3, 1320);
+    EXPECT_EQ(g.colWidth(3), 1320);
+    g.setColWidthMax(600);
+    EXPECT_EQ(g.colWidth(3), 600);
+}
+
+TEST(Grid, AddItemAndRemoveItem)
+{
+    Grid g;
+    riempi(g, 3, 3);
+    g.addItem(QStringLiteral("a\tb\tc"));
+    g.addItem(QStringLiteral("x\ty"), 1);
+    ASSERT_EQ(g.rows(), 5);
+    EXPECT_EQ(colonna(g, 0), (QStringList{"0,0", "x", "1,0", "2,0", "a"}));
+    EXPECT_EQ(g.textMatrix(1, 2), QString());
+    EXPECT_EQ(g.textMatrix(4, 2), QStringLiteral("c"));
+
+    g.setCellBackColor(2, 1, 255);
+    g.removeItem(1);
+    EXPECT_EQ(colonna(g, 0), (QStringList{"0,0", "1,0", "2,0", "a"}));
+    EXPECT_EQ(g.cellBackColor(1, 1), 255u);
+    g.removeItem(99);   // nothing there: nothing happens
+    EXPECT_EQ(g.rows(), 4);
+}
+
+TEST(Grid, ClearEverythingOrOnlyTheScrollingCells)
+{
+    Grid g;
+    riempi(g, 3, 3);
+    g.setCellBackColor(0, 1, 255);
+    g.setCellBackColor(1, 1, 255);
+    g.setCellBar(2, 2, 50, 65280);
+
+    g.clear(GridClearWhere::Scrollable, GridClearWhat::Formatting);
+    EXPECT_EQ(g.textMatrix(1, 1), QStringLiteral("1,1"));
+    EXPECT_EQ(g.cellBackColor(1, 1), 16777215u);
+    EXPECT_EQ(g.cellBarPercent(2, 2), 0);
+    EXPECT_EQ(g.cellBackColor(0, 1), 255u);
+
+    g.clear(GridClearWhere::Scrollable);
+    EXPECT_EQ(g.textMatrix(1, 1), QString());
+    EXPECT_EQ(g.textMatrix(0, 1), QStringLiteral("0,1"));
+    EXPECT_EQ(g.textMatrix(1, 0), QStringLiteral("1,0"));   // the label column is fixed
+
+    g.clear();
+    EXPECT_EQ(g.textMatrix(0, 1), QString());
+    EXPECT_EQ(g.cellBackColor(0, 1), g.backColorFixed());
+}
+
+TEST(Grid, MergesIdenticalNeighboursWhereAllowed)
+{
+    Grid g;
+    g.setRows(4);
+    g.setCols(8);
+    g.setFixedRows(2);
+    g.setFixedCols(1);
+    const QStringList intestazione{"Prog", "BA", "BA", "BA", "CA", "CA", "", ""};
+    for (int c = 0; c < 8; ++c) {
+        g.setTextMatrix(0, c, intestazione[c]);
+        g.setTextMatrix(1, c, QStringLiteral("1"));
+        g.setTextMatrix(2, c, QStringLiteral("1"));
+    }
+    g.setMergeRow(0, true);
+    g.setMergeRow(2, true);
+    EXPECT_EQ(g.mergedRange(0, 2), QRect(2, 0, 1, 1));   // merging is off until asked
+
+    g.setMergeCells(GridMerge::FixedOnly);
+    EXPECT_EQ(g.mergedRange(0, 2), QRect(1, 0, 3, 1));
+    EXPECT_EQ(g.mergedRange(0, 4), QRect(4, 0, 2, 1));
+    EXPECT_EQ(g.mergedRange(0, 6), QRect(6, 0, 1, 1));   // empty cells stay apart
+    EXPECT_EQ(g.mergedRange(1, 3), QRect(3, 1, 1, 1));   // row 1 does not merge
+    EXPECT_EQ(g.mergedRange(2, 3), QRect(3, 2, 1, 1));   // data cells do not merge
+    // A run stops at the edge of the fixed column.
+    g.setTextMatrix(0, 0, QStringLiteral("BA"));
+    EXPECT_EQ(g.mergedRange(0, 1), QRect(1, 0, 3, 1));
+
+    g.setMergeCells(GridMerge::Free);
+    EXPECT_EQ(g.mergedRange(2, 3), QRect(1, 2, 7, 1));
+    g.setMergeCol(7, true);
+    g.setTextMatrix(3, 7, QStringLiteral("1"));
+    EXPECT_EQ(g.mergedRange(3, 7), QRect(7, 3, 1, 1));   // row 2's cell is merged sideways already
+    g.setMergeRow(2, false);
+    EXPECT_EQ(g.mergedRange(3, 7), QRect(7, 2, 1, 2));
+    EXPECT_EQ(g.model()->mergedRanges().size(), 3u);
+}
+
+TEST(Grid, HiddenRowsAndColumnsLeaveTheScrollingPane)
+{
+    Grid g;
+    g.resize(400, 300);
+    riempi(g, 20, 6);
+    g.setFrozenCols(1);
+    g.setColHidden(4, true);
+    g.setRowHidden(3, true);
+    EXPECT_TRUE(g.colHidden(4));
+    EXPECT_TRUE(g.rowHidden(3));
+    EXPECT_FALSE(g.rowHidden(2));
+    EXPECT_EQ(g.topRow(), 1);   // lays the panes out
+    const QTableView *v = g.view();
+    EXPECT_TRUE(v->isColumnHidden(4));
+    EXPECT_TRUE(v->isRowHidden(3));
+    EXPECT_TRUE(v->isRowHidden(0));      // the header row has its own pane
+    EXPECT_TRUE(v->isColumnHidden(0));   // so has the fixed column
+    EXPECT_TRUE(v->isColumnHidden(1));   // and the frozen one
+    EXPECT_FALSE(v->isColumnHidden(2));
+    g.setColHidden(4, false);
+    g.topRow();
+    EXPECT_FALSE(v->isColumnHidden(4));
+}
+
+TEST(Grid, CurrentCellAndTopRow)
+{
+    Grid g;
+    g.resize(300, 120);
+    g.show();
+    g.setRows(1);
+    g.setCols(3);
+    g.setFixedRows(1);
+    EXPECT_EQ(g.row(), -1);   // only the header: no current data row
+    g.setRows(200);
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.col(), 0);
+    g.setRow(150);
+    g.setCol(2);
+    EXPECT_EQ(g.row(), 150);
+    g.setRow(500);            // no such row: nothing changes
+    EXPECT_EQ(g.row(), 150);
+    g.setRows(100);
+    EXPECT_EQ(g.row(), 99);
+
+    g.setTopRow(40);
+    EXPECT_EQ(g.topRow(), 40);
+    g.setTopRow(1);
+    EXPECT_EQ(g.topRow(), 1);
+    g.setTopRow(99);          // as far down as it goes: the last row is in view
+    EXPECT_GT(g.topRow(), 80);
+    EXPECT_LE(g.topRow(), 99);
+}
+
+TEST(Grid, RedrawOffMakesAFillOneReset)
+{
+    Grid g;
+    riempi(g, 2, 15);
+    QCoreApplication::processEvents();
+    QSignalSpy resets(g.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(g.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy inserts(g.model(), &QAbstractItemModel::rowsInserted);
+    g.setRedraw(false);
+    g.setRows(1001);
+    for (int r = 1; r < 1001; ++r)
+        for (int c = 0; c < 15; ++c)
+            g.setTextMatrix(r, c, QString::number(r * c));
+    g.sort(3, GridSort::NumericDescending);
+    g.setRedraw(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(g.model()->rowCount(), 1001);
+    EXPECT_EQ(g.textMatrix(1, 3), QStringLiteral("3000"));
+
+    // Outside a batch, many writes are announced once.
+    g.setTextMatrix(5, 5, QStringLiteral("x"));
+    g.setTextMatrix(9, 2, QStringLiteral("y"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(Grid, PrintsToAPdfFile)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("griglia.pdf"));
+    Grid g;
+    riempi(g, 120, 6);
+    g.setCellBar(3, 3, 50, 65280);
+    g.setMergeCells(GridMerge::FixedOnly);
+    g.setMergeRow(0, true);
+    Grid::setPrintToPdf(pdf);
+    EXPECT_TRUE(g.printGrid(QStringLiteral("Estrazione: 100   Ruote gioco    BA"), true, 1, 450, 450));
+    Grid::setPrintToPdf({});
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(4) == "%PDF");
+    EXPECT_GT(f.size(), 1000);
+}
+
+namespace {
+
+struct Eventi {
+    QStringList visti;
+    explicit Eventi(Grid &g)
+    {
+        QObject::connect(&g, &Grid::clicked, [this, &g] { visti << QStringLiteral("click %1,%2").arg(g.row()).arg(g.col()); });
+        QObject::connect(&g, &Grid::doubleClicked, [this] { visti << QStringLiteral("dblclick"); });
+        QObject::connect(&g, &Grid::headerClicked, [this](int c) { visti << QStringLiteral("header %1").arg(c); });
+    }
+};
+
+QPoint centro(Grid &g, int r, int c)
+{
+    const QTableView *v = g.view();
+    return QPoint(v->columnViewportPosition(c) + v->columnWidth(c) / 2, v->rowViewportPosition(r) + v->rowHeight(r) / 2);
+}
+
+} // namespace
+
+TEST(Grid, ClickComesBeforeDoubleClickAndHeadersDoNotMoveTheCurrentCell)
+{
+    Grid g;
+    g.resize(500, 300);
+    riempi(g, 10, 4);
+    g.show();
+    g.topRow();
+    Eventi e(g);
+
+    // A double click: the first click of the pair, then the second press as a double click.
+    QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, centro(g, 3, 2));
+    QTest::mouseDClick(g.view()->viewport(), Qt::LeftButton, {}, centro(g, 3, 2));
+    EXPECT_EQ(e.visti, (QStringList{"click 3,2", "dblclick"}));
+
+    // The header row lies in its own pane, over the scrolling cells.
+    e.visti.clear();
+    QTableView *testata = g.view()->findChildren<QTableView *>().value(0);
+    ASSERT_NE(testata, nullptr);
+    g.setSortOnHeaderClick(true);
+    for (int r = 1; r < 10; ++r)
+        g.setTextMatrix(r, 1, QString::number(10 - r));
+    const QPoint testa1(g.view()->columnViewportPosition(1) + 5, 5);
+    QTest::mouseClick(testata->viewport(), Qt::LeftButton, {}, testa1);
+    EXPECT_EQ(e.visti, (QStringList{"click 3,2", "header 1"}));
+    EXPECT_EQ(g.mouseRow(), 0);
+    EXPECT_EQ(g.mouseCol(), 1);
+    EXPECT_EQ(colonna(g, 1).mid(1, 3), (QStringList{"1", "2", "3"}));   // first click: ascending
+    QTest::mouseClick(testata->viewport(), Qt::LeftButton, {}, testa1);
+    EXPECT_EQ(colonna(g, 1).mid(1, 3), (QStringList{"9", "8", "7"}));   // then the other way
+}
+
+TEST(Grid, EditsAskPermissionAndReportTheirEnd)
+{
+    Grid g;
+    g.resize(500, 300);
+    riempi(g, 5, 4);
+    g.show();
+    g.topRow();
+    QList<QPair<int, int>> chiesti, fatti;
+    QObject::connect(&g, &Grid::beforeEdit, [&](int r, int c, bool &cancel) {
+        chiesti << qMakePair(r, c);
+        cancel = c != 3;
+    });
+    QObject::connect(&g, &Grid::afterEdit, [&](int r, int c) { fatti << qMakePair(r, c); });
+
+    EXPECT_FALSE(g.editCell(2, 3));   // not editable yet: nobody is asked
+    EXPECT_TRUE(chiesti.isEmpty());
+    g.setEditable(true);
+    g.setColComboList(3, QStringLiteral("|1|2|3|4|5"));
+    EXPECT_FALSE(g.editCell(2, 2));
+    EXPECT_FALSE(g.editCell(0, 3));   // headers are never edited
+    EXPECT_TRUE(g.editCell(2, 3));
+    EXPECT_EQ(chiesti, (QList<QPair<int, int>>{{2, 2}, {2, 3}}));
+    auto *combo = g.findChild<QComboBox *>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 5);
+    EXPECT_TRUE(combo->isEditable());
+    combo->setCurrentIndex(3);
+    emit combo->activated(3);
+    EXPECT_EQ(g.textMatrix(2, 3), QStringLiteral("4"));
+    EXPECT_EQ(fatti, (QList<QPair<int, int>>{{2, 3}}));
+}
