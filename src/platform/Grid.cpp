@@ -2,6 +2,7 @@
 
 #include "GridDelegate.h"
 #include "GridView.h"
+#include "platform/Stampante.h"
 
 #include <QApplication>
 #include <QHash>
@@ -10,12 +11,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -26,8 +27,6 @@ constexpr int kTextPaddingPx = 6;   // room around a text when a column is sized
 int twipsToPx(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 
 int roundPercent(double percent) { return int(std::lround(std::clamp(percent, 0.0, 100.0))); }
-
-QString s_printToPdf;
 
 } // namespace
 
@@ -181,6 +180,7 @@ void Grid::setFontBold(bool bold)
 void Grid::applyFont(const QFont &f)
 {
     m_model->setFont(f);
+    m_defaultRowPx = QFontMetrics(f).height() + 4;
     setFont(f);   // editors
     invalidateLayout();
 }
@@ -194,10 +194,7 @@ int Grid::textWidthPx(const QString &text, bool bold) const
 
 // ---- Columns and rows ----
 
-int Grid::defaultRowPx() const
-{
-    return QFontMetrics(m_model->font()).height() + 4;
-}
+int Grid::defaultRowPx() const { return m_defaultRowPx; }
 
 int Grid::colWidth(int c) const
 {
@@ -696,26 +693,19 @@ void Grid::focusOutEvent(QFocusEvent *event)
 
 // ---- Printing ----
 
-void Grid::setPrintToPdf(const QString &path) { s_printToPdf = path; }
-
 bool Grid::printGrid(const QString &docName, bool showDialog, int orientation, int marginLeftRight,
                      int marginTopBottom)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(docName);
-    printer.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // With the dialog, the program's printer service asks the user (or, in tests, prints to PDF).
+    std::unique_ptr<QPrinter> printer = showDialog ? Stampante::crea(this, docName)
+                                                   : std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer)
+        return false;
+    printer->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     // A twip is a twentieth of a point.
     const double lr = marginLeftRight / 20.0, tb = marginTopBottom / 20.0;
-    printer.setPageMargins(QMarginsF(lr, tb, lr, tb), QPageLayout::Point);
-    if (!s_printToPdf.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(s_printToPdf);
-    } else if (showDialog) {
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-    }
-    return printTo(printer, docName);
+    printer->setPageMargins(QMarginsF(lr, tb, lr, tb), QPageLayout::Point);
+    return printTo(*printer, docName);
 }
 
 bool Grid::printTo(QPrinter &printer, const QString &docName)

@@ -155,13 +155,12 @@ public:
 
     // ---- Printing ----
     // Prints every visible row and column (header rows again on each page) under docName, which is
-    // also the document's name. orientation: 1 portrait, 2 landscape; margins in twips. Returns
-    // false when the dialog is cancelled or printing fails.
-    bool printGrid(const QString &docName, bool showDialog = false, int orientation = 1,
+    // also the document's name. orientation: 1 portrait, 2 landscape; margins in twips. With the
+    // dialog the printer comes from Stampante::crea (so Stampante::stampaSuPdf reaches it); without,
+    // the system's default printer. Returns false when the dialog is cancelled or printing fails.
+    bool printGrid(const QString &docName, bool showDialog = true, int orientation = 1,
                    int marginLeftRight = 450, int marginTopBottom = 450);
     bool printTo(QPrinter &printer, const QString &docName);
-    // While set, printGrid writes this PDF file and shows no dialog (tests).
-    static void setPrintToPdf(const QString &path);
 
     // ---- Redraw ----
     bool redraw() const { return m_redraw; }
@@ -217,6 +216,7 @@ private:
     GridView *m_corner;   // where the two meet
     int m_row = -1, m_col = -1;
     int m_mouseRow = -1, m_mouseCol = -1;
+    int m_defaultRowPx = 16;
     int m_colWidthMin = 0, m_colWidthMax = 0, m_rowHeightMin = 0;
     bool m_extendLastCol = false;
     GridScrollBars m_scrollBars = GridScrollBars::Both;

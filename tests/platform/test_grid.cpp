@@ -1,4 +1,5 @@
 #include "platform/Grid.h"
+#include "platform/Stampante.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -361,9 +362,9 @@ TEST(Grid, PrintsToAPdfFile)
     g.setCellBar(3, 3, 50, 65280);
     g.setMergeCells(GridMerge::FixedOnly);
     g.setMergeRow(0, true);
-    Grid::setPrintToPdf(pdf);
+    Stampante::stampaSuPdf(pdf);
     EXPECT_TRUE(g.printGrid(QStringLiteral("Estrazione: 100   Ruote gioco    BA"), true, 1, 450, 450));
-    Grid::setPrintToPdf({});
+    Stampante::stampaSuPdf({});
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(4) == "%PDF");
