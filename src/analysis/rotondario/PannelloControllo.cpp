@@ -2,15 +2,6 @@
 #include <algorithm>
 #include <map>
 
-void spostaNumero(std::vector<RigaControllo> &elenco, const RigaControllo &riga, bool svuotaPrima)
-{
-    if (int(elenco.size()) >= MassimoRigheControllo) return;
-    if (svuotaPrima) elenco.clear();
-    for (const RigaControllo &r : elenco)
-        if (r.formula == riga.formula) return;
-    elenco.push_back(riga);
-}
-
 std::vector<Riscontro> verificaControllo(const Archivio &a, const std::vector<RigaControllo> &elenco,
                                          int riferimento, int numeroColpi, GiochiControllo giochi)
 {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-constexpr int MassimoRigheControllo = 10;
+constexpr int MassimoRigheControllo = 10;   // forecasts the control list can hold
 
 // One forecast of the control list; a number of 0 is an empty cell and matches nothing.
 struct RigaControllo
@@ -18,10 +18,6 @@ struct RigaControllo
     QString ruota;              // play wheel code
     int rr = 0;                 // play wheel index 0..10
 };
-
-// "Sposta numero": adds the forecast unless the list is full or already holds that formula;
-// with svuotaPrima ("X") the list is emptied first, but never when it is full.
-void spostaNumero(std::vector<RigaControllo> &elenco, const RigaControllo &riga, bool svuotaPrima);
 
 struct GiochiControllo
 {

@@ -10,24 +10,6 @@ RigaControllo riga(const char *formula, int n1, int n2, int n3, int n4, int rr =
 
 }   // namespace
 
-TEST(PannelloControllo, SpostaNumero)
-{
-    std::vector<RigaControllo> elenco;
-    spostaNumero(elenco, riga("1", 5, 6, 7, 8), false);
-    spostaNumero(elenco, riga("1", 5, 6, 7, 8), false);   // the same formula goes in once
-    spostaNumero(elenco, riga("2", 9, 6, 7, 8), false);
-    ASSERT_EQ(elenco.size(), 2u);
-    spostaNumero(elenco, riga("3", 1, 2, 3, 4), true);    // "X": only the moved formula stays
-    ASSERT_EQ(elenco.size(), 1u);
-    EXPECT_EQ(elenco[0].formula, "3");
-
-    for (int k = 4; k < 20; ++k) spostaNumero(elenco, riga(qPrintable(QString::number(k)), k, 0, 0, 0), false);
-    ASSERT_EQ(elenco.size(), 10u);
-    spostaNumero(elenco, riga("99", 1, 2, 3, 4), true);   // full: nothing added, nothing emptied
-    EXPECT_EQ(elenco.size(), 10u);
-    EXPECT_EQ(elenco[0].formula, "3");
-}
-
 TEST(PannelloControllo, VerificaDopoIlRiferimento)
 {
     ArchivioDiProva a;

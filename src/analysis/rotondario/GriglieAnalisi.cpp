@@ -1,0 +1,390 @@
+#include "analysis/rotondario/GriglieAnalisi.h"
+#include "core/Formato.h"
+#include "core/Tabelle.h"
+#include "platform/Grid.h"
+#include "ui/RiepilogoEsiti.h"
+
+namespace {
+
+// Columns of the formula list FgY.
+enum ColonnaElenco {
+    ElNumero = 0, ElR1 = 1, ElRuotaRilevazione = 2, ElE1 = 3, ElVal = 4, ElOp = 5, ElR2 = 6,
+    ElRuotaGioco = 7, ElP2 = 11, ElAAA = 12, ElAB1 = 13, ElAB2 = 14, ElABQ = 15, ElRitardo = 16,
+    ElUP = 21
+};
+// Columns of the cycle table FgX.
+enum ColonnaCicli { CiNumero = 0, CiInizio = 1, CiDataInizio = 2, CiFine = 3, CiConsid = 5,
+                    CiDataConsid = 6, CiInizioGioco = 7 };
+// Columns of a detail grid (Fg1, Fg2 and each half of Fg3).
+enum ColonnaDettaglio { DeNumero = 1, DeInizio = 2, DeData = 3, DeColpo = 4, DeRuota = 5, DeUno = 6,
+                        DeQuattro = 9, DeAmbata = 10, DeAmbo1 = 11, DeAmbo2 = 12, DeQuartina = 13 };
+constexpr int MetaFg3 = 16;          // column c + 16 of Fg3 is column c of the second formula
+constexpr int RifFG9 = 14;
+
+int intero(const Grid &g, int r, int c)
+{
+    return interoPari(g.valueMatrix(r, c));
+}
+
+QString numero(int n)
+{
+    return QString::number(n);
+}
+
+bool haTesto(const Grid &g, int r, int c)
+{
+    return !g.textMatrix(r, c).isEmpty();
+}
+
+}   // namespace
+
+std::vector<Ciclo> leggiTabellaCicli(const Grid &FgX)
+{
+    std::vector<Ciclo> cicli;
+    for (int r = 1; r < FgX.rows() && haTesto(FgX, r, CiNumero); ++r)
+        cicli.push_back({r, intero(FgX, r, CiInizio), intero(FgX, r, CiFine), intero(FgX, r, CiConsid),
+                         intero(FgX, r, CiInizioGioco)});
+    return cicli;
+}
+
+FormulaElenco leggiFormula(const Grid &FgY, int r)
+{
+    FormulaElenco f;
+    if (r < 1 || r >= FgY.rows()) return f;
+    const QString segno = FgY.textMatrix(r, ElOp);
+    const int operazione = segno.isEmpty() ? -1 : indiceOperazione(segno[0]);
+    const int rilevazione = intero(FgY, r, ElRuotaRilevazione);
+    const int gioco = intero(FgY, r, ElRuotaGioco);
+    const int posizione = intero(FgY, r, ElE1);
+    f.formula = {rilevazione, posizione, intero(FgY, r, ElVal), operazione, gioco};
+    f.compagni = {intero(FgY, r, ElAB1), intero(FgY, r, ElAB2), intero(FgY, r, ElABQ)};
+    f.valida = haTesto(FgY, r, ElR1) && operazione >= 0 && rilevazione >= 0 &&
+               rilevazione < NumeroRuote && gioco >= 0 && gioco < NumeroRuote && posizione >= 1 &&
+               posizione <= 5;
+    return f;
+}
+
+void scriviDettaglioCicli(Grid &G, const Grid &FgX, const FormulaElenco &f,
+                          const std::vector<EsitoCiclo> &esiti, bool coloriStatistica)
+{
+    Grid::Batch batch(G);
+    const int n = int(esiti.size());
+    G.setRows(1);
+    G.setRows(n + 1);
+    const QString ruota = SigleRuote[f.formula.ruotaGioco];
+    for (int k = 1; k <= n; ++k) {
+        const EsitoCiclo &e = esiti[k - 1];
+        G.setTextMatrix(k, DeNumero, numero(k));
+        const bool positivo = e.positivo();
+        G.setTextMatrix(k, DeInizio, FgX.textMatrix(k, positivo ? CiConsid : CiInizio));
+        G.setTextMatrix(k, DeData, FgX.textMatrix(k, positivo ? CiDataConsid : CiDataInizio));
+        if (positivo) G.setTextMatrix(k, DeColpo, numero(e.colpo));
+        G.setTextMatrix(k, DeRuota, ruota);
+        // A cycle whose detection draw held no number has no forecast to show.
+        if (e.valore > 0) G.setTextMatrix(k, DeUno, numero(e.valore));
+        for (int i = 0; i < 3; ++i) G.setTextMatrix(k, DeUno + 1 + i, numero(f.compagni[i]));
+        if (e.ambata) G.setTextMatrix(k, DeAmbata, numero(e.valore));
+        G.setTextMatrix(k, DeAmbo1, e.ambo1.testo());
+        G.setTextMatrix(k, DeAmbo2, e.ambo2.testo());
+        G.setTextMatrix(k, DeQuartina, e.quartina.testo());
+        if (!positivo) G.setRangeBackColor(k, DeNumero, k, DeQuartina, ColoreRossoMedio);
+    }
+    if (!coloriStatistica || n == 0) return;
+    G.setRangeBackColor(1, DeUno, n, DeUno, GialloPuro);
+    G.setRangeBold(1, DeUno, n, DeUno, true);
+    G.setRangeBackColor(1, DeUno + 1, n, DeQuattro, ColoreGialloChiaro);
+    G.setRangeForeColor(1, DeAmbata, n, DeAmbata, RossoPuro);
+    G.setRangeForeColor(1, DeAmbo1, n, DeQuartina, BluPuro);
+    G.setRangeBold(1, DeAmbata, n, DeQuartina, true);
+}
+
+void scriviRiepilogoStatistica(RiepilogoEsiti &FgSt1, int numeroCicli, const QString &p2)
+{
+    FgSt1.svuota();
+    if (numeroCicli == 0) return;   // no search yet: no share can be taken
+    const int positivi = interoDaTesto(p2);
+    const int negativi = numeroCicli - positivi;
+    FgSt1.conteggio(1, numeroCicli);
+    FgSt1.conteggio(2, p2);
+    FgSt1.conteggio(3, negativi);
+    FgSt1.quota(2, positivi, numeroCicli, VerdePuro);
+    FgSt1.quota(3, negativi, numeroCicli, RossoPuro);
+    FgSt1.griglia().setRangeBold(1, 1, 3, 2, true);
+}
+
+void scriviTabellaCoppie(Grid &FgC, const std::vector<Coppia> &coppie)
+{
+    Grid::Batch batch(FgC);
+    const int n = int(coppie.size());
+    FgC.setRows(1);
+    FgC.setRows(n + 1);
+    for (int k = 1; k <= n; ++k) {
+        const Coppia &c = coppie[k - 1];
+        FgC.setTextMatrix(k, 1, numero(c.prima));
+        FgC.setTextMatrix(k, 2, numero(c.seconda));
+        FgC.setTextMatrix(k, 3, numero(c.presenze));
+        FgC.setTextMatrix(k, 4, numero(c.ambate));
+        FgC.setTextMatrix(k, 5, numero(c.ambi));
+        FgC.setTextMatrix(k, 6, numero(c.quartine));
+    }
+    if (n == 0) return;
+    FgC.setRangeBold(1, 1, n, 2, true);
+    FgC.setRangeBackColor(1, 3, n, 3, ColoreGialloChiaro);
+    FgC.setRangeBold(1, 4, n, 6, true);
+    FgC.setRangeForeColor(1, 4, n, 4, RossoPuro);
+    FgC.setRangeForeColor(1, 5, n, 5, BluPuro);
+}
+
+void affiancaFormule(Grid &Fg3, const Grid &Fg1, const Grid &Fg2)
+{
+    Grid::Batch batch(Fg3);
+    Fg3.setRows(1);
+    Fg3.setRows(Fg1.rows());
+    const int colpo2 = DeColpo + MetaFg3;
+    for (int i = 1; i < Fg3.rows(); ++i) {
+        for (int c = DeNumero; c <= DeQuartina; ++c) {
+            Fg3.setTextMatrix(i, c, Fg1.textMatrix(i, c));
+            Fg3.setTextMatrix(i, c + MetaFg3, Fg2.textMatrix(i, c));
+        }
+        Fg3.setRangeBackColor(i, DeNumero, i, DeQuartina, Fg1.cellBackColor(i, DeNumero));
+        Fg3.setRangeBackColor(i, DeNumero + MetaFg3, i, DeQuartina + MetaFg3,
+                              Fg2.cellBackColor(i, DeNumero));
+        const bool negativa1 = Fg1.cellBackColor(i, DeColpo) == ColoreRossoMedio;
+        const bool negativa2 = Fg2.cellBackColor(i, DeColpo) == ColoreRossoMedio;
+        Fg3.setCellBackColor(i, 15, negativa1 && negativa2 ? RossoPuro : VerdePuro);
+
+        // Which formula came out first in the cycle.
+        if (negativa1 && !negativa2) {
+            Fg3.setCellBackColor(i, colpo2, VerdePuro);
+        } else if (negativa2 && !negativa1) {
+            Fg3.setCellBackColor(i, DeColpo, VerdePuro);
+        } else if (!negativa1 && !negativa2) {
+            const double c1 = Fg3.valueMatrix(i, DeColpo), c2 = Fg3.valueMatrix(i, colpo2);
+            if (c2 < c1) {
+                Fg3.setCellBackColor(i, colpo2, VerdePuro);
+                Fg3.setCellBackColor(i, 16, VerdePuro);
+            } else if (c1 < c2) {
+                Fg3.setCellBackColor(i, DeColpo, VerdePuro);
+                Fg3.setCellBackColor(i, 14, VerdePuro);
+            } else {
+                Fg3.setRangeBackColor(i, 14, i, 16, VerdePuro);
+                Fg3.setCellBackColor(i, DeColpo, VerdePuro);
+                Fg3.setCellBackColor(i, colpo2, VerdePuro);
+            }
+        }
+        // The plays of the formula that came out first stand out.
+        for (int meta : {0, MetaFg3}) {
+            if (Fg3.cellBackColor(i, DeColpo + meta) != VerdePuro) continue;
+            for (int c = DeAmbata + meta; c <= DeQuartina + meta; ++c) {
+                if (!haTesto(Fg3, i, c)) continue;
+                Fg3.setCellBackColor(i, c, ColoreArancioMedio);
+                Fg3.setCellBold(i, c, true);
+            }
+        }
+    }
+}
+
+void scriviElencoAccorpato(Grid &FG9, const Grid &Fg3)
+{
+    Grid::Batch batch(FG9);
+    FG9.setRows(1);
+    FG9.setRows(Fg3.rows());
+    auto copia = [&](int k, int da, int a) {
+        FG9.setTextMatrix(k, a, Fg3.textMatrix(k, da));
+        FG9.setCellBackColor(k, a, Fg3.cellBackColor(k, da));
+    };
+    for (int k = 1; k < FG9.rows(); ++k) {
+        for (int c : {DeNumero, DeInizio, DeData, DeRuota}) FG9.setTextMatrix(k, c, Fg3.textMatrix(k, c));
+        const bool prima = Fg3.cellBackColor(k, DeColpo) == VerdePuro;
+        const bool seconda = Fg3.cellBackColor(k, DeColpo + MetaFg3) == VerdePuro;
+        if (prima || seconda) FG9.setCellBackColor(k, 0, VerdePuro);
+        if (prima && !seconda) {
+            for (int c = DeColpo; c <= DeQuartina; ++c) copia(k, c, c);
+            FG9.setTextMatrix(k, RifFG9, "1");
+        } else if (seconda && !prima) {
+            for (int c = DeColpo; c <= DeQuartina; ++c) copia(k, c + MetaFg3, c);
+            FG9.setTextMatrix(k, RifFG9, "2");
+        } else if (prima && seconda) {
+            // Came out in the same draw: the second formula's numbers join the first's.
+            for (int c = DeColpo; c <= DeQuartina; ++c) copia(k, c, c);
+            for (int m = DeUno; m <= DeQuartina; ++m) {
+                const QString t1 = Fg3.textMatrix(k, m), t2 = Fg3.textMatrix(k, m + MetaFg3);
+                if (t2.isEmpty()) continue;
+                FG9.setTextMatrix(k, m, t1.isEmpty() ? t2 : t1 + " / " + t2);
+                FG9.setCellBackColor(k, m, Fg3.cellBackColor(k, m + MetaFg3));
+            }
+            FG9.setTextMatrix(k, RifFG9, "12");
+            FG9.setCellBackColor(k, RifFG9, ColoreArancio);
+        } else {
+            FG9.setRangeBackColor(k, 0, k, RifFG9, ColoreRosso);
+            FG9.setRangeForeColor(k, 0, k, RifFG9, Bianco);
+            FG9.setRangeBold(k, 0, k, RifFG9, true);
+        }
+    }
+    if (FG9.rows() > 1) FG9.setRangeBold(1, DeAmbata, FG9.rows() - 1, DeQuartina, true);
+    FG9.autoSize(0, RifFG9);
+}
+
+void riepilogaElencoAccorpato(RiepilogoEsiti &fG7, const Grid &FG9, int numeroCicli)
+{
+    fG7.svuota();
+    const int cicli = FG9.rows() - 1;
+    int ambate = 0, ambi = 0, quartine = 0, positivi = 0;
+    for (int i = 1; i <= cicli; ++i) {
+        ambate += haTesto(FG9, i, DeAmbata);
+        ambi += haTesto(FG9, i, DeAmbo1) + haTesto(FG9, i, DeAmbo2);
+        quartine += haTesto(FG9, i, DeQuartina);
+        positivi += FG9.cellBackColor(i, 0) == VerdePuro;
+    }
+    // Rows "1", "2", "Q-2", "Q-3", "Q-4", "Cicli", "Pos", "Neg"; "Q-3" and "Q-4" are never counted.
+    const int conteggi[] = {ambate, ambi, quartine, 0, 0, cicli, positivi, cicli - positivi};
+    for (int r = 1; r <= 8; ++r) {
+        if (r != 4 && r != 5) fG7.conteggio(r, conteggi[r - 1]);
+        if (r == 6) continue;
+        const Colore barra = r == 7 ? VerdePuro : r == 8 ? RossoPuro : ColoreVerdeScuro;
+        fG7.quota(r, conteggi[r - 1], numeroCicli, barra);
+    }
+    fG7.griglia().setRangeBold(1, 1, fG7.griglia().rows() - 1, 2, true);
+}
+
+void evidenziaFormula(Grid &FgE, Grid &FgTr, const Grid &FgY, int r)
+{
+    const FormulaElenco f = leggiFormula(FgY, r);
+    if (!f.valida) return;
+    FgE.setRangeBackColor(1, 1, 11, 5, Bianco);
+    const int riga = f.formula.ruotaRilevazione + 1, colonna = f.formula.posizione;
+    FgE.setCellBackColor(riga, colonna, VerdePuro);
+    const FormulaSvolta s =
+        svolgiFormula(FgY.textMatrix(r, ElOp)[0], intero(FgE, riga, colonna), f.formula.valore);
+    const QString valori[] = {s.numero, s.operazione, s.fisso, s.formula, s.risultato};
+    for (int i = 0; i < 5; ++i) FgTr.setTextMatrix(i + 1, 1, valori[i]);
+}
+
+void spostaNelControllo(Grid &Fg13, const Grid &FgY, int r, bool svuotaPrima)
+{
+    if (Fg13.rows() - 1 >= MassimoRigheControllo) return;
+    if (!leggiFormula(FgY, r).valida) return;
+    if (svuotaPrima) Fg13.setRows(1);
+    const QString formula = FgY.textMatrix(r, ElNumero);
+    for (int k = 1; k < Fg13.rows(); ++k)
+        if (Fg13.textMatrix(k, 0) == formula) return;
+    const int k = Fg13.rows();
+    Fg13.setRows(k + 1);
+    const int colonne[] = {ElNumero, ElAAA, ElAB1, ElAB2, ElABQ, ElR2, ElRuotaGioco};
+    for (int c = 0; c < 7; ++c) Fg13.setTextMatrix(k, c, FgY.textMatrix(r, colonne[c]));
+}
+
+std::vector<RigaControllo> leggiElencoControllo(const Grid &Fg13)
+{
+    std::vector<RigaControllo> elenco;
+    for (int k = 1; k < Fg13.rows(); ++k)
+        elenco.push_back({Fg13.textMatrix(k, 0), intero(Fg13, k, 1), intero(Fg13, k, 2),
+                          intero(Fg13, k, 3), intero(Fg13, k, 4), Fg13.textMatrix(k, 5),
+                          intero(Fg13, k, 6)});
+    return elenco;
+}
+
+void scriviRiscontri(Grid &FgUU, const std::vector<Riscontro> &righe)
+{
+    Grid::Batch batch(FgUU);
+    FgUU.setRows(1);
+    FgUU.setRows(int(righe.size()) + 1);
+    for (int k = 1; k < FgUU.rows(); ++k) {
+        const Riscontro &x = righe[k - 1];
+        FgUU.setTextMatrix(k, 0, x.formula);
+        FgUU.setTextMatrix(k, 1, numero(x.colpo));
+        FgUU.setTextMatrix(k, 2, numero(x.estrazione));
+        FgUU.setTextMatrix(k, 3, x.data);
+        FgUU.setTextMatrix(k, 4, SigleRuote[x.ruota]);
+        for (int p = 0; p < 5; ++p) {
+            FgUU.setTextMatrix(k, 5 + p, numero(x.numeri[p]));
+            if (x.colori[p]) FgUU.setCellBackColor(k, 5 + p, *x.colori[p]);
+        }
+    }
+}
+
+void scriviRitardiAmbate(Grid &FgRit, const Grid &FgY)
+{
+    std::vector<FormulaRitardo> formule;
+    for (int r = 1; r < FgY.rows(); ++r)
+        if (leggiFormula(FgY, r).valida)
+            formule.push_back({intero(FgY, r, ElRitardo), intero(FgY, r, ElRuotaGioco)});
+    const std::vector<RitardoRuota> righe = contaRitardi(formule);
+    Grid::Batch batch(FgRit);
+    FgRit.setRows(1);
+    FgRit.setRows(int(righe.size()) + 1);
+    for (int k = 1; k < FgRit.rows(); ++k) {
+        const RitardoRuota &x = righe[k - 1];
+        FgRit.setTextMatrix(k, 1, SigleRuote[x.ruota]);
+        FgRit.setTextMatrix(k, 2, numero(x.ritardo));
+        FgRit.setTextMatrix(k, 3, numero(x.quante));
+    }
+}
+
+void scriviUltimePresenze(Grid &FgPres, Grid &FgY, const Presenze &presenze)
+{
+    Grid::Batch batchElenco(FgY);
+    Grid::Batch batch(FgPres);
+    const int righeElenco = FgY.rows() - 1;
+    if (righeElenco > 0) {
+        FgY.setRangeText(1, ElUP, righeElenco, ElUP, QString());
+        FgY.setRangeBackColor(1, ElUP, righeElenco, ElUP, Bianco);
+    }
+    FgPres.setRows(1);
+    FgPres.setRows(91);
+    for (int n = 1; n <= 90; ++n) {
+        FgPres.setTextMatrix(n, 0, numero(n));
+        for (int w = 0; w < NumeroRuote; ++w) {
+            const int conta = presenze[n][w];
+            if (conta == 0) continue;
+            FgPres.setTextMatrix(n, w + 1, numero(conta));
+            FgPres.setCellBackColor(n, w + 1, *colorePresenze(conta));
+        }
+    }
+    FgPres.setRangeBold(1, 0, 90, 0, true);
+    for (int r = 1; r <= righeElenco; ++r) {
+        if (!leggiFormula(FgY, r).valida) continue;
+        const int a = intero(FgY, r, ElAAA), w = intero(FgY, r, ElRuotaGioco);
+        if (a < 1 || a > 90 || presenze[a][w] == 0) continue;
+        FgY.setTextMatrix(r, ElUP, numero(presenze[a][w]));
+        FgY.setCellBackColor(r, ElUP, *colorePresenze(presenze[a][w]));
+    }
+}
+
+void filtraNumeriAmbata(Grid &FgPres, const Grid &FgY)
+{
+    std::array<bool, 100> segnati{};
+    for (int r = 1; r < FgY.rows(); ++r) {
+        const int n = intero(FgY, r, ElAB1);
+        if (leggiFormula(FgY, r).valida && n >= 1 && n <= 90) segnati[n] = true;
+    }
+    for (int k = 1; k < FgPres.rows(); ++k) {
+        const int n = intero(FgPres, k, 0);
+        FgPres.setRowHidden(k, !(n >= 1 && n <= 90 && segnati[n]));
+    }
+}
+
+void scriviUltimiRitardi(Grid &Fg5R, const std::array<UltimiRitardiNumero, 91> &ritardi)
+{
+    Grid::Batch batch(Fg5R);
+    Fg5R.setRows(1);
+    Fg5R.setRows(91);
+    for (int n = 1; n <= 90; ++n) {
+        const UltimiRitardiNumero &x = ritardi[n];
+        Fg5R.setTextMatrix(n, 0, numero(n));
+        for (int k = 0; k < x.trovati; ++k) {
+            Fg5R.setTextMatrix(n, k + 1, numero(x.ritardi[k]));
+            if (!x.piuRuote[k]) continue;
+            Fg5R.setCellForeColor(n, k + 1, RossoPuro);
+            Fg5R.setCellBold(n, k + 1, true);
+        }
+        Fg5R.setTextMatrix(n, 6, formatta(x.media(), "##0.0"));
+        Fg5R.setTextMatrix(n, 7, numero(x.ne()));
+        Fg5R.setTextMatrix(n, 8, formatta(x.ic(), "##0.0"));
+    }
+    Fg5R.setRangeBold(1, 0, 90, 0, true);
+    Fg5R.setRangeBackColor(1, 1, 90, 5, ColoreGialloChiaro);
+    Fg5R.setRangeBackColor(1, 7, 90, 7, ColoreVerdeChiaro);
+    Fg5R.setRangeForeColor(1, 6, 90, 6, BluPuro);
+    Fg5R.setRangeForeColor(1, 8, 90, 8, RossoPuro);
+}

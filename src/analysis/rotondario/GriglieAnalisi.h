@@ -1,0 +1,66 @@
+#pragma once
+// The Rotondario window's grids as the operations on the formula list read and write them: the
+// cycle table and the formula list read back as the search left them, and the results of the
+// statistics, the pairing, the pair detail, the merged list, the control panel and the last five
+// delays written into their grids, texts, colours and bars in one pass each.
+#include "analysis/rotondario/Accoppiamenti.h"
+#include "analysis/rotondario/PannelloControllo.h"
+#include "analysis/rotondario/StatisticaFormula.h"
+#include "analysis/rotondario/UltimiRitardi.h"
+#include <vector>
+
+class Grid;
+class RiepilogoEsiti;
+
+// ---- Reading what the search left ----
+
+// The cycles of the cycle table FgX, row k being cycle k; the table ends at its first row without a
+// cycle number (before any search every row is empty).
+std::vector<Ciclo> leggiTabellaCicli(const Grid &FgX);
+// The formula of row r of the list FgY; not valida when r is no data row or the row holds no
+// formula (no detection wheel code, or an operation sign that is none of the six).
+FormulaElenco leggiFormula(const Grid &FgY, int r);
+
+// ---- Statistics of one formula, pairing and pair detail ----
+
+// One row per cycle of FgX into the detail grid G (Fg1 or Fg2): a positive cycle shows its
+// detection draw and the colpo, a negative one its first draw on ColoreRossoMedio. With
+// coloriStatistica the columns get the statistics' own looks (forecast numbers yellow, the plays
+// that came out in bold red and blue).
+void scriviDettaglioCicli(Grid &G, const Grid &FgX, const FormulaElenco &f,
+                          const std::vector<EsitoCiclo> &esiti, bool coloriStatistica);
+// The statistics summary FgSt1: the cycles asked for, the positive ones as the list's "P2" text
+// gives them, the negative ones, with shares and bars. Nothing but the emptying before any search.
+void scriviRiepilogoStatistica(RiepilogoEsiti &FgSt1, int numeroCicli, const QString &p2);
+
+// The pair table FgC, in the given order.
+void scriviTabellaCoppie(Grid &FgC, const std::vector<Coppia> &coppie);
+// The two detail grids side by side in Fg3, with the marks of the formula that came out first.
+void affiancaFormule(Grid &Fg3, const Grid &Fg1, const Grid &Fg2);
+// The merged list FG9 from Fg3: per cycle the formula that came out first, both when in one draw.
+void scriviElencoAccorpato(Grid &FG9, const Grid &Fg3);
+// "RIEPILOGO": the summary fG7 counted from the merged list FG9.
+void riepilogaElencoAccorpato(RiepilogoEsiti &fG7, const Grid &FG9, int numeroCicli);
+
+// ---- Worked formula ----
+
+// "Evidenzia": marks the detection cell of FgE green (all others white) and works the formula out
+// on its number into FgTr.
+void evidenziaFormula(Grid &FgE, Grid &FgTr, const Grid &FgY, int r);
+
+// ---- Control panel ----
+
+// "Sposta numero": copies row r of the formula list into the control list Fg13 (emptied first with
+// "X"), unless Fg13 is full or already holds that formula.
+void spostaNelControllo(Grid &Fg13, const Grid &FgY, int r, bool svuotaPrima);
+std::vector<RigaControllo> leggiElencoControllo(const Grid &Fg13);
+void scriviRiscontri(Grid &FgUU, const std::vector<Riscontro> &righe);
+// "RITARDI" from the listed formulas into FgRit.
+void scriviRitardiAmbate(Grid &FgRit, const Grid &FgY);
+// "ULTIME PRESENZE" into FgPres and the column "UP" of the list.
+void scriviUltimePresenze(Grid &FgPres, Grid &FgY, const Presenze &presenze);
+// "Filtra numeri ambata": only the numbers that are a first ambo companion stay in view.
+void filtraNumeriAmbata(Grid &FgPres, const Grid &FgY);
+
+// ---- Last five delays ----
+void scriviUltimiRitardi(Grid &Fg5R, const std::array<UltimiRitardiNumero, 91> &ritardi);

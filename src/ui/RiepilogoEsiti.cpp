@@ -1,0 +1,47 @@
+#include "ui/RiepilogoEsiti.h"
+#include "core/Formato.h"
+#include "platform/Grid.h"
+#include <algorithm>
+
+RiepilogoEsiti::RiepilogoEsiti(Grid &griglia, const QString &formato)
+    : m_griglia(griglia), m_formato(formato)
+{
+}
+
+void RiepilogoEsiti::prepara(const QStringList &intestazioni, const QStringList &etichette)
+{
+    m_griglia.setRows(int(etichette.size()) + 1);
+    m_griglia.setCols(3);
+    m_griglia.setFixedRows(1);
+    m_griglia.setFixedCols(1);
+    for (int c = 0; c < 3 && c < intestazioni.size(); ++c) m_griglia.setTextMatrix(0, c, intestazioni[c]);
+    for (int r = 0; r < etichette.size(); ++r) m_griglia.setTextMatrix(r + 1, 0, etichette[r]);
+}
+
+void RiepilogoEsiti::svuota()
+{
+    const int ultima = m_griglia.rows() - 1;
+    if (ultima < 1) return;
+    m_griglia.setRangeText(1, 1, ultima, 2, QString());
+    m_griglia.setRangeBarPercent(1, 1, ultima, 2, 0);
+}
+
+void RiepilogoEsiti::conteggio(int riga, int valore)
+{
+    conteggio(riga, QString::number(valore));
+}
+
+void RiepilogoEsiti::conteggio(int riga, const QString &testo)
+{
+    m_griglia.setTextMatrix(riga, 1, testo);
+    m_griglia.setCellBold(riga, 1, true);
+}
+
+void RiepilogoEsiti::quota(int riga, double valore, int totale, std::optional<Colore> barra)
+{
+    if (totale == 0) return;
+    const double percento = valore * 100.0 / totale;
+    m_griglia.setTextMatrix(riga, 2, formatta(percento, m_formato));
+    m_griglia.setCellBold(riga, 2, true);
+    if (barra) m_griglia.setCellBar(riga, 2, std::clamp(percento, 0.0, 100.0), *barra);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The outcome summary that closes a verification: a small grid with a fixed header row and a fixed
+// label column; column 1 holds the counts, column 2 their share of the cases tested, with a bar
+// drawn behind the share where the window wants one. Each window gives its labels, its percentage
+// pattern and its bar colours; the labels never change after the layout.
+#include "core/Colori.h"
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Grid;
+
+class RiepilogoEsiti
+{
+public:
+    // formato: the pattern of the shares ("#.0", "##0.0").
+    RiepilogoEsiti(Grid &griglia, const QString &formato);
+
+    // The layout: the header row (corner, counts, shares) and the labels of rows 1.. .
+    void prepara(const QStringList &intestazioni, const QStringList &etichette);
+    // Empties the texts and the bars of columns 1 and 2, rows 1 to the last.
+    void svuota();
+    // A count as a plain whole number, or a text copied as it stands; both bold.
+    void conteggio(int riga, int valore);
+    void conteggio(int riga, const QString &testo);
+    // valore x 100 / totale in the window's pattern, bold, with a bar filled to that share (full
+    // above 100) when a colour is given. With no cases (totale 0) there is no share to show and
+    // nothing is written.
+    void quota(int riga, double valore, int totale, std::optional<Colore> barra = std::nullopt);
+
+    Grid &griglia() const { return m_griglia; }
+
+private:
+    Grid &m_griglia;
+    QString m_formato;
+};
