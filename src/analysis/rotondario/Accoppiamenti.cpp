@@ -1,23 +1,27 @@
 #include "analysis/rotondario/Accoppiamenti.h"
 #include <algorithm>
 
-PrimaUscita primaUscita(const EsitoCiclo &prima, const EsitoCiclo &seconda)
-{
-    if (!prima.positivo() && !seconda.positivo()) return PrimaUscita::Nessuna;
-    if (!seconda.positivo()) return PrimaUscita::Prima;
-    if (!prima.positivo()) return PrimaUscita::Seconda;
-    if (prima.colpo == seconda.colpo) return PrimaUscita::Entrambe;
-    return prima.colpo < seconda.colpo ? PrimaUscita::Prima : PrimaUscita::Seconda;
-}
-
 namespace {
 
-void contaVincite(const EsitoCiclo &e, Coppia &c)
+// What a pair comparison needs of one formula in one cycle, packed so that the 4,950 pairs of a
+// list of 100 run through the cycles in cache.
+struct Vincite
 {
-    if (e.ambata) ++c.ambate;
-    if (e.ambo1.quanti > 0) ++c.ambi;
-    if (e.ambo2.quanti > 0) ++c.ambi;
-    if (e.quartina.quanti > 0) ++c.quartine;
+    int colpo = 0;
+    int ambate = 0, ambi = 0, quartine = 0;
+};
+
+Vincite vincite(const EsitoCiclo &e)
+{
+    return {e.colpo, e.ambata ? 1 : 0, (e.ambo1.quanti > 0) + (e.ambo2.quanti > 0),
+            e.quartina.quanti > 0 ? 1 : 0};
+}
+
+void conta(const Vincite &v, Coppia &c)
+{
+    c.ambate += v.ambate;
+    c.ambi += v.ambi;
+    c.quartine += v.quartine;
 }
 
 }   // namespace
@@ -25,26 +29,26 @@ void contaVincite(const EsitoCiclo &e, Coppia &c)
 std::vector<Coppia> accoppiaFormule(const std::vector<FormulaValutata> &formule,
                                     const std::function<void(int)> &avanzamento)
 {
-    std::vector<Coppia> coppie;
     const size_t n = formule.size();
+    std::vector<std::vector<Vincite>> sintesi(n);
+    for (size_t i = 0; i < n; ++i)
+        for (const EsitoCiclo &e : formule[i].esiti) sintesi[i].push_back(vincite(e));
+
+    std::vector<Coppia> coppie;
     if (n >= 2) coppie.reserve(n * (n - 1) / 2);
     for (size_t i = 0; i + 1 < n; ++i) {
         if (avanzamento) avanzamento(int(i) + 1);
-        const FormulaValutata &f1 = formule[i];
         for (size_t j = i + 1; j < n; ++j) {
-            const FormulaValutata &f2 = formule[j];
             Coppia c;
-            c.prima = f1.riga;
-            c.seconda = f2.riga;
-            const size_t cicli = std::min(f1.esiti.size(), f2.esiti.size());
+            c.prima = formule[i].riga;
+            c.seconda = formule[j].riga;
+            const size_t cicli = std::min(sintesi[i].size(), sintesi[j].size());
             for (size_t k = 0; k < cicli; ++k) {
-                const EsitoCiclo &e1 = f1.esiti[k], &e2 = f2.esiti[k];
-                switch (primaUscita(e1, e2)) {
-                case PrimaUscita::Nessuna: continue;
-                case PrimaUscita::Prima: contaVincite(e1, c); break;
-                case PrimaUscita::Seconda: contaVincite(e2, c); break;
-                case PrimaUscita::Entrambe: contaVincite(e1, c); contaVincite(e2, c); break;
-                }
+                const Vincite &v1 = sintesi[i][k], &v2 = sintesi[j][k];
+                // Only the formula that came out first counts, both when in the same draw.
+                if (v1.colpo == 0 && v2.colpo == 0) continue;
+                if (v2.colpo == 0 || (v1.colpo > 0 && v1.colpo <= v2.colpo)) conta(v1, c);
+                if (v1.colpo == 0 || (v2.colpo > 0 && v2.colpo <= v1.colpo)) conta(v2, c);
                 ++c.presenze;
             }
             coppie.push_back(c);

@@ -4,10 +4,6 @@
 #include <functional>
 #include <vector>
 
-// Which formula of a pair came out first in a cycle: both when in the same draw.
-enum class PrimaUscita { Nessuna, Prima, Seconda, Entrambe };
-PrimaUscita primaUscita(const EsitoCiclo &prima, const EsitoCiclo &seconda);
-
 // A formula of the list, by its row, with its outcome in every cycle.
 struct FormulaValutata
 {

@@ -3,6 +3,7 @@
 #include "core/Tabelle.h"
 #include "platform/Grid.h"
 #include "ui/RiepilogoEsiti.h"
+#include <cmath>
 
 namespace {
 
@@ -245,6 +246,80 @@ void riepilogaElencoAccorpato(RiepilogoEsiti &fG7, const Grid &FG9, int numeroCi
         fG7.quota(r, conteggi[r - 1], numeroCicli, barra);
     }
     fG7.griglia().setRangeBold(1, 1, fG7.griglia().rows() - 1, 2, true);
+}
+
+bool mostraStatisticaFormula(const ContestoAnalisi &x, const Grid &FgY, int r, Grid &Fg1,
+                             RiepilogoEsiti &FgSt1)
+{
+    const FormulaElenco f = leggiFormula(FgY, r);
+    if (!f.valida || x.numeroCicli == 0) return false;
+    const std::vector<EsitoCiclo> esiti =
+        valutaFormula(x.archivio, leggiTabellaCicli(x.FgX), f, x.numeroColpi, x.limite);
+    scriviDettaglioCicli(Fg1, x.FgX, f, esiti, true);
+    scriviRiepilogoStatistica(FgSt1, x.numeroCicli, FgY.textMatrix(r, ElP2));
+    return true;
+}
+
+void accoppiaElenco(const ContestoAnalisi &x, const Grid &FgY, Grid &FgC,
+                    const std::function<void(int)> &massimo, const std::function<void(int)> &valore)
+{
+    const std::vector<Ciclo> cicli = leggiTabellaCicli(x.FgX);
+    std::vector<FormulaValutata> formule;
+    for (int r = 1; r < FgY.rows(); ++r) {
+        const FormulaElenco f = leggiFormula(FgY, r);
+        if (f.valida) formule.push_back({r, valutaFormula(x.archivio, cicli, f, x.numeroColpi, x.limite)});
+    }
+    // The bar follows the formulas that are paired, never beyond its maximum.
+    if (massimo) massimo(std::max(int(formule.size()) - 1, 1));
+    scriviTabellaCoppie(FgC, accoppiaFormule(formule, valore));
+}
+
+bool dettaglioCoppia(const ContestoAnalisi &x, const Grid &FgY, int i, int j, Grid &Fg1, Grid &Fg2,
+                     Grid &Fg3)
+{
+    const FormulaElenco f1 = leggiFormula(FgY, i), f2 = leggiFormula(FgY, j);
+    if (!f1.valida || !f2.valida) return false;
+    const std::vector<Ciclo> cicli = leggiTabellaCicli(x.FgX);
+    scriviDettaglioCicli(Fg1, x.FgX, f1, valutaFormula(x.archivio, cicli, f1, x.numeroColpi, x.limite),
+                         false);
+    scriviDettaglioCicli(Fg2, x.FgX, f2, valutaFormula(x.archivio, cicli, f2, x.numeroColpi, x.limite),
+                         false);
+    affiancaFormule(Fg3, Fg1, Fg2);
+    return true;
+}
+
+void preparaUltimeNegative(Grid &FgY)
+{
+    if (FgY.rows() > 1) FgY.setRangeBackColor(1, ElR1, FgY.rows() - 1, ElR1, ColoreGialloMedio);
+}
+
+std::optional<int> evidenziaUltimeNegative(const ContestoAnalisi &x, Grid &FgY, int n, Grid &Fg1,
+                                           RiepilogoEsiti &FgSt1)
+{
+    const std::vector<Ciclo> cicli = leggiTabellaCicli(x.FgX);
+    std::optional<int> ultima;
+    Grid::Batch batch(FgY);
+    for (int r = 1; r < FgY.rows(); ++r) {
+        const FormulaElenco f = leggiFormula(FgY, r);
+        if (!f.valida) continue;
+        if (ultimeNegative(valutaFormula(x.archivio, cicli, f, x.numeroColpi, x.limite), n))
+            FgY.setCellBackColor(r, ElR1, RossoPuro);
+        ultima = r;
+    }
+    // Only the last formula's statistics stay on view: they are drawn once, at the end.
+    if (ultima) mostraStatisticaFormula(x, FgY, *ultima, Fg1, FgSt1);
+    return ultima;
+}
+
+std::optional<int> leggiNumeroNegative(const std::optional<QString> &risposta)
+{
+    if (!risposta) return std::nullopt;
+    bool ok = false;
+    const double v = risposta->trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v < -32768.5 || v > 32767.5) return std::nullopt;
+    const int n = interoPari(v);
+    if (n < -32768 || n > 32767) return std::nullopt;
+    return n;
 }
 
 void evidenziaFormula(Grid &FgE, Grid &FgTr, const Grid &FgY, int r)

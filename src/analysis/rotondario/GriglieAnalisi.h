@@ -7,6 +7,8 @@
 #include "analysis/rotondario/PannelloControllo.h"
 #include "analysis/rotondario/StatisticaFormula.h"
 #include "analysis/rotondario/UltimiRitardi.h"
+#include <functional>
+#include <optional>
 #include <vector>
 
 class Grid;
@@ -41,6 +43,42 @@ void affiancaFormule(Grid &Fg3, const Grid &Fg1, const Grid &Fg2);
 void scriviElencoAccorpato(Grid &FG9, const Grid &Fg3);
 // "RIEPILOGO": the summary fG7 counted from the merged list FG9.
 void riepilogaElencoAccorpato(RiepilogoEsiti &fG7, const Grid &FG9, int numeroCicli);
+
+// ---- The operations on the formula list, whole ----
+
+// What the operations take from the last search and from the window as it stands.
+struct ContestoAnalisi
+{
+    const Archivio &archivio;
+    const Grid &FgX;        // the cycle table of the last search
+    int numeroCicli = 0;    // "N° Cicli" and "Colpi" as the last search read them; 0 before any
+    int numeroColpi = 0;
+    int limite = 0;         // the last draw a play window tests (limiteFinestra)
+};
+
+// The statistics of formula r of the list: Fg1 cycle by cycle and the summary FgSt1. A row that
+// holds no formula, or no search yet, leaves both as they are and gives false.
+bool mostraStatisticaFormula(const ContestoAnalisi &x, const Grid &FgY, int r, Grid &Fg1,
+                             RiepilogoEsiti &FgSt1);
+// "ACCOPPIAMENTI": every formula of the list evaluated once, every pair compared in memory, the
+// pair table FgC written once. massimo gets the number of first formulas, valore each as reached.
+void accoppiaElenco(const ContestoAnalisi &x, const Grid &FgY, Grid &FgC,
+                    const std::function<void(int)> &massimo = {},
+                    const std::function<void(int)> &valore = {});
+// The pair detail of the list rows i and j: Fg1, Fg2 and Fg3 side by side. False, with nothing
+// changed, when either row holds no formula.
+bool dettaglioCoppia(const ContestoAnalisi &x, const Grid &FgY, int i, int j, Grid &Fg1, Grid &Fg2,
+                     Grid &Fg3);
+// "Evidenzia ultime negative", after the answer n: the "R1" cell of every formula whose n most
+// recent cycles were all negative turns red; Fg1 and FgSt1 end with the statistics of the last
+// formula of the list, whose row is returned (none when the list holds no formula).
+// preparaUltimeNegative paints every "R1" cell ColoreGialloMedio, before the question.
+void preparaUltimeNegative(Grid &FgY);
+std::optional<int> evidenziaUltimeNegative(const ContestoAnalisi &x, Grid &FgY, int n, Grid &Fg1,
+                                           RiepilogoEsiti &FgSt1);
+// The answer to "Inserire ultime casistiche negative consecutive.": a number, taken to the nearest
+// whole number (halves to the even one), within -32768..32767; none for anything else.
+std::optional<int> leggiNumeroNegative(const std::optional<QString> &risposta);
 
 // ---- Worked formula ----
 

@@ -25,15 +25,6 @@ EsitoCiclo esito(int colpo, bool ambata = false, NumeriUsciti ambo1 = {}, Numeri
 
 }   // namespace
 
-TEST(Accoppiamenti, PrimaUscita)
-{
-    struct { int c1, c2; PrimaUscita attesa; } casi[] = {
-        {0, 0, PrimaUscita::Nessuna}, {3, 0, PrimaUscita::Prima}, {0, 1, PrimaUscita::Seconda},
-        {3, 1, PrimaUscita::Seconda}, {1, 3, PrimaUscita::Prima}, {2, 2, PrimaUscita::Entrambe},
-    };
-    for (auto c : casi) EXPECT_EQ(primaUscita(esito(c.c1), esito(c.c2)), c.attesa) << c.c1 << c.c2;
-}
-
 TEST(Accoppiamenti, ContaSoloLaFormulaUscitaPrima)
 {
     // Cycle 1: the second comes out first. Cycle 2: same draw, each with its ambata.

@@ -4,6 +4,7 @@
 #include "platform/Grid.h"
 #include "ui/RiepilogoEsiti.h"
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -242,4 +243,69 @@ TEST(AccoppiamentiGriglie, DettaglioDellaCoppiaEdElencoAccorpato)
     riepilogaElencoAccorpato(fG7, f.FG9, 0);
     EXPECT_EQ(f.fG7.textMatrix(7, 1), "3");
     EXPECT_EQ(f.fG7.textMatrix(7, 2), "");
+}
+
+TEST(StatisticaGriglie, UltimeNegative)
+{
+    Finestra f;
+    RiepilogoEsiti FgSt1(f.FgSt1, "#.0");
+    FgSt1.prepara({"", "Valore", "Percentuale"}, {"N° Cicli", "Positivi", "Negativi"});
+    const ContestoAnalisi x{f.a, f.FgX, 4, 3, 16};
+    struct { int n; bool rosso1, rosso2; } casi[] = {{0, true, true}, {1, false, false}, {-5, true, true}, {4, false, false}};
+    for (auto c : casi) {
+        preparaUltimeNegative(f.FgY);
+        EXPECT_EQ(evidenziaUltimeNegative(x, f.FgY, c.n, f.Fg1, FgSt1), 2);
+        EXPECT_EQ(f.FgY.cellBackColor(1, 1) == RossoPuro, c.rosso1) << c.n;
+        EXPECT_EQ(f.FgY.cellBackColor(2, 1) == RossoPuro, c.rosso2) << c.n;
+        EXPECT_EQ(f.FgY.cellBackColor(3, 1), ColoreGialloMedio);   // no formula there
+    }
+    // The statistics of the last formula stay on view.
+    EXPECT_EQ(f.Fg1.textMatrix(1, 6), "20");
+    EXPECT_EQ(f.FgSt1.textMatrix(2, 1), "2");
+    EXPECT_EQ(f.FgSt1.textMatrix(2, 2), "50.0");
+
+    // Cycle 3 is negative for both: with the latest cycles read from the third on, n = 1 marks.
+    Grid FgX;
+    tabellaCicli(FgX);
+    for (int c = 0; c < 8; ++c) FgX.setTextMatrix(1, c, f.FgX.textMatrix(3, c));
+    preparaUltimeNegative(f.FgY);
+    evidenziaUltimeNegative({f.a, FgX, 4, 3, 16}, f.FgY, 1, f.Fg1, FgSt1);
+    EXPECT_EQ(f.FgY.cellBackColor(1, 1), RossoPuro);
+    EXPECT_EQ(f.FgY.cellBackColor(2, 1), RossoPuro);
+}
+
+TEST(StatisticaGriglie, RispostaAlNumeroDiNegative)
+{
+    struct { std::optional<QString> risposta; std::optional<int> atteso; } casi[] = {
+        {"3", 3}, {" 2 ", 2}, {"2.5", 2}, {"3.5", 4}, {"-1", -1}, {"0", 0}, {"32767", 32767},
+        {"32768", std::nullopt}, {"-32769", std::nullopt}, {"", std::nullopt}, {"tre", std::nullopt},
+        {"3abc", std::nullopt}, {std::nullopt, std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+    };
+    for (const auto &c : casi) EXPECT_EQ(leggiNumeroNegative(c.risposta), c.atteso) << c.risposta.value_or("<annulla>").toStdString();
+}
+
+TEST(StatisticaGriglie, NienteSenzaRicercaOFormula)
+{
+    Finestra f;
+    RiepilogoEsiti FgSt1(f.FgSt1, "#.0");
+    f.Fg1.setRows(50);
+    f.Fg1.setTextMatrix(1, 1, "prima");
+    EXPECT_FALSE(mostraStatisticaFormula({f.a, f.FgX, 0, 0, 16}, f.FgY, 1, f.Fg1, FgSt1));  // no search
+    EXPECT_FALSE(mostraStatisticaFormula({f.a, f.FgX, 4, 3, 16}, f.FgY, 3, f.Fg1, FgSt1));  // empty row
+    EXPECT_FALSE(mostraStatisticaFormula({f.a, f.FgX, 4, 3, 16}, f.FgY, 0, f.Fg1, FgSt1));
+    EXPECT_EQ(f.Fg1.textMatrix(1, 1), "prima");
+    EXPECT_EQ(f.Fg1.rows(), 50);
+    EXPECT_FALSE(dettaglioCoppia({f.a, f.FgX, 4, 3, 16}, f.FgY, 0, 0, f.Fg1, f.Fg2, f.Fg3));
+    EXPECT_TRUE(mostraStatisticaFormula({f.a, f.FgX, 4, 3, 16}, f.FgY, 1, f.Fg1, FgSt1));
+    EXPECT_EQ(f.Fg1.rows(), 5);
+
+    Grid FgC;
+    int massimo = -1, ultimo = -1;
+    Grid vuoto;
+    vuoto.setFormatString("  |R1||E1|Val|Op|R2|r|R3|r|P1  |P2  |AAA|AB1|AB2|ABQ|1   |AB1|AB2|Q   |S Rit|UP");
+    vuoto.setRows(50);
+    accoppiaElenco({f.a, f.FgX, 0, 0, 16}, vuoto, FgC, [&](int m) { massimo = m; }, [&](int v) { ultimo = v; });
+    EXPECT_EQ(FgC.rows(), 1);
+    EXPECT_EQ(massimo, 1);
+    EXPECT_EQ(ultimo, -1);
 }
