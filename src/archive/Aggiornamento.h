@@ -1,0 +1,37 @@
+#pragma once
+// Applying an update: the draws that the check marked as missing are added to the archive table
+// and, on request, the draws marked as wrong are rewritten. Each draw is saved by itself, so a
+// failure keeps every draw saved before it.
+#include "archive/FilePubblicato.h"
+#include <QDateTime>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class Recordset;
+
+// One row of the import grid with the marks the check left on it.
+struct RigaDaAggiornare
+{
+    RigaPubblicata riga;
+    bool daAggiungere = false;    // date cell painted as missing
+    bool daCorreggere = false;    // date text in red: at least one wheel differs
+};
+
+struct RisultatoAggiornamento
+{
+    QStringList messaggi;         // lines of the message list, in grid order
+    int aggiunte = 0;
+    int corrette = 0;
+    bool fallito = false;         // a seek or a save failed: the rows after it were not written
+    QString errore;
+};
+
+// Walks the rows in grid order. A row to add is added only when its date is still missing; a row
+// to correct is rewritten (with `correggi`) only when its date is still stored. A row that is no
+// valid draw is listed as refused and never written. Every record written gets the moment of
+// writing (`adesso`) in datareg and orareg. When at least one draw was added, the line
+// "aggiunti N° n record" ends the list.
+RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> &righe,
+                                            bool correggi, Recordset &estrazioni,
+                                            const std::function<QDateTime()> &adesso);

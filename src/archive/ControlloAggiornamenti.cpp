@@ -1,0 +1,96 @@
+#include "archive/ControlloAggiornamenti.h"
+#include "platform/Database.h"
+
+const std::array<QString, NumeroRuote> CampiRuote = {
+    QStringLiteral("Ba"), QStringLiteral("Ca"), QStringLiteral("Fi"), QStringLiteral("Ge"),
+    QStringLiteral("Mi"), QStringLiteral("Na"), QStringLiteral("Pa"), QStringLiteral("Ro"),
+    QStringLiteral("To"), QStringLiteral("Ve"), QStringLiteral("Nz")};
+
+TabellaEstrazioni::TabellaEstrazioni(Recordset &rs) : m_rs(rs)
+{
+    m_rs.setIndex(QStringLiteral("PrimaryKey"));
+}
+
+bool TabellaEstrazioni::cerca(const QString &data, std::optional<CampiArchivio> &campi,
+                              QString *errore)
+{
+    campi.reset();
+    if (!m_rs.seek(QStringLiteral("="), data, errore)) return false;
+    if (m_rs.noMatch()) return true;
+    CampiArchivio c;
+    for (int k = 0; k < NumeroRuote; ++k) {
+        const QVariant v = m_rs.field(CampiRuote[k]);
+        if (!v.isNull()) c[k] = v.toString();
+    }
+    campi = std::move(c);
+    return true;
+}
+
+QString messaggioScartata(const RigaPubblicata &riga, const ValidazioneRiga &v)
+{
+    switch (v.motivo) {
+    case ValidazioneRiga::DataErrata:
+        return QStringLiteral("Scartata riga con data non valida: ") + riga.data;
+    case ValidazioneRiga::RuotaErrata:
+        return QStringLiteral("Scartata estrazione del: ") + riga.data +
+               QStringLiteral(" ruota ") + NomiRuote[v.ruota] + QStringLiteral(" non valida");
+    case ValidazioneRiga::NessunaRuota:
+        return QStringLiteral("Scartata estrazione del: ") + riga.data +
+               QStringLiteral(" senza numeri");
+    case ValidazioneRiga::Valida:
+        break;
+    }
+    return {};
+}
+
+RisultatoControllo controllaAggiornamenti(const std::vector<RigaPubblicata> &righe,
+                                          ArchivioDaConfrontare &archivio,
+                                          const std::function<void(int)> &massimo,
+                                          const std::function<void(int)> &valore)
+{
+    RisultatoControllo r;
+    const int n = int(righe.size());
+    r.esiti.resize(righe.size());
+    if (n == 0) return r;
+    if (massimo) massimo(n);
+    for (int riga = n; riga >= 1; --riga) {
+        if (valore) valore(n - riga);
+        const RigaPubblicata &rp = righe[riga - 1];
+        EsitoRiga &esito = r.esiti[riga - 1];
+        // A line that is no valid draw is never compared, so it is neither added nor corrected.
+        const ValidazioneRiga v = validaRiga(rp);
+        if (!v.valida()) {
+            esito.stato = StatoRiga::Scartata;
+            r.messaggi << messaggioScartata(rp, v);
+            ++r.scartate;
+            continue;
+        }
+        std::optional<CampiArchivio> campi;
+        if (!archivio.cerca(rp.data, campi, &r.errore)) {
+            r.fallito = true;
+            return r;
+        }
+        if (!campi) {
+            esito.stato = StatoRiga::Mancante;
+            r.messaggi << QStringLiteral("Manca estrazione del: ") + rp.data;
+            ++r.mancanti;
+            continue;
+        }
+        int uguali = 0;
+        for (int k = 0; k < NumeroRuote; ++k) {
+            // Compared as texts: the same numbers with other separators differ.
+            esito.ruotaUguale[k] = (*campi)[k].has_value() && *(*campi)[k] == rp.ruote[k];
+            if (esito.ruotaUguale[k]) ++uguali;
+        }
+        if (uguali < NumeroRuote) {
+            esito.stato = StatoRiga::Diversa;
+            r.messaggi << QStringLiteral("Errori Estrazione del ") + rp.data;
+            ++r.diverse;
+        } else {
+            esito.stato = StatoRiga::Uguale;
+        }
+    }
+    // A refused line is an anomaly of the file as much as a wrong draw.
+    if (r.diverse == 0 && r.scartate == 0) r.messaggi << QStringLiteral("Nessuna anomalia rilevata");
+    return r;
+}

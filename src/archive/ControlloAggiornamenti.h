@@ -1,0 +1,70 @@
+#pragma once
+// The update check: every draw of the published file is compared, by its date, with the draw
+// stored in the archive table. A draw not stored is missing (to be added); a stored draw whose
+// wheel texts differ is wrong (to be corrected); a line that is not a valid draw is refused and
+// never written.
+#include "archive/FilePubblicato.h"
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class Recordset;
+
+// The wheel fields Ba .. Nz of a stored draw; nullopt for a field with no value (never equal).
+using CampiArchivio = std::array<std::optional<QString>, NumeroRuote>;
+
+// The stored draws, looked up by their date text.
+class ArchivioDaConfrontare
+{
+public:
+    virtual ~ArchivioDaConfrontare() = default;
+    // Sets `campi` to the stored fields, or to nullopt when no draw has that date.
+    // False when the lookup itself fails (errore says why).
+    virtual bool cerca(const QString &data, std::optional<CampiArchivio> &campi, QString *errore) = 0;
+};
+
+// The archive table EstrazioniLotto through its recordset: a seek "=" on "PrimaryKey" per draw.
+class TabellaEstrazioni : public ArchivioDaConfrontare
+{
+public:
+    explicit TabellaEstrazioni(Recordset &rs);
+    bool cerca(const QString &data, std::optional<CampiArchivio> &campi, QString *errore) override;
+
+private:
+    Recordset &m_rs;
+};
+
+// The field names of the wheels in the archive table, Bari .. Nazionale.
+extern const std::array<QString, NumeroRuote> CampiRuote;
+
+enum class StatoRiga { NonControllata, Uguale, Diversa, Mancante, Scartata };
+
+struct EsitoRiga
+{
+    StatoRiga stato = StatoRiga::NonControllata;
+    std::array<bool, NumeroRuote> ruotaUguale{};   // wheel equal to the stored one (found draws)
+};
+
+struct RisultatoControllo
+{
+    std::vector<EsitoRiga> esiti;    // one per row, in file order; rows not reached stay NonControllata
+    QStringList messaggi;            // the lines of the message list, from the last row upward
+    int diverse = 0;                 // draws with at least one differing wheel
+    int mancanti = 0;
+    int scartate = 0;
+    bool fallito = false;            // a lookup failed: the rows above it were not compared
+    QString errore;
+};
+
+// Walks the rows from the last to the first; `valore` receives N - r before row r (1-based), after
+// `massimo` received N. With no rows nothing is reported and no line is written.
+RisultatoControllo controllaAggiornamenti(const std::vector<RigaPubblicata> &righe,
+                                          ArchivioDaConfrontare &archivio,
+                                          const std::function<void(int)> &massimo = {},
+                                          const std::function<void(int)> &valore = {});
+
+// The message-list line of a refused row.
+QString messaggioScartata(const RigaPubblicata &riga, const ValidazioneRiga &v);

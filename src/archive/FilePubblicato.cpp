@@ -1,0 +1,139 @@
+#include "archive/FilePubblicato.h"
+#include "core/Programma.h"
+#include <QDate>
+#include <QRegularExpression>
+
+const std::array<QString, NumeroRuote> NomiRuote = {
+    QStringLiteral("Bari"),   QStringLiteral("Cagliari"), QStringLiteral("Firenze"),
+    QStringLiteral("Genova"), QStringLiteral("Milano"),   QStringLiteral("Napoli"),
+    QStringLiteral("Palermo"), QStringLiteral("Roma"),    QStringLiteral("Torino"),
+    QStringLiteral("Venezia"), QStringLiteral("Nazionale")};
+
+RigaPubblicata rigaDaRecord(const QString &record)
+{
+    RigaPubblicata r;
+    r.data = record.left(10);
+    for (int k = 0; k < NumeroRuote; ++k)
+        r.ruote[k] = record.mid(11 + 15 * k, LunghezzaCampoRuota);
+    return r;
+}
+
+namespace {
+// Calls `f` with each record of the text: the pieces between commas of each line.
+template <typename F>
+void perOgniRecord(const QString &testo, F &&f)
+{
+    qsizetype inizio = 0;
+    const qsizetype n = testo.size();
+    while (inizio < n) {
+        qsizetype fine = testo.indexOf(QLatin1Char('\n'), inizio);
+        if (fine < 0) fine = n;
+        QStringView riga = QStringView(testo).mid(inizio, fine - inizio);
+        if (riga.endsWith(QLatin1Char('\r'))) riga.chop(1);
+        for (QStringView pezzo : riga.split(QLatin1Char(',')))
+            if (!f(pezzo)) return;
+        inizio = fine + 1;
+    }
+}
+}
+
+std::vector<RigaPubblicata> leggiTestoPubblicato(const QString &testo)
+{
+    std::vector<RigaPubblicata> righe;
+    righe.reserve(size_t(testo.size() / LunghezzaRigaPubblicata + 1));
+    perOgniRecord(testo, [&](QStringView record) {
+        if (!record.isEmpty()) righe.push_back(rigaDaRecord(record.toString()));
+        return true;
+    });
+    return righe;
+}
+
+QString primoRecord(const QString &testo)
+{
+    QString primo;
+    perOgniRecord(testo, [&](QStringView record) {
+        primo = record.toString();
+        return false;
+    });
+    return primo;
+}
+
+bool primaRigaValida(const QString &testo)
+{
+    const QString primo = primoRecord(testo);
+    return primo.size() == LunghezzaRigaPubblicata && primo.endsWith(QLatin1String("pr"));
+}
+
+bool dataValida(const QString &testo)
+{
+    if (testo.size() != 10 || testo[2] != QLatin1Char('/') || testo[5] != QLatin1Char('/'))
+        return false;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!testo[i].isDigit() || testo[i].unicode() > '9') return false;
+    return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy")).isValid();
+}
+
+static bool vuoto(const QString &campo)
+{
+    for (QChar c : campo)
+        if (c != QLatin1Char(' ')) return false;
+    return true;
+}
+
+bool campoRuotaValido(const QString &campo)
+{
+    if (vuoto(campo)) return true;
+    if (campo.size() != LunghezzaCampoRuota) return false;
+    for (int p = 0; p < 5; ++p) {
+        const QChar a = campo[3 * p], b = campo[3 * p + 1];
+        if (a < QLatin1Char('0') || a > QLatin1Char('9') || b < QLatin1Char('0') || b > QLatin1Char('9'))
+            return false;
+        const int n = (a.unicode() - '0') * 10 + (b.unicode() - '0');
+        if (n < 1 || n > 90) return false;
+    }
+    return true;
+}
+
+ValidazioneRiga validaRiga(const RigaPubblicata &riga)
+{
+    ValidazioneRiga v;
+    if (!dataValida(riga.data)) {
+        v.motivo = ValidazioneRiga::DataErrata;
+        return v;
+    }
+    bool qualcunaEstratta = false;
+    for (int k = 0; k < NumeroRuote; ++k) {
+        if (!campoRuotaValido(riga.ruote[k])) {
+            v.motivo = ValidazioneRiga::RuotaErrata;
+            v.ruota = k;
+            return v;
+        }
+        qualcunaEstratta = qualcunaEstratta || !vuoto(riga.ruote[k]);
+    }
+    if (!qualcunaEstratta) v.motivo = ValidazioneRiga::NessunaRuota;
+    return v;
+}
+
+QString hostArchivio()
+{
+    const std::optional<QString> h = leggiParametro(QLatin1String(ParametroHostArchivio));
+    return (h && !h->trimmed().isEmpty()) ? h->trimmed() : QString::fromLatin1(HostArchivioPredefinito);
+}
+
+QUrl indirizzoFilePubblicato(const QString &host)
+{
+    static const QRegularExpression nomeEPorta(
+        QStringLiteral("^([A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?|\\[[0-9A-Fa-f:.]+\\])(:([0-9]{1,5}))?$"));
+    const QRegularExpressionMatch m = nomeEPorta.match(host.trimmed());
+    if (!m.hasMatch()) return QUrl();
+    QUrl u;
+    u.setScheme(QStringLiteral("http"));
+    u.setHost(m.captured(1));
+    if (m.hasCaptured(4)) {
+        const int porta = m.captured(4).toInt();
+        if (porta < 1 || porta > 65535) return QUrl();
+        u.setPort(porta);
+    }
+    u.setPath(QLatin1String(PercorsoFilePubblicato));
+    return u.isValid() ? u : QUrl();
+}

@@ -1,0 +1,134 @@
+#include "archive/FilePubblicato.h"
+#include <gtest/gtest.h>
+
+namespace {
+// A full line of the published file: the date, then eleven 14-character wheel fields, each
+// followed by one blank, then "pr".
+QString riga(const QString &data, const std::array<QString, NumeroRuote> &ruote,
+             const QString &fine = QStringLiteral("pr"))
+{
+    QString s = data + QLatin1Char(' ');
+    for (const QString &r : ruote) s += r.leftJustified(14, QLatin1Char(' ')) + QLatin1Char(' ');
+    return s + fine;
+}
+const QString Vuota(14, QLatin1Char(' '));
+}
+
+TEST(FilePubblicato, TagliaUnaRigaNeiCampi)
+{
+    // The first line of the real file: Cagliari and Nazionale were not drawn that day.
+    const QString r = QStringLiteral(
+        "07/01/1939 58.22.47.49.69                27.57.81.43.61                40.38.57.67.07 "
+        "85.44.48.88.55 73.80.39.38.57 73.24.04.39.22 19.43.10.31.27 09.43.61.14.75                pr");
+    ASSERT_EQ(r.size(), LunghezzaRigaPubblicata);
+    const RigaPubblicata p = rigaDaRecord(r);
+    EXPECT_EQ(p.data, "07/01/1939");
+    EXPECT_EQ(p.ruote[BA], "58.22.47.49.69");
+    EXPECT_EQ(p.ruote[CA], Vuota);
+    EXPECT_EQ(p.ruote[FI], "27.57.81.43.61");
+    EXPECT_EQ(p.ruote[VE], "09.43.61.14.75");
+    EXPECT_EQ(p.ruote[NZ], Vuota);
+    EXPECT_TRUE(validaRiga(p).valida());
+    EXPECT_TRUE(primaRigaValida(r + "\r\n"));
+
+    // A short line gives the fields it has.
+    const RigaPubblicata corta = rigaDaRecord(QStringLiteral("05/01/2023 01.02.03.04.05 06.07"));
+    EXPECT_EQ(corta.ruote[BA], "01.02.03.04.05");
+    EXPECT_EQ(corta.ruote[CA], "06.07");
+    EXPECT_EQ(corta.ruote[FI], "");
+}
+
+TEST(FilePubblicato, RigheVuoteSpariscono_VirgoleSpezzano)
+{
+    const std::array<QString, NumeroRuote> ruote{"01.02.03.04.05"};
+    const QString testo = riga("02/01/2023", ruote) + "\r\n\r\n" + riga("05/01/2023", ruote) +
+                          "\r\n" + "07/01/2023 01,02\r\n\r\n";
+    const std::vector<RigaPubblicata> righe = leggiTestoPubblicato(testo);
+    ASSERT_EQ(righe.size(), 4u);
+    EXPECT_EQ(righe[0].data, "02/01/2023");
+    EXPECT_EQ(righe[1].data, "05/01/2023");
+    EXPECT_EQ(righe[2].data, "07/01/2023");
+    EXPECT_EQ(righe[2].ruote[BA], "01");
+    EXPECT_EQ(righe[3].data, "02");
+    EXPECT_TRUE(leggiTestoPubblicato("\r\n\r\n").empty());
+    EXPECT_TRUE(leggiTestoPubblicato("").empty());
+}
+
+TEST(FilePubblicato, PrimaRigaDiUnFileScelto)
+{
+    const std::array<QString, NumeroRuote> ruote{"01.02.03.04.05"};
+    const QString buona = riga("02/01/2023", ruote);
+    struct
+    {
+        QString testo;
+        bool atteso;
+    } casi[] = {
+        {buona + "\r\nqualcosa", true},
+        {buona, true},
+        {riga("02/01/2023", ruote, "PR"), false},      // letter case counts
+        {buona.left(176) + "pr", false},                // 177 characters
+        {buona + "x", false},                           // 179 characters
+        {buona.left(100) + "," + buona.mid(101), false}, // a comma cuts the first record
+        {"", false},
+    };
+    for (const auto &c : casi) EXPECT_EQ(primaRigaValida(c.testo), c.atteso) << c.testo.toStdString();
+}
+
+TEST(FilePubblicato, SoloRigheValideSonoEstrazioni)
+{
+    const QString b = "01.02.03.04.05";
+    struct
+    {
+        QString data;
+        QString bari;
+        QString nazionale;
+        ValidazioneRiga::Motivo motivo;
+        int ruota;
+    } casi[] = {
+        {"05/01/2023", b, b, ValidazioneRiga::Valida, -1},
+        {"05/01/2023", b, Vuota, ValidazioneRiga::Valida, -1},         // wheel not drawn
+        {"05/01/2023", b, "", ValidazioneRiga::Valida, -1},            // short line
+        {"05-01-2023", b, b, ValidazioneRiga::DataErrata, -1},
+        {"31/02/2023", b, b, ValidazioneRiga::DataErrata, -1},
+        {"5/1/2023  ", b, b, ValidazioneRiga::DataErrata, -1},
+        {"", b, b, ValidazioneRiga::DataErrata, -1},
+        {"05/01/2023", "01.02.03.04.91", b, ValidazioneRiga::RuotaErrata, BA},
+        {"05/01/2023", "00.02.03.04.05", b, ValidazioneRiga::RuotaErrata, BA},
+        {"05/01/2023", "01.02.03.04", b, ValidazioneRiga::RuotaErrata, BA},
+        {"05/01/2023", " 1.02.03.04.05", b, ValidazioneRiga::RuotaErrata, BA},
+        {"05/01/2023", b, "01.02.xx.04.05", ValidazioneRiga::RuotaErrata, NZ},
+        {"05/01/2023", Vuota, Vuota, ValidazioneRiga::NessunaRuota, -1},
+    };
+    for (const auto &c : casi) {
+        RigaPubblicata r;
+        r.data = c.data;
+        for (QString &s : r.ruote) s = b;
+        r.ruote[BA] = c.bari;
+        r.ruote[NZ] = c.nazionale;
+        if (c.motivo == ValidazioneRiga::NessunaRuota)
+            for (QString &s : r.ruote) s = Vuota;
+        const ValidazioneRiga v = validaRiga(r);
+        EXPECT_EQ(v.motivo, c.motivo) << c.data.toStdString() << " " << c.bari.toStdString();
+        EXPECT_EQ(v.ruota, c.ruota) << c.data.toStdString() << " " << c.bari.toStdString();
+    }
+}
+
+TEST(FilePubblicato, IndirizzoSoloHttpSulPercorsoDelSito)
+{
+    struct
+    {
+        QString host;
+        QString atteso;
+    } casi[] = {
+        {"www.archiviomorgalti.it", "http://www.archiviomorgalti.it/archiviomorgalti/archiviomorgalti2023.txt"},
+        {"127.0.0.1:8080", "http://127.0.0.1:8080/archiviomorgalti/archiviomorgalti2023.txt"},
+        {" esempio.it ", "http://esempio.it/archiviomorgalti/archiviomorgalti2023.txt"},
+        {"http://esempio.it", ""},
+        {"esempio.it/altro", ""},
+        {"utente@esempio.it", ""},
+        {"esempio.it:99999", ""},
+        {"", ""},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(indirizzoFilePubblicato(c.host).toString(), c.atteso) << c.host.toStdString();
+}
