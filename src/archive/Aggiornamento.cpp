@@ -1,6 +1,9 @@
 #include "archive/Aggiornamento.h"
 #include "archive/ControlloAggiornamenti.h"
 #include "platform/Database.h"
+#include <QSet>
+#include <QSqlError>
+#include <algorithm>
 
 namespace {
 void scriviCampi(Recordset &rs, const RigaPubblicata &riga, const QDateTime &momento)
@@ -13,11 +16,26 @@ void scriviCampi(Recordset &rs, const RigaPubblicata &riga, const QDateTime &mom
 }
 
 RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> &righe,
-                                            bool correggi, Recordset &rs,
+                                            bool correggi, Database &db, Recordset &rs,
                                             const std::function<QDateTime()> &adesso)
 {
     RisultatoAggiornamento r;
     rs.setIndex(QStringLiteral("PrimaryKey"));
+    // The dates stored, read once: a draw to add is looked up here instead of by a seek each,
+    // and every draw added joins them, so a date twice in the file is added once.
+    QSet<QString> memorizzate;
+    const bool daAggiungere = std::any_of(righe.begin(), righe.end(),
+                                          [](const RigaDaAggiornare &d) { return d.daAggiungere; });
+    if (daAggiungere &&
+        !db.query(QStringLiteral("SELECT \"DataEstrazione\" FROM \"EstrazioniLotto\""), {},
+                  [&](const QSqlQuery &q) {
+                      memorizzate.insert(q.value(0).toString());
+                      return true;
+                  },
+                  &r.errore)) {
+        r.fallito = true;
+        return r;
+    }
     // Writes one row; false when a seek or a save fails.
     auto scrivi = [&](const RigaDaAggiornare &d) {
         const bool aggiungere = d.daAggiungere;
@@ -28,16 +46,14 @@ RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> 
             r.messaggi << messaggioScartata(d.riga, v);
             return true;
         }
-        if (aggiungere) {
-            if (!rs.seek(QStringLiteral("="), d.riga.data, &r.errore)) return false;
-            // A draw stored since the check is left as it is.
-            if (rs.noMatch()) {
-                rs.addNew();
-                scriviCampi(rs, d.riga, adesso());
-                if (!rs.update(&r.errore)) return false;
-                ++r.aggiunte;
-                r.messaggi << QStringLiteral("Aggiunta estrazione del") + d.riga.data;
-            }
+        // A draw stored since the check is left as it is.
+        if (aggiungere && !memorizzate.contains(d.riga.data)) {
+            rs.addNew();
+            scriviCampi(rs, d.riga, adesso());
+            if (!rs.update(&r.errore)) return false;
+            memorizzate.insert(d.riga.data);
+            ++r.aggiunte;
+            r.messaggi << QStringLiteral("Aggiunta estrazione del") + d.riga.data;
         }
         if (correggere) {
             if (!rs.seek(QStringLiteral("="), d.riga.data, &r.errore)) return false;
@@ -52,8 +68,29 @@ RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> 
         }
         return true;
     };
-    for (const RigaDaAggiornare &d : righe) {
-        if (!scrivi(d)) {
+    constexpr int Lotto = 250;
+    bool inTransazione = false;
+    RisultatoAggiornamento primaDelLotto;   // what stands saved when the batch began
+    for (size_t i = 0; i < righe.size(); ++i) {
+        if (!inTransazione && i % Lotto == 0) {
+            inTransazione = db.transaction();
+            primaDelLotto = r;
+        }
+        const bool ok = scrivi(righe[i]);
+        // A failed write leaves the table as it was: commit what came before it.
+        if (inTransazione && (!ok || i % Lotto == Lotto - 1 || i + 1 == righe.size())) {
+            inTransazione = false;
+            if (!db.commit()) {
+                // The batch is lost as a whole: report only what earlier batches saved.
+                const QString errore = db.connection().lastError().text();
+                db.rollback();
+                r = primaDelLotto;
+                r.fallito = true;
+                r.errore = errore;
+                break;
+            }
+        }
+        if (!ok) {
             r.fallito = true;
             break;
         }

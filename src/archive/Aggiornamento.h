@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class Database;
 class Recordset;
 
 // One row of the import grid with the marks the check left on it.
@@ -31,7 +32,11 @@ struct RisultatoAggiornamento
 // to correct is rewritten (with `correggi`) only when its date is still stored. A row that is no
 // valid draw is listed as refused and never written. Every record written gets the moment of
 // writing (`adesso`) in datareg and orareg. When at least one draw was added, the line
-// "aggiunti N° n record" ends the list.
+// "aggiunti N° n record" ends the list (also after a failure: those draws are saved).
+// The writes go through `estrazioni`, a recordset on the archive table of `db`, in batches of a
+// few hundred draws, each batch one transaction that is committed also when a later draw fails:
+// what was written before a failure stays, as with one commit per draw, without paying a commit
+// per draw.
 RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> &righe,
-                                            bool correggi, Recordset &estrazioni,
+                                            bool correggi, Database &db, Recordset &estrazioni,
                                             const std::function<QDateTime()> &adesso);

@@ -6,23 +6,31 @@ const std::array<QString, NumeroRuote> CampiRuote = {
     QStringLiteral("Mi"), QStringLiteral("Na"), QStringLiteral("Pa"), QStringLiteral("Ro"),
     QStringLiteral("To"), QStringLiteral("Ve"), QStringLiteral("Nz")};
 
-TabellaEstrazioni::TabellaEstrazioni(Recordset &rs) : m_rs(rs)
-{
-    m_rs.setIndex(QStringLiteral("PrimaryKey"));
-}
+TabellaEstrazioni::TabellaEstrazioni(Database &db) : m_db(db) {}
 
 bool TabellaEstrazioni::cerca(const QString &data, std::optional<CampiArchivio> &campi,
                               QString *errore)
 {
     campi.reset();
-    if (!m_rs.seek(QStringLiteral("="), data, errore)) return false;
-    if (m_rs.noMatch()) return true;
-    CampiArchivio c;
-    for (int k = 0; k < NumeroRuote; ++k) {
-        const QVariant v = m_rs.field(CampiRuote[k]);
-        if (!v.isNull()) c[k] = v.toString();
+    if (!m_letta) {
+        // "To" is a word of SQL: every column name goes in quotes.
+        QString sql = QStringLiteral("SELECT \"DataEstrazione\"");
+        for (const QString &c : CampiRuote) sql += QStringLiteral(", \"") + c + QLatin1Char('"');
+        sql += QStringLiteral(" FROM \"EstrazioniLotto\"");
+        const bool ok = m_db.query(sql, {}, [&](const QSqlQuery &q) {
+            CampiArchivio c;
+            for (int k = 0; k < NumeroRuote; ++k) {
+                const QVariant v = q.value(k + 1);
+                if (!v.isNull()) c[k] = v.toString();
+            }
+            m_estrazioni.insert(q.value(0).toString(), std::move(c));
+            return true;
+        }, errore);
+        if (!ok) return false;
+        m_letta = true;
     }
-    campi = std::move(c);
+    const auto trovata = m_estrazioni.constFind(data);
+    if (trovata != m_estrazioni.constEnd()) campi = *trovata;
     return true;
 }
 

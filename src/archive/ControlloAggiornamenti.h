@@ -4,6 +4,7 @@
 // wheel texts differ is wrong (to be corrected); a line that is not a valid draw is refused and
 // never written.
 #include "archive/FilePubblicato.h"
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -11,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-class Recordset;
+class Database;
 
 // The wheel fields Ba .. Nz of a stored draw; nullopt for a field with no value (never equal).
 using CampiArchivio = std::array<std::optional<QString>, NumeroRuote>;
@@ -26,15 +27,18 @@ public:
     virtual bool cerca(const QString &data, std::optional<CampiArchivio> &campi, QString *errore) = 0;
 };
 
-// The archive table EstrazioniLotto through its recordset: a seek "=" on "PrimaryKey" per draw.
+// The archive table EstrazioniLotto, read whole at the first lookup: the check writes nothing,
+// so one ordered read answers every date as a seek per draw would, in a fraction of the time.
 class TabellaEstrazioni : public ArchivioDaConfrontare
 {
 public:
-    explicit TabellaEstrazioni(Recordset &rs);
+    explicit TabellaEstrazioni(Database &db);
     bool cerca(const QString &data, std::optional<CampiArchivio> &campi, QString *errore) override;
 
 private:
-    Recordset &m_rs;
+    Database &m_db;
+    bool m_letta = false;
+    QHash<QString, CampiArchivio> m_estrazioni;
 };
 
 // The field names of the wheels in the archive table, Bari .. Nazionale.

@@ -66,7 +66,7 @@ TEST(FilePubblicato, PrimaRigaDiUnFileScelto)
         {buona + "\r\nqualcosa", true},
         {buona, true},
         {riga("02/01/2023", ruote, "PR"), false},      // letter case counts
-        {buona.left(176) + "pr", false},                // 177 characters
+        {buona.left(175) + "pr", false},                // 177 characters
         {buona + "x", false},                           // 179 characters
         {buona.left(100) + "," + buona.mid(101), false}, // a comma cuts the first record
         {"", false},

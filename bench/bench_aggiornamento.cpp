@@ -1,0 +1,88 @@
+// Update of the archive from the published file: the check of the whole file against the
+// archive table and the adding of every draw to an empty archive; exports; calendar of a year.
+#include "archive/Aggiornamento.h"
+#include "archive/ControlloAggiornamenti.h"
+#include "archive/ElencoCalendario.h"
+#include "archive/Esportazioni.h"
+#include "platform/Database.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+std::vector<RigaPubblicata> righeReali()
+{
+    QFile f(":/data/archivio-1939-2023.txt");
+    f.open(QIODevice::ReadOnly);
+    return leggiTestoPubblicato(QString::fromLatin1(f.readAll()));
+}
+
+struct Archivio_
+{
+    QTemporaryDir cartella;
+    std::unique_ptr<Database> db;
+    std::unique_ptr<Recordset> rs;
+    Archivio_()
+    {
+        db = Database::create(cartella.filePath("a.mdb"));
+        db->execute("CREATE TABLE EstrazioniLotto (DataEstrazione DATE PRIMARY KEY, Ba TEXT, Ca TEXT, "
+                    "Fi TEXT, Ge TEXT, Mi TEXT, Na TEXT, Pa TEXT, Ro TEXT, \"To\" TEXT, Ve TEXT, Nz TEXT, "
+                    "datareg DATE, orareg TIME)");
+        rs = db->openTable("EstrazioniLotto");
+    }
+};
+
+std::vector<RigaDaAggiornare> tutteMancanti(const std::vector<RigaPubblicata> &righe)
+{
+    std::vector<RigaDaAggiornare> v;
+    for (const RigaPubblicata &r : righe) v.push_back({r, true, false});
+    return v;
+}
+
+QDateTime adesso() { return QDateTime(QDate(2023, 11, 30), QTime(9, 0)); }
+
+void BM_LetturaFile(benchmark::State &s)
+{
+    QFile f(":/data/archivio-1939-2023.txt");
+    f.open(QIODevice::ReadOnly);
+    const QString testo = QString::fromLatin1(f.readAll());
+    for (auto _ : s) benchmark::DoNotOptimize(leggiTestoPubblicato(testo));
+}
+BENCHMARK(BM_LetturaFile)->Unit(benchmark::kMillisecond);
+
+void BM_AggiornamentoArchivioVuoto(benchmark::State &s)
+{
+    const auto righe = tutteMancanti(righeReali());
+    for (auto _ : s) {
+        s.PauseTiming();
+        Archivio_ a;
+        s.ResumeTiming();
+        RisultatoAggiornamento r =
+            applicaAggiornamento(righe, false, *a.db, *a.rs, adesso);
+        if (r.aggiunte != 6800) s.SkipWithError("non tutte aggiunte");
+    }
+}
+BENCHMARK(BM_AggiornamentoArchivioVuoto)->Unit(benchmark::kMillisecond);
+
+void BM_ControlloArchivioCompleto(benchmark::State &s)
+{
+    const auto righe = righeReali();
+    Archivio_ a;
+    applicaAggiornamento(tutteMancanti(righe), false, *a.db, *a.rs, adesso);
+    for (auto _ : s) {
+        TabellaEstrazioni t(*a.db);
+        RisultatoControllo r = controllaAggiornamenti(righe, t);
+        if (r.messaggi.size() != 1) s.SkipWithError("anomalie inattese");
+    }
+}
+BENCHMARK(BM_ControlloArchivioCompleto)->Unit(benchmark::kMillisecond);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A fresh archive database in a temporary folder, with the archive table of the program.
+#include "archive/ControlloAggiornamenti.h"
+#include "platform/Database.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+struct ArchivioTemporaneo
+{
+    QTemporaryDir cartella;
+    std::unique_ptr<Database> db;
+    std::unique_ptr<Recordset> estrazioni;
+
+    ArchivioTemporaneo()
+    {
+        QString errore;
+        db = Database::create(cartella.filePath(QStringLiteral("archivio.mdb")), &errore);
+        EXPECT_TRUE(db) << errore.toStdString();
+        EXPECT_TRUE(db->execute(QStringLiteral(
+            "CREATE TABLE EstrazioniLotto (DataEstrazione DATE PRIMARY KEY, Ba TEXT, Ca TEXT, "
+            "Fi TEXT, Ge TEXT, Mi TEXT, Na TEXT, Pa TEXT, Ro TEXT, \"To\" TEXT, Ve TEXT, Nz TEXT, "
+            "datareg DATE, orareg TIME)")));
+        estrazioni = db->openTable(QStringLiteral("EstrazioniLotto"));
+    }
+
+    void metti(const QString &data, const QString &ruote)
+    {
+        estrazioni->addNew();
+        estrazioni->setField(QStringLiteral("DataEstrazione"), data);
+        for (const QString &c : CampiRuote) estrazioni->setField(c, ruote);
+        QString errore;
+        EXPECT_TRUE(estrazioni->update(&errore)) << errore.toStdString();
+    }
+
+    int conta()
+    {
+        int n = -1;
+        db->query(QStringLiteral("SELECT count(*) FROM EstrazioniLotto"), {},
+                  [&](const QSqlQuery &q) { n = q.value(0).toInt(); return true; });
+        return n;
+    }
+
+    // The stored fields of one draw, nullopt when it is not stored.
+    std::optional<CampiArchivio> campi(const QString &data)
+    {
+        TabellaEstrazioni t(*db);
+        std::optional<CampiArchivio> c;
+        QString errore;
+        EXPECT_TRUE(t.cerca(data, c, &errore)) << errore.toStdString();
+        return c;
+    }
+};

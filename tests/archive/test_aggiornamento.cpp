@@ -1,0 +1,129 @@
+#include "archive/Aggiornamento.h"
+#include "archivio_temporaneo.h"
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+const QString A = "01.02.03.04.05", B = "06.07.08.09.10";
+const QDateTime Momento(QDate(2023, 11, 30), QTime(21, 15, 7));
+
+RigaDaAggiornare riga(const QString &data, const QString &ruote, bool aggiungere, bool correggere)
+{
+    RigaDaAggiornare r;
+    r.riga.data = data;
+    r.riga.ruote.fill(ruote);
+    r.daAggiungere = aggiungere;
+    r.daCorreggere = correggere;
+    return r;
+}
+}
+
+TEST(Aggiornamento, AggiungeLeMancantiECorreggeSuRichiesta)
+{
+    ArchivioTemporaneo arch;
+    arch.metti("02/01/2023", B);
+    const std::vector<RigaDaAggiornare> righe = {
+        riga("02/01/2023", A, false, true), riga("05/01/2023", A, true, false),
+        riga("07/01/2023", A, false, false), riga("10/01/2023", A, true, false)};
+
+    // Without the correction ticked only the missing draws are written.
+    const RisultatoAggiornamento r =
+        applicaAggiornamento(righe, false, *arch.db, *arch.estrazioni, [] { return Momento; });
+    EXPECT_FALSE(r.fallito);
+    EXPECT_EQ(r.messaggi, QStringList({"Aggiunta estrazione del05/01/2023",
+                                       "Aggiunta estrazione del10/01/2023", "aggiunti N° 2 record"}));
+    EXPECT_EQ(r.aggiunte, 2);
+    EXPECT_EQ(arch.conta(), 3);
+    EXPECT_EQ(*arch.campi("02/01/2023")->at(BA), B);
+    EXPECT_FALSE(arch.campi("07/01/2023"));
+    ASSERT_TRUE(arch.estrazioni->seek("=", "10/01/2023"));
+    EXPECT_EQ(arch.estrazioni->field("Nz").toString(), A);
+    EXPECT_EQ(arch.estrazioni->field("datareg").toString(), "30/11/2023");
+    EXPECT_EQ(arch.estrazioni->field("orareg").toString(), "21:15:07");
+
+    // Again with the correction: the added draws are stored by now, the wrong one is rewritten.
+    const RisultatoAggiornamento c =
+        applicaAggiornamento(righe, true, *arch.db, *arch.estrazioni, [] { return Momento; });
+    EXPECT_EQ(c.messaggi, QStringList({"Modificata estrazione del02/01/2023"}));
+    EXPECT_EQ(c.aggiunte, 0);
+    EXPECT_EQ(c.corrette, 1);
+    EXPECT_EQ(*arch.campi("02/01/2023")->at(MI), A);
+    EXPECT_EQ(arch.conta(), 3);
+}
+
+TEST(Aggiornamento, UnaCorrezioneDiUnaEstrazioneCancellataNonLaRiporta)
+{
+    ArchivioTemporaneo arch;
+    const RisultatoAggiornamento r = applicaAggiornamento({riga("02/01/2023", A, false, true)}, true,
+                                                          *arch.db, *arch.estrazioni, [] { return Momento; });
+    EXPECT_TRUE(r.messaggi.isEmpty());
+    EXPECT_EQ(arch.conta(), 0);
+}
+
+TEST(Aggiornamento, RigheNonValideMaiScritte)
+{
+    ArchivioTemporaneo arch;
+    arch.metti("02/01/2023", B);
+    RigaDaAggiornare errata = riga("05/01/2023", A, true, false);
+    errata.riga.ruote[RO] = "01.02.03.04.00";
+    const RisultatoAggiornamento r = applicaAggiornamento(
+        {riga("02/01/2023", "01.02.03", false, true), errata, riga("29/02/2023", A, true, false)},
+        true, *arch.db, *arch.estrazioni, [] { return Momento; });
+    EXPECT_FALSE(r.fallito);
+    EXPECT_EQ(r.messaggi, QStringList({"Scartata estrazione del: 02/01/2023 ruota Bari non valida",
+                                       "Scartata estrazione del: 05/01/2023 ruota Roma non valida",
+                                       "Scartata riga con data non valida: 29/02/2023"}));
+    EXPECT_EQ(arch.conta(), 1);
+    EXPECT_EQ(*arch.campi("02/01/2023")->at(BA), B);
+}
+
+TEST(Aggiornamento, UnGuastoTieneCioCheEraGiaSalvato)
+{
+    ArchivioTemporaneo arch;
+    // The database refuses one draw, as a locked or damaged file would.
+    ASSERT_TRUE(arch.db->execute(
+        "CREATE TRIGGER rifiuta BEFORE INSERT ON EstrazioniLotto WHEN NEW.DataEstrazione = "
+        "'2023-01-07' BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END"));
+    const RisultatoAggiornamento r = applicaAggiornamento(
+        {riga("02/01/2023", A, true, false), riga("05/01/2023", A, true, false),
+         riga("07/01/2023", A, true, false), riga("10/01/2023", A, true, false)},
+        false, *arch.db, *arch.estrazioni, [] { return Momento; });
+    EXPECT_TRUE(r.fallito);
+    EXPECT_FALSE(r.errore.isEmpty());
+    EXPECT_EQ(r.aggiunte, 2);
+    EXPECT_EQ(r.messaggi, QStringList({"Aggiunta estrazione del02/01/2023",
+                                       "Aggiunta estrazione del05/01/2023", "aggiunti N° 2 record"}));
+    // What was saved stays saved, even seen through another connection.
+    auto altra = Database::open(arch.db->path());
+    ASSERT_TRUE(altra);
+    int n = 0;
+    altra->query("SELECT count(*) FROM EstrazioniLotto", {}, [&](const QSqlQuery &q) {
+        n = q.value(0).toInt();
+        return true;
+    });
+    EXPECT_EQ(n, 2);
+}
+
+TEST(ControlloSuTabella, ConfrontaConLaTabellaDelleEstrazioni)
+{
+    ArchivioTemporaneo arch;
+    arch.metti("02/01/2023", A);
+    arch.metti("05/01/2023", A);
+    ASSERT_TRUE(arch.estrazioni->seek("=", "05/01/2023"));
+    arch.estrazioni->edit();
+    arch.estrazioni->setField("Ge", B);
+    arch.estrazioni->setField("Nz", QVariant());   // no value: never equal
+    ASSERT_TRUE(arch.estrazioni->update());
+
+    std::vector<RigaPubblicata> righe(3);
+    const char *date[] = {"02/01/2023", "05/01/2023", "07/01/2023"};
+    for (int i = 0; i < 3; ++i) {
+        righe[i].data = date[i];
+        righe[i].ruote.fill(A);
+    }
+    TabellaEstrazioni tabella(*arch.db);
+    const RisultatoControllo r = controllaAggiornamenti(righe, tabella);
+    EXPECT_EQ(r.messaggi, QStringList({"Manca estrazione del: 07/01/2023", "Errori Estrazione del 05/01/2023"}));
+    EXPECT_EQ(r.esiti[0].stato, StatoRiga::Uguale);
+    for (int k = 0; k < NumeroRuote; ++k) EXPECT_EQ(r.esiti[1].ruotaUguale[k], k != GE && k != NZ) << k;
+}
