@@ -11,8 +11,18 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+// The database driver is found through the application object, which the bench binary lacks.
+void applicazione()
+{
+    static int argc = 1;
+    static char nome[] = "rotondario_bench";
+    static char *argv[] = {nome, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+}
+
 std::vector<RigaPubblicata> righeReali()
 {
+    applicazione();
     QFile f(":/data/archivio-1939-2023.txt");
     f.open(QIODevice::ReadOnly);
     return leggiTestoPubblicato(QString::fromLatin1(f.readAll()));
@@ -77,12 +87,4 @@ void BM_ControlloArchivioCompleto(benchmark::State &s)
     }
 }
 BENCHMARK(BM_ControlloArchivioCompleto)->Unit(benchmark::kMillisecond);
-}
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
 }

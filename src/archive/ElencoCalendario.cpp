@@ -37,9 +37,3 @@ QString siglaGiorno(int giornoSettimana)
     return QString::fromLatin1(sigle[giornoSettimana - 1]);
 }
 
-int estrazioneDellaData(const Archivio &a, const QString &data)
-{
-    for (int e = a.numeroEstrazioni(); e >= 1; --e)
-        if (a.data(e) == data) return e;
-    return 0;
-}

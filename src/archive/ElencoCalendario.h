@@ -24,5 +24,3 @@ CalendarioAnno calendarioAnno(const Archivio &a, int anno);
 // (Domenica .. Sabato); empty for anything else.
 QString siglaGiorno(int giornoSettimana);
 
-// The draw whose date text equals `data`, searched from the last draw down; 0 when none.
-int estrazioneDellaData(const Archivio &a, const QString &data);

@@ -1,6 +1,10 @@
 #include "archive/FilePubblicato.h"
 #include "core/Programma.h"
+#include "platform/Download.h"
+#include "platform/FileTesto.h"
 #include <QDate>
+#include <QFile>
+#include <QSaveFile>
 #include <QRegularExpression>
 
 const std::array<QString, NumeroRuote> NomiRuote = {
@@ -136,4 +140,35 @@ QUrl indirizzoFilePubblicato(const QString &host)
     }
     u.setPath(QLatin1String(PercorsoFilePubblicato));
     return u.isValid() ? u : QUrl();
+}
+
+bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QString *errore)
+{
+    if (!indirizzo.isValid()) {
+        if (errore) *errore = QStringLiteral("Indirizzo del sito non valido");
+        return false;
+    }
+    const EsitoDownload e = Download::scarica(indirizzo);
+    if (!e.ok) {
+        if (errore) *errore = e.errore;
+        return false;
+    }
+    // Written aside and then put in place, so a failed write never leaves half a copy.
+    QSaveFile copia(copiaLocale);
+    if (!copia.open(QIODevice::WriteOnly) || copia.write(e.dati) != e.dati.size() ||
+        copia.write("\r\n") != 2 || !copia.commit()) {
+        if (errore) *errore = copia.errorString();
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> leggiTestoFile(const QString &percorso, QString *errore)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (errore) *errore = f.errorString();
+        return std::nullopt;
+    }
+    return decodificaWindows1252(f.readAll());
 }

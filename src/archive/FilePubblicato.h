@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 #include <array>
+#include <optional>
 #include <vector>
 
 // Where the archive site publishes its file; the host is a setting ("HostArchivio").
@@ -20,6 +21,13 @@ QString hostArchivio();
 QUrl indirizzoFilePubblicato(const QString &host);
 // The local copy of the downloaded file, in the program folder.
 inline constexpr const char *NomeCopiaLocale = "Estr_Agg.txt";
+
+// Fetches the published file over HTTP and keeps it in `copiaLocale` as received, followed by one
+// line end. False with the reason when the download fails (no answer, a status other than 2xx,
+// an empty file) or the copy cannot be written; an old copy is then left as it was.
+bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QString *errore);
+// A text file read whole (Windows-1252); nullopt with the reason when it cannot be read.
+std::optional<QString> leggiTestoFile(const QString &percorso, QString *errore);
 
 constexpr int LunghezzaRigaPubblicata = 178;
 // Column headers of the import grid, and the wheel names the messages give.

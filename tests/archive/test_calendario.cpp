@@ -35,11 +35,8 @@ TEST(Calendario, MesiEGiorniConEstrazioni)
     EXPECT_TRUE(vuoto.mesi.empty());
 }
 
-TEST(Calendario, SigleEDate)
+TEST(Calendario, SigleDeiGiorni)
 {
     const char *sigle[] = {"", "D", "L", "M", "m", "G", "V", "S", ""};
     for (int k = 0; k <= 8; ++k) EXPECT_EQ(siglaGiorno(k), sigle[k]) << k;
-    EXPECT_EQ(estrazioneDellaData(archivioCalendario(), "05/01/2023"), 3);
-    EXPECT_EQ(estrazioneDellaData(archivioCalendario(), "06/01/2023"), 0);
-    EXPECT_EQ(estrazioneDellaData(archivioCalendario(), ""), 0);
 }
