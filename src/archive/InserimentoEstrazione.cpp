@@ -1,0 +1,191 @@
+#include "archive/InserimentoEstrazione.h"
+#include "core/Formato.h"
+#include "platform/Database.h"
+
+const std::array<QString, 11> CampiEstrazioniLotto = {
+    QStringLiteral("Ba"), QStringLiteral("Ca"), QStringLiteral("Fi"), QStringLiteral("Ge"),
+    QStringLiteral("Mi"), QStringLiteral("Na"), QStringLiteral("Pa"), QStringLiteral("Ro"),
+    QStringLiteral("To"), QStringLiteral("Ve"), QStringLiteral("Nz")};
+
+const std::array<QString, 11> NomiRuote = {
+    QStringLiteral("Bari"),    QStringLiteral("Cagliari"), QStringLiteral("Firenze"),
+    QStringLiteral("Genova"),  QStringLiteral("Milano"),   QStringLiteral("Napoli"),
+    QStringLiteral("Palermo"), QStringLiteral("Roma"),     QStringLiteral("Torino"),
+    QStringLiteral("Venezia"), QStringLiteral("Nazionale")};
+
+static bool cifra(QChar c) { return c >= u'0' && c <= u'9'; }
+
+QString filtraCasella(const QString &testo)
+{
+    if (testo == QLatin1String("99")) return testo;
+    if (numeroIniziale(testo) > 90) return QString();
+    if (testo.size() == 1 && !cifra(testo[0])) return QString();
+    if (testo.size() == 2 && !cifra(testo[1])) return QString();
+    return testo;
+}
+
+QString casellaInUscita(const QString &testo)
+{
+    bool ok = false;
+    const double n = testo.toDouble(&ok);
+    return ok ? formatta(n, QStringLiteral("00")) : testo;
+}
+
+int casellaVicina(int i, Tasto tasto)
+{
+    const int riga = (i - 1) / 5, posizione = (i - 1) % 5;   // wheel 0..10, position 0..4
+    switch (tasto) {
+    case Tasto::Invio: return i % NumeroCaselle + 1;
+    case Tasto::Destra: return riga * 5 + (posizione + 1) % 5 + 1;
+    case Tasto::Sinistra: return riga * 5 + (posizione + 4) % 5 + 1;
+    case Tasto::Su: return (riga + 10) % 11 * 5 + posizione + 1;
+    case Tasto::Giu: return (riga + 1) % 11 * 5 + posizione + 1;
+    }
+    return i;
+}
+
+Caselle caselleDaTesto(const QString &testo)
+{
+    Caselle caselle;
+    caselle.fill(QStringLiteral("00"));
+    int trovati = 0;
+    QString cifre;
+    const QString conFine = testo + ' ';   // a run that reaches the end of the text ends too
+    for (QChar c : conFine) {
+        if (cifra(c)) {
+            cifre += c;
+            continue;
+        }
+        if (cifre.isEmpty()) continue;
+        if (trovati < NumeroCaselle) {
+            // A long run (a phone number, say) is no lotto number: its box stays empty.
+            const int n = cifre.size() > 4 ? 9999 : cifre.toInt();
+            caselle[trovati] = filtraCasella(formatta(n, QStringLiteral("00")));
+        }
+        ++trovati;
+        cifre.clear();
+    }
+    return caselle;
+}
+
+// The number a box holds: 0 for an empty box or "00", -1 for anything that is not a number.
+static int numeroCasella(const QString &t)
+{
+    if (t.isEmpty()) return 0;
+    if (t.size() > 2 || !cifra(t[0]) || (t.size() == 2 && !cifra(t[1]))) return -1;
+    return t.toInt();
+}
+
+ControlloEstrazione controllaCaselle(const Caselle &caselle)
+{
+    ControlloEstrazione c;
+    bool qualcheRuota = false;
+    for (int r = 0; r < 11; ++r) {
+        int numeri[5], zeri = 0, validi = 0;
+        for (int p = 0; p < 5; ++p) {
+            numeri[p] = numeroCasella(caselle[r * 5 + p]);
+            zeri += numeri[p] == 0;
+            validi += numeri[p] >= 1 && numeri[p] <= 90;
+        }
+        if (zeri == 5) {
+            c.campi[r] = QLatin1String("");   // not drawn that day
+            continue;
+        }
+        if (validi != 5) {
+            c.messaggio = QStringLiteral("Attenzione: la ruota di %1 è incompleta o contiene "
+                                         "numeri non validi (ogni numero va da 01 a 90). "
+                                         "L'estrazione non è stata memorizzata.")
+                              .arg(NomiRuote[r]);
+            return c;
+        }
+        QStringList testi;
+        for (int n : numeri) testi << formatta(n, QStringLiteral("00"));
+        c.campi[r] = testi.join('-');
+        qualcheRuota = true;
+    }
+    if (!qualcheRuota) {
+        c.messaggio = QStringLiteral("Attenzione: non è stato inserito alcun numero. "
+                                     "L'estrazione non è stata memorizzata.");
+        return c;
+    }
+    c.valida = true;
+    return c;
+}
+
+// Seeks the record of `data`: Fatto when found, NonTrovata when missing, Errore when the seek failed.
+static Esito cerca(Recordset &rs, const QString &data, QString *errore)
+{
+    if (!rs.seek(QStringLiteral("="), data, errore)) return Esito::Errore;
+    return rs.noMatch() ? Esito::NonTrovata : Esito::Fatto;
+}
+
+static void scriviCampi(Recordset &rs, const CampiRuote &campi)
+{
+    for (int r = 0; r < 11; ++r)
+        rs.setField(CampiEstrazioniLotto[r], campi[r].isNull() ? QLatin1String("") : campi[r]);
+}
+
+std::optional<RecordEstrazione> leggiRecord(Recordset &rs, const QString &data, Esito *esito,
+                                            QString *errore)
+{
+    const Esito e = cerca(rs, data, errore);
+    if (esito) *esito = e;
+    if (e != Esito::Fatto) return std::nullopt;
+    RecordEstrazione r;
+    r.data = data;
+    for (int i = 0; i < 11; ++i) r.campi[i] = rs.field(CampiEstrazioniLotto[i]).toString();
+    r.datareg = rs.field(QStringLiteral("datareg"));
+    r.orareg = rs.field(QStringLiteral("orareg"));
+    return r;
+}
+
+Esito aggiungiRecord(Recordset &rs, const QString &data, const CampiRuote &campi, const QDate &oggi,
+                     const QTime &ora, QString *errore)
+{
+    switch (cerca(rs, data, errore)) {
+    case Esito::Fatto: return Esito::DataEsistente;
+    case Esito::NonTrovata: break;
+    default: return Esito::Errore;
+    }
+    rs.addNew();
+    rs.setField(QStringLiteral("DataEstrazione"), data);
+    scriviCampi(rs, campi);
+    rs.setField(QStringLiteral("datareg"), oggi);
+    rs.setField(QStringLiteral("orareg"), ora);
+    return rs.update(errore) ? Esito::Fatto : Esito::Errore;
+}
+
+Esito modificaRecord(Recordset &rs, const QString &data, const CampiRuote &campi, const QDate &oggi,
+                     const QTime &ora, QString *errore)
+{
+    const Esito e = cerca(rs, data, errore);
+    if (e != Esito::Fatto) return e;
+    rs.edit();
+    scriviCampi(rs, campi);
+    rs.setField(QStringLiteral("datareg"), oggi);
+    rs.setField(QStringLiteral("orareg"), ora);
+    return rs.update(errore) ? Esito::Fatto : Esito::Errore;
+}
+
+Esito eliminaRecord(Recordset &rs, const QString &data, QString *errore)
+{
+    const Esito e = cerca(rs, data, errore);
+    if (e != Esito::Fatto) return e;
+    return rs.deleteRecord(errore) ? Esito::Fatto : Esito::Errore;
+}
+
+bool ripristinaRecord(Recordset &rs, const RecordEstrazione &r, QString *errore)
+{
+    const Esito e = cerca(rs, r.data, errore);
+    if (e == Esito::Errore) return false;
+    if (e == Esito::Fatto) {
+        rs.edit();
+    } else {
+        rs.addNew();
+        rs.setField(QStringLiteral("DataEstrazione"), r.data);
+    }
+    scriviCampi(rs, r.campi);
+    rs.setField(QStringLiteral("datareg"), r.datareg);
+    rs.setField(QStringLiteral("orareg"), r.orareg);
+    return rs.update(errore);
+}

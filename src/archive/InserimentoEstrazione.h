@@ -1,0 +1,81 @@
+#pragma once
+// Entry of one draw in the archive window: the rules of the 55 entry boxes, the paste of a draw from
+// text, the check of a draw before it is stored, and the writes of one record of EstrazioniLotto.
+// Box i (1..55) holds wheel (i - 1) / 5 at position (i - 1) % 5 + 1.
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+#include <array>
+#include <optional>
+
+class Recordset;
+
+constexpr int NumeroCaselle = 55;
+using Caselle = std::array<QString, NumeroCaselle>;          // [0] is box 1
+using CampiRuote = std::array<QString, 11>;                   // Ba .. Nz
+
+// Field names of the wheels in EstrazioniLotto, Bari to Nazionale.
+extern const std::array<QString, 11> CampiEstrazioniLotto;
+// "Bari" .. "Nazionale", for messages.
+extern const std::array<QString, 11> NomiRuote;
+
+// ---- The boxes ----
+
+// What a box holds after its text changed: "99" stands; a number above 90, a first character that
+// is not a digit or a second one that is not a digit empties the box.
+QString filtraCasella(const QString &testo);
+// What a box holds when it loses the focus: a number written with at least two digits ("5" gives
+// "05"); an empty box stays empty and any other text is left as it is.
+QString casellaInUscita(const QString &testo);
+
+enum class Tasto { Invio, Destra, Sinistra, Su, Giu };
+// The box the focus moves to from box i: Enter and Right go on (Enter from 55 to 1, Right within
+// the wheel's row), Left back within the row, Up and Down to the wheel above or below, wrapping
+// between Bari and Nazionale.
+int casellaVicina(int i, Tasto tasto);
+
+// The boxes after a paste: the runs of digits of the text, in order, one per box from box 1, each
+// written with at least two digits and then filtered as a typed text is (a year leaves its box
+// empty); "00" in every box beyond the last number found. Numbers beyond the 55th are ignored.
+Caselle caselleDaTesto(const QString &testo);
+
+// ---- Check before a write ----
+
+// The wheel fields a draw is stored with, or the message that says why it cannot be.
+struct ControlloEstrazione
+{
+    bool valida = false;
+    QString messaggio;    // the "Avviso" text when not valida
+    CampiRuote campi;     // "05-12-33-47-90", or empty for a wheel that was not drawn
+};
+// A wheel is stored when its five boxes hold numbers 1 to 90, and as an empty field when all five
+// are empty or "00" (a wheel not drawn that day, as Nazionale before it existed). A wheel with
+// some numbers missing or out of range, or a draw with no wheel at all, is refused.
+ControlloEstrazione controllaCaselle(const Caselle &caselle);
+
+// ---- One record of EstrazioniLotto ----
+
+struct RecordEstrazione
+{
+    QString data;         // "DD/MM/YYYY"
+    CampiRuote campi;
+    QVariant datareg, orareg;
+};
+
+enum class Esito { Fatto, DataEsistente, NonTrovata, Errore };
+
+// The record of that date, read through the table recordset (nullopt when missing or on error,
+// which `esito` tells apart).
+std::optional<RecordEstrazione> leggiRecord(Recordset &rs, const QString &data, Esito *esito,
+                                            QString *errore = nullptr);
+// A new record; refused with DataEsistente when the date is already stored (nothing is written).
+Esito aggiungiRecord(Recordset &rs, const QString &data, const CampiRuote &campi, const QDate &oggi,
+                     const QTime &ora, QString *errore = nullptr);
+// Rewrites the wheel fields of the record of that date (the date itself stays).
+Esito modificaRecord(Recordset &rs, const QString &data, const CampiRuote &campi, const QDate &oggi,
+                     const QTime &ora, QString *errore = nullptr);
+// Deletes the record of that date.
+Esito eliminaRecord(Recordset &rs, const QString &data, QString *errore = nullptr);
+// Puts a record back exactly as it was read (after a write that had to be undone).
+bool ripristinaRecord(Recordset &rs, const RecordEstrazione &r, QString *errore = nullptr);
