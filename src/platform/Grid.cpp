@@ -341,16 +341,30 @@ void Grid::fixCurrent(bool fixedChanged)
 int Grid::topRow() const
 {
     ensureLayout();
-    const int r = m_main->rowAt(0);
-    return r >= 0 ? r : fixedRows();
+    const int top = isVisible() ? m_main->rowAt(0) : m_topRow;   // off screen: as it will show
+    return std::clamp(top, fixedRows(), std::max(fixedRows(), rows() - 1));
 }
 
 void Grid::setTopRow(int r)
 {
     ensureLayout();
-    r = std::clamp(r, fixedRows(), rows() - 1);
-    if (r < 0)
+    if (rows() <= fixedRows())
         return;
+    r = std::clamp(r, fixedRows(), rows() - 1);
+    // No further than the row that leaves the last one at the bottom of the cells in view.
+    const int height = isVisible() ? m_main->viewport()->height()
+                                   : this->height() - 2 * m_main->frameWidth() - m_topPx;
+    int lastTop = rows() - 1, filled = 0;
+    for (int i = rows() - 1; i >= fixedRows(); --i) {
+        if (m_model->rowHidden(i))
+            continue;
+        filled += rowPx(i);
+        if (filled > height)
+            break;
+        lastTop = i;
+    }
+    r = std::min(r, lastTop);
+    m_topRow = r;
     // Per-item scrolling counts the rows in view above the wanted one.
     int value = 0;
     for (int i = fixedRows(); i < r; ++i)
@@ -466,6 +480,7 @@ void Grid::ensureLayout() const
 void Grid::syncLayout()
 {
     m_layoutDirty = false;
+
     const int nRows = rows(), nCols = cols();
     const int F = std::min(fixedRows(), nRows);
     const int L = std::min(fixedCols() + frozenCols(), nCols);
@@ -516,6 +531,7 @@ void Grid::syncLayout()
     m_top->setVisible(topPx > 0);
     m_left->setVisible(leftPx > 0);
     m_corner->setVisible(topPx > 0 && leftPx > 0);
+    m_topPx = topPx;
     m_main->setHeaderExtents(leftPx, topPx);
     placePanes();
     repaintPanes();

@@ -217,6 +217,8 @@ private:
     int m_row = -1, m_col = -1;
     int m_mouseRow = -1, m_mouseCol = -1;
     int m_defaultRowPx = 16;
+    int m_topPx = 0;          // height of the fixed rows
+    int m_topRow = 0;         // the top row asked for while off screen
     int m_colWidthMin = 0, m_colWidthMax = 0, m_rowHeightMin = 0;
     bool m_extendLastCol = false;
     GridScrollBars m_scrollBars = GridScrollBars::Both;

@@ -124,34 +124,20 @@ void GridModel::setCols(int n)
     }
 }
 
-void GridModel::setFixedRows(int n)
+void GridModel::setCount(int &field, int n, bool recolour)
 {
     n = std::max(0, n);
-    if (n == m_fixedRows)
+    if (n == field)
         return;
-    m_fixedRows = n;
-    touch(0, 0, m_rows - 1, m_cols - 1);
+    field = n;
+    if (recolour)   // fixed cells have their own default colours
+        touch(0, 0, m_rows - 1, m_cols - 1);
     emit structureChanged();
 }
 
-void GridModel::setFixedCols(int n)
-{
-    n = std::max(0, n);
-    if (n == m_fixedCols)
-        return;
-    m_fixedCols = n;
-    touch(0, 0, m_rows - 1, m_cols - 1);
-    emit structureChanged();
-}
-
-void GridModel::setFrozenCols(int n)
-{
-    n = std::max(0, n);
-    if (n == m_frozenCols)
-        return;
-    m_frozenCols = n;
-    emit structureChanged();
-}
+void GridModel::setFixedRows(int n) { setCount(m_fixedRows, n, true); }
+void GridModel::setFixedCols(int n) { setCount(m_fixedCols, n, true); }
+void GridModel::setFrozenCols(int n) { setCount(m_frozenCols, n, false); }
 
 void GridModel::insertRowAt(int r)
 {

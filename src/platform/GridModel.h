@@ -158,6 +158,7 @@ private:
 
     GridCell &cell(int r, int c) { return m_cells[size_t(r) * size_t(m_cols) + size_t(c)]; }
     const GridCell &cell(int r, int c) const { return m_cells[size_t(r) * size_t(m_cols) + size_t(c)]; }
+    void setCount(int &field, int n, bool recolour);
     bool clampRange(int &r1, int &c1, int &r2, int &c2) const;
     template <typename F> void forRange(int r1, int c1, int r2, int c2, F f);
     void touch(int r1, int c1, int r2, int c2);

@@ -23,6 +23,15 @@ void riempi(Grid &g, int rows, int cols)
             g.setTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
 }
 
+// The same, on screen, laid out.
+void mostra(Grid &g, int rows, int cols)
+{
+    g.resize(500, 300);
+    riempi(g, rows, cols);
+    g.show();
+    g.topRow();
+}
+
 QStringList colonna(const Grid &g, int c)
 {
     QStringList out;
@@ -297,9 +306,8 @@ TEST(Grid, HiddenRowsAndColumnsLeaveTheScrollingPane)
 
 TEST(Grid, CurrentCellAndTopRow)
 {
-    Grid g;
+    Grid g;   // not shown: it scrolls all the same
     g.resize(300, 120);
-    g.show();
     g.setRows(1);
     g.setCols(3);
     g.setFixedRows(1);
@@ -315,13 +323,16 @@ TEST(Grid, CurrentCellAndTopRow)
     g.setRows(100);
     EXPECT_EQ(g.row(), 99);
 
-    g.setTopRow(40);
-    EXPECT_EQ(g.topRow(), 40);
-    g.setTopRow(1);
-    EXPECT_EQ(g.topRow(), 1);
-    g.setTopRow(99);          // as far down as it goes: the last row is in view
-    EXPECT_GT(g.topRow(), 80);
-    EXPECT_LE(g.topRow(), 99);
+    for (bool onScreen : {false, true}) {   // a window may scroll its grid before showing it
+        g.setVisible(onScreen);
+        g.setTopRow(40);
+        EXPECT_EQ(g.topRow(), 40) << onScreen;
+        g.setTopRow(1);
+        EXPECT_EQ(g.topRow(), 1) << onScreen;
+        g.setTopRow(99);   // as far down as it goes: the last row is in view
+        EXPECT_GT(g.topRow(), 80) << onScreen;
+        EXPECT_LT(g.topRow(), 99) << onScreen;
+    }
 }
 
 TEST(Grid, RedrawOffMakesAFillOneReset)
@@ -394,10 +405,7 @@ QPoint centro(Grid &g, int r, int c)
 TEST(Grid, ClickComesBeforeDoubleClickAndHeadersDoNotMoveTheCurrentCell)
 {
     Grid g;
-    g.resize(500, 300);
-    riempi(g, 10, 4);
-    g.show();
-    g.topRow();
+    mostra(g, 10, 4);
     Eventi e(g);
 
     // A double click: the first click of the pair, then the second press as a double click.
@@ -425,10 +433,7 @@ TEST(Grid, ClickComesBeforeDoubleClickAndHeadersDoNotMoveTheCurrentCell)
 TEST(Grid, EditsAskPermissionAndReportTheirEnd)
 {
     Grid g;
-    g.resize(500, 300);
-    riempi(g, 5, 4);
-    g.show();
-    g.topRow();
+    mostra(g, 5, 4);
     QList<QPair<int, int>> chiesti, fatti;
     QObject::connect(&g, &Grid::beforeEdit, [&](int r, int c, bool &cancel) {
         chiesti << qMakePair(r, c);
