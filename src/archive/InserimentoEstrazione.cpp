@@ -1,17 +1,8 @@
 #include "archive/InserimentoEstrazione.h"
+#include "archive/ControlloAggiornamenti.h"   // CampiRuote: the field names Ba .. Nz
+#include "archive/FilePubblicato.h"          // NomiRuote
 #include "core/Formato.h"
 #include "platform/Database.h"
-
-const std::array<QString, 11> CampiEstrazioniLotto = {
-    QStringLiteral("Ba"), QStringLiteral("Ca"), QStringLiteral("Fi"), QStringLiteral("Ge"),
-    QStringLiteral("Mi"), QStringLiteral("Na"), QStringLiteral("Pa"), QStringLiteral("Ro"),
-    QStringLiteral("To"), QStringLiteral("Ve"), QStringLiteral("Nz")};
-
-const std::array<QString, 11> NomiRuote = {
-    QStringLiteral("Bari"),    QStringLiteral("Cagliari"), QStringLiteral("Firenze"),
-    QStringLiteral("Genova"),  QStringLiteral("Milano"),   QStringLiteral("Napoli"),
-    QStringLiteral("Palermo"), QStringLiteral("Roma"),     QStringLiteral("Torino"),
-    QStringLiteral("Venezia"), QStringLiteral("Nazionale")};
 
 static bool cifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -119,10 +110,10 @@ static Esito cerca(Recordset &rs, const QString &data, QString *errore)
     return rs.noMatch() ? Esito::NonTrovata : Esito::Fatto;
 }
 
-static void scriviCampi(Recordset &rs, const CampiRuote &campi)
+static void scriviCampi(Recordset &rs, const CampiEstrazione &campi)
 {
     for (int r = 0; r < 11; ++r)
-        rs.setField(CampiEstrazioniLotto[r], campi[r].isNull() ? QLatin1String("") : campi[r]);
+        rs.setField(CampiRuote[r], campi[r].isNull() ? QLatin1String("") : campi[r]);
 }
 
 std::optional<RecordEstrazione> leggiRecord(Recordset &rs, const QString &data, Esito *esito,
@@ -133,13 +124,13 @@ std::optional<RecordEstrazione> leggiRecord(Recordset &rs, const QString &data, 
     if (e != Esito::Fatto) return std::nullopt;
     RecordEstrazione r;
     r.data = data;
-    for (int i = 0; i < 11; ++i) r.campi[i] = rs.field(CampiEstrazioniLotto[i]).toString();
+    for (int i = 0; i < 11; ++i) r.campi[i] = rs.field(CampiRuote[i]).toString();
     r.datareg = rs.field(QStringLiteral("datareg"));
     r.orareg = rs.field(QStringLiteral("orareg"));
     return r;
 }
 
-Esito aggiungiRecord(Recordset &rs, const QString &data, const CampiRuote &campi, const QDate &oggi,
+Esito aggiungiRecord(Recordset &rs, const QString &data, const CampiEstrazione &campi, const QDate &oggi,
                      const QTime &ora, QString *errore)
 {
     switch (cerca(rs, data, errore)) {
@@ -155,7 +146,7 @@ Esito aggiungiRecord(Recordset &rs, const QString &data, const CampiRuote &campi
     return rs.update(errore) ? Esito::Fatto : Esito::Errore;
 }
 
-Esito modificaRecord(Recordset &rs, const QString &data, const CampiRuote &campi, const QDate &oggi,
+Esito modificaRecord(Recordset &rs, const QString &data, const CampiEstrazione &campi, const QDate &oggi,
                      const QTime &ora, QString *errore)
 {
     const Esito e = cerca(rs, data, errore);

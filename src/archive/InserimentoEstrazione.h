@@ -13,12 +13,7 @@ class Recordset;
 
 constexpr int NumeroCaselle = 55;
 using Caselle = std::array<QString, NumeroCaselle>;          // [0] is box 1
-using CampiRuote = std::array<QString, 11>;                   // Ba .. Nz
-
-// Field names of the wheels in EstrazioniLotto, Bari to Nazionale.
-extern const std::array<QString, 11> CampiEstrazioniLotto;
-// "Bari" .. "Nazionale", for messages.
-extern const std::array<QString, 11> NomiRuote;
+using CampiEstrazione = std::array<QString, 11>;              // the texts of Ba .. Nz
 
 // ---- The boxes ----
 
@@ -47,7 +42,7 @@ struct ControlloEstrazione
 {
     bool valida = false;
     QString messaggio;    // the "Avviso" text when not valida
-    CampiRuote campi;     // "05-12-33-47-90", or empty for a wheel that was not drawn
+    CampiEstrazione campi;     // "05-12-33-47-90", or empty for a wheel that was not drawn
 };
 // A wheel is stored when its five boxes hold numbers 1 to 90, and as an empty field when all five
 // are empty or "00" (a wheel not drawn that day, as Nazionale before it existed). A wheel with
@@ -59,7 +54,7 @@ ControlloEstrazione controllaCaselle(const Caselle &caselle);
 struct RecordEstrazione
 {
     QString data;         // "DD/MM/YYYY"
-    CampiRuote campi;
+    CampiEstrazione campi;
     QVariant datareg, orareg;
 };
 
@@ -70,10 +65,10 @@ enum class Esito { Fatto, DataEsistente, NonTrovata, Errore };
 std::optional<RecordEstrazione> leggiRecord(Recordset &rs, const QString &data, Esito *esito,
                                             QString *errore = nullptr);
 // A new record; refused with DataEsistente when the date is already stored (nothing is written).
-Esito aggiungiRecord(Recordset &rs, const QString &data, const CampiRuote &campi, const QDate &oggi,
+Esito aggiungiRecord(Recordset &rs, const QString &data, const CampiEstrazione &campi, const QDate &oggi,
                      const QTime &ora, QString *errore = nullptr);
 // Rewrites the wheel fields of the record of that date (the date itself stays).
-Esito modificaRecord(Recordset &rs, const QString &data, const CampiRuote &campi, const QDate &oggi,
+Esito modificaRecord(Recordset &rs, const QString &data, const CampiEstrazione &campi, const QDate &oggi,
                      const QTime &ora, QString *errore = nullptr);
 // Deletes the record of that date.
 Esito eliminaRecord(Recordset &rs, const QString &data, QString *errore = nullptr);

@@ -97,7 +97,7 @@ struct TabellaEstrazioni : ::testing::Test
     QTemporaryDir cartella;
     std::unique_ptr<Database> db;
     std::unique_ptr<Recordset> rs;
-    CampiRuote campi{};
+    CampiEstrazione campi{};
 
     void SetUp() override
     {
@@ -139,7 +139,7 @@ TEST_F(TabellaEstrazioni, AddModifyDeleteAndRefuseAStoredDate)
     EXPECT_EQ(letto->datareg.toString(), "12/03/2024");
     EXPECT_EQ(letto->orareg.toString(), "10:30:00");
 
-    CampiRuote nuovi = campi;
+    CampiEstrazione nuovi = campi;
     nuovi[0] = "90-89-88-87-86";
     EXPECT_EQ(modificaRecord(*rs, "05/03/2024", nuovi, oggi, ora), Esito::Fatto);
     EXPECT_EQ(modificaRecord(*rs, "06/03/2024", nuovi, oggi, ora), Esito::NonTrovata);
