@@ -458,3 +458,45 @@ TEST(Grid, EditsAskPermissionAndReportTheirEnd)
     EXPECT_EQ(g.textMatrix(2, 3), QStringLiteral("4"));
     EXPECT_EQ(fatti, (QList<QPair<int, int>>{{2, 3}}));
 }
+
+TEST(Grid, AutoSizeFitsTheWidestTextOfEveryRow)
+{
+    Grid g;
+    riempi(g, 4, 3);
+    g.setTextMatrix(3, 1, QStringLiteral("una cella molto più larga"));
+    g.setTextMatrix(2, 2, QStringLiteral("WWWW"));
+    g.autoSize(1, 2);
+    const int larga = g.colWidth(1), stretta = g.colWidth(2);
+    EXPECT_GT(larga, stretta);
+    EXPECT_EQ(g.colWidth(0), 960);     // not asked: the default width
+    g.setCellBold(2, 2, true);         // bold text is wider
+    g.autoSize(2);
+    EXPECT_GT(g.colWidth(2), stretta);
+    g.setColWidthMax(600);             // the grid's limits still hold
+    EXPECT_EQ(g.colWidth(1), 600);
+}
+
+TEST(Grid, ArrowKeysMoveOverTheDataCellsInView)
+{
+    Grid g;
+    mostra(g, 8, 4);
+    g.setRowHidden(3, true);
+    g.setRow(2);
+    g.setCol(1);
+    struct { int key; int riga, colonna; } passi[] = {
+        {Qt::Key_Down, 4, 1},    // over the hidden row
+        {Qt::Key_Up, 2, 1},
+        {Qt::Key_Up, 1, 1},
+        {Qt::Key_Up, 1, 1},      // never into the header row
+        {Qt::Key_Left, 1, 1},    // nor into the fixed column
+        {Qt::Key_End, 1, 3},
+        {Qt::Key_Right, 1, 3},
+    };
+    for (auto p : passi) {
+        QTest::keyClick(&g, Qt::Key(p.key));
+        EXPECT_EQ(g.row(), p.riga) << p.key;
+        EXPECT_EQ(g.col(), p.colonna) << p.key;
+    }
+    QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(g.row(), 7);
+}
