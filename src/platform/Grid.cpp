@@ -180,7 +180,7 @@ void Grid::setFontBold(bool bold)
 void Grid::applyFont(const QFont &f)
 {
     m_model->setFont(f);
-    m_defaultRowPx = QFontMetrics(f).height() + 4;
+    m_defaultRowPx = QFontMetrics(f).height() + 3;   // 16 pixels (240 twips) at 8 points
     setFont(f);   // editors
     invalidateLayout();
 }
