@@ -58,6 +58,24 @@ void BM_Sort10000x15(benchmark::State &state)
 }
 BENCHMARK(BM_Sort10000x15)->Unit(benchmark::kMillisecond);
 
+// A list grown one row at a time outside any batch, as windows that append their results do.
+void BM_AddItem5000(benchmark::State &state)
+{
+    application();
+    for (auto _ : state) {
+        Grid g;
+        g.resize(800, 600);
+        g.setCols(12);
+        g.setRows(1);
+        g.setFixedRows(1);
+        g.topRow();
+        for (int r = 0; r < 5000; ++r)
+            g.addItem(QStringLiteral("%1\tBA\t12\t34\t56").arg(r));
+        benchmark::DoNotOptimize(g.topRow());
+    }
+}
+BENCHMARK(BM_AddItem5000)->Unit(benchmark::kMillisecond);
+
 // The delay-sequence grid: 91 rows of 4,700 columns, written, sized to its texts and laid out.
 void BM_Fill91x4700(benchmark::State &state)
 {
