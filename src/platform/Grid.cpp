@@ -66,11 +66,15 @@ Grid::Grid(QWidget *parent) : QFrame(parent), m_model(new GridModel(this))
         connect(bar, &QScrollBar::rangeChanged, this, &Grid::syncScroll);
     }
 
-    connect(m_model, &GridModel::modelReset, this, [this] { fixCurrent(false); invalidateLayout(); });
-    connect(m_model, &GridModel::rowsInserted, this, [this] { fixCurrent(false); invalidateLayout(); });
-    connect(m_model, &GridModel::rowsRemoved, this, [this] { fixCurrent(false); invalidateLayout(); });
-    connect(m_model, &GridModel::columnsInserted, this, [this] { fixCurrent(false); invalidateLayout(); });
-    connect(m_model, &GridModel::columnsRemoved, this, [this] { fixCurrent(false); invalidateLayout(); });
+    const auto reshaped = [this] {
+        fixCurrent(false);
+        invalidateLayout();
+    };
+    connect(m_model, &GridModel::modelReset, this, reshaped);
+    connect(m_model, &GridModel::rowsInserted, this, reshaped);
+    connect(m_model, &GridModel::rowsRemoved, this, reshaped);
+    connect(m_model, &GridModel::columnsInserted, this, reshaped);
+    connect(m_model, &GridModel::columnsRemoved, this, reshaped);
     connect(m_model, &GridModel::structureChanged, this, &Grid::invalidateLayout);
     connect(m_model, &GridModel::dataChanged, this, [this] {
         if (m_model->mergeCells() != GridMerge::Never)
@@ -89,8 +93,18 @@ QTableView *Grid::view() const { return m_main; }
 
 // ---- Shape ----
 
-void Grid::setRows(int n) { m_model->setRows(n); }
-void Grid::setCols(int n) { m_model->setCols(n); }
+// The current cell follows every change of shape at once, also inside a batch.
+void Grid::setRows(int n)
+{
+    m_model->setRows(n);
+    fixCurrent(false);
+}
+
+void Grid::setCols(int n)
+{
+    m_model->setCols(n);
+    fixCurrent(false);
+}
 
 void Grid::setFixedRows(int n)
 {
@@ -396,12 +410,17 @@ void Grid::addItem(const QString &tabSeparated, int at)
 {
     const int r = (at < 0 || at > rows()) ? rows() : at;
     m_model->insertRowAt(r);
+    fixCurrent(false);
     const QStringList parts = tabSeparated.split(u'\t');
     for (int c = 0; c < parts.size() && c < cols(); ++c)
         m_model->setText(r, c, parts[c]);
 }
 
-void Grid::removeItem(int r) { m_model->removeRowAt(r); }
+void Grid::removeItem(int r)
+{
+    m_model->removeRowAt(r);
+    fixCurrent(false);
+}
 
 void Grid::clear(GridClearWhere where, GridClearWhat what) { m_model->clear(where, what); }
 

@@ -500,3 +500,17 @@ TEST(Grid, ArrowKeysMoveOverTheDataCellsInView)
     QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(g.row(), 7);
 }
+
+TEST(Grid, TheCurrentRowFollowsTheRowsInsideABatchToo)
+{
+    Grid g;
+    riempi(g, 10, 3);
+    g.setRow(8);
+    Grid::Batch batch(g);
+    g.setRows(1);
+    EXPECT_EQ(g.row(), -1);
+    g.addItem(QStringLiteral("a\tb"));
+    EXPECT_EQ(g.row(), 1);
+    g.removeItem(1);
+    EXPECT_EQ(g.row(), -1);
+}
