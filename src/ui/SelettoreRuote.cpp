@@ -1,0 +1,44 @@
+#include "ui/SelettoreRuote.h"
+#include "core/Colori.h"
+#include "core/Tabelle.h"
+
+SelettoreRuote::SelettoreRuote(QWidget *parent, GridColor selezione, int larghezza)
+    : Grid(parent), m_selezione(selezione)
+{
+    setFixedRows(0);
+    setFixedCols(0);
+    setRows(1);
+    setCols(NumeroRuote);
+    setScrollBars(GridScrollBars::None);
+    for (int w = 0; w < NumeroRuote; ++w) {
+        setColWidth(w, larghezza);
+        setColAlignment(w, GridAlignment::Center);
+    }
+}
+
+void SelettoreRuote::scriviSigle()
+{
+    for (int w = 0; w < NumeroRuote; ++w) setTextMatrix(0, w, SigleRuote[w]);
+}
+
+void SelettoreRuote::scegli(int w, bool scelta)
+{
+    if (w >= 0 && w < NumeroRuote) setCellBackColor(0, w, scelta ? m_selezione : Bianco);
+}
+
+void SelettoreRuote::commuta(int w)
+{
+    scegli(w, !scelta(w));
+}
+
+bool SelettoreRuote::scelta(int w) const
+{
+    return w >= 0 && w < NumeroRuote && cellBackColor(0, w) == m_selezione;
+}
+
+std::array<bool, NumeroRuote> SelettoreRuote::ruoteScelte() const
+{
+    std::array<bool, NumeroRuote> r{};
+    for (int w = 0; w < NumeroRuote; ++w) r[w] = scelta(w);
+    return r;
+}
