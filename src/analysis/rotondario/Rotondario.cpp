@@ -6,6 +6,7 @@
 #include "core/Tabelle.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
+#include "platform/Guida.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/ParametriCiclo.h"
 #include "ui/SelettoreRuote.h"
@@ -127,6 +128,7 @@ Rotondario::Rotondario(QWidget *parent) : QWidget(parent)
     carattere.setPointSizeF(8);
     setFont(carattere);
     costruisci();
+    Guida::installa(this, 250);
     Form_Load();
 }
 
@@ -647,7 +649,7 @@ void Rotondario::Command19_Click() { aiuto(400); }
 void Rotondario::Command20_Click() { aiuto(390); }
 void Rotondario::Command21_Click() { aiuto(380); }
 
-void Rotondario::aiuto(int argomento) { (void)argomento; }
+void Rotondario::aiuto(int argomento) { Guida::pulsante(this, argomento); }
 
 // The operations on ELABORA's results come with the statistics, pairing and control panel.
 void Rotondario::Command1_Click() {}

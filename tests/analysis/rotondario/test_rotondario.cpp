@@ -6,6 +6,7 @@
 #include "core/Tabelle.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
+#include "platform/Guida.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/ParametriCiclo.h"
 #include "ui/SelettoreRuote.h"
@@ -94,6 +95,8 @@ TEST_F(FinestraRotondario, SiApreSullUltimaEstrazioneConBariScelta)
     EXPECT_EQ(f->SSTab1->count(), 4);
     EXPECT_EQ(f->SSTab1->tabText(3), "Controllo");
     EXPECT_EQ(f->size(), QSize(1203, 662));
+    f->CmDHelp_Click();
+    EXPECT_EQ(Guida::ultimoArgomento(), 250);
 }
 
 TEST_F(FinestraRotondario, ElaboraScriveLeTabelleDellaRicerca)
@@ -278,4 +281,20 @@ TEST_F(FinestraRotondario, MemoriaDeiParametri)
     EXPECT_EQ(g->Combo_Cicli->currentText(), "3");
     EXPECT_EQ(g->Combo_Durata->currentText(), "25");
     EXPECT_EQ(g->ComboOP->currentText(), "C Somma + Cadenza");
+}
+
+TEST_F(FinestraRotondario, LeUsciteDopoIlRiferimentoSiColoranoSoloQuandoCiSono)
+{
+    auto arancio = [&] {
+        int n = 0;
+        for (int r = 1; r < f->FgY->rows(); ++r)
+            for (int c = 12; c <= 15; ++c) n += sfondo(f->FgY, r, c) == ColoreArancioMedio;
+        return n;
+    };
+    f->Hs2->setValue(NumeroEstrazioni() - 10);
+    premi("Command3");
+    EXPECT_GT(arancio(), 0);
+    f->Command79_Click();   // the last draw: nothing follows it
+    premi("Command3");
+    EXPECT_EQ(arancio(), 0);
 }
