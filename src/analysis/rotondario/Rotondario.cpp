@@ -193,19 +193,20 @@ void Rotondario::costruisci()
     CmDHelp = figura(this, "CmDHelp", QStyle::SP_MessageBoxQuestion, "Help in linea", 17610, 90);
     connect(CmDHelp, &QPushButton::clicked, this, &Rotondario::CmDHelp_Click);
 
-    // ---- Wheel pickers ----
-    etichetta(this, "Rilevazione", 90, 540);
-    FgR = posa(new SelettoreRuote(nullptr, VerdePuro), this, "FgR", 1020, 510, 3465, 255);
-    Label6 = posa(new SelezionaTutte(true, FgR, 0, 0, NumeroRuote - 1, VerdePuro, ColoreVerdeScuro),
-                  this, "Label6", 4530, 510, 255, 255);
-    Label9 = posa(new SelezionaTutte(false, FgR, 0, 0, NumeroRuote - 1, VerdePuro, Bianco), this,
-                  "Label9", 4830, 510, 255, 255);
-    etichetta(this, "Gioco", 90, 900);
-    FgG = posa(new SelettoreRuote(nullptr, VerdePuro), this, "FgG", 1020, 870, 3465, 255);
-    Label5 = posa(new SelezionaTutte(true, FgG, 0, 0, NumeroRuote - 1, VerdePuro, ColoreVerdeScuro),
-                  this, "Label5", 4530, 870, 255, 255);
-    Label7 = posa(new SelezionaTutte(false, FgG, 0, 0, NumeroRuote - 1, VerdePuro, Bianco), this,
-                  "Label7", 4830, 870, 255, 255);
+    // ---- Wheel pickers, each with its "Seleziona tutti" and "Deseleziona" squares ----
+    auto selettore = [this](const char *titolo, const char *nome, int y, const char *tutti,
+                            const char *nessuno, SelezionaTutte *&quadroTutti,
+                            SelezionaTutte *&quadroNessuno) {
+        etichetta(this, QString::fromLatin1(titolo), 90, y + 30);
+        auto *s = posa(new SelettoreRuote(nullptr, VerdePuro), this, nome, 1020, y, 3465, 255);
+        quadroTutti = posa(new SelezionaTutte(true, s, 0, 0, NumeroRuote - 1, VerdePuro, ColoreVerdeScuro),
+                           this, tutti, 4530, y, 255, 255);
+        quadroNessuno = posa(new SelezionaTutte(false, s, 0, 0, NumeroRuote - 1, VerdePuro, Bianco),
+                             this, nessuno, 4830, y, 255, 255);
+        return s;
+    };
+    FgR = selettore("Rilevazione", "FgR", 510, "Label6", "Label9", Label6, Label9);
+    FgG = selettore("Gioco", "FgG", 870, "Label5", "Label7", Label5, Label7);
     connect(FgR, &Grid::clicked, this, &Rotondario::FgR_Click);
     connect(FgG, &Grid::clicked, this, &Rotondario::FgG_Click);
 
