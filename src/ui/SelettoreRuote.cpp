@@ -1,6 +1,7 @@
 #include "ui/SelettoreRuote.h"
 #include "core/Colori.h"
 #include "core/Tabelle.h"
+#include "ui/CommutaSelezione.h"
 
 SelettoreRuote::SelettoreRuote(QWidget *parent, GridColor selezione, int larghezza)
     : Grid(parent), m_selezione(selezione)
@@ -28,12 +29,14 @@ void SelettoreRuote::scegli(int w, bool scelta)
 
 void SelettoreRuote::commuta(int w)
 {
-    scegli(w, !scelta(w));
+    if (w < 0 || w >= NumeroRuote) return;
+    setCol(w);
+    CommutaSelezioneRiga0(*this, m_selezione);
 }
 
 bool SelettoreRuote::scelta(int w) const
 {
-    return w >= 0 && w < NumeroRuote && cellBackColor(0, w) == m_selezione;
+    return w >= 0 && w < NumeroRuote && selezionata(*this, 0, w, m_selezione);
 }
 
 std::array<bool, NumeroRuote> SelettoreRuote::ruoteScelte() const

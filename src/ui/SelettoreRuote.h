@@ -20,7 +20,7 @@ public:
     void scriviSigle();
     // Paints wheel w chosen or white.
     void scegli(int w, bool scelta);
-    // Toggles wheel w: chosen becomes white, any other colour becomes chosen.
+    // Toggles wheel w, as a click on its cell does: chosen becomes white, any other colour chosen.
     void commuta(int w);
 
     // Whether wheel w's colour is exactly the selection colour.

@@ -8,6 +8,7 @@
 #include "platform/Grid.h"
 #include "platform/Guida.h"
 #include "ui/BarraEstrazione.h"
+#include "ui/CommutaSelezione.h"
 #include "ui/ParametriCiclo.h"
 #include "ui/SelettoreRuote.h"
 #include "ui/SelezionaTutte.h"
@@ -421,8 +422,8 @@ void Rotondario::Command79_Click() { Command79->premi(); }
 
 void Rotondario::Combo_Durata_Click() { Durata = Combo_Durata->indice() + 1; }
 
-void Rotondario::FgR_Click() { FgR->commuta(FgR->col()); }
-void Rotondario::FgG_Click() { FgG->commuta(FgG->col()); }
+void Rotondario::FgR_Click() { CommutaSelezioneRiga0(*FgR, FgR->coloreSelezione()); }
+void Rotondario::FgG_Click() { CommutaSelezioneRiga0(*FgG, FgG->coloreSelezione()); }
 void Rotondario::Label6_Click() { Label6->premi(); }
 void Rotondario::Label9_Click() { Label9->premi(); }
 void Rotondario::Label5_Click() { Label5->premi(); }
