@@ -1,4 +1,5 @@
 #include "analysis/rotondario/Rotondario.h"
+#include "analysis/rotondario/GriglieAnalisi.h"
 #include "analysis/rotondario/MemoParametri.h"
 #include "analysis/rotondario/RicercaFormule.h"
 #include "core/Colori.h"
@@ -10,6 +11,7 @@
 #include "ui/BarraEstrazione.h"
 #include "ui/CommutaSelezione.h"
 #include "ui/ParametriCiclo.h"
+#include "ui/RiepilogoEsiti.h"
 #include "ui/SelettoreRuote.h"
 #include "ui/SelezionaTutte.h"
 #include <QCheckBox>
@@ -653,19 +655,107 @@ void Rotondario::Command21_Click() { aiuto(380); }
 
 void Rotondario::aiuto(int argomento) { Guida::pulsante(this, argomento); }
 
-// The operations on ELABORA's results come with the statistics, pairing and control panel.
-void Rotondario::Command1_Click() {}
-void Rotondario::Command6_Click() {}
-void Rotondario::Command7_Click() {}
-void Rotondario::Cmd_elencoAccorpato_Click() {}
-void Rotondario::FgC_DblClick() {}
-void Rotondario::Command11_Click() {}
-void Rotondario::Command12_Click() {}
-void Rotondario::Command13_Click() {}
-void Rotondario::Command14_Click() {}
-void Rotondario::Command15_Click() {}
-void Rotondario::Command16_Click() {}
-void Rotondario::Command17_Click() {}
-void Rotondario::Command18_Click() {}
-void Rotondario::Command22_Click() {}
-void Rotondario::Command23_Click() {}
+namespace {
+
+// What the operations on the formula list take from the window: the cycles and the play window of
+// the last ELABORA, the reference draw and "Stop riferimento" as they stand now.
+ContestoAnalisi contesto(const Rotondario &w)
+{
+    return {archivio(), *w.FgX, w.NumeroCicli, w.NumeroColpi,
+            limiteFinestra(archivio(), w.Ch_Stop->isChecked(), w.Riferimento)};
+}
+
+} // namespace
+
+void Rotondario::Command1_Click()
+{
+    RiepilogoEsiti riepilogo(*FgSt1, "#.0");
+    mostraStatisticaFormula(contesto(*this), *FgY, FgY->row(), *Fg1, riepilogo);
+}
+
+void Rotondario::Command6_Click()
+{
+    accoppiaElenco(contesto(*this), *FgY, *FgC, pb1Massimo, pb1Valore);
+    // The detail grid served as the pairing's work grid: it is left empty.
+    Fg1->setRows(1);
+}
+
+void Rotondario::FgC_DblClick()
+{
+    const int riga = FgC->row();
+    if (riga < 1) return;
+    const int prima = int(FgC->valueMatrix(riga, 1)), seconda = int(FgC->valueMatrix(riga, 2));
+    // A row that names no pair of formulas (before the first "ACCOPPIAMENTI") does nothing.
+    if (!leggiFormula(*FgY, prima).valida || !leggiFormula(*FgY, seconda).valida) return;
+    SSTab1->setCurrentIndex(Check5->isChecked() ? 2 : 1);
+    pb1Massimo(100);
+    pb1Valore(qMin(prima, 100));
+    dettaglioCoppia(contesto(*this), *FgY, prima, seconda, *Fg1, *Fg2, *Fg3);
+    Cmd_elencoAccorpato_Click();
+    Command7_Click();
+}
+
+void Rotondario::Cmd_elencoAccorpato_Click() { scriviElencoAccorpato(*FG9, *Fg3); }
+
+void Rotondario::Command7_Click()
+{
+    RiepilogoEsiti riepilogo(*fG7, "#.0");
+    riepilogaElencoAccorpato(riepilogo, *FG9, NumeroCicli);
+}
+
+void Rotondario::Command11_Click() { scriviRitardiAmbate(*FgRit, *FgY); }
+
+void Rotondario::Command12_Click()
+{
+    // The wheels of the last ELABORA, not the pickers' current marks.
+    const auto &ruote = Option1->isChecked() ? RuoteRilevazione : RuoteGioco;
+    scriviUltimiRitardi(*Fg5R, ultimiRitardi(archivio(), Riferimento, ruote));
+}
+
+void Rotondario::Command13_Click() { evidenziaFormula(*FgE, *FgTr, *FgY, FgY->row()); }
+
+void Rotondario::Command14_Click()
+{
+    spostaNelControllo(*Fg13, *FgY, FgY->row(), ChX->isChecked());
+    SSTab1->setCurrentIndex(3);
+    Command16_Click();
+}
+
+void Rotondario::Command15_Click() { Fg13->setRows(1); }
+
+void Rotondario::Command16_Click()
+{
+    const GiochiControllo giochi{Check2->isChecked(), Check3->isChecked(), Check4->isChecked()};
+    scriviRiscontri(*FgUU, verificaControllo(archivio(), leggiElencoControllo(*Fg13), Riferimento,
+                                             NumeroColpi, giochi));
+}
+
+void Rotondario::Command17_Click()
+{
+    scriviUltimePresenze(*FgPres, *FgY, contaPresenze(archivio(), Riferimento, ComboRetro->valore()));
+}
+
+void Rotondario::Command18_Click() { filtraNumeriAmbata(*FgPres, *FgY); }
+
+void Rotondario::Command22_Click()
+{
+    // The old marks go before the question, so that a cancelled question leaves none.
+    preparaUltimeNegative(*FgY);
+    const std::optional<int> n = leggiNumeroNegative(
+        dialoghi().input(this, "Inserire ultime casistiche negative consecutive.",
+                         "Inserimento esiti negativi consecutivi", "3"));
+    if (!n) {
+        dialoghi().messaggio(this, "Attenzione valore inserito non coerente.", "Avviso",
+                             IconaMessaggio::Critico);
+        return;
+    }
+    RiepilogoEsiti riepilogo(*FgSt1, "#.0");
+    if (const std::optional<int> ultima = evidenziaUltimeNegative(contesto(*this), *FgY, *n, *Fg1, riepilogo))
+        FgY->setRow(*ultima);
+}
+
+void Rotondario::Command23_Click()
+{
+    const int riga = Fg13->row();
+    if (riga >= 1 && riga < Fg13->rows()) Fg13->removeItem(riga);
+}
