@@ -278,3 +278,44 @@ TEST_F(AnalisiFormule, UltimiCinqueRitardiSulleRuoteDellaRicerca)
     for (int n = 1; n <= 90; ++n) somma += numero(f->Fg5R, n, 1);
     EXPECT_GT(somma, 0);
 }
+
+TEST_F(AnalisiFormule, ParametriMassimiEPrimeEstrazioni)
+{
+    for (int riferimento : {NumeroEstrazioni(), 20}) {
+        f->Hs2->setValue(riferimento);
+        f->Combo_Cicli->scegliTesto("50");
+        f->Combo_Durata->scegliTesto("60");
+        f->ComboConsidera->scegliTesto("100");
+        f->ComboColpi->scegliTesto("18");
+        f->ComboElenco->scegliTesto("100");
+        f->ComboRetro->scegliTesto("20");
+        f->Ch_Stop->setChecked(false);
+        f->Label6_Click();
+        f->Label5_Click();
+        f->Command3_Click();
+        const int cicli = f->FgX->rows() - 1;
+        EXPECT_EQ(cicli, riferimento == 20 ? 0 : 50);
+
+        premi("Command6");
+        EXPECT_EQ(f->FgC->rows(), 4951);
+        f->FgC->setRow(4950);
+        f->FgC_DblClick();
+        EXPECT_EQ(f->FG9->rows(), cicli + 1);
+        EXPECT_EQ(numero(f->fG7, 6, 1), cicli);
+        dialoghi.risposteInput.push_back("2");
+        premi("Command22");
+        EXPECT_EQ(f->FgY->row(), 100);
+        f->FgY->setRow(100);
+        f->FgY_DblClick();
+        EXPECT_EQ(f->Fg1->rows(), cicli + 1);
+        premi("Command13");
+        f->FgY->setRow(1);
+        premi("Command14");
+        premi("Command11");
+        premi("Command17");
+        premi("Command18");
+        f->Option1->setChecked(true);
+        premi("Command12");
+        EXPECT_EQ(f->Fg5R->rows(), 91);
+    }
+}
