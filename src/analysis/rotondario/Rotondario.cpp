@@ -273,12 +273,14 @@ void Rotondario::costruisci()
     FgE->setRowHeightMin(270);
     FgE->setScrollBars(GridScrollBars::None);
     FgTr = griglia(p0, "FgTr", 10620, 810 + y0, 2895, 1455, 6, 2, 1, QString());
+    FgTr->setScrollBars(GridScrollBars::None);   // its six rows always fit
     FgTr->setColWidth(0, 1065);
     FgTr->setColWidth(1, 960);
     const char *voci[] = {"Elemento", "Numero", "Operazione", "Fisso", "Formula", "Risultato"};
     for (int r = 0; r < 6; ++r) FgTr->setTextMatrix(r, 0, QString::fromLatin1(voci[r]));
     FgTr->setTextMatrix(0, 1, "Valore");
     FgSt1 = griglia(p0, "FgSt1", 10620, 2820 + y0, 3405, 1245, 4, 3, 1, QString());
+    FgSt1->setScrollBars(GridScrollBars::None);
     const int largSt1[] = {720, 630, 1695};
     for (int c = 0; c < 3; ++c) FgSt1->setColWidth(c, largSt1[c]);
     FgSt1->setTextMatrix(0, 1, "Valore");
@@ -303,6 +305,7 @@ void Rotondario::costruisci()
                   "  |N° C|Inizio   |Data inizio       |Colpo|Ruota|1        |2        |3        "
                   "|4        |Ambata|Ambo 1        |Ambo 2         |Quartina                              |Rif");
     fG7 = griglia(p2, "fG7", 12090, 420 + y0, 1995, 2175, 9, 3, 1, QString());
+    fG7->setScrollBars(GridScrollBars::None);
     const int largG7[] = {390, 510, 735};
     for (int c = 0; c < 3; ++c) fG7->setColWidth(c, largG7[c]);
     fG7->setTextMatrix(0, 1, "Quant");
