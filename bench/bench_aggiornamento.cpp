@@ -88,3 +88,37 @@ void BM_ControlloArchivioCompleto(benchmark::State &s)
 }
 BENCHMARK(BM_ControlloArchivioCompleto)->Unit(benchmark::kMillisecond);
 }
+
+namespace {
+// The real draws in memory, as the loaders leave them.
+const Archivio &archivioReale()
+{
+    static const Archivio a = [] {
+        Archivio x;
+        for (const RigaPubblicata &r : righeReali()) {
+            NumeriEstrazione n{};
+            for (int k = 0; k < NumeroRuote; ++k)
+                for (int p = 0; p < 5; ++p) n[size_t(k)][size_t(p)] = r.ruote[size_t(k)].mid(3 * p, 2).toInt();
+            x.aggiungi(r.data, n);
+        }
+        x.calcolaProgressivi();
+        return x;
+    }();
+    return a;
+}
+
+void BM_CalendarioAnno(benchmark::State &s)
+{
+    const Archivio &a = archivioReale();
+    for (auto _ : s) benchmark::DoNotOptimize(calendarioAnno(a, 2023));
+}
+BENCHMARK(BM_CalendarioAnno)->Unit(benchmark::kMillisecond);
+
+void BM_EsportazioneDatiIII(benchmark::State &s)
+{
+    const Archivio &a = archivioReale();
+    QTemporaryDir cartella;
+    for (auto _ : s) scriviDatiIII(cartella.filePath("Dati.iii"), a);
+}
+BENCHMARK(BM_EsportazioneDatiIII)->Unit(benchmark::kMillisecond);
+}
