@@ -381,8 +381,9 @@ void scriviRiscontri(Grid &FgUU, const std::vector<Riscontro> &righe)
 void scriviRitardiAmbate(Grid &FgRit, const Grid &FgY)
 {
     std::vector<FormulaRitardo> formule;
+    // An ambata that never came out on its wheel has no delay: it is not counted as a delay of 0.
     for (int r = 1; r < FgY.rows(); ++r)
-        if (leggiFormula(FgY, r).valida)
+        if (leggiFormula(FgY, r).valida && haTesto(FgY, r, ElRitardo))
             formule.push_back({intero(FgY, r, ElRitardo), intero(FgY, r, ElRuotaGioco)});
     const std::vector<RitardoRuota> righe = contaRitardi(formule);
     Grid::Batch batch(FgRit);

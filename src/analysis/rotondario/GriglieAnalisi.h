@@ -93,7 +93,7 @@ void evidenziaFormula(Grid &FgE, Grid &FgTr, const Grid &FgY, int r);
 void spostaNelControllo(Grid &Fg13, const Grid &FgY, int r, bool svuotaPrima);
 std::vector<RigaControllo> leggiElencoControllo(const Grid &Fg13);
 void scriviRiscontri(Grid &FgUU, const std::vector<Riscontro> &righe);
-// "RITARDI" from the listed formulas into FgRit.
+// "RITARDI" from the listed formulas into FgRit; a formula without an ambata delay is left out.
 void scriviRitardiAmbate(Grid &FgRit, const Grid &FgY);
 // "ULTIME PRESENZE" into FgPres and the column "UP" of the list.
 void scriviUltimePresenze(Grid &FgPres, Grid &FgY, const Presenze &presenze);

@@ -73,8 +73,11 @@ TEST(PannelloGriglie, RitardiDelleAmbate)
     Grid FgY, FgRit;
     elencoFormule(FgY);
     FgRit.setFormatString(" |Ruota|Rit  |Qu ");
+    FgY.setRows(6);
+    for (int c = 0; c < 16; ++c) FgY.setTextMatrix(5, c, FgY.textMatrix(3, c));
+    FgY.setTextMatrix(5, 16, "");   // an ambata never out on its wheel: no delay
     scriviRitardiAmbate(FgRit, FgY);
-    // The empty fourth row of the list counts nothing; 512 has its row.
+    // The empty fourth row and the fifth without delay count nothing; 512 has its row.
     ASSERT_EQ(FgRit.rows(), 3);
     EXPECT_EQ(QStringList({FgRit.textMatrix(1, 1), FgRit.textMatrix(1, 2), FgRit.textMatrix(1, 3)}),
               (QStringList{"RO", "7", "2"}));
