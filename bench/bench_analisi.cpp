@@ -86,7 +86,10 @@ struct Griglie
 {
     Grid FgX, FgY, FgC, Fg1, FgSt1;
     RiepilogoEsiti riepilogo{FgSt1, "#.0"};
+    ContestoAnalisi x;
     explicit Griglie(const Elenco &e)
+        : x{e.archivio, FgX, e.parametri.numeroCicli, e.parametri.numeroColpi,
+            limiteFinestra(e.archivio, false, e.parametri.riferimento)}
     {
         FgX.setFormatString("N C|Inizio |Data inizio      |Fine |Data Fine      |Consid|Data considera|Inizio gioco");
         FgX.setRows(int(e.ricerca.cicli.size()) + 1);
@@ -116,17 +119,20 @@ struct Griglie
     }
 };
 
+Griglie &griglie()
+{
+    applicazione();
+    static Griglie g(elencoGrande());
+    return g;
+}
+
 // "ACCOPPIAMENTI" as the button runs it: formulas read back from the list, 4,950 pairs, the pair
 // table written.
 void Accoppiamenti(benchmark::State &stato)
 {
-    applicazione();
-    const Elenco &e = elencoGrande();
-    Griglie g(e);
-    const ContestoAnalisi x{e.archivio, g.FgX, e.parametri.numeroCicli, e.parametri.numeroColpi,
-                            limiteFinestra(e.archivio, false, e.parametri.riferimento)};
+    Griglie &g = griglie();
     for (auto _ : stato) {
-        accoppiaElenco(x, g.FgY, g.FgC);
+        accoppiaElenco(g.x, g.FgY, g.FgC);
         g.FgC.setRows(1);   // as if the next press found it after a search
     }
 }
@@ -134,14 +140,10 @@ void Accoppiamenti(benchmark::State &stato)
 // "Evidenzia ultime negative" on the 100 formulas, answered 3.
 void UltimeNegative(benchmark::State &stato)
 {
-    applicazione();
-    const Elenco &e = elencoGrande();
-    Griglie g(e);
-    const ContestoAnalisi x{e.archivio, g.FgX, e.parametri.numeroCicli, e.parametri.numeroColpi,
-                            limiteFinestra(e.archivio, false, e.parametri.riferimento)};
+    Griglie &g = griglie();
     for (auto _ : stato) {
         preparaUltimeNegative(g.FgY);
-        benchmark::DoNotOptimize(evidenziaUltimeNegative(x, g.FgY, 3, g.Fg1, g.riepilogo));
+        benchmark::DoNotOptimize(evidenziaUltimeNegative(g.x, g.FgY, 3, g.Fg1, g.riepilogo));
     }
 }
 
