@@ -1,0 +1,60 @@
+#include "core/Avvio.h"
+#include "core/Container.h"
+#include "core/INIZIO.h"
+#include "core/PrimoAvvio.h"
+#include "core/Programma.h"
+#include "platform/Dialoghi.h"
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+QPointer<INIZIO> iniziale;
+std::function<void()> fine;
+}
+
+INIZIO *finestraIniziale()
+{
+    return iniziale.data();
+}
+
+bool AvviaProgramma(const QString &cartellaProgramma)
+{
+    programma().CartellaProgramma = cartellaProgramma;
+    QString errore;
+    if (!preparaPrimoAvvio(cartellaProgramma, &errore)) {
+        dialoghi().messaggio(nullptr,
+                             "Attenzione, impossibile creare il database delle impostazioni "
+                             "DbRotondario.mdb nella cartella del programma.\n" + errore +
+                                 "\nIl programma verrà chiuso.",
+                             "Avviso", IconaMessaggio::Critico);
+        return false;
+    }
+    auto *w = new INIZIO();
+    if (!w->Form_Load()) {
+        delete w;
+        return false;
+    }
+    iniziale = w;
+    return true;
+}
+
+void impostaFineProgramma(std::function<void()> f)
+{
+    fine = std::move(f);
+}
+
+void terminaProgramma()
+{
+    DatiProgramma &d = programma();
+    d.EstrazioniLotto.reset();
+    d.archivioDb.reset();
+    d.ParametriProgramma.reset();
+    d.Ambatadinamica.reset();
+    d.impostazioni.reset();
+    if (fine) {
+        fine();
+        return;
+    }
+    for (QWidget *w : QApplication::topLevelWidgets()) w->hide();
+    QApplication::quit();
+}

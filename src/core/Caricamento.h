@@ -1,0 +1,34 @@
+#pragma once
+// Loading the archive table EstrazioniLotto into the in-memory archive. Every load reads into a
+// fresh archive and replaces the program's one only when the whole read succeeded, so a failed load
+// (a broken file, the 10,000th record) leaves what the windows read exactly as it was.
+#include "core/Archivio.h"
+#include <QString>
+#include <functional>
+
+// The loaders' query, in date order: the k-th record becomes draw k.
+extern const char *const QueryCaricamentoArchivio;
+
+// Reads the table of the archive database at `percorso` into `destinazione` (emptied first).
+// `totale` is called once with the number of records before the first one is read, `avanzamento`
+// with the number of each record read. Fails on a file that is missing or holds no archive table,
+// a failing query, and a table of more than MassimoEstrazioni records.
+bool leggiTabellaArchivio(const QString &percorso, Archivio &destinazione, QString *errore,
+                          const std::function<void(int)> &totale = {},
+                          const std::function<void(int)> &avanzamento = {});
+
+// The five numbers of a 14-character wheel field: the two characters at 1, 4, 7, 10 and 13 each read
+// as a leading number (0 when there is none, so an empty field gives five zeros).
+NumeriRuota numeriCampoRuota(const QString &campo);
+
+// Start load ("PROCEDI"): everything, progressive numbers, model archive from EstrazioneIniziale
+// (below 1 fails). Drives the start window's bar through `avanzamento` (value after every draw).
+bool caricaArchivioAvvio(QString *errore, const std::function<void(int)> &massimo = {},
+                         const std::function<void(int)> &avanzamento = {});
+
+// Full reload after every write to the archive table: everything, model archive = all draws, the main
+// window's bar (every 50 draws) and summary. Reports its failure to the caller.
+bool CaricaArchivioExNovo(QString *errore = nullptr);
+
+// The archive window's own load: numbers, dates and count; the model archive is left as it is.
+bool CaricaTabellaArchivio(QString *errore = nullptr);

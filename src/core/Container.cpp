@@ -1,0 +1,223 @@
+#include "core/Container.h"
+#include "core/Colori.h"
+#include "core/Programma.h"
+#include "core/Tabelle.h"
+#include "core/Avvio.h"
+#include "platform/BarraProgresso.h"
+#include "platform/Guida.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<Container> principale;
+
+QLabel *etichetta(QWidget *padre, const QString &nome, const QString &testo, QRect r)
+{
+    auto *l = new QLabel(testo, padre);
+    l->setObjectName(nome);
+    l->setGeometry(r);
+    return l;
+}
+
+void colora(QLabel *l, Colore testo, Colore sfondo)
+{
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, qcolore(sfondo));
+    p.setColor(QPalette::WindowText, qcolore(testo));
+    l->setPalette(p);
+    l->setAlignment(Qt::AlignCenter);
+}
+}
+
+Container *containerPrincipale()
+{
+    return principale.data();
+}
+
+Container::Container(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName("Container");
+    setWindowTitle("Rotondario");
+    principale = this;
+
+    auto *centro = new QWidget(this);
+    auto *layout = new QVBoxLayout(centro);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Picture1 = new QWidget(centro);
+    Picture1->setObjectName("Picture1");
+    Picture1->setFixedHeight(45);   // 675 twips
+    Picture1->setAutoFillBackground(true);
+    layout->addWidget(Picture1);
+
+    m_area = new QMdiArea(centro);
+    m_area->setObjectName("AreaFinestre");
+    layout->addWidget(m_area, 1);
+    setCentralWidget(centro);
+
+    etichetta(Picture1, "Label4_0", "Inizio", {4, 4, 38, 17});
+    etichetta(Picture1, "Label4_1", "Fine", {4, 24, 38, 17});
+    Lbl_inizioNE = etichetta(Picture1, "Lbl_inizioNE", {}, {44, 4, 46, 17});
+    Lbl_inizioNE->setToolTip("Indice inizio");
+    Lbl_fineNE = etichetta(Picture1, "Lbl_fineNE", {}, {44, 24, 46, 17});
+    Lbl_fineNE->setToolTip("Indice fine");
+    LblInizio = etichetta(Picture1, "LblInizio", {}, {92, 4, 76, 17});
+    LblInizio->setToolTip("Data inizio");
+    LblFine = etichetta(Picture1, "LblFine", {}, {92, 24, 76, 17});
+    LblFine->setToolTip("Data fine");
+    auto *nEstr = etichetta(Picture1, "Label4_2", QStringLiteral("N° estr"), {172, 4, 52, 17});
+    nEstr->setAlignment(Qt::AlignCenter);
+    Lbl_Ev = etichetta(Picture1, "Lbl_Ev", {}, {172, 24, 52, 17});
+    Lbl_Ev->setToolTip("Estrazioni archivio modello");
+    colora(Lbl_inizioNE, Bianco, Nero);
+    colora(LblInizio, Bianco, Nero);
+    colora(Lbl_fineNE, Bianco, RGB(0, 0, 192));
+    colora(LblFine, Bianco, RGB(0, 0, 192));
+
+    struct Voce { const char *nome, *immagine, *suggerimento; void (Container::*azione)(); };
+    const Voce voci[] = {
+        {"Command1", "archivio", "Gestione archivio", &Container::Command1_Click},
+        {"Command10", "rotondario", "Modulo cicli", &Container::Command10_Click},
+        {"Command3", "ciclo2", "Modulo cicli", &Container::Command3_Click},
+        {"Command4", "ritardi", "Sequenza dei ritardi", &Container::Command4_Click},
+        {"Command5", "ambata", "Metodo Ambata dinamica", &Container::Command5_Click},
+        {"Command7", "cicliambi", "Gli ambi nei cicli", &Container::Command7_Click},
+        {"Command8", "ilandro", "Il metodo di Ilandro", &Container::Command8_Click},
+        {"Command9", "quadrato", "Il Quadrato Maltese", &Container::Command9_Click},
+        {"Command2", "minielenco", "Mini elenco estrazioni", &Container::Command2_Click},
+    };
+    int x = 232;
+    for (const Voce &v : voci) {
+        QToolButton *b = pulsante(v.nome, v.immagine, v.suggerimento);
+        b->setGeometry(x, 2, 41, 41);
+        connect(b, &QToolButton::clicked, this, v.azione);
+        x += 43;
+    }
+
+    m_pb1 = new BarraProgresso(Picture1);
+    m_pb1->setObjectName("pb1");
+    m_pb1->setGeometry(x + 8, 13, 320, 19);
+
+    Command45 = new QPushButton("FINE", Picture1);
+    Command45->setObjectName("Command45");
+    Command45->setGeometry(x + 340, 6, 80, 32);
+    connect(Command45, &QPushButton::clicked, this, &Container::Command45_Click);
+
+    CmDHelp = new QToolButton(Picture1);
+    CmDHelp->setObjectName("CmDHelp");
+    CmDHelp->setText("?");
+    CmDHelp->setToolTip("Help in linea");
+    CmDHelp->setGeometry(x + 428, 10, 25, 25);
+    connect(CmDHelp, &QToolButton::clicked, this, &Container::CmDHelp_Click);
+
+    impostaArgomentoGuida(this, 220);
+    resize(1736, 757);   // 26040 x 10680 twips of client area (plus the toolbar)
+    MDIForm_Load();
+}
+
+Container::~Container() = default;
+
+QToolButton *Container::pulsante(const QString &nome, const QString &immagine, const QString &suggerimento)
+{
+    auto *b = new QToolButton(Picture1);
+    b->setObjectName(nome);
+    b->setIcon(QIcon(QStringLiteral(":/images/%1.png").arg(immagine)));
+    b->setIconSize({32, 32});
+    b->setToolTip(suggerimento);
+    b->setAutoRaise(false);
+    return b;
+}
+
+void Container::MDIForm_Load()
+{
+    SettaValoriBase();
+    CaricaFormazioniNumeri();
+    QPalette p = Picture1->palette();
+    p.setColor(QPalette::Window, qcolore(ColoreNeutro));
+    Picture1->setPalette(p);
+    colora(Lbl_Ev, Bianco, ColoreVerdeBosco);
+    ImpostazioniArchivioModello();
+}
+
+void Container::SettaValoriBase()
+{
+    ::SettaValoriBase();
+}
+
+void Container::CaricaFormazioniNumeri()
+{
+    ::CaricaFormazioniNumeri();
+}
+
+void Container::ImpostazioniArchivioModello()
+{
+    const DatiProgramma &d = programma();
+    const int m = d.NumeroArchivioModello;
+    if (m < 1) {
+        // An empty model archive has no first or last draw to show.
+        for (QLabel *l : {LblInizio, Lbl_inizioNE, LblFine, Lbl_fineNE}) l->clear();
+        Lbl_Ev->setText("0");
+        return;
+    }
+    const int primo = indiceArchivioModello(1);
+    const int ultimo = indiceArchivioModello(m);
+    LblInizio->setText(archivio().data(primo));
+    Lbl_inizioNE->setText(QString::number(primo));
+    LblFine->setText(archivio().data(ultimo));
+    Lbl_fineNE->setText(QString::number(ultimo));
+    Lbl_Ev->setText(QString::number(Lbl_fineNE->text().toInt() - Lbl_inizioNE->text().toInt() + 1));
+}
+
+void Container::aggiungi(QWidget *finestra, bool ridimensionabile)
+{
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *sub = m_area->addSubWindow(finestra);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    Qt::WindowFlags f = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+    if (ridimensionabile) f |= Qt::WindowMaximizeButtonHint;
+    sub->setWindowFlags(f);
+    if (!ridimensionabile) sub->setFixedSize(sub->sizeHint());
+}
+
+void Container::porgi(QWidget *finestra)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(finestra->parentWidget());
+    if (!sub) return;
+    sub->show();
+    m_area->setActiveSubWindow(sub);
+    sub->raise();
+}
+
+void Container::Command1_Click() {}
+void Container::Command10_Click() {}
+void Container::Command3_Click() {}
+void Container::Command4_Click() {}
+void Container::Command5_Click() {}
+void Container::Command7_Click() {}
+void Container::Command8_Click() {}
+void Container::Command9_Click() {}
+void Container::Command2_Click() {}
+
+void Container::Command45_Click()
+{
+    terminaProgramma();
+}
+
+void Container::CmDHelp_Click()
+{
+    impostaArgomentoGuida(this, 220);
+    apriGuida(220);
+}
+
+void Container::closeEvent(QCloseEvent *e)
+{
+    e->accept();
+    terminaProgramma();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The main window: the toolbar with the model-archive summary, one picture button per window, the
+// shared progress bar and "FINE"; every other window opens inside its area, one of each at most.
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+class QLabel;
+class QToolButton;
+class QPushButton;
+class BarraProgresso;
+
+class Container : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Container(QWidget *parent = nullptr);
+    ~Container() override;
+
+    void MDIForm_Load();
+    void ImpostazioniArchivioModello();
+    void SettaValoriBase();
+    void CaricaFormazioniNumeri();
+
+    BarraProgresso *pb1() const { return m_pb1; }
+    QMdiArea *area() const { return m_area; }
+
+    void Command1_Click();    // "Gestione archivio"
+    void Command10_Click();   // "Modulo cicli" (formula search)
+    void Command3_Click();    // "Modulo cicli" (cycle module)
+    void Command4_Click();    // "Sequenza dei ritardi"
+    void Command5_Click();    // "Metodo Ambata dinamica"
+    void Command7_Click();    // "Gli ambi nei cicli"
+    void Command8_Click();    // "Il metodo di Ilandro"
+    void Command9_Click();    // "Il Quadrato Maltese"
+    void Command2_Click();    // "Mini elenco estrazioni"
+    void Command45_Click();   // "FINE"
+    void CmDHelp_Click();
+
+    // Shows `finestra` (made by `crea` when it does not exist) inside the area and brings it to the
+    // front; a closed window is gone, so the next press builds it afresh with its load step.
+    template <class W>
+    W *mostra(QPointer<W> &finestra, bool ridimensionabile = false)
+    {
+        if (!finestra) {
+            finestra = new W();
+            aggiungi(finestra, ridimensionabile);
+        }
+        porgi(finestra);
+        return finestra;
+    }
+
+    QLabel *LblInizio = nullptr;
+    QLabel *Lbl_inizioNE = nullptr;
+    QLabel *LblFine = nullptr;
+    QLabel *Lbl_fineNE = nullptr;
+    QLabel *Lbl_Ev = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void aggiungi(QWidget *finestra, bool ridimensionabile);
+    void porgi(QWidget *finestra);
+    QToolButton *pulsante(const QString &nome, const QString &immagine, const QString &suggerimento);
+
+    QWidget *Picture1 = nullptr;
+    QMdiArea *m_area = nullptr;
+    BarraProgresso *m_pb1 = nullptr;
+    QPushButton *Command45 = nullptr;
+    QToolButton *CmDHelp = nullptr;
+    QPointer<QWidget> m_archivio, m_rotondario, m_ciclo2, m_ritardi, m_ambata, m_cicliAmbi,
+        m_amboOltre, m_quadrato, m_minielenco;
+};
+
+// The main window once "PROCEDI" has opened it; null before (and in tests that build none).
+Container *containerPrincipale();

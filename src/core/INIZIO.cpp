@@ -1,0 +1,203 @@
+#include "core/INIZIO.h"
+#include "core/Avvio.h"
+#include "core/Caricamento.h"
+#include "core/Container.h"
+#include "core/Formato.h"
+#include "core/PrimoAvvio.h"
+#include "core/Programma.h"
+#include "platform/BarraProgresso.h"
+#include "platform/Dialoghi.h"
+#include "platform/FileTesto.h"
+#include "platform/Guida.h"
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+void coloraPulsante(QPushButton *b, const QColor &c)
+{
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; "
+                                    "font-weight: bold; } QPushButton:pressed { background-color: %2; }")
+                         .arg(c.name(), c.darker(115).name()));
+}
+}
+
+INIZIO::INIZIO(QWidget *parent) : QWidget(parent)
+{
+    setObjectName("INIZIO");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+    setFixedSize(806, 582);   // 12090 x 8730 twips
+
+    auto *titolo = new QLabel("Percorso archivio:", this);
+    titolo->setObjectName("Label1");
+    titolo->setGeometry(12, 440, 200, 16);
+
+    Lbl_Archivio = new QLabel(this);
+    Lbl_Archivio->setObjectName("Lbl_Archivio");
+    Lbl_Archivio->setGeometry(12, 458, 782, 18);
+    Lbl_Archivio->setAutoFillBackground(true);
+
+    pb1 = new BarraProgresso(this);
+    pb1->setObjectName("pb1");
+    pb1->setGeometry(12, 482, 782, 18);
+
+    Command4 = new QPushButton("SELEZIONE ARCHIVIO", this);
+    Command4->setObjectName("Command4");
+    Command4->setGeometry(12, 516, 170, 44);
+    coloraPulsante(Command4, QColor(255, 255, 0));
+
+    auto *suggerimento = new QLabel(
+        "Da utilizzare solamente al primo utilizzo del programma. Consultare l'help in linea ------->", this);
+    suggerimento->setObjectName("Label2");
+    suggerimento->setWordWrap(true);
+    suggerimento->setGeometry(192, 516, 330, 44);
+
+    CmDHelp = new QToolButton(this);
+    CmDHelp->setObjectName("CmDHelp");
+    CmDHelp->setText("?");
+    CmDHelp->setToolTip("Help in linea");
+    CmDHelp->setGeometry(530, 524, 28, 28);
+
+    Command3 = new QPushButton("FINE", this);
+    Command3->setObjectName("Command3");
+    Command3->setGeometry(572, 516, 104, 44);
+    coloraPulsante(Command3, QColor(255, 255, 192));
+
+    Command2 = new QPushButton("PROCEDI", this);
+    Command2->setObjectName("Command2");
+    Command2->setGeometry(688, 516, 106, 44);
+    coloraPulsante(Command2, QColor(255, 255, 192));
+
+    connect(Command2, &QPushButton::clicked, this, &INIZIO::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &INIZIO::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &INIZIO::Command4_Click);
+    connect(CmDHelp, &QToolButton::clicked, this, &INIZIO::CmDHelp_Click);
+    impostaArgomentoGuida(this, 200);
+}
+
+void INIZIO::paintEvent(QPaintEvent *)
+{
+    static const QPixmap sfondo(QStringLiteral(":/images/inizio.png"));
+    QPainter p(this);
+    if (sfondo.isNull())
+        p.fillRect(rect(), QColor(0, 64, 128));
+    else
+        p.drawPixmap(rect(), sfondo);
+}
+
+bool INIZIO::Form_Load()
+{
+    DatiProgramma &d = programma();
+    d.PercorsoImpostazioni = d.CartellaProgramma + '/' + NomeDatabaseImpostazioni;
+    QString errore;
+    d.impostazioni = Database::open(d.PercorsoImpostazioni, {}, &errore);
+    if (d.impostazioni) {
+        d.ParametriProgramma = d.impostazioni->openTable("ParametriProgramma", &errore);
+        d.Ambatadinamica = d.impostazioni->openTable("Ambatadinamica", &errore);
+    }
+    if (!d.impostazioni || !d.ParametriProgramma) {
+        dialoghi().messaggio(this,
+                             "Attenzione, impossibile aprire il database delle impostazioni " +
+                                 d.PercorsoImpostazioni + ".\n" + errore + "\nIl programma verrà chiuso.",
+                             "Avviso", IconaMessaggio::Critico);
+        d.ParametriProgramma.reset();
+        d.Ambatadinamica.reset();
+        d.impostazioni.reset();
+        return false;
+    }
+
+    if (auto percorso = leggiParametro("PercorsoArchivio")) d.PercorsoArchivio = *percorso;
+    Lbl_Archivio->setText(d.PercorsoArchivio);
+
+    d.archivioDb = Database::open(d.PercorsoArchivio);
+    if (!d.archivioDb) {
+        dialoghi().messaggio(this, QStringLiteral("Attenzione, la prima volta è necessario configurare "
+                                                  "l'origine dell'archivio"),
+                             "Selezionare Archivio", IconaMessaggio::Esclamazione);
+        Command4_Click();
+    } else {
+        d.EstrazioniLotto = d.archivioDb->openTable("EstrazioniLotto");
+    }
+
+    // The address is taken from the list of all parameters by its exact name.
+    d.IndirizzoInternet.clear();
+    d.impostazioni->query("SELECT ParametriProgramma.Parametro, ParametriProgramma.Valore1, "
+                          "ParametriProgramma.Valore2 From ParametriProgramma ORDER BY "
+                          "ParametriProgramma.Parametro", {},
+                          [&](const QSqlQuery &q) {
+                              if (q.value(0).toString() == QLatin1String("IndirizzoInternet"))
+                                  d.IndirizzoInternet = q.value(1).toString();
+                              return true;
+                          });
+
+    setWindowTitle(QStringLiteral("Rotondario: Versione %1.%2.%3")
+                       .arg(ROT_VERSIONE_MAGGIORE).arg(ROT_VERSIONE_MINORE).arg(ROT_VERSIONE_REVISIONE));
+    show();
+    ImpostaInizialix();
+    return true;
+}
+
+void INIZIO::ImpostaInizialix()
+{
+    if (auto valore = leggiParametro("EstrazioneIniziale"))
+        programma().EstrazioneIniziale = interoDaTesto(*valore);
+}
+
+void INIZIO::apriArchivio()
+{
+    DatiProgramma &d = programma();
+    d.EstrazioniLotto.reset();
+    d.archivioDb = Database::open(d.PercorsoArchivio);
+    if (d.archivioDb) d.EstrazioniLotto = d.archivioDb->openTable("EstrazioniLotto");
+    if (!d.EstrazioniLotto) d.archivioDb.reset();
+}
+
+void INIZIO::Command4_Click()
+{
+    DatiProgramma &d = programma();
+    OpzioniFile o;
+    o.cartellaIniziale = d.CartellaProgramma;
+    o.nomeFile = "*.mdb";
+    o.filtro = "File di archivio (*.Mdb)";
+    o.estensionePredefinita = "Mdb";
+    const std::optional<QString> scelto = dialoghi().apriFile(this, o);
+    if (!scelto || scelto->isEmpty()) return;
+
+    if (!scriviFileTesto(d.CartellaProgramma + "/PercorsoDatabase.txt", {'"' + *scelto + '"'})) return;
+    d.PercorsoArchivio = *scelto;
+    // Lookups and writes of the archive window follow the archive that will be loaded.
+    apriArchivio();
+    scriviParametro("percorsoarchivio", *scelto);   // a missing row stores nothing
+    Lbl_Archivio->setText("Database: " + *scelto);
+}
+
+void INIZIO::Command2_Click()
+{
+    QString errore;
+    const bool ok = caricaArchivioAvvio(
+        &errore, [&](int massimo) { pb1->setMaximum(massimo); }, [&](int i) { pb1->setValue(i); });
+    if (!ok) {
+        dialoghi().messaggio(this, QStringLiteral("Attenzione, probabilmente è stato selezionato un altro "
+                                                  "archivio. Chiudere il programma e riavviarlo"),
+                             "Avviso", IconaMessaggio::Critico);
+        return;
+    }
+    auto *c = new Container();
+    c->setAttribute(Qt::WA_DeleteOnClose);
+    c->showMaximized();
+    close();
+    deleteLater();
+}
+
+void INIZIO::Command3_Click()
+{
+    terminaProgramma();
+}
+
+void INIZIO::CmDHelp_Click()
+{
+    impostaArgomentoGuida(this, 200);
+    apriGuida(200);
+}

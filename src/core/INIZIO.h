@@ -1,0 +1,38 @@
+#pragma once
+// The start window: opens the settings and archive databases, lets the user choose the archive,
+// and with "PROCEDI" loads every draw into memory and opens the main window.
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+class BarraProgresso;
+
+class INIZIO : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit INIZIO(QWidget *parent = nullptr);
+
+    // The load step; false when the settings database cannot be opened (the user has been told).
+    bool Form_Load();
+    void ImpostaInizialix();
+
+    void Command2_Click();   // "PROCEDI"
+    void Command3_Click();   // "FINE"
+    void Command4_Click();   // "SELEZIONE ARCHIVIO"
+    void CmDHelp_Click();
+
+    QLabel *Lbl_Archivio = nullptr;
+    BarraProgresso *pb1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command4 = nullptr;
+    QToolButton *CmDHelp = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    void apriArchivio();
+};

@@ -1,0 +1,23 @@
+#pragma once
+// What a first start on an empty program folder needs: the settings database with its parameter
+// rows, and an archive database filled with the draws that travel inside the program.
+#include <QString>
+
+class Database;
+
+inline const QString NomeDatabaseImpostazioni = QStringLiteral("DbRotondario.mdb");
+inline const QString NomeArchivioDemo = QStringLiteral("ArchivioLotto.mdb");
+
+// The archive table and its date query, in an empty database.
+bool creaTabellaArchivio(Database &db, QString *errore = nullptr);
+
+// Creates the settings database at `percorso` with ParametriProgramma (its rows, PercorsoArchivio
+// pointing at `percorsoArchivio`) and Ambatadinamica.
+bool creaDatabaseImpostazioni(const QString &percorso, const QString &percorsoArchivio,
+                              QString *errore = nullptr);
+
+// Creates an archive database at `percorso` holding the bundled real draws.
+bool creaArchivioDemo(const QString &percorso, QString *errore = nullptr);
+
+// In `cartella`: when the settings database is missing, creates it and the demo archive beside it.
+bool preparaPrimoAvvio(const QString &cartella, QString *errore = nullptr);

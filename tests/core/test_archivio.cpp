@@ -1,0 +1,51 @@
+#include "core/Archivio.h"
+#include "core/Caricamento.h"
+#include <gtest/gtest.h>
+
+TEST(Archivio, CampoRuotaLettoPerPosizione)
+{
+    struct { const char *campo; NumeriRuota atteso; } casi[] = {
+        {"05-17-33-48-90", {5, 17, 33, 48, 90}},
+        {"05.17.33.48.90", {5, 17, 33, 48, 90}},
+        {"05 17x33/48|90", {5, 17, 33, 48, 90}},
+        {"", {0, 0, 0, 0, 0}},
+        {"              ", {0, 0, 0, 0, 0}},
+        {"ab-17-  -4 -90", {0, 17, 0, 4, 90}},
+    };
+    for (auto c : casi) EXPECT_EQ(numeriCampoRuota(c.campo), c.atteso) << c.campo;
+}
+
+TEST(Archivio, FuoriDall_ArchivioNonEsceNulla)
+{
+    ArchivioDiProva p;
+    p.estrazione("05/01/2023", {{BA, {5, 17, 33, 48, 90}}});
+    const Archivio &a = p;
+    EXPECT_EQ(a.numero(1, BA, 1), 5);
+    EXPECT_TRUE(a.uscito(1, BA, 90));
+    EXPECT_FALSE(a.uscito(1, BA, 0));        // an archive 0 is no number
+    EXPECT_FALSE(a.uscito(1, CA, 0));
+    for (int e : {0, -1, 2, 10000}) {
+        EXPECT_EQ(a.numero(e, BA, 1), 0) << e;
+        EXPECT_EQ(a.maschera(e, BA), Maschera90(0)) << e;
+        EXPECT_EQ(a.data(e), "") << e;
+    }
+    EXPECT_EQ(a.numero(1, BA, 0), 0);
+    EXPECT_EQ(a.numero(1, BA, 6), 0);
+    EXPECT_EQ(a.numero(1, 11, 1), 0);
+}
+
+TEST(Archivio, ProgressiviDiMeseEAnno)
+{
+    // Only the month number is compared: January 2022 followed by January 2023 goes on counting.
+    ArchivioDiProva p;
+    for (const char *d : {"15/01/2022", "10/01/2023", "14/01/2023", "01/02/2023", "30/12/2023",
+                          "02/01/2024", "05/01/2024"})
+        p.estrazione(d, {});
+    const Archivio &a = p;
+    const int mese[] = {1, 2, 3, 1, 1, 1, 2};
+    const int anno[] = {1, 1, 2, 3, 4, 1, 2};
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_EQ(a.progressivoMese(i), mese[i - 1]) << i;
+        EXPECT_EQ(a.progressivoAnno(i), anno[i - 1]) << i;
+    }
+}

@@ -1,0 +1,151 @@
+#include "core/Avvio.h"
+#include "core/Container.h"
+#include "core/INIZIO.h"
+#include "core/PrimoAvvio.h"
+#include "core/Programma.h"
+#include "platform/Database.h"
+#include "platform/Dialoghi.h"
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+struct Avvio : ::testing::Test
+{
+    QTemporaryDir dir;
+    DialoghiProgrammati dialoghi;
+    bool terminato = false;
+    void SetUp() override
+    {
+        impostaFineProgramma([this] { terminato = true; });
+    }
+    void TearDown() override
+    {
+        if (Container *c = containerPrincipale()) delete c;
+        if (INIZIO *i = finestraIniziale()) delete i;
+        impostaFineProgramma({});
+    }
+    QString testo(const char *nome)
+    {
+        return containerPrincipale()->findChild<QLabel *>(nome)->text();
+    }
+};
+}
+
+TEST_F(Avvio, PrimoAvvioCaricaL_ArchivioDimostrativo)
+{
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    INIZIO *w = finestraIniziale();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Rotondario: Versione 1.0.7");
+    EXPECT_TRUE(dialoghi.mostrati.empty());
+    EXPECT_TRUE(programma().EstrazioniLotto);
+    EXPECT_EQ(programma().EstrazioneIniziale, 1);
+    EXPECT_FALSE(programma().IndirizzoInternet.isEmpty());
+
+    w->Command2_Click();
+    Container *c = containerPrincipale();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(testo("LblInizio"), "07/01/1939");
+    EXPECT_EQ(testo("Lbl_inizioNE"), "1");
+    EXPECT_EQ(testo("LblFine"), "28/11/2023");
+    EXPECT_EQ(testo("Lbl_fineNE"), "6800");
+    EXPECT_EQ(testo("Lbl_Ev"), "6800");
+    EXPECT_EQ(c->windowTitle(), "Rotondario");
+
+    struct { const char *nome, *suggerimento; } pulsanti[] = {
+        {"Command1", "Gestione archivio"},      {"Command10", "Modulo cicli"},
+        {"Command3", "Modulo cicli"},           {"Command4", "Sequenza dei ritardi"},
+        {"Command5", "Metodo Ambata dinamica"}, {"Command7", "Gli ambi nei cicli"},
+        {"Command8", "Il metodo di Ilandro"},   {"Command9", "Il Quadrato Maltese"},
+        {"Command2", "Mini elenco estrazioni"}, {"CmDHelp", "Help in linea"},
+    };
+    for (auto p : pulsanti) {
+        auto *b = c->findChild<QToolButton *>(p.nome);
+        ASSERT_TRUE(b) << p.nome;
+        EXPECT_EQ(b->toolTip(), p.suggerimento);
+    }
+    c->Command45_Click();
+    EXPECT_TRUE(terminato);
+}
+
+TEST_F(Avvio, ArchivioMancanteChiedeLaSceltaPrimaDiMostrarsi)
+{
+    ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
+    {
+        auto db = Database::open(dir.filePath(NomeDatabaseImpostazioni));
+        ASSERT_TRUE(db->execute("UPDATE ParametriProgramma SET Valore1 = ? WHERE Parametro = ?",
+                                {dir.filePath("non-esiste.mdb"), "PercorsoArchivio"}));
+    }
+    dialoghi.risposteFile.push_back(std::nullopt);   // the user cancels the choice
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    ASSERT_EQ(dialoghi.mostrati.size(), 2u);
+    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Selezionare Archivio");
+    EXPECT_EQ(dialoghi.mostrati[0].testo,
+              QStringLiteral("Attenzione, la prima volta è necessario configurare l'origine dell'archivio"));
+    EXPECT_EQ(dialoghi.mostrati[1].tipo, "apri");
+    EXPECT_FALSE(programma().EstrazioniLotto);
+    EXPECT_FALSE(QFile::exists(dir.filePath("PercorsoDatabase.txt")));
+    INIZIO *w = finestraIniziale();
+    EXPECT_EQ(w->Lbl_Archivio->text(), dir.filePath("non-esiste.mdb"));
+
+    // "PROCEDI" on a missing archive keeps the start window with its message.
+    w->Command2_Click();
+    EXPECT_FALSE(containerPrincipale());
+    EXPECT_EQ(dialoghi.mostrati.back().titolo, "Avviso");
+    EXPECT_EQ(dialoghi.mostrati.back().testo,
+              QStringLiteral("Attenzione, probabilmente è stato selezionato un altro archivio. "
+                             "Chiudere il programma e riavviarlo"));
+
+    // Choosing the demo archive stores it, writes the path file and reopens the connection.
+    const QString scelto = dir.filePath(NomeArchivioDemo);
+    dialoghi.risposteFile.push_back(scelto);
+    w->Command4_Click();
+    EXPECT_EQ(w->Lbl_Archivio->text(), "Database: " + scelto);
+    EXPECT_TRUE(programma().EstrazioniLotto);
+    QFile f(dir.filePath("PercorsoDatabase.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()), '"' + scelto + "\"\r\n");
+    auto db = Database::open(dir.filePath(NomeDatabaseImpostazioni));
+    QString salvato;
+    db->query("SELECT Valore1 FROM ParametriProgramma WHERE Parametro = 'PercorsoArchivio'", {},
+              [&](const QSqlQuery &q) { salvato = q.value(0).toString(); return false; });
+    EXPECT_EQ(salvato, scelto);
+    w->Command2_Click();
+    EXPECT_TRUE(containerPrincipale());
+}
+
+TEST_F(Avvio, IndirizzoConNomeDiversoNelleMaiuscoleNonVieneLetto)
+{
+    ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
+    {
+        auto db = Database::open(dir.filePath(NomeDatabaseImpostazioni));
+        ASSERT_TRUE(db->execute("UPDATE ParametriProgramma SET Parametro = 'Indirizzointernet' "
+                                "WHERE Parametro = 'IndirizzoInternet'"));
+    }
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    EXPECT_TRUE(programma().IndirizzoInternet.isEmpty());
+}
+
+TEST_F(Avvio, ImpostazioniIlleggibiliChiudonoIlProgramma)
+{
+    QFile f(dir.filePath(NomeDatabaseImpostazioni));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("questo non è un database");
+    f.close();
+    EXPECT_FALSE(AvviaProgramma(dir.path()));
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+    EXPECT_FALSE(finestraIniziale());
+}
+
+TEST_F(Avvio, FineNonCaricaNulla)
+{
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    programma().archivio.svuota();
+    finestraIniziale()->Command3_Click();
+    EXPECT_TRUE(terminato);
+    EXPECT_EQ(NumeroEstrazioni(), 0);
+}
