@@ -116,7 +116,7 @@ Container::Container(QWidget *parent) : QMainWindow(parent)
     CmDHelp->setGeometry(x + 428, 10, 25, 25);
     connect(CmDHelp, &QToolButton::clicked, this, &Container::CmDHelp_Click);
 
-    impostaArgomentoGuida(this, 220);
+    Guida::installa(this, 220);
     resize(1736, 757);   // 26040 x 10680 twips of client area (plus the toolbar)
     MDIForm_Load();
 }
@@ -212,8 +212,7 @@ void Container::Command45_Click()
 
 void Container::CmDHelp_Click()
 {
-    impostaArgomentoGuida(this, 220);
-    apriGuida(220);
+    Guida::pulsante(this, 220);
 }
 
 void Container::closeEvent(QCloseEvent *e)

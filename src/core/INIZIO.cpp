@@ -29,6 +29,7 @@ INIZIO::INIZIO(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setFixedSize(806, 582);   // 12090 x 8730 twips
+    setStyleSheet("QLabel { color: white; }");   // the texts stand on the dark foot of the picture
 
     auto *titolo = new QLabel("Percorso archivio:", this);
     titolo->setObjectName("Label1");
@@ -74,7 +75,7 @@ INIZIO::INIZIO(QWidget *parent) : QWidget(parent)
     connect(Command3, &QPushButton::clicked, this, &INIZIO::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &INIZIO::Command4_Click);
     connect(CmDHelp, &QToolButton::clicked, this, &INIZIO::CmDHelp_Click);
-    impostaArgomentoGuida(this, 200);
+    Guida::installa(this, 200);
 }
 
 void INIZIO::paintEvent(QPaintEvent *)
@@ -198,6 +199,5 @@ void INIZIO::Command3_Click()
 
 void INIZIO::CmDHelp_Click()
 {
-    impostaArgomentoGuida(this, 200);
-    apriGuida(200);
+    Guida::pulsante(this, 200);
 }
