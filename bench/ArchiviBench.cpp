@@ -78,7 +78,7 @@ QString fileArchivio(const Archivio &a)
     for (int e = 1; e <= a.numeroEstrazioni(); ++e) {
         QVariantList v{Database::isoFromDateText(a.data(e))};
         for (int r = 0; r < NumeroRuote; ++r) v << campo(a, e, r);
-        db->execute("INSERT INTO EstrazioniLotto (DataEstrazione, Ba, Ca, Fi, Ge, Mi, Na, Pa, Ro, To, "
+        db->execute("INSERT INTO EstrazioniLotto (DataEstrazione, Ba, Ca, Fi, Ge, Mi, Na, Pa, Ro, \"To\", "
                     "Ve, Nz) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", v);
     }
     db->commit();

@@ -47,4 +47,3 @@ void Massimi(benchmark::State &stato)
 
 BENCHMARK(Predefiniti)->Unit(benchmark::kMillisecond);
 BENCHMARK(Massimi)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

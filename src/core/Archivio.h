@@ -49,6 +49,7 @@ public:
 
     // Building: draws are appended in date order; numbers outside 1..90 are stored as 0.
     void svuota();
+    void riserva(int estrazioni) { m_estrazioni.reserve(size_t(estrazioni) + 1); }
     void aggiungi(const QString &data, const NumeriEstrazione &numeri);
     // Running number of each draw within its month and year: 1 for draw 1 and whenever the month
     // (year) number differs from the previous draw's, else one more than the previous draw.

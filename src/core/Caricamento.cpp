@@ -2,16 +2,44 @@
 #include "core/Container.h"
 #include "core/Formato.h"
 #include "core/Programma.h"
+#include "platform/BarraProgresso.h"
 #include "platform/Database.h"
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
+// The eleven wheel fields come back as one text of 11 x 14 characters, each field padded or cut to
+// its 14 characters: one value a row instead of twelve is most of the load's speed.
 const char *const QueryCaricamentoArchivio =
-    "SELECT EstrazioniLotto.DataEstrazione, EstrazioniLotto.Ba, EstrazioniLotto.Ca, "
-    "EstrazioniLotto.Fi, EstrazioniLotto.Ge, EstrazioniLotto.Mi, EstrazioniLotto.Na, "
-    "EstrazioniLotto.Pa, EstrazioniLotto.Ro, EstrazioniLotto.To, EstrazioniLotto.Ve, "
-    "EstrazioniLotto.Nz From EstrazioniLotto ORDER BY EstrazioniLotto.DataEstrazione";
+    "SELECT EstrazioniLotto.DataEstrazione, printf('%-14.14s%-14.14s%-14.14s%-14.14s%-14.14s"
+    "%-14.14s%-14.14s%-14.14s%-14.14s%-14.14s%-14.14s', ifnull(EstrazioniLotto.Ba, ''), "
+    "ifnull(EstrazioniLotto.Ca, ''), ifnull(EstrazioniLotto.Fi, ''), ifnull(EstrazioniLotto.Ge, ''), "
+    "ifnull(EstrazioniLotto.Mi, ''), ifnull(EstrazioniLotto.Na, ''), ifnull(EstrazioniLotto.Pa, ''), "
+    "ifnull(EstrazioniLotto.Ro, ''), ifnull(EstrazioniLotto.\"To\", ''), "
+    "ifnull(EstrazioniLotto.Ve, ''), ifnull(EstrazioniLotto.Nz, '')) "
+    "From EstrazioniLotto ORDER BY EstrazioniLotto.DataEstrazione";
 
 namespace {
+struct ConnessioneLettura
+{
+    QString nome = QStringLiteral("lettura-archivio-%1").arg(quintptr(this));
+    QSqlDatabase db;
+    explicit ConnessioneLettura(const QString &percorso)
+    {
+        db = QSqlDatabase::addDatabase("QSQLITE", nome);
+        db.setDatabaseName(percorso);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        db.open();
+    }
+    ~ConnessioneLettura()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nome);
+    }
+};
+
 void imposta(QString *errore, const QString &testo)
 {
     if (errore) *errore = testo;
@@ -21,15 +49,25 @@ void imposta(QString *errore, const QString &testo)
 QString testoData(const QVariant &valore)
 {
     const QString s = valore.toString();
-    if (s.size() >= 10 && s[4] == '-') return Database::dateTextFromIso(s.left(10));
+    if (s.size() >= 10 && s[4] == '-')   // YYYY-MM-DD
+        return s.mid(8, 2) + '/' + s.mid(5, 2) + '/' + s.left(4);
     return s;
 }
 }
 
-NumeriRuota numeriCampoRuota(const QString &campo)
+NumeriRuota numeriCampoRuota(QStringView campo)
 {
     NumeriRuota n{};
-    for (int p = 0; p < 5; ++p) n[p] = interoPari(numeroIniziale(campo.mid(3 * p, 2)));
+    const int lunghezza = int(campo.size());
+    for (int p = 0; p < 5; ++p) {
+        const int i = 3 * p;
+        // Two digits is the usual case; anything else is read as its leading number.
+        if (i + 1 < lunghezza && campo[i].isDigit() && campo[i + 1].isDigit() &&
+            campo[i].unicode() < 128 && campo[i + 1].unicode() < 128)
+            n[p] = (campo[i].unicode() - '0') * 10 + (campo[i + 1].unicode() - '0');
+        else
+            n[p] = interoPari(numeroIniziale(campo.mid(i, 2).toString()));
+    }
     return n;
 }
 
@@ -42,38 +80,56 @@ bool leggiTabellaArchivio(const QString &percorso, Archivio &destinazione, QStri
         imposta(errore, QStringLiteral("Archivio non trovato: %1").arg(percorso));
         return false;
     }
-    QString err;
-    std::unique_ptr<Database> db = Database::open(percorso, {}, &err);
-    if (!db) {
-        imposta(errore, err);
+    // A read-only connection of the loader's own, as a bound list opens one on each refresh: it
+    // leaves the journal of the open archive connection alone and costs no disk writes.
+    ConnessioneLettura lettura(percorso);
+    QSqlDatabase db = lettura.db;
+    if (!db.isOpen()) {
+        imposta(errore, db.lastError().text());
         return false;
     }
+    QString err;
     int record = 0;
-    if (!db->query("SELECT COUNT(*) FROM EstrazioniLotto", {},
-                   [&](const QSqlQuery &q) { record = q.value(0).toInt(); return false; }, &err)) {
-        imposta(errore, err);
-        return false;
+    {
+        QSqlQuery conta(db);
+        if (!conta.exec("SELECT COUNT(*) FROM EstrazioniLotto") || !conta.next()) {
+            imposta(errore, conta.lastError().text());
+            return false;
+        }
+        record = conta.value(0).toInt();
     }
     if (record > MassimoEstrazioni) {
         imposta(errore, QStringLiteral("L'archivio contiene più di %1 estrazioni").arg(MassimoEstrazioni));
         return false;
     }
     if (totale) totale(record);
+    destinazione.riserva(record);
 
+    // Read straight off the connection: the layer's per-value date conversion would cost more
+    // than the whole load, and the loader needs only the stored ISO date turned around once.
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QString::fromLatin1(QueryCaricamentoArchivio))) {
+        imposta(errore, q.lastError().text());
+        return false;
+    }
     int i = 0;
     bool troppi = false;
-    const bool ok = db->query(QString::fromLatin1(QueryCaricamentoArchivio), {}, [&](const QSqlQuery &q) {
+    while (q.next()) {
         ++i;
         if (i > MassimoEstrazioni) {
             troppi = true;
-            return false;
+            break;
         }
         NumeriEstrazione numeri{};
-        for (int r = 0; r < NumeroRuote; ++r) numeri[r] = numeriCampoRuota(q.value(r + 1).toString());
+        const QString campi = q.value(1).toString();
+        for (int r = 0; r < NumeroRuote; ++r)
+            numeri[r] = numeriCampoRuota(QStringView(campi).mid(14 * r, 14));
         destinazione.aggiungi(testoData(q.value(0)), numeri);
         if (avanzamento) avanzamento(i);
-        return true;
-    }, &err);
+    }
+    const bool ok = !q.lastError().isValid();
+    err = q.lastError().text();
     if (troppi) {
         imposta(errore, QStringLiteral("L'archivio contiene più di %1 estrazioni").arg(MassimoEstrazioni));
         return false;

@@ -19,7 +19,7 @@ bool leggiTabellaArchivio(const QString &percorso, Archivio &destinazione, QStri
 
 // The five numbers of a 14-character wheel field: the two characters at 1, 4, 7, 10 and 13 each read
 // as a leading number (0 when there is none, so an empty field gives five zeros).
-NumeriRuota numeriCampoRuota(const QString &campo);
+NumeriRuota numeriCampoRuota(QStringView campo);
 
 // Start load ("PROCEDI"): everything, progressive numbers, model archive from EstrazioneIniziale
 // (below 1 fails). Drives the start window's bar through `avanzamento` (value after every draw).

@@ -112,6 +112,7 @@ bool INIZIO::Form_Load()
     if (auto percorso = leggiParametro("PercorsoArchivio")) d.PercorsoArchivio = *percorso;
     Lbl_Archivio->setText(d.PercorsoArchivio);
 
+    d.EstrazioniLotto.reset();
     d.archivioDb = Database::open(d.PercorsoArchivio);
     if (!d.archivioDb) {
         dialoghi().messaggio(this, QStringLiteral("Attenzione, la prima volta è necessario configurare "

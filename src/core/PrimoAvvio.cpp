@@ -18,7 +18,7 @@ bool esegui(Database &db, const QString &sql, const QVariantList &p, QString *er
 bool creaTabellaArchivio(Database &db, QString *errore)
 {
     QString campi;
-    for (const char *c : RuoteCampi) campi += QStringLiteral(", %1 TEXT").arg(QLatin1String(c));
+    for (const char *c : RuoteCampi) campi += QStringLiteral(", \"%1\" TEXT").arg(QLatin1String(c));
     return esegui(db, QStringLiteral("CREATE TABLE IF NOT EXISTS EstrazioniLotto ("
                                      "DataEstrazione DATE NOT NULL PRIMARY KEY%1, "
                                      "datareg DATE, orareg TIME)").arg(campi), {}, errore)
@@ -79,7 +79,7 @@ bool creaArchivioDemo(const QString &percorso, QString *errore)
     const QString oggi = QDate::currentDate().toString("dd/MM/yyyy");
     const QString ora = QTime::currentTime().toString("HH:mm:ss");
     QString sql = "INSERT INTO EstrazioniLotto (DataEstrazione";
-    for (const char *c : RuoteCampi) sql += QStringLiteral(", %1").arg(QLatin1String(c));
+    for (const char *c : RuoteCampi) sql += QStringLiteral(", \"%1\"").arg(QLatin1String(c));
     sql += ", datareg, orareg) VALUES (?" + QString(", ?").repeated(13) + ")";
     // Published layout: the date, a blank, then eleven 14-character wheel fields each followed by
     // a blank (all blanks for a wheel not drawn that day).

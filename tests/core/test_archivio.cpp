@@ -12,7 +12,7 @@ TEST(Archivio, CampoRuotaLettoPerPosizione)
         {"              ", {0, 0, 0, 0, 0}},
         {"ab-17-  -4 -90", {0, 17, 0, 4, 90}},
     };
-    for (auto c : casi) EXPECT_EQ(numeriCampoRuota(c.campo), c.atteso) << c.campo;
+    for (auto c : casi) EXPECT_EQ(numeriCampoRuota(QString::fromUtf8(c.campo)), c.atteso) << c.campo;
 }
 
 TEST(Archivio, FuoriDall_ArchivioNonEsceNulla)

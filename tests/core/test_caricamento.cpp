@@ -40,7 +40,8 @@ TEST_F(ArchivioDiProgramma, LetturaInOrdineDiData)
 {
     const QString p = dir.filePath("ordine.mdb");
     auto db = Database::create(p);
-    ASSERT_TRUE(db && creaTabellaArchivio(*db));
+    QString e;
+    ASSERT_TRUE(db && creaTabellaArchivio(*db, &e)) << e.toStdString();
     // Inserted out of order: the later date first.
     db->execute("INSERT INTO EstrazioniLotto (DataEstrazione, Ba, Nz) VALUES ('2023-01-05', '11-12-13-14-15', '')");
     db->execute("INSERT INTO EstrazioniLotto (DataEstrazione, Ba, Nz) VALUES ('2022-12-30', '01.02.03.04.05', '')");

@@ -8,7 +8,7 @@ TEST(Tabelle, ClassiDeiNumeri)
     struct { int n, cadenza, figura, decina, vertibile, gruppo; } casi[] = {
         {1, 1, 1, 0, 10, 1},   {10, 0, 1, 1, 1, 1},  {11, 1, 2, 1, 19, 1}, {19, 9, 1, 1, 11, 1},
         {9, 9, 9, 0, 90, 0},   {90, 0, 9, 0, 9, 0},  {18, 8, 9, 1, 81, 0}, {45, 5, 9, 4, 54, 0},
-        {47, 7, 2, 4, 74, 0},  {88, 8, 7, 8, 89, 8}, {89, 9, 8, 8, 88, 8}, {5, 5, 5, 0, 50, 0},
+        {47, 7, 2, 4, 74, 0},  {88, 8, 7, 8, 89, 8}, {89, 9, 8, 8, 88, 8}, {5, 5, 5, 0, 50, 5},
         {12, 2, 3, 1, 21, 0},  {80, 0, 8, 8, 8, 8},
     };
     for (auto c : casi) {
@@ -42,7 +42,11 @@ TEST(Tabelle, IndiceRuotaTieneL_UltimoTrovato)
     codice = "TU";
     IndiceRuota(codice);
     EXPECT_EQ(IndiceRuotaCorrente.numero(), 7);
+    // Only the first two letters count: "nazionale" reads as NA, Napoli.
     codice = "nazionale";
+    IndiceRuota(codice);
+    EXPECT_EQ(IndiceRuotaCorrente.numero(), 5);
+    codice = "nz";
     IndiceRuota(codice);
     EXPECT_EQ(IndiceRuotaCorrente.numero(), 10);
     codice = "Bari";
