@@ -3,8 +3,10 @@
 #include "analysis/rotondario/MemoParametri.h"
 #include "analysis/rotondario/RicercaFormule.h"
 #include "core/Colori.h"
+#include "core/Container.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"
+#include "platform/BarraProgresso.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/Guida.h"
@@ -112,9 +114,15 @@ void grassetto(QWidget *w)
     w->setFont(f);
 }
 
-// The main window's shared progress bar.
-void pb1Massimo(int massimo) { (void)massimo; }
-void pb1Valore(int valore) { (void)valore; }
+// The main window's shared progress bar; a window built without the main window (tests) has none.
+void pb1Massimo(int massimo)
+{
+    if (Container *c = containerPrincipale()) c->pb1()->setMaximum(massimo);
+}
+void pb1Valore(int valore)
+{
+    if (Container *c = containerPrincipale()) c->pb1()->setValue(valore);
+}
 
 QString intero(int n) { return QString::number(n); }
 QString seNumero(int n) { return n > 0 ? QString::number(n) : QString(); }

@@ -2,6 +2,8 @@
 #include "analysis/rotondario/Rotondario.h"
 #include "ArchivioReale.h"
 #include "core/Colori.h"
+#include "core/Container.h"
+#include "platform/BarraProgresso.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "platform/Dialoghi.h"
@@ -297,4 +299,12 @@ TEST_F(FinestraRotondario, LeUsciteDopoIlRiferimentoSiColoranoSoloQuandoCiSono)
     f->Command79_Click();   // the last draw: nothing follows it
     premi("Command3");
     EXPECT_EQ(arancio(), 0);
+}
+
+TEST_F(FinestraRotondario, LaRicercaAvanzaSullaBarraDelContenitore)
+{
+    Container principale;
+    premi("Command3");
+    EXPECT_EQ(principale.pb1()->maximum(), 89);
+    EXPECT_EQ(principale.pb1()->value(), 89);
 }
