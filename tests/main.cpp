@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
+#include "core/Avvio.h"
 
 int main(int argc, char **argv)
 {
@@ -8,5 +9,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int esito = RUN_ALL_TESTS();
+    chiudiConnessioni();   // before the database driver unloads with the application
+    return esito;
 }

@@ -4,6 +4,7 @@
 #include "core/PrimoAvvio.h"
 #include "core/Programma.h"
 #include "platform/Dialoghi.h"
+#include "platform/Servizi.h"
 #include <QApplication>
 #include <QPointer>
 
@@ -20,6 +21,11 @@ INIZIO *finestraIniziale()
 bool AvviaProgramma(const QString &cartellaProgramma)
 {
     programma().CartellaProgramma = cartellaProgramma;
+    CartellaProgramma::imposta(cartellaProgramma);
+    installaTraduzioniQt();
+    // However the program ends (FINE, the last window closed), the databases close first.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &chiudiConnessioni,
+                     Qt::UniqueConnection);
     QString errore;
     if (!preparaPrimoAvvio(cartellaProgramma, &errore)) {
         dialoghi().messaggio(nullptr,
@@ -43,7 +49,7 @@ void impostaFineProgramma(std::function<void()> f)
     fine = std::move(f);
 }
 
-void terminaProgramma()
+void chiudiConnessioni()
 {
     DatiProgramma &d = programma();
     d.EstrazioniLotto.reset();
@@ -51,6 +57,11 @@ void terminaProgramma()
     d.ParametriProgramma.reset();
     d.Ambatadinamica.reset();
     d.impostazioni.reset();
+}
+
+void terminaProgramma()
+{
+    chiudiConnessioni();
     if (fine) {
         fine();
         return;

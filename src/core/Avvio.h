@@ -12,6 +12,10 @@ bool AvviaProgramma(const QString &cartellaProgramma);
 // The start window while it is open (null after "PROCEDI" or before the start).
 INIZIO *finestraIniziale();
 
+// Closes the settings and archive connections (at the end of the program, before the database
+// driver goes away).
+void chiudiConnessioni();
+
 // Closes every open file and window and ends the program. Tests replace the ending.
 void terminaProgramma();
 void impostaFineProgramma(std::function<void()> fine);   // empty restores QApplication::quit

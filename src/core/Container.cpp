@@ -3,6 +3,8 @@
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "core/Avvio.h"
+#include "analysis/rotondario/Rotondario.h"
+#include "archive/Estrazioni_minielenco.h"
 #include "platform/BarraProgresso.h"
 #include "platform/Guida.h"
 #include <QApplication>
@@ -37,6 +39,16 @@ void colora(QLabel *l, Colore testo, Colore sfondo)
 Container *containerPrincipale()
 {
     return principale.data();
+}
+
+void barraPrincipaleMassimo(int massimo)
+{
+    if (Container *c = containerPrincipale()) c->pb1()->setMaximum(massimo);
+}
+
+void barraPrincipaleValore(int valore)
+{
+    if (Container *c = containerPrincipale()) c->pb1()->setValue(valore);
 }
 
 Container::Container(QWidget *parent) : QMainWindow(parent)
@@ -196,14 +208,20 @@ void Container::porgi(QWidget *finestra)
 }
 
 void Container::Command1_Click() {}
-void Container::Command10_Click() {}
+void Container::Command10_Click()
+{
+    mostra(m_rotondario);
+}
 void Container::Command3_Click() {}
 void Container::Command4_Click() {}
 void Container::Command5_Click() {}
 void Container::Command7_Click() {}
 void Container::Command8_Click() {}
 void Container::Command9_Click() {}
-void Container::Command2_Click() {}
+void Container::Command2_Click()
+{
+    mostra(m_minielenco);
+}
 
 void Container::Command45_Click()
 {

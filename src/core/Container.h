@@ -10,6 +10,8 @@ class QLabel;
 class QToolButton;
 class QPushButton;
 class BarraProgresso;
+class Rotondario;
+class Estrazioni_minielenco;
 
 class Container : public QMainWindow
 {
@@ -70,9 +72,14 @@ private:
     BarraProgresso *m_pb1 = nullptr;
     QPushButton *Command45 = nullptr;
     QToolButton *CmDHelp = nullptr;
-    QPointer<QWidget> m_archivio, m_rotondario, m_ciclo2, m_ritardi, m_ambata, m_cicliAmbi,
-        m_amboOltre, m_quadrato, m_minielenco;
+    QPointer<Rotondario> m_rotondario;
+    QPointer<Estrazioni_minielenco> m_minielenco;
 };
 
 // The main window once "PROCEDI" has opened it; null before (and in tests that build none).
 Container *containerPrincipale();
+
+// The shared progress bar of the main window, for the long operations of every window; nothing
+// happens when there is no main window (tests that build a window alone).
+void barraPrincipaleMassimo(int massimo);
+void barraPrincipaleValore(int valore);

@@ -38,7 +38,7 @@ INIZIO::INIZIO(QWidget *parent) : QWidget(parent)
     Lbl_Archivio = new QLabel(this);
     Lbl_Archivio->setObjectName("Lbl_Archivio");
     Lbl_Archivio->setGeometry(12, 458, 782, 18);
-    Lbl_Archivio->setAutoFillBackground(true);
+    Lbl_Archivio->setStyleSheet("QLabel { color: black; background-color: #f0f0f0; padding-left: 2px; }");
 
     pb1 = new BarraProgresso(this);
     pb1->setObjectName("pb1");
