@@ -1,13 +1,9 @@
 #include "analysis/rotondario/RicercaFormule.h"
-#include "analysis/rotondario/Rotondario.h"
-#include "ArchivioReale.h"
+#include "FinestraDiProva.h"
 #include "core/Colori.h"
 #include "core/Container.h"
 #include "platform/BarraProgresso.h"
-#include "core/Programma.h"
 #include "core/Tabelle.h"
-#include "platform/Dialoghi.h"
-#include "platform/Grid.h"
 #include "platform/Guida.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/ParametriCiclo.h"
@@ -15,55 +11,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <memory>
 
-namespace {
-
-QString cella(const Grid *g, int r, int c)
-{
-    return g->model()->data(g->model()->index(r, c), Qt::DisplayRole).toString();
-}
-
-Colore sfondo(const Grid *g, int r, int c)
-{
-    const QVariant v = g->model()->data(g->model()->index(r, c), Qt::BackgroundRole);
-    return v.isValid() ? valoreColore(v.value<QColor>()) : Colore(0xFFFFFFFF);
-}
-
-} // namespace
-
-class FinestraRotondario : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        SettaValoriBase();
-        programma().archivio = caricaArchivioReale();
-        archivioModelloTutto();
-    }
-
-    void SetUp() override
-    {
-        programma().CartellaProgramma = cartella.path();
-        f = std::make_unique<Rotondario>();
-    }
-
-    template <class T> T *trova(const char *nome)
-    {
-        T *w = f->findChild<T *>(QString::fromLatin1(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
-    void premi(const char *nome) { trova<QPushButton>(nome)->click(); }
-
-    QTemporaryDir cartella;
-    DialoghiProgrammati dialoghi;
-    std::unique_ptr<Rotondario> f;
-};
+using FinestraRotondario = FinestraDiProva;
 
 TEST_F(FinestraRotondario, SiApreSullUltimaEstrazioneConBariScelta)
 {

@@ -1,6 +1,6 @@
 // The operations on the formula list, pressed in the Rotondario window on the real archive.
 #include "analysis/rotondario/Rotondario.h"
-#include "ArchivioReale.h"
+#include "FinestraDiProva.h"
 #include "core/Colori.h"
 #include "core/Programma.h"
 #include "platform/Dialoghi.h"
@@ -17,11 +17,6 @@
 
 namespace {
 
-QString cella(const Grid *g, int r, int c)
-{
-    return g->model()->data(g->model()->index(r, c), Qt::DisplayRole).toString();
-}
-
 int numero(const Grid *g, int r, int c)
 {
     return cella(g, r, c).toInt();
@@ -29,22 +24,9 @@ int numero(const Grid *g, int r, int c)
 
 } // namespace
 
-class AnalisiFormule : public ::testing::Test
+class AnalisiFormule : public FinestraDiProva
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        SettaValoriBase();
-        programma().archivio = caricaArchivioReale();
-        archivioModelloTutto();
-    }
-
-    void SetUp() override
-    {
-        programma().CartellaProgramma = cartella.path();
-        f = std::make_unique<Rotondario>();
-    }
-
     // ELABORA with the default lists on a reference draw 10 draws before the last one.
     void elabora(int elenco = 30)
     {
@@ -52,22 +34,12 @@ protected:
         f->ComboElenco->scegliTesto(QString::number(elenco));
         f->Command3_Click();
     }
-    void premi(const char *nome)
-    {
-        QPushButton *b = f->findChild<QPushButton *>(QString::fromLatin1(nome));
-        ASSERT_NE(b, nullptr) << nome;
-        b->click();
-    }
     int positiviDi(const Grid *g) const
     {
         int n = 0;
         for (int r = 1; r < g->rows(); ++r) n += g->cellBackColor(r, 1) != ColoreRossoMedio;
         return n;
     }
-
-    QTemporaryDir cartella;
-    DialoghiProgrammati dialoghi;
-    std::unique_ptr<Rotondario> f;
 };
 
 TEST_F(AnalisiFormule, PrimaDiElaboraNessunaOperazioneScriveNulla)
