@@ -1,28 +1,18 @@
 // Update of the archive from the published file: the check of the whole file against the
 // archive table and the adding of every draw to an empty archive; exports; calendar of a year.
+#include "ArchiviBench.h"
 #include "archive/Aggiornamento.h"
 #include "archive/ControlloAggiornamenti.h"
 #include "archive/ElencoCalendario.h"
 #include "archive/Esportazioni.h"
 #include "platform/Database.h"
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-// The database driver is found through the application object, which the bench binary lacks.
-void applicazione()
-{
-    static int argc = 1;
-    static char nome[] = "rotondario_bench";
-    static char *argv[] = {nome, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-}
-
 std::vector<RigaPubblicata> righeReali()
 {
-    applicazione();
     QFile f(":/data/archivio-1939-2023.txt");
     f.open(QIODevice::ReadOnly);
     return leggiTestoPubblicato(QString::fromLatin1(f.readAll()));
@@ -90,23 +80,6 @@ BENCHMARK(BM_ControlloArchivioCompleto)->Unit(benchmark::kMillisecond);
 }
 
 namespace {
-// The real draws in memory, as the loaders leave them.
-const Archivio &archivioReale()
-{
-    static const Archivio a = [] {
-        Archivio x;
-        for (const RigaPubblicata &r : righeReali()) {
-            NumeriEstrazione n{};
-            for (int k = 0; k < NumeroRuote; ++k)
-                for (int p = 0; p < 5; ++p) n[size_t(k)][size_t(p)] = r.ruote[size_t(k)].mid(3 * p, 2).toInt();
-            x.aggiungi(r.data, n);
-        }
-        x.calcolaProgressivi();
-        return x;
-    }();
-    return a;
-}
-
 void BM_CalendarioAnno(benchmark::State &s)
 {
     const Archivio &a = archivioReale();
