@@ -100,6 +100,8 @@ TEST_F(ValutaCiclo, NienteOltreLArchivioENessunNumeroDaUnoZero)
     const EsitoCiclo e = valutaCiclo(a, ciclo, cagliari, {20, 30, 40}, 9, 99);
     EXPECT_EQ(e.valore, 0);
     EXPECT_FALSE(e.positivo());
+    // Played on Cagliari, whose zeros are no numbers: empty companions (0) never match them.
+    EXPECT_FALSE(valutaCiclo(a, ciclo, bari(1, 5, 0, CA), {0, 0, 0}, 9, 99).positivo());
 }
 
 // Five draws on Bari; Durata 1, Colpi 1, reference draw 4 with "Stop riferimento":
