@@ -59,14 +59,18 @@ Estrazioni_minielenco::Estrazioni_minielenco(QWidget *parent) : QWidget(parent)
 
     Fg3 = new Grid(this);
     Fg3->setObjectName(QStringLiteral("Fg3"));
-    Fg3->setGeometry(2, 60, Larghezza - 4, Altezza - 86);
+    Fg3->setGeometry(2, 60, Larghezza - 4, Altezza - 84);
     Fg3->setFontSize(8);
+    Fg3->setRowHeightMin(15 * Twip);
     Fg3->setScrollBars(GridScrollBars::None);
     Fg3->setFormatString(QStringLiteral("Ruota| N1 | N2 | N3 | N4 | N5 "));
     Fg3->setFixedRows(1);
     Fg3->setFixedCols(1);
     Fg3->setRows(12);
-    Fg3->setExtendLastCol(true);
+    for (int r = 0; r < 12; ++r) Fg3->setRowHeight(r, 15 * Twip);
+    // Six columns in the narrow window: the codes and five numbers of two digits.
+    Fg3->setColWidth(0, 38 * Twip);
+    for (int c = 1; c <= 5; ++c) Fg3->setColWidth(c, 26 * Twip);
     connect(Fg3, &Grid::clicked, this, &Estrazioni_minielenco::Fg3_Click);
 
     Command81 = new QPushButton(this);
