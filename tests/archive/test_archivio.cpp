@@ -1,0 +1,308 @@
+#include "archive/archivio.h"
+#include "core/Avvio.h"
+#include "core/Container.h"
+#include "core/INIZIO.h"
+#include "core/Programma.h"
+#include "platform/Database.h"
+#include "platform/Dialoghi.h"
+#include "platform/Grid.h"
+#include "platform/Servizi.h"
+#include "ui/BarraEstrazione.h"
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program started on the bundled archive (6,800 draws, 07/01/1939 to 28/11/2023) and its
+// archive window open, as after "PROCEDI" and "Gestione archivio".
+struct FinestraArchivio : ::testing::Test
+{
+    QTemporaryDir cartella;
+    DialoghiProgrammati dialoghi;
+    class archivio *w = nullptr;
+
+    void SetUp() override
+    {
+        impostaFineProgramma([] {});
+        Orologio::fissa(QDate(2024, 3, 12), QTime(21, 15, 0));
+        ASSERT_TRUE(AvviaProgramma(cartella.path()));
+        finestraIniziale()->Command2_Click();
+        ASSERT_TRUE(containerPrincipale());
+        w = new class archivio;
+        dialoghi.mostrati.clear();
+    }
+    void TearDown() override
+    {
+        delete w;
+        delete containerPrincipale();
+        terminaProgramma();   // closes the databases before the program's data goes
+        Orologio::libera();
+        impostaFineProgramma({});
+    }
+
+    QString etichetta(const char *nome) { return w->findChild<QLabel *>(nome)->text(); }
+    QString principale(const char *nome) { return containerPrincipale()->findChild<QLabel *>(nome)->text(); }
+    QString casella(int i) { return w->txtin[i]->text(); }
+    int recordInArchivio()
+    {
+        int n = -1;
+        programma().archivioDb->query("SELECT COUNT(*) FROM EstrazioniLotto", {}, [&](const QSqlQuery &q) {
+            n = q.value(0).toInt();
+            return true;
+        });
+        return n;
+    }
+    QString campo(const QString &data, const char *ruota)
+    {
+        QString t = "<assente>";
+        programma().archivioDb->query(QStringLiteral("SELECT %1 FROM EstrazioniLotto WHERE DataEstrazione = ?").arg(ruota),
+                                      {Database::isoFromDateText(data)}, [&](const QSqlQuery &q) {
+                                          t = q.value(0).toString();
+                                          return true;
+                                      });
+        return t;
+    }
+    // The summary of the main window and of this window agree with the archive in memory.
+    void riepilogoCoerente(int n, const QString &ultima)
+    {
+        EXPECT_EQ(NumeroEstrazioni(), n);
+        EXPECT_EQ(recordInArchivio(), n);
+        EXPECT_EQ(archivio().data(n), ultima);
+        EXPECT_EQ(principale("LblInizio"), "07/01/1939");
+        EXPECT_EQ(principale("Lbl_inizioNE"), "1");
+        EXPECT_EQ(principale("LblFine"), ultima);
+        EXPECT_EQ(principale("Lbl_fineNE"), QString::number(n));
+        EXPECT_EQ(principale("Lbl_Ev"), QString::number(n));
+        EXPECT_EQ(etichetta("LBLAGGIORNATO"), ultima);
+        EXPECT_EQ(etichetta("Label2"), QString::number(n));
+        EXPECT_EQ(etichetta("Label9"), QString::number(n));
+        EXPECT_EQ(w->FgDB->rows(), n + 1);
+        EXPECT_EQ(w->FgDB->textMatrix(n, 1), ultima);
+        EXPECT_EQ(w->HScrestrazione->maximum(), n);
+    }
+    void scriviCaselle(const QString &testo)
+    {
+        Appunti::impostaTesto(testo);
+        w->Command12_Click();
+    }
+};
+
+const char *const Estrazione55 =
+    "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 "
+    "31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55";
+
+} // namespace
+
+TEST_F(FinestraArchivio, OpensOnTheLastDraw)
+{
+    EXPECT_EQ(w->windowTitle(), "Gestione archivio DB");
+    EXPECT_EQ(w->IndiceCorrente, 6800);
+    EXPECT_EQ(etichetta("pAN_DC"), "6800");
+    EXPECT_EQ(etichetta("LBLESTRAZIONE"), "28/11/2023");
+    const char *attesi[] = {"66", "17", "47", "32", "54", "02", "04", "78", "89", "53"};
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(casella(i), attesi[i - 1]) << i;
+    EXPECT_EQ(casella(46), "14");
+    for (int i = 51; i <= 55; ++i) EXPECT_EQ(casella(i), "00") << i;   // no Nazionale in this file
+    EXPECT_EQ(etichetta("LabelPM"), QString::number(archivio().progressivoMese(6800)));
+    EXPECT_EQ(etichetta("LabelPA"), QString::number(archivio().progressivoAnno(6800)));
+    riepilogoCoerente(6800, "28/11/2023");
+    EXPECT_EQ(w->FgDB->textMatrix(6800, 2), "66-17-47-32-54");
+    EXPECT_EQ(w->FgDB->textMatrix(6800, 12), "");
+    EXPECT_EQ(w->MonthView1->selectedDate(), QDate(2024, 3, 12));
+    EXPECT_EQ(w->Text1->text(), "12/03/2024");
+    EXPECT_EQ(w->Combo1->itemText(0), "1939");
+    EXPECT_EQ(w->Combo1->currentText(), "2024");
+    EXPECT_EQ(w->Combo1->currentIndex(), w->Combo1->count() - 1);
+    EXPECT_TRUE(dialoghi.mostrati.empty());
+}
+
+TEST_F(FinestraArchivio, CalendarOfDrawDays)
+{
+    w->Combo1->setCurrentIndex(w->Combo1->findText("2023"));
+    Grid *g = w->Fg1;
+    ASSERT_EQ(g->rows(), 12);            // header and the 11 months Jan..Nov 2023
+    EXPECT_EQ(g->textMatrix(0, 1), "A");
+    EXPECT_EQ(g->textMatrix(11, 1), "2023");
+    EXPECT_EQ(g->textMatrix(11, 2), "11");
+    int colonna28 = -1;
+    for (int c = 3; c < g->cols(); ++c)
+        if (g->textMatrix(0, c) == "28") colonna28 = c;
+    ASSERT_GT(colonna28, 0);
+    EXPECT_EQ(g->textMatrix(11, colonna28), "3");   // 28/11/2023 was a Tuesday
+    EXPECT_EQ(g->row(), 11);
+    EXPECT_EQ(g->col(), colonna28);
+    w->Check2->setChecked(true);
+    w->Check2_Click();
+    EXPECT_EQ(g->textMatrix(11, colonna28), "M");
+}
+
+TEST_F(FinestraArchivio, IndexSearchesMoveTheBar)
+{
+    dialoghi.risposteInput = {QString("19"), QString("20"), QString("6801"), QString("5")};
+    w->Command42_Click(1);
+    EXPECT_EQ(w->IndiceCorrente, 6800);
+    w->Command42_Click(1);
+    EXPECT_EQ(w->IndiceCorrente, 20);
+    EXPECT_EQ(etichetta("LBLESTRAZIONE"), archivio().data(20));
+    w->pAN_DC_Click();
+    EXPECT_EQ(w->IndiceCorrente, 20);
+    w->pAN_DC_Click();
+    EXPECT_EQ(w->IndiceCorrente, 5);
+    EXPECT_EQ(etichetta("pAN_DC"), "5");
+    EXPECT_EQ(casella(1), QString("%1").arg(archivio().numero(5, BA, 1), 2, 10, QChar('0')));
+    EXPECT_EQ(dialoghi.mostrati[2].testo, "Digitare il numero indice");
+    EXPECT_EQ(dialoghi.mostrati[2].titolo, "Indice estrazione");
+
+    dialoghi.risposteInput = {QString("28/11/2023")};
+    w->Command59_Click();
+    EXPECT_EQ(w->IndiceCorrente, 6800);
+    w->HScrestrazione->setValue(100);
+    w->Command4_Click();
+    EXPECT_EQ(w->IndiceCorrente, 6800);
+}
+
+TEST_F(FinestraArchivio, PasteFillsTheBoxesInOrder)
+{
+    scriviCaselle(Estrazione55);
+    for (int i = 1; i <= 55; ++i) EXPECT_EQ(casella(i).toInt(), i) << i;
+    w->Command1_Click();
+    for (int i = 1; i <= 55; ++i) EXPECT_TRUE(casella(i).isEmpty()) << i;
+}
+
+TEST_F(FinestraArchivio, SaveModifyAndDeleteKeepFileMemoryAndSummaryTogether)
+{
+    // A new draw after the last one.
+    w->MonthView1->setSelectedDate(QDate(2023, 12, 1));
+    scriviCaselle(Estrazione55);
+    w->Command8_Click();
+    ASSERT_EQ(dialoghi.mostrati.size(), 2u);
+    EXPECT_EQ(dialoghi.mostrati[0].testo, "Confermi il salvataggio dell'estrazione del 01/12/2023 ?");
+    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Salvataggio estrazione");
+    EXPECT_EQ(dialoghi.mostrati[1].testo, "Dati salvati correttamente. Ricarico archivio.");
+    riepilogoCoerente(6801, "01/12/2023");
+    EXPECT_EQ(w->IndiceCorrente, 6801);
+    EXPECT_EQ(campo("01/12/2023", "Ba"), "01-02-03-04-05");
+    EXPECT_EQ(campo("01/12/2023", "Nz"), "51-52-53-54-55");
+    EXPECT_EQ(archivio().numero(6801, NZ, 5), 55);
+
+    // Its first number changed, the date kept.
+    w->txtin[1]->setText("90");
+    dialoghi.mostrati.clear();
+    w->Command3_Click();
+    ASSERT_EQ(dialoghi.mostrati.size(), 2u);
+    EXPECT_EQ(dialoghi.mostrati[0].testo,
+              "Confermi la modifica dell'estrazione del 01/12/2023 ?  La modifica è relativa agli "
+              "estratti e viene mantenuta la stessa data.");
+    EXPECT_EQ(dialoghi.mostrati[1].testo, "Modifica effettuata. Ricarico archivio.");
+    EXPECT_EQ(campo("01/12/2023", "Ba"), "90-02-03-04-05");
+    EXPECT_EQ(archivio().numero(6801, BA, 1), 90);
+    EXPECT_EQ(w->IndiceCorrente, 6801);
+    EXPECT_EQ(casella(1), "90");
+    EXPECT_EQ(w->MonthView1->selectedDate(), QDate(2023, 12, 1));
+    riepilogoCoerente(6801, "01/12/2023");
+
+    // Deleted again: the window ends on the draw before, now the last.
+    dialoghi.mostrati.clear();
+    w->Command2_Click();
+    ASSERT_EQ(dialoghi.mostrati.size(), 2u);
+    EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione: sarà eliminata l'estrazione del 01/12/2023.  Confermi ?");
+    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Eliminazione record");
+    EXPECT_EQ(dialoghi.mostrati[1].titolo, "Sistemazione Archivio estrazioni");
+    EXPECT_EQ(campo("01/12/2023", "Ba"), "<assente>");
+    riepilogoCoerente(6800, "28/11/2023");
+    EXPECT_EQ(w->IndiceCorrente, 6800);
+    EXPECT_EQ(etichetta("LBLESTRAZIONE"), "28/11/2023");
+    EXPECT_EQ(casella(1), "66");
+}
+
+TEST_F(FinestraArchivio, AnOlderDrawTakesItsPlaceInDateOrder)
+{
+    w->MonthView1->setSelectedDate(QDate(1939, 1, 10));
+    scriviCaselle(Estrazione55);
+    w->Command8_Click();
+    riepilogoCoerente(6801, "28/11/2023");
+    EXPECT_EQ(archivio().data(2), "10/01/1939");
+    EXPECT_EQ(w->IndiceCorrente, 6801);
+}
+
+TEST_F(FinestraArchivio, RefusedWritesChangeNothing)
+{
+    // A date already stored.
+    w->MonthView1->setSelectedDate(QDate(2023, 11, 28));
+    scriviCaselle(Estrazione55);
+    w->Command8_Click();
+    ASSERT_EQ(dialoghi.mostrati.size(), 2u);
+    EXPECT_EQ(dialoghi.mostrati[1].testo, "Attenzione probabilmente hai inserito una data già memorizzata...");
+    EXPECT_EQ(dialoghi.mostrati[1].titolo, "Anomalia archivio");
+    EXPECT_EQ(dialoghi.mostrati[1].icona, IconaMessaggio::Critico);
+    EXPECT_EQ(casella(1), "01");   // what was typed stays
+    EXPECT_EQ(campo("28/11/2023", "Ba"), "66.17.47.32.54");
+
+    // A wheel with a missing number, for the save and for the modification: no question asked.
+    w->MonthView1->setSelectedDate(QDate(2023, 12, 1));
+    w->txtin[12]->setText("");
+    for (auto premi : {&archivio::Command8_Click, &archivio::Command3_Click}) {
+        dialoghi.mostrati.clear();
+        (w->*premi)();
+        ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+        EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+        EXPECT_TRUE(dialoghi.mostrati[0].testo.contains("Firenze")) << dialoghi.mostrati[0].testo.toStdString();
+    }
+    riepilogoCoerente(6800, "28/11/2023");
+    EXPECT_EQ(campo("28/11/2023", "Fi"), "18.15.51.78.14");
+
+    // Declined confirmations.
+    scriviCaselle(Estrazione55);
+    dialoghi.risposteDomanda = {false, false, false};
+    w->Command8_Click();
+    w->Command3_Click();
+    w->Command2_Click();
+    riepilogoCoerente(6800, "28/11/2023");
+    EXPECT_EQ(campo("28/11/2023", "Ba"), "66.17.47.32.54");
+}
+
+TEST_F(FinestraArchivio, NoArchiveConnectionNoWrite)
+{
+    programma().EstrazioniLotto.reset();
+    scriviCaselle(Estrazione55);
+    w->MonthView1->setSelectedDate(QDate(2023, 12, 1));
+    for (auto premi : {&archivio::Command8_Click, &archivio::Command3_Click, &archivio::Command2_Click}) {
+        dialoghi.mostrati.clear();
+        (w->*premi)();
+        ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+        EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+        EXPECT_TRUE(dialoghi.mostrati[0].testo.startsWith("Attenzione"));
+    }
+    riepilogoCoerente(6800, "28/11/2023");
+}
+
+TEST_F(FinestraArchivio, AFailedReloadTakesTheWriteBack)
+{
+    // The file the reload reads is gone while the open connection still writes: the new draw must
+    // not stay in the file behind the archive in memory.
+    const QString percorso = programma().PercorsoArchivio;
+    programma().PercorsoArchivio = cartella.filePath("sparito.mdb");
+    w->MonthView1->setSelectedDate(QDate(2023, 12, 1));
+    scriviCaselle(Estrazione55);
+    w->Command8_Click();
+    ASSERT_EQ(dialoghi.mostrati.size(), 3u);
+    EXPECT_EQ(dialoghi.mostrati[2].titolo, "Anomalia archivio");
+    EXPECT_EQ(campo("01/12/2023", "Ba"), "<assente>");
+
+    w->HScrestrazione->setValue(6799);
+    const QString prima = campo(archivio().data(6799), "Ba");
+    w->txtin[1]->setText("90");
+    w->Command3_Click();
+    EXPECT_EQ(campo(archivio().data(6799), "Ba"), prima);
+
+    w->Command2_Click();
+    EXPECT_EQ(campo(archivio().data(6799), "Ba"), prima);
+    programma().PercorsoArchivio = percorso;
+    riepilogoCoerente(6800, "28/11/2023");
+}
