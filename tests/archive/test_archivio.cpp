@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -305,4 +306,52 @@ TEST_F(FinestraArchivio, AFailedReloadTakesTheWriteBack)
     EXPECT_EQ(campo(archivio().data(6799), "Ba"), prima);
     programma().PercorsoArchivio = percorso;
     riepilogoCoerente(6800, "28/11/2023");
+}
+
+TEST_F(FinestraArchivio, BoxesTakeTwoDigitsAndMoveWithTheKeys)
+{
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto focoSu = [&](int i) { return QApplication::focusWidget() == w->txtin[i]; };
+    QLineEdit *uno = w->txtin[1];
+    uno->setFocus();
+    ASSERT_TRUE(focoSu(1));
+    EXPECT_EQ(uno->palette().color(QPalette::Base), QColor(255, 255, 0));
+
+    struct { const char *tasti, *atteso; } digitati[] = {{"95", ""}, {"99", "99"}, {"a", ""}, {"00", "00"}};
+    for (auto d : digitati) {
+        uno->clear();
+        QTest::keyClicks(uno, d.tasti);
+        EXPECT_EQ(uno->text(), d.atteso) << d.tasti;
+    }
+    uno->clear();
+    QTest::keyClick(uno, Qt::Key_Return);        // an empty box keeps the focus
+    EXPECT_TRUE(focoSu(1));
+    QTest::keyClicks(uno, "00");
+    QTest::keyClick(uno, Qt::Key_Return);
+    EXPECT_TRUE(focoSu(1));
+    EXPECT_EQ(uno->text(), "");
+    QTest::keyClicks(uno, "7");
+    QTest::keyClick(uno, Qt::Key_Return);
+    EXPECT_TRUE(focoSu(2));
+    EXPECT_EQ(uno->text(), "07");
+    EXPECT_EQ(uno->palette().color(QPalette::Base), QColor(255, 255, 255));
+
+    struct { int da; Qt::Key tasto; int a; } mosse[] = {
+        {55, Qt::Key_Return, 1}, {5, Qt::Key_Right, 1}, {51, Qt::Key_Left, 55},
+        {3, Qt::Key_Up, 53},     {53, Qt::Key_Down, 3},
+    };
+    w->txtin[55]->setText("12");   // no Nazionale in the shown draw: "00" would keep the focus
+    for (auto m : mosse) {
+        w->txtin[m.da]->setFocus();
+        QTest::keyClick(w->txtin[m.da], m.tasto);
+        EXPECT_TRUE(focoSu(m.a)) << m.da << " -> " << m.a;
+    }
+    // An arrow in a box holding one digit empties it and keeps the focus.
+    w->txtin[8]->setFocus();
+    w->txtin[8]->setText("4");
+    QTest::keyClick(w->txtin[8], Qt::Key_Right);
+    EXPECT_TRUE(focoSu(8));
+    EXPECT_EQ(w->txtin[8]->text(), "");
 }
