@@ -192,8 +192,8 @@ void Container::aggiungi(QWidget *finestra, bool ridimensionabile)
     QMdiSubWindow *sub = m_area->addSubWindow(finestra);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     Qt::WindowFlags f = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
-    if (ridimensionabile) f |= Qt::WindowMaximizeButtonHint;
+                        Qt::WindowCloseButtonHint;
+    if (ridimensionabile) f |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     sub->setWindowFlags(f);
     if (!ridimensionabile) sub->setFixedSize(sub->sizeHint());
 }
