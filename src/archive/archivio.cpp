@@ -1,5 +1,6 @@
 #include "archive/archivio.h"
 #include "archive/ControlloAggiornamenti.h"
+#include "archive/ElencoCalendario.h"
 #include "archive/InserimentoEstrazione.h"
 #include "core/Caricamento.h"
 #include "core/Colori.h"
@@ -128,6 +129,9 @@ archivio::archivio(QWidget *parent) : QWidget(parent)
     creaPaginaElenco(pagina[1]);
     creaPaginaSalvataggi(pagina[2]);
     creaPaginaAggiornamenti(pagina[3]);
+    // Below the pages: only a maximized window shows it.
+    Command26 = pulsante(this, QStringLiteral("Command26"), QStringLiteral("Command26"), 8, AltezzaFinestra + 8, 100, 26);
+    connect(Command26, &QPushButton::clicked, this, &archivio::Command26_Click);
 
     Guida::installa(this, 320);
     Form_Load();
@@ -863,27 +867,8 @@ void archivio::Check2_Click() { CaricaCalendario(); }
 void archivio::CaricaCalendario()
 {
     const int anno = interoDaTesto(Combo1->currentText());
-    const Archivio &a = ::archivio();
-    // Draw days of the year: months with at least one draw, and the days of the month on which any
-    // draw of the year fell, each one column.
-    std::array<std::array<int, 32>, 13> giorno{};   // [month][day] = weekday 1 (Sunday) .. 7
-    std::array<bool, 13> mesi{};
-    std::array<bool, 32> giorni{};
-    for (int e = 1; e <= a.numeroEstrazioni(); ++e) {
-        const QString d = a.data(e);
-        if (d.mid(6, 4).toInt() != anno) continue;
-        const QDate q = QDate::fromString(d, FormatoData);
-        if (!q.isValid()) continue;
-        giorno[q.month()][q.day()] = q.dayOfWeek() % 7 + 1;
-        mesi[q.month()] = giorni[q.day()] = true;
-    }
-    std::vector<int> colonne, righe;
-    for (int g = 1; g <= 31; ++g)
-        if (giorni[g]) colonne.push_back(g);
-    for (int m = 1; m <= 12; ++m)
-        if (mesi[m]) righe.push_back(m);
-
-    const int ultimaRiga = int(righe.size()), ultimaColonna = 2 + int(colonne.size());
+    const CalendarioAnno calendario = calendarioAnno(::archivio(), anno);
+    const int ultimaRiga = int(calendario.mesi.size()), ultimaColonna = 2 + int(calendario.giorni.size());
     {
         Grid::Batch insieme(*Fg1);
         Fg1->clear();
@@ -892,13 +877,13 @@ void archivio::CaricaCalendario()
         Fg1->setBackColorAlternate(ColoreGialloChiaro);
         Fg1->setTextMatrix(0, 1, QStringLiteral("A"));
         Fg1->setTextMatrix(0, 2, QStringLiteral("M"));
-        for (int c = 0; c < int(colonne.size()); ++c)
-            Fg1->setTextMatrix(0, c + 3, QString::number(colonne[c]));
+        for (int c = 0; c < int(calendario.giorni.size()); ++c)
+            Fg1->setTextMatrix(0, c + 3, QString::number(calendario.giorni[c]));
         for (int r = 0; r < ultimaRiga; ++r) {
             Fg1->setTextMatrix(r + 1, 1, QString::number(anno));
-            Fg1->setTextMatrix(r + 1, 2, QString::number(righe[r]));
-            for (int c = 0; c < int(colonne.size()); ++c) {
-                const int k = giorno[righe[r]][colonne[c]];
+            Fg1->setTextMatrix(r + 1, 2, QString::number(calendario.mesi[r].mese));
+            for (int c = 0; c < int(calendario.giorni.size()); ++c) {
+                const int k = calendario.mesi[r].giornoSettimana[c];
                 Fg1->setTextMatrix(r + 1, c + 3, k ? QString::number(k) : QString());
             }
         }
@@ -925,35 +910,16 @@ void archivio::CaricaCalendario()
 
 void archivio::MostraSigleGiorni()
 {
-    static const QString sigle[] = {QString(), QStringLiteral("D"), QStringLiteral("L"), QStringLiteral("M"),
-                                    QStringLiteral("m"), QStringLiteral("G"), QStringLiteral("V"),
-                                    QStringLiteral("S")};
     for (int r = 1; r < Fg1->rows(); ++r)
         for (int c = 3; c < Fg1->cols(); ++c) {
             const QString t = Fg1->textMatrix(r, c);
             if (t.isEmpty()) continue;
             const int k = interoDaTesto(t);
-            if (k >= 1 && k <= 7) Fg1->setTextMatrix(r, c, sigle[k]);
+            if (k >= 1 && k <= 7) Fg1->setTextMatrix(r, c, siglaGiorno(k));
         }
 }
 
 // The list's and calendar's clicks and buttons, the exports and the update.
-void archivio::Fg1_DblClick() {}
-void archivio::FgDB_Click() {}
-void archivio::Command11_Click() {}
-void archivio::Command13_Click() {}
-void archivio::Command14_Click() {}
 void archivio::Command22_Click() { Guida::pulsante(this, 330); }
-void archivio::Command5_Click() {}
-void archivio::Command10_Click() {}
-void archivio::Command35_Click() {}
-void archivio::Command7_Click() {}
-void archivio::Command34_Click() {}
-void archivio::Command16_Click() {}
-void archivio::Text2_DblClick() {}
-void archivio::Command15_Click() {}
 void archivio::Command23_Click() { Guida::pulsante(this, 340); }
-void archivio::Command18_Click() {}
-void archivio::Command21_Click() {}
-void archivio::Command28_Click() {}
 void archivio::Command25_Click() { Guida::pulsante(this, 350); }

@@ -84,6 +84,7 @@ public:
     void Command21_Click();
     void Command28_Click();
     void Command25_Click();
+    void Command26_Click();   // cancels a download
 
     // ---- Controls ----
     QTabWidget *SSTab1 = nullptr;
@@ -145,6 +146,7 @@ public:
     QLabel *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr;
     QCheckBox *Check3 = nullptr;
     QPushButton *Command28 = nullptr, *Command21 = nullptr;
+    QPushButton *Command26 = nullptr;   // below the design area: seen only when maximized
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
@@ -164,5 +166,7 @@ private:
     // The draw in the boxes, checked; tells the user what is wrong when it cannot be stored.
     bool leggiCaselle(ControlloEstrazione &controllo);
     void svuotaImporta();
+    // Loads the published text into the import grid and compares it with the archive table.
+    void caricaEConfronta(const QString &testo);
     void avviso(const QString &testo);
 };

@@ -1,0 +1,163 @@
+// The page "Aggiornamenti" of the archive window: the check of the published archive file against
+// the archive table (downloaded from the site or chosen by the user) and the update it prepares.
+#include "archive/Aggiornamento.h"
+#include "archive/ControlloAggiornamenti.h"
+#include "archive/FilePubblicato.h"
+#include "archive/archivio.h"
+#include "core/Colori.h"
+#include "core/Container.h"
+#include "core/Programma.h"
+#include "platform/BarraProgresso.h"
+#include "platform/Dialoghi.h"
+#include "platform/Download.h"
+#include "platform/Grid.h"
+#include "platform/Servizi.h"
+#include <QCheckBox>
+#include <QDir>
+#include <QListWidget>
+#include <QTabWidget>
+
+namespace {
+BarraProgresso *barraPrincipale()
+{
+    Container *c = containerPrincipale();
+    return c ? c->pb1() : nullptr;
+}
+
+void falliscePerFase(QWidget *finestra, const QString &fase)
+{
+    dialoghi().messaggio(finestra, QStringLiteral("Attenzione qualcosa è andato strorto nella procedura ") + fase,
+                         QStringLiteral("Avviso"), IconaMessaggio::Critico);
+}
+}
+
+void archivio::Command18_Click()   // "CONTROLLO AGGIORNAMENTI"
+{
+    if (!tabellaEstrazioni() || !programma().archivioDb) return;
+    QString fase = QStringLiteral("Collegamento al sito");
+    const QString copia = QDir(programma().CartellaProgramma).filePath(QLatin1String(NomeCopiaLocale));
+    QString errore;
+    if (!scaricaFilePubblicato(indirizzoFilePubblicato(hostArchivio()), copia, &errore))
+        return falliscePerFase(this, fase);
+    fase = QStringLiteral("Elenco nuove estrazioni");
+    const std::optional<QString> testo = leggiTestoFile(copia, &errore);
+    if (!testo) return falliscePerFase(this, fase);
+    caricaEConfronta(*testo);
+}
+
+void archivio::Command21_Click()   // "AGGIORNA DA FILE"
+{
+    if (!tabellaEstrazioni() || !programma().archivioDb) return;
+    OpzioniFile o;
+    o.cartellaIniziale = programma().CartellaProgramma;
+    o.filtro = QStringLiteral("File di testo (*.Txt)|*.txt");
+    const std::optional<QString> scelto = dialoghi().apriFile(this, o);
+    // Until the file has passed its test no phase is under way.
+    if (!scelto) return falliscePerFase(this, QString());
+    QString errore;
+    const std::optional<QString> testo = leggiTestoFile(*scelto, &errore);
+    if (!testo || testo->isEmpty()) return falliscePerFase(this, QString());
+    if (!primaRigaValida(*testo)) {
+        dialoghi().messaggio(this, QStringLiteral("Attenzione, sembra che il file non sia del formato corretto"),
+                             QStringLiteral("Avviso"), IconaMessaggio::Critico);
+        return;
+    }
+    caricaEConfronta(*testo);
+}
+
+void archivio::caricaEConfronta(const QString &testo)
+{
+    // The import grid: one row per record of the file that has a date part, in file order.
+    const std::vector<RigaPubblicata> righe = leggiTestoPubblicato(testo);
+    const int n = int(righe.size());
+    {
+        Grid::Batch insieme(*FgImporta);
+        FgImporta->setRows(1);
+        FgImporta->setRows(n + 1);
+        for (int r = 1; r <= n; ++r) {
+            const RigaPubblicata &rp = righe[size_t(r - 1)];
+            FgImporta->setTextMatrix(r, 1, rp.data);
+            for (int k = 0; k < NumeroRuote; ++k) FgImporta->setTextMatrix(r, k + 2, rp.ruote[size_t(k)]);
+        }
+    }
+    FgImporta->setTopRow(n);
+    FgImporta->autoSize(0, 12);
+
+    if (n == 0) return;   // nothing to compare: the list keeps its lines, the bar its value
+    List4->clear();
+    BarraProgresso *pb1 = barraPrincipale();
+    TabellaEstrazioni tabella(*programma().archivioDb);
+    const RisultatoControllo esito = controllaAggiornamenti(
+        righe, tabella, [&](int m) { if (pb1) pb1->setMaximum(m); },
+        [&](int v) { if (pb1) pb1->setValue(v); });
+
+    // The marks are what "AGGIORNAMENTO" reads back: orange date = missing, red bold date =
+    // wrong, green wheel = equal to the stored one.
+    {
+        Grid::Batch insieme(*FgImporta);
+        for (int r = 1; r <= n; ++r) {
+            const EsitoRiga &e = esito.esiti[size_t(r - 1)];
+            if (e.stato == StatoRiga::Mancante) FgImporta->setCellBackColor(r, 1, ColoreArancioMedio);
+            if (e.stato == StatoRiga::Diversa) {
+                FgImporta->setCellForeColor(r, 1, RossoPuro);
+                FgImporta->setCellBold(r, 1, true);
+            }
+            for (int k = 0; k < NumeroRuote; ++k)
+                if (e.ruotaUguale[size_t(k)]) FgImporta->setCellBackColor(r, k + 2, ColoreVerdeMedio);
+        }
+    }
+    List4->addItems(esito.messaggi);
+    if (esito.fallito) falliscePerFase(this, QStringLiteral("Controllo estrazioni mancanti"));
+}
+
+void archivio::Command28_Click()   // "AGGIORNAMENTO"
+{
+    List4->clear();
+    if (FgImporta->rows() <= 1) {
+        dialoghi().messaggio(this, QStringLiteral("Non ci sono estrazioni da aggiornare."),
+                             QStringLiteral("Aggiornamento archivio"), IconaMessaggio::Informazione);
+        SSTab1->setCurrentIndex(0);
+        return;
+    }
+    Recordset *rs = tabellaEstrazioni();
+    if (!rs || !programma().archivioDb) return;
+
+    std::vector<RigaDaAggiornare> righe;
+    for (int r = 1; r < FgImporta->rows(); ++r) {
+        RigaDaAggiornare d;
+        d.riga.data = FgImporta->textMatrix(r, 1);
+        for (int k = 0; k < NumeroRuote; ++k) d.riga.ruote[size_t(k)] = FgImporta->textMatrix(r, k + 2);
+        d.daAggiungere = FgImporta->cellBackColor(r, 1) == ColoreArancioMedio;
+        d.daCorreggere = FgImporta->cellForeColor(r, 1) == RossoPuro;
+        righe.push_back(std::move(d));
+    }
+    const RisultatoAggiornamento esito =
+        applicaAggiornamento(righe, Check3->isChecked(), *programma().archivioDb, *rs,
+                             [] { return QDateTime(Orologio::oggi(), Orologio::adesso()); });
+    List4->addItems(esito.messaggi);
+    if (esito.fallito) {
+        avviso(QStringLiteral("Attenzione, l'aggiornamento si è interrotto per un errore (%1). Le estrazioni "
+                              "salvate fino a quel punto restano in archivio.")
+                   .arg(esito.errore));
+    } else if (esito.aggiunte > 0) {
+        dialoghi().messaggio(this, QStringLiteral("Dati salvati correttamente."),
+                             QStringLiteral("Aggiornamento archivio"), IconaMessaggio::Informazione);
+        SSTab1->setCurrentIndex(0);
+    }
+
+    // Whatever was written, the archive in memory follows the file.
+    QString errore;
+    if (!ricaricaArchivio(&errore))
+        dialoghi().messaggio(this,
+                             QStringLiteral("Attenzione: l'archivio non è stato ricaricato (%1). Riavviare il "
+                                            "programma.")
+                                 .arg(errore),
+                             QStringLiteral("Anomalia archivio"), IconaMessaggio::Critico);
+    svuotaImporta();
+    AggiornaEtichetteArchivio();
+}
+
+void archivio::Command26_Click()
+{
+    Download::annulla();
+}

@@ -1,0 +1,137 @@
+// The page "Salvataggi" of the archive window (the archive written for two other Lotto programs
+// and as a Nazionale text file; the two saved defaults; the site's address), and the clicks of the
+// list of all draws and of the calendar of draw days.
+#include "archive/ElencoCalendario.h"
+#include "archive/Esportazioni.h"
+#include "archive/archivio.h"
+#include "core/Colori.h"
+#include "core/Container.h"
+#include "core/Formato.h"
+#include "core/Programma.h"
+#include "platform/BarraProgresso.h"
+#include "platform/Dialoghi.h"
+#include "platform/Grid.h"
+#include "platform/Servizi.h"
+#include "ui/BarraEstrazione.h"
+#include <QCalendarWidget>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+AvanzamentoEsportazione avanzamentoPrincipale()
+{
+    Container *c = containerPrincipale();
+    BarraProgresso *pb1 = c ? c->pb1() : nullptr;
+    if (!pb1) return {};
+    return {[pb1](int m) { pb1->setMaximum(m); }, [pb1](int v) { pb1->setValue(v); }};
+}
+
+void salvataggioEffettuato(QWidget *finestra)
+{
+    dialoghi().messaggio(finestra, QStringLiteral("Salvataggio effettuato"), QStringLiteral("Salvataggio"),
+                         IconaMessaggio::Informazione);
+}
+}
+
+void archivio::Command10_Click()   // "SALVA IN FORMATO MORGALTI 3 (Dati.iii)"
+{
+    CursoreAttesa attesa;
+    OpzioniFile o;
+    // The path label holds the last file written: the dialog opens in its folder.
+    const QFileInfo ultimo(Label13->text());
+    o.cartellaIniziale = Label13->text().isEmpty() ? programma().CartellaProgramma
+                         : ultimo.isDir()          ? ultimo.filePath()
+                                                   : ultimo.absolutePath();
+    o.nomeFile = QStringLiteral("*.iii");
+    o.filtro = QStringLiteral("File di archivio (*.iii)");
+    o.estensionePredefinita = QStringLiteral("iii");
+    const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
+    if (!percorso) return;
+    if (scriviDatiIII(*percorso, ::archivio(), avanzamentoPrincipale())) Label13->setText(*percorso);
+}
+
+void archivio::Command35_Click()   // "RENDE PREDEFINITA"
+{
+    if (scriviParametro(QStringLiteral("PercorsoDati.iii"), Label13->text())) salvataggioEffettuato(this);
+}
+
+void archivio::Command7_Click()   // "SALVA IN FORMATO PANDICORI"
+{
+    CursoreAttesa attesa;
+    if (!scriviDati32(percorsoDati32(), ::archivio(), avanzamentoPrincipale()))
+        dialoghi().messaggio(this, QStringLiteral("Attenzione Pandicori non presente."));
+}
+
+void archivio::Command34_Click()   // "SALVA NAZIONALE FORMATO TESTO"
+{
+    CursoreAttesa attesa;
+    OpzioniFile o;
+    o.cartellaIniziale = programma().CartellaProgramma;
+    o.nomeFile = QStringLiteral("*.Txt");
+    o.filtro = QStringLiteral("File di archivio (*.Txt)");
+    o.estensionePredefinita = QStringLiteral("Txt");
+    const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
+    if (!percorso) return;
+    scriviNazionale(*percorso, ::archivio(), avanzamentoPrincipale());
+}
+
+void archivio::Command16_Click() { Text2->setText(Appunti::testo()); }
+
+void archivio::Text2_DblClick() { Text2->clear(); }
+
+void archivio::Command15_Click()   // "RENDE PREDEFINITO"
+{
+    if (scriviParametro(QStringLiteral("Indirizzointernet"), Text2->text())) salvataggioEffettuato(this);
+}
+
+void archivio::Command5_Click()   // "COLLEGA AL SITO"
+{
+    // Only a web address goes to the browser: the label's text comes from the settings.
+    if (!Browser::apri(Label5->text()))
+        avviso(QStringLiteral("Attenzione, l'indirizzo Internet \"%1\" non è un indirizzo web (http o "
+                              "https) e non viene aperto.")
+                   .arg(Label5->text()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// List of all draws and calendar of draw days
+
+void archivio::Fg1_DblClick()
+{
+    const int r = Fg1->row(), c = Fg1->col();
+    if (r < 1 || c < 0) return;
+    const QString data = formatta(Fg1->valueMatrix(0, c), QStringLiteral("00")) + QLatin1Char('/') +
+                         formatta(Fg1->valueMatrix(r, 2), QStringLiteral("00")) + QLatin1Char('/') +
+                         Fg1->textMatrix(r, 1);
+    const int i = BarraEstrazione::trovaData(data, FonteData::Diretta);
+    if (i < 1) return;
+    HScrestrazione->setValue(i);
+    MonthView1->setSelectedDate(QDate::fromString(data, QStringLiteral("dd/MM/yyyy")));
+    Text1->setText(data);
+}
+
+void archivio::FgDB_Click()
+{
+    const int ultimaRiga = FgDB->rows() - 1, ultimaColonna = FgDB->cols() - 1;
+    const int r = FgDB->row();
+    if (ultimaRiga < 1 || r < 1) return;
+    FgDB->setRangeBackColor(1, 1, ultimaRiga, ultimaColonna, Bianco);
+    FgDB->setRangeBackColor(r, 1, r, ultimaColonna, ColoreGiallo);
+}
+
+void archivio::Command11_Click()   // "Selezione estrazione"
+{
+    const int r = FgDB->row();
+    if (r < 1 || r >= FgDB->rows()) return;
+    HScrestrazione->setValue(r);
+    const QString data = FgDB->textMatrix(r, 1);
+    MonthView1->setSelectedDate(QDate::fromString(data, QStringLiteral("dd/MM/yyyy")));
+    Text1->setText(data);
+    SSTab1->setCurrentIndex(0);
+}
+
+void archivio::Command14_Click() { FgDB->setTopRow(1); }
+
+void archivio::Command13_Click() { FgDB->setTopRow(FgDB->rows() - 1); }

@@ -1,0 +1,365 @@
+#include "archive/ControlloAggiornamenti.h"
+#include "archive/Esportazioni.h"
+#include "archive/FilePubblicato.h"
+#include "archive/archivio.h"
+#include "core/Avvio.h"
+#include "core/Colori.h"
+#include "core/Container.h"
+#include "core/INIZIO.h"
+#include "core/Programma.h"
+#include "platform/BarraProgresso.h"
+#include "platform/Dialoghi.h"
+#include "platform/Grid.h"
+#include "platform/Servizi.h"
+#include "server_pubblicato.h"
+#include "ui/BarraEstrazione.h"
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Lists of lines print as their texts.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QStringList &l, std::ostream *os) { *os << l.join(" | ").toStdString(); }
+QT_END_NAMESPACE
+
+namespace {
+
+// The program started on the bundled archive (6,800 draws to 28/11/2023, wheels stored as
+// "nn-nn-nn-nn-nn") with the archive window open, and a published site on 127.0.0.1.
+struct PagineArchivio : ::testing::Test
+{
+    QTemporaryDir cartella;
+    DialoghiProgrammati dialoghi;
+    ServerPubblicato sito;
+    class archivio *w = nullptr;
+
+    void SetUp() override
+    {
+        impostaFineProgramma([] {});
+        Orologio::fissa(QDate(2023, 12, 5), QTime(21, 15, 0));
+        ASSERT_TRUE(AvviaProgramma(cartella.path()));
+        finestraIniziale()->Command2_Click();
+        ASSERT_TRUE(containerPrincipale());
+        ASSERT_TRUE(scriviParametro(QLatin1String(ParametroHostArchivio), sito.host()));
+        w = new class archivio;
+        dialoghi.mostrati.clear();
+    }
+    void TearDown() override
+    {
+        delete w;
+        delete containerPrincipale();
+        Orologio::libera();
+        impostaFineProgramma({});
+    }
+
+    QStringList lista() const
+    {
+        QStringList l;
+        for (int i = 0; i < w->List4->count(); ++i) l << w->List4->item(i)->text();
+        return l;
+    }
+    QStringList messaggi() const
+    {
+        QStringList l;
+        for (const MessaggioMostrato &m : dialoghi.mostrati)
+            if (m.tipo == "messaggio") l << m.titolo + ": " + m.testo;
+        return l;
+    }
+    void pubblica(const QByteArray &testo, const QByteArray &stato = "200 OK")
+    {
+        sito.percorsi[PercorsoFilePubblicato] = {stato, testo};
+    }
+};
+
+// A line of the published file: the date and the eleven wheels (an empty text: a blank wheel).
+QByteArray riga(const QString &data, const std::array<QString, NumeroRuote> &ruote)
+{
+    QString s = data + QLatin1Char(' ');
+    for (const QString &r : ruote) s += r.leftJustified(14, QLatin1Char(' ')) + QLatin1Char(' ');
+    return (s + "pr\r\n").toLatin1();
+}
+
+// The stored wheel fields of a draw of the bundled archive (a wheel not drawn is an empty field).
+std::array<QString, NumeroRuote> ruoteDi(const QString &data)
+{
+    std::array<QString, NumeroRuote> r;
+    TabellaEstrazioni t(*programma().archivioDb);
+    std::optional<CampiArchivio> campi;
+    t.cerca(data, campi, nullptr);
+    for (int k = 0; k < NumeroRuote; ++k) r[size_t(k)] = campi ? campi->at(size_t(k)).value_or(QString()) : QString();
+    return r;
+}
+
+} // namespace
+
+TEST_F(PagineArchivio, ControlloEAggiornamentoDalSito)
+{
+    std::array<QString, NumeroRuote> uguale = ruoteDi("28/11/2023"), diversa = ruoteDi("25/11/2023");
+    diversa[MI] = "01.02.03.04.05";
+    std::array<QString, NumeroRuote> nuova1{}, nuova2{};
+    nuova1.fill("10-20-30-40-50");
+    nuova2.fill("11-21-31-41-51");
+    std::array<QString, NumeroRuote> errata = nuova1;
+    errata[TO] = "10-20-30-40-95";
+    pubblica(riga("25/11/2023", diversa) + riga("28/11/2023", uguale) + "\r\n" + riga("30/11/2023", nuova1) +
+             riga("01/12/2023", errata) + riga("02/12/2023", nuova2));
+
+    w->Command18_Click();
+    EXPECT_TRUE(dialoghi.mostrati.empty()) << messaggi().join('\n').toStdString();
+    EXPECT_EQ(QFile(cartella.filePath(NomeCopiaLocale)).size(), 5 * 180 + 2 + 2);
+    Grid *g = w->FgImporta;
+    ASSERT_EQ(g->rows(), 6);   // the blank line is gone
+    EXPECT_EQ(g->textMatrix(1, 1), "25/11/2023");
+    EXPECT_EQ(g->textMatrix(3, 1), "30/11/2023");
+    EXPECT_EQ(g->textMatrix(5, 4), "11-21-31-41-51");
+    EXPECT_EQ(lista(), QStringList({"Manca estrazione del: 02/12/2023",
+                                    "Scartata estrazione del: 01/12/2023 ruota Torino non valida",
+                                    "Manca estrazione del: 30/11/2023", "Errori Estrazione del 28/11/2023",
+                                    "Errori Estrazione del 25/11/2023"}));
+    // Wrong draw: red bold date, green wheels, a white Milano and a white Nazionale (the file's
+    // blank field never equals the empty field stored for a wheel not drawn).
+    EXPECT_EQ(g->cellForeColor(1, 1), RossoPuro);
+    EXPECT_TRUE(g->cellBold(1, 1));
+    for (int k = 0; k < NumeroRuote; ++k)
+        EXPECT_EQ(g->cellBackColor(1, k + 2), k == MI || k == NZ ? Bianco : ColoreVerdeMedio) << k;
+    EXPECT_EQ(g->cellForeColor(2, 1), RossoPuro);
+    for (int k = 0; k < NumeroRuote; ++k)
+        EXPECT_EQ(g->cellBackColor(2, k + 2), k == NZ ? Bianco : ColoreVerdeMedio) << k;
+    // Missing draws: orange date, white wheels; the refused line has no mark.
+    for (int r : {3, 5}) {
+        EXPECT_EQ(g->cellBackColor(r, 1), ColoreArancioMedio) << r;
+        EXPECT_EQ(g->cellBackColor(r, 2), Bianco) << r;
+    }
+    EXPECT_NE(g->cellBackColor(4, 1), ColoreArancioMedio);
+    EXPECT_EQ(containerPrincipale()->pb1()->maximum(), 5);
+    EXPECT_EQ(containerPrincipale()->pb1()->value(), 4);
+
+    // The update adds the two missing draws; without "Corregge estrazioni errate" the wrong one stays.
+    w->SSTab1->setCurrentIndex(3);
+    w->Command28_Click();
+    EXPECT_EQ(lista(), QStringList({"Aggiunta estrazione del30/11/2023", "Aggiunta estrazione del02/12/2023",
+                                    "aggiunti N° 2 record"}));
+    EXPECT_EQ(messaggi(), QStringList({"Aggiornamento archivio: Dati salvati correttamente."}));
+    EXPECT_EQ(w->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(NumeroEstrazioni(), 6802);
+    EXPECT_EQ(archivio().data(6802), "02/12/2023");
+    EXPECT_EQ(archivio().numero(6801, BA, 1), 10);
+    EXPECT_EQ(w->FgImporta->rows(), 1);
+    EXPECT_EQ(w->HScrestrazione->maximum(), 6802);
+    EXPECT_EQ(containerPrincipale()->findChild<QLabel *>("Lbl_Ev")->text(), "6802");
+
+    // Checked again with the correction ticked: the wrong draw is rewritten.
+    dialoghi.mostrati.clear();
+    w->Command18_Click();
+    w->Check3->setChecked(true);
+    w->SSTab1->setCurrentIndex(3);
+    w->Command28_Click();
+    EXPECT_EQ(lista(), QStringList({"Modificata estrazione del25/11/2023", "Modificata estrazione del28/11/2023"}));
+    EXPECT_TRUE(dialoghi.mostrati.empty()) << messaggi().join('\n').toStdString();
+    EXPECT_EQ(w->SSTab1->currentIndex(), 3);
+    EXPECT_EQ(archivio().numero(6799, MI, 3), 3);
+
+    // A third check finds every stored draw equal, all its wheels green; the refused line stays out.
+    w->Command18_Click();
+    EXPECT_EQ(lista(), QStringList({"Scartata estrazione del: 01/12/2023 ruota Torino non valida"}));
+    for (int r : {1, 2, 3, 5})
+        for (int k = 0; k < NumeroRuote; ++k) EXPECT_EQ(g->cellBackColor(r, k + 2), ColoreVerdeMedio) << r << k;
+    // With the grid emptied by an update, the next one has nothing to do.
+    w->Command28_Click();
+    w->Command28_Click();
+    EXPECT_EQ(messaggi().last(), "Aggiornamento archivio: Non ci sono estrazioni da aggiornare.");
+}
+
+TEST_F(PagineArchivio, FallimentiDelControllo)
+{
+    const QString fallito = "Avviso: Attenzione qualcosa è andato strorto nella procedura ";
+    w->List4->addItem("riga precedente");
+    struct
+    {
+        QByteArray stato, corpo;
+    } guasti[] = {{"404 Not Found", "no"}, {"200 OK", ""}};
+    for (const auto &g : guasti) {
+        pubblica(g.corpo, g.stato);
+        dialoghi.mostrati.clear();
+        w->Command18_Click();
+        EXPECT_EQ(messaggi(), QStringList({fallito + "Collegamento al sito"})) << g.stato.data();
+        EXPECT_EQ(w->FgImporta->rows(), 50);
+        EXPECT_EQ(lista(), QStringList({"riga precedente"}));
+    }
+    // Only blank lines: the grid keeps its header, the list its lines, and nothing is said.
+    pubblica("\r\n\r\n");
+    dialoghi.mostrati.clear();
+    w->Command18_Click();
+    EXPECT_TRUE(dialoghi.mostrati.empty());
+    EXPECT_EQ(w->FgImporta->rows(), 1);
+    EXPECT_EQ(lista(), QStringList({"riga precedente"}));
+
+    // A chosen file: cancelled, then one of the wrong format.
+    dialoghi.mostrati.clear();
+    dialoghi.risposteFile.push_back(std::nullopt);
+    w->Command21_Click();
+    EXPECT_EQ(messaggi(), QStringList({fallito}));
+    const QString scelto = cartella.filePath("scelto.txt");
+    QFile f(scelto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(riga("02/12/2023", {}).replace("pr\r\n", "PR\r\n"));
+    f.close();
+    dialoghi.mostrati.clear();
+    dialoghi.risposteFile.push_back(scelto);
+    w->Command21_Click();
+    EXPECT_EQ(messaggi(), QStringList({"Avviso: Attenzione, sembra che il file non sia del formato corretto"}));
+}
+
+TEST_F(PagineArchivio, AggiornaDaFileScelto)
+{
+    std::array<QString, NumeroRuote> nuova{};
+    nuova.fill("10-20-30-40-50");
+    const QString scelto = cartella.filePath("scelto.txt");
+    QFile f(scelto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(riga("30/11/2023", nuova));
+    f.close();
+    dialoghi.risposteFile.push_back(scelto);
+    w->Command21_Click();
+    EXPECT_EQ(lista(), QStringList({"Manca estrazione del: 30/11/2023", "Nessuna anomalia rilevata"}));
+    EXPECT_EQ(sito.richieste, 0);
+}
+
+TEST_F(PagineArchivio, Esportazioni)
+{
+    const QString dati = cartella.filePath("Dati.iii");
+    dialoghi.risposteFile.push_back(dati);
+    w->Command10_Click();
+    EXPECT_EQ(QFile(dati).size(), 6800 * LunghezzaRecordDati);
+    EXPECT_EQ(w->Label13->text(), dati);
+    EXPECT_EQ(containerPrincipale()->pb1()->value(), 6800);
+
+    // DATI32.III goes where its setting says, and never creates the folder.
+    ASSERT_TRUE(scriviParametro(QLatin1String(ParametroPercorsoDati32), cartella.filePath("MRGT3/DATI32.III")));
+    w->Command7_Click();
+    EXPECT_EQ(messaggi(), QStringList({"Rotondario: Attenzione Pandicori non presente."}));
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("MRGT3"));
+    dialoghi.mostrati.clear();
+    w->Command7_Click();
+    EXPECT_TRUE(dialoghi.mostrati.empty());
+    EXPECT_GE(QFile(cartella.filePath("MRGT3/DATI32.III")).size(), 6800 * 114);
+
+    const QString nazionale = cartella.filePath("naz.txt");
+    dialoghi.risposteFile.push_back(nazionale);
+    w->Command34_Click();
+    EXPECT_TRUE(QFile::exists(nazionale));
+
+    // Cancelled dialogs write nothing and leave the path label alone.
+    dialoghi.mostrati.clear();
+    w->Command10_Click();
+    w->Command34_Click();
+    EXPECT_EQ(w->Label13->text(), dati);
+    EXPECT_EQ(dialoghi.mostrati.size(), 2u);   // the two dialogs, nothing else
+
+    w->Command35_Click();
+    EXPECT_EQ(leggiParametro("PercorsoDati.iii"), dati);
+    EXPECT_EQ(messaggi().last(), "Salvataggio: Salvataggio effettuato");
+}
+
+TEST_F(PagineArchivio, IndirizzoInternet)
+{
+    Appunti::impostaTesto("http://www.altrosito.it");
+    w->Command16_Click();
+    EXPECT_EQ(w->Text2->text(), "http://www.altrosito.it");
+    w->Command15_Click();
+    EXPECT_EQ(leggiParametro("IndirizzoInternet"), "http://www.altrosito.it");
+    EXPECT_EQ(messaggi(), QStringList({"Salvataggio: Salvataggio effettuato"}));
+    w->Text2_DblClick();
+    EXPECT_EQ(w->Text2->text(), "");
+
+    QUrl aperto;
+    Browser::impostaApertura([&](const QUrl &u) { aperto = u; return true; });
+    w->Label5->setText("http://www.archiviomorgalti.it");
+    w->Command5_Click();
+    EXPECT_EQ(aperto, QUrl("http://www.archiviomorgalti.it"));
+    aperto.clear();
+    dialoghi.mostrati.clear();
+    w->Label5->setText("file:///etc/passwd");
+    w->Command5_Click();
+    EXPECT_TRUE(aperto.isEmpty());
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+    Browser::impostaApertura({});
+}
+
+TEST_F(PagineArchivio, ElencoECalendario)
+{
+    Grid *l = w->FgDB;
+    l->setRow(10);
+    w->FgDB_Click();
+    EXPECT_EQ(l->cellBackColor(10, 3), ColoreGiallo);
+    EXPECT_EQ(l->cellBackColor(11, 3), Bianco);
+    EXPECT_EQ(l->cellBackColor(12, 3), Bianco);
+    w->SSTab1->setCurrentIndex(1);
+    w->Command11_Click();
+    EXPECT_EQ(w->HScrestrazione->value(), 10);
+    EXPECT_EQ(w->Text1->text(), archivio().data(10));
+    EXPECT_EQ(w->SSTab1->currentIndex(), 0);
+
+    // The calendar of 2023: a double click on a day takes its draw to the first page.
+    w->Combo1->setCurrentText("2023");
+    w->Check2->setChecked(true);
+    w->Check2_Click();
+    Grid *c = w->Fg1;
+    ASSERT_GT(c->rows(), 1);
+    int colonna = -1;
+    for (int k = 3; k < c->cols(); ++k)
+        if (c->textMatrix(0, k) == "28") colonna = k;
+    ASSERT_GT(colonna, 0);
+    const int novembre = c->rows() - 1;
+    EXPECT_EQ(c->textMatrix(novembre, 2), "11");
+    EXPECT_EQ(c->textMatrix(novembre, colonna), "M");   // 28/11/2023 was a Tuesday
+    c->setRow(novembre);
+    c->setCol(colonna);
+    w->Fg1_DblClick();
+    EXPECT_EQ(w->HScrestrazione->value(), 6800);
+    EXPECT_EQ(w->Text1->text(), "28/11/2023");
+    c->setCol(2);   // the month column: no draw
+    w->HScrestrazione->setValue(5);
+    w->Fg1_DblClick();
+    EXPECT_EQ(w->HScrestrazione->value(), 5);
+}
+
+TEST_F(PagineArchivio, AggiornamentoAFinestraAppenaAperta)
+{
+    w->List4->addItem("riga precedente");
+    w->Command28_Click();
+    EXPECT_TRUE(lista().isEmpty());
+    EXPECT_TRUE(messaggi().isEmpty());
+    EXPECT_EQ(w->FgImporta->rows(), 1);
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
+}
+
+TEST_F(PagineArchivio, UnErroreDuranteLAggiornamentoTieneIlGiaScritto)
+{
+    std::array<QString, NumeroRuote> a{}, b{};
+    a.fill("10.20.30.40.50");
+    b.fill("11.21.31.41.51");
+    pubblica(riga("30/11/2023", a) + riga("02/12/2023", b));
+    w->Command18_Click();
+    // The database refuses the second draw, as a locked or damaged file would.
+    ASSERT_TRUE(programma().archivioDb->execute(
+        "CREATE TRIGGER rifiuta BEFORE INSERT ON EstrazioniLotto WHEN NEW.DataEstrazione = "
+        "'2023-12-02' BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END"));
+    w->Command28_Click();
+    ASSERT_EQ(messaggi().size(), 1);
+    EXPECT_TRUE(messaggi()[0].startsWith("Avviso: Attenzione, l'aggiornamento si è interrotto")) << messaggi()[0].toStdString();
+    EXPECT_EQ(lista(), QStringList({"Aggiunta estrazione del30/11/2023", "aggiunti N° 1 record"}));
+    // The draw written stays, and the archive in memory is the file's.
+    EXPECT_EQ(NumeroEstrazioni(), 6801);
+    EXPECT_EQ(archivio().data(6801), "30/11/2023");
+    EXPECT_EQ(w->FgImporta->rows(), 1);
+}
