@@ -86,6 +86,15 @@ public:
     void Command25_Click();
     void Command26_Click();   // cancels a download
 
+    // The full reload that follows every write to the archive table, with the list of all draws;
+    // false (with the reason) when the file could not be read: the archive in memory is then
+    // the one before the write.
+    bool ricaricaArchivio(QString *errore);
+    // The list of all draws from the archive in memory, scrolled to its last draws, and its count.
+    void aggiornaElenco();
+    // The import list of the update page emptied down to its heading row.
+    void svuotaImporta();
+
     // ---- Controls ----
     QTabWidget *SSTab1 = nullptr;
 
@@ -157,15 +166,10 @@ private:
     void creaPaginaSalvataggi(QWidget *pagina);
     void creaPaginaAggiornamenti(QWidget *pagina);
 
-    // The list of all draws, from the archive in memory, scrolled to its last draws.
-    void aggiornaElenco();
-    // The full reload after a write, and the list with it; false (with the reason) on failure.
-    bool ricaricaArchivio(QString *errore);
     // The archive table's recordset, or null after telling the user that the archive is not open.
     class Recordset *tabellaEstrazioni();
     // The draw in the boxes, checked; tells the user what is wrong when it cannot be stored.
     bool leggiCaselle(ControlloEstrazione &controllo);
-    void svuotaImporta();
     // Loads the published text into the import grid and compares it with the archive table.
     void caricaEConfronta(const QString &testo);
     void avviso(const QString &testo);

@@ -6,6 +6,7 @@
 #include "platform/Database.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
+#include "platform/Guida.h"
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
 #include <QCalendarWidget>
@@ -121,6 +122,18 @@ TEST_F(FinestraArchivio, OpensOnTheLastDraw)
     EXPECT_EQ(w->Combo1->currentText(), "2024");
     EXPECT_EQ(w->Combo1->currentIndex(), w->Combo1->count() - 1);
     EXPECT_TRUE(dialoghi.mostrati.empty());
+
+    // "Imposta data" moves the calendar only; a day clicked brings the date box into line.
+    w->Command6_Click();
+    EXPECT_EQ(w->MonthView1->selectedDate(), QDate(2023, 11, 28));
+    EXPECT_EQ(w->Text1->text(), "12/03/2024");
+    w->MonthView1_DateClick();
+    EXPECT_EQ(w->Text1->text(), "28/11/2023");
+    w->Command9_Click();   // "Imposta data odierna"
+    EXPECT_EQ(w->MonthView1->selectedDate(), QDate(2024, 3, 12));
+    EXPECT_EQ(w->Text1->text(), "12/03/2024");
+    w->CmDHelp_Click();
+    EXPECT_EQ(Guida::ultimoArgomento(), 320);
 }
 
 TEST_F(FinestraArchivio, CalendarOfDrawDays)
