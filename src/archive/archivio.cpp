@@ -692,6 +692,21 @@ void archivio::aggiornaElenco()
     Label9->setText(QString::number(n));
 }
 
+bool archivio::ricaricaDopoScrittura(const std::function<bool()> &annulla, const QString &annullata,
+                                     const QString &rimasta, const QString &data)
+{
+    QString errore;
+    if (ricaricaArchivio(&errore)) return true;
+    // The draws in memory are still those before the write: take the write back, so that the file
+    // and what the windows read stay one and the same archive.
+    const bool tolta = annulla();
+    dialoghi().messaggio(this,
+                         QStringLiteral("Attenzione: l'archivio non è stato ricaricato (%1). ").arg(errore) +
+                             (tolta ? annullata : rimasta).arg(data),
+                         QStringLiteral("Anomalia archivio"), IconaMessaggio::Critico);
+    return false;
+}
+
 bool archivio::ricaricaArchivio(QString *errore)
 {
     if (!CaricaArchivioExNovo(errore)) return false;
@@ -741,20 +756,12 @@ void archivio::Command8_Click()
                          IconaMessaggio::Informazione);
 
     const int prima = NumeroEstrazioni();
-    if (!ricaricaArchivio(&errore)) {
-        // The draws in memory are still the old ones: take the new record out again so that the
-        // file and what the windows read stay the same archive.
-        const bool tolta = eliminaRecord(*rs, data) == Esito::Fatto;
-        dialoghi().messaggio(
-            this,
-            QStringLiteral("Attenzione: l'archivio non è stato ricaricato (%1). ").arg(errore) +
-                (tolta ? QStringLiteral("L'estrazione del %1 è stata tolta dall'archivio.").arg(data)
-                       : QStringLiteral("L'estrazione del %1 è memorizzata ma non ancora caricata: "
-                                        "riavviare il programma.")
-                             .arg(data)),
-            QStringLiteral("Anomalia archivio"), IconaMessaggio::Critico);
+    if (!ricaricaDopoScrittura([&] { return eliminaRecord(*rs, data) == Esito::Fatto; },
+                               QStringLiteral("L'estrazione del %1 è stata tolta dall'archivio."),
+                               QStringLiteral("L'estrazione del %1 è memorizzata ma non ancora "
+                                              "caricata: riavviare il programma."),
+                               data))
         return;
-    }
     if (NumeroEstrazioni() > prima) {
         HScrestrazione->setMaximum(NumeroEstrazioni());
         HScrestrazione->setValue(NumeroEstrazioni());
@@ -797,19 +804,12 @@ void archivio::Command3_Click()
     } else {
         dialoghi().messaggio(this, QStringLiteral("Modifica effettuata. Ricarico archivio."), titolo,
                              IconaMessaggio::Informazione);
-        if (!ricaricaArchivio(&errore)) {
-            const bool ripristinata = ripristinaRecord(*rs, *primaDellaModifica);
-            dialoghi().messaggio(
-                this,
-                QStringLiteral("Attenzione: l'archivio non è stato ricaricato (%1). ").arg(errore) +
-                    (ripristinata
-                         ? QStringLiteral("L'estrazione del %1 è stata riportata com'era.").arg(data)
-                         : QStringLiteral("La modifica dell'estrazione del %1 è memorizzata ma non "
-                                          "ancora caricata: riavviare il programma.")
-                               .arg(data)),
-                QStringLiteral("Anomalia archivio"), IconaMessaggio::Critico);
+        if (!ricaricaDopoScrittura([&] { return ripristinaRecord(*rs, *primaDellaModifica); },
+                                   QStringLiteral("L'estrazione del %1 è stata riportata com'era."),
+                                   QStringLiteral("La modifica dell'estrazione del %1 è memorizzata "
+                                                  "ma non ancora caricata: riavviare il programma."),
+                                   data))
             return;
-        }
         AggiornaEtichetteArchivio();
     }
     HScrestrazione->setValue(mostrata);
@@ -843,18 +843,12 @@ void archivio::Command2_Click()
     }
     dialoghi().messaggio(this, QStringLiteral("Estrazione cancellata. L'archivio verrà ricaricato."),
                          QStringLiteral("Sistemazione Archivio estrazioni"), IconaMessaggio::Informazione);
-    if (!ricaricaArchivio(&errore)) {
-        const bool rimessa = ripristinaRecord(*rs, *eliminata);
-        dialoghi().messaggio(
-            this,
-            QStringLiteral("Attenzione: l'archivio non è stato ricaricato (%1). ").arg(errore) +
-                (rimessa ? QStringLiteral("L'estrazione del %1 è stata rimessa in archivio.").arg(data)
-                         : QStringLiteral("L'estrazione del %1 è cancellata ma l'archivio non è "
-                                          "ancora ricaricato: riavviare il programma.")
-                               .arg(data)),
-            QStringLiteral("Anomalia archivio"), IconaMessaggio::Critico);
+    if (!ricaricaDopoScrittura([&] { return ripristinaRecord(*rs, *eliminata); },
+                               QStringLiteral("L'estrazione del %1 è stata rimessa in archivio."),
+                               QStringLiteral("L'estrazione del %1 è cancellata ma l'archivio non "
+                                              "è ancora ricaricato: riavviare il programma."),
+                               data))
         return;
-    }
     AggiornaEtichetteArchivio();
 }
 

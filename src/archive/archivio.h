@@ -5,6 +5,7 @@
 // archive in memory and by the refresh of the summary labels.
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class BarraEstrazione;
 class CercaEstrazionePerData;
@@ -170,6 +171,10 @@ private:
     class Recordset *tabellaEstrazioni();
     // The draw in the boxes, checked; tells the user what is wrong when it cannot be stored.
     bool leggiCaselle(ControlloEstrazione &controllo);
+    // The reload after a write of the draw of `data`; when it fails, `annulla` takes the write
+    // back and the user is told which of the two texts holds (each with %1 for the date).
+    bool ricaricaDopoScrittura(const std::function<bool()> &annulla, const QString &annullata,
+                               const QString &rimasta, const QString &data);
     // Loads the published text into the import grid and compares it with the archive table.
     void caricaEConfronta(const QString &testo);
     void avviso(const QString &testo);
