@@ -5,6 +5,7 @@
 #include "archive/ControlloAggiornamenti.h"
 #include "archive/ElencoCalendario.h"
 #include "archive/Esportazioni.h"
+#include "core/PrimoAvvio.h"
 #include "platform/Database.h"
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,9 +27,7 @@ struct Archivio_
     Archivio_()
     {
         db = Database::create(cartella.filePath("a.mdb"));
-        db->execute("CREATE TABLE EstrazioniLotto (DataEstrazione DATE PRIMARY KEY, Ba TEXT, Ca TEXT, "
-                    "Fi TEXT, Ge TEXT, Mi TEXT, Na TEXT, Pa TEXT, Ro TEXT, \"To\" TEXT, Ve TEXT, Nz TEXT, "
-                    "datareg DATE, orareg TIME)");
+        creaTabellaArchivio(*db);
         rs = db->openTable("EstrazioniLotto");
     }
 };

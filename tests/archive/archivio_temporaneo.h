@@ -1,6 +1,7 @@
 #pragma once
-// A fresh archive database in a temporary folder, with the archive table of the program.
+// A fresh, empty archive database in a temporary folder, with the program's archive table.
 #include "archive/ControlloAggiornamenti.h"
+#include "core/PrimoAvvio.h"
 #include "platform/Database.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,10 +17,7 @@ struct ArchivioTemporaneo
         QString errore;
         db = Database::create(cartella.filePath(QStringLiteral("archivio.mdb")), &errore);
         EXPECT_TRUE(db) << errore.toStdString();
-        EXPECT_TRUE(db->execute(QStringLiteral(
-            "CREATE TABLE EstrazioniLotto (DataEstrazione DATE PRIMARY KEY, Ba TEXT, Ca TEXT, "
-            "Fi TEXT, Ge TEXT, Mi TEXT, Na TEXT, Pa TEXT, Ro TEXT, \"To\" TEXT, Ve TEXT, Nz TEXT, "
-            "datareg DATE, orareg TIME)")));
+        EXPECT_TRUE(creaTabellaArchivio(*db, &errore)) << errore.toStdString();
         estrazioni = db->openTable(QStringLiteral("EstrazioniLotto"));
     }
 
