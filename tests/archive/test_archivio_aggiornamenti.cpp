@@ -303,6 +303,11 @@ TEST_F(PagineArchivio, ElencoECalendario)
     EXPECT_EQ(l->cellBackColor(10, 3), ColoreGiallo);
     EXPECT_EQ(l->cellBackColor(11, 3), Bianco);
     EXPECT_EQ(l->cellBackColor(12, 3), Bianco);
+    w->Command14_Click();
+    EXPECT_EQ(l->topRow(), 1);
+    w->Command13_Click();
+    EXPECT_GT(l->topRow(), 6000);   // as far down as the list goes
+    EXPECT_EQ(l->row(), 10);        // the current draw stays
     w->SSTab1->setCurrentIndex(1);
     w->Command11_Click();
     EXPECT_EQ(w->HScrestrazione->value(), 10);
