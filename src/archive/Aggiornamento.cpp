@@ -17,7 +17,8 @@ void scriviCampi(Recordset &rs, const RigaPubblicata &riga, const QDateTime &mom
 
 RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> &righe,
                                             bool correggi, Database &db, Recordset &rs,
-                                            const std::function<QDateTime()> &adesso)
+                                            const std::function<QDateTime()> &adesso,
+                                            int massimo)
 {
     RisultatoAggiornamento r;
     rs.setIndex(QStringLiteral("PrimaryKey"));
@@ -48,6 +49,13 @@ RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> 
         }
         // A draw stored since the check is left as it is.
         if (aggiungere && !memorizzate.contains(d.riga.data)) {
+            // One draw more than the program can load would leave an archive it cannot open.
+            if (memorizzate.size() >= massimo) {
+                r.errore = QStringLiteral("l'archivio contiene già %1 estrazioni, il massimo che il "
+                                          "programma può gestire")
+                               .arg(massimo);
+                return false;
+            }
             rs.addNew();
             scriviCampi(rs, d.riga, adesso());
             if (!rs.update(&r.errore)) return false;

@@ -36,7 +36,9 @@ struct RisultatoAggiornamento
 // The writes go through `estrazioni`, a recordset on the archive table of `db`, in batches of a
 // few hundred draws, each batch one transaction that is committed also when a later draw fails:
 // what was written before a failure stays, as with one commit per draw, without paying a commit
-// per draw.
+// per draw. No draw is added beyond `massimo` stored draws (the most the program can load): the
+// update stops there with a failure.
 RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> &righe,
                                             bool correggi, Database &db, Recordset &estrazioni,
-                                            const std::function<QDateTime()> &adesso);
+                                            const std::function<QDateTime()> &adesso,
+                                            int massimo = MassimoEstrazioni);

@@ -127,3 +127,17 @@ TEST(ControlloSuTabella, ConfrontaConLaTabellaDelleEstrazioni)
     EXPECT_EQ(r.esiti[0].stato, StatoRiga::Uguale);
     for (int k = 0; k < NumeroRuote; ++k) EXPECT_EQ(r.esiti[1].ruotaUguale[k], k != GE && k != NZ) << k;
 }
+
+TEST(Aggiornamento, MaiOltreLeEstrazioniCheIlProgrammaCarica)
+{
+    ArchivioTemporaneo arch;
+    arch.metti("02/01/2023", B);
+    const RisultatoAggiornamento r = applicaAggiornamento(
+        {riga("02/01/2023", A, false, true), riga("05/01/2023", A, true, false), riga("07/01/2023", A, true, false)},
+        true, *arch.db, *arch.estrazioni, [] { return Momento; }, 2);
+    EXPECT_TRUE(r.fallito);
+    EXPECT_EQ(r.errore, "l'archivio contiene già 2 estrazioni, il massimo che il programma può gestire");
+    EXPECT_EQ(r.messaggi, QStringList({"Modificata estrazione del02/01/2023", "Aggiunta estrazione del05/01/2023",
+                                       "aggiunti N° 1 record"}));
+    EXPECT_EQ(arch.conta(), 2);
+}
