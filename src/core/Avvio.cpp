@@ -24,8 +24,11 @@ bool AvviaProgramma(const QString &cartellaProgramma)
     CartellaProgramma::imposta(cartellaProgramma);
     installaTraduzioniQt();
     // However the program ends (FINE, the last window closed), the databases close first.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &chiudiConnessioni,
-                     Qt::UniqueConnection);
+    static bool collegato = false;
+    if (!collegato && qApp) {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &chiudiConnessioni);
+        collegato = true;
+    }
     QString errore;
     if (!preparaPrimoAvvio(cartellaProgramma, &errore)) {
         dialoghi().messaggio(nullptr,

@@ -5,6 +5,7 @@
 #include "core/Avvio.h"
 #include "analysis/rotondario/Rotondario.h"
 #include "archive/Estrazioni_minielenco.h"
+#include "archive/archivio.h"
 #include "platform/BarraProgresso.h"
 #include "platform/Guida.h"
 #include <QApplication>
@@ -207,7 +208,10 @@ void Container::porgi(QWidget *finestra)
     sub->raise();
 }
 
-void Container::Command1_Click() {}
+void Container::Command1_Click()
+{
+    mostra(m_archivio, true);   // the archive window alone can be maximized
+}
 void Container::Command10_Click()
 {
     mostra(m_rotondario);

@@ -11,6 +11,7 @@ class QToolButton;
 class QPushButton;
 class BarraProgresso;
 class Rotondario;
+class archivio;
 class Estrazioni_minielenco;
 
 class Container : public QMainWindow
@@ -72,6 +73,7 @@ private:
     BarraProgresso *m_pb1 = nullptr;
     QPushButton *Command45 = nullptr;
     QToolButton *CmDHelp = nullptr;
+    QPointer<class archivio> m_archivio;   // "class": archivio() is also the program's archive
     QPointer<Rotondario> m_rotondario;
     QPointer<Estrazioni_minielenco> m_minielenco;
 };

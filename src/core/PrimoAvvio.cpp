@@ -89,7 +89,9 @@ bool creaArchivioDemo(const QString &percorso, QString *errore)
         const QString iso = Database::isoFromDateText(riga.left(10));
         if (iso.isEmpty()) continue;
         QVariantList valori{iso};
-        for (int k = 0; k < 11; ++k) valori << riga.mid(11 + 15 * k, 14).trimmed();
+        // The fields keep the published characters, blanks of a wheel not drawn included, as an
+        // update from the same file would store them: a later check then finds nothing to correct.
+        for (int k = 0; k < 11; ++k) valori << riga.mid(11 + 15 * k, 14);
         valori << Database::isoFromDateText(oggi) << ora;
         if (!db->execute(sql, valori, errore)) {
             db->rollback();

@@ -1,3 +1,4 @@
+#include "archive/archivio.h"
 #include "core/Avvio.h"
 #include "core/Container.h"
 #include "core/INIZIO.h"
@@ -7,6 +8,8 @@
 #include "platform/Dialoghi.h"
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -67,6 +70,19 @@ TEST_F(Avvio, PrimoAvvioCaricaL_ArchivioDimostrativo)
         ASSERT_TRUE(b) << p.nome;
         EXPECT_EQ(b->toolTip(), p.suggerimento);
     }
+
+    // The demo archive is the published file as an update would have stored it: checking it
+    // against that same file finds nothing to add or correct.
+    const QString pubblicato = dir.filePath("pubblicato.txt");
+    ASSERT_TRUE(QFile::copy(":/data/archivio-1939-2023.txt", pubblicato));
+    c->Command1_Click();
+    auto *finestra = qobject_cast<class archivio *>(c->area()->activeSubWindow()->widget());
+    ASSERT_TRUE(finestra);
+    dialoghi.risposteFile.push_back(pubblicato);
+    finestra->Command21_Click();
+    ASSERT_EQ(finestra->List4->count(), 1);
+    EXPECT_EQ(finestra->List4->item(0)->text(), "Nessuna anomalia rilevata");
+
     c->Command45_Click();
     EXPECT_TRUE(terminato);
 }

@@ -1,6 +1,7 @@
 #include "core/Container.h"
 #include "core/Programma.h"
 #include "platform/BarraProgresso.h"
+#include "platform/Dialoghi.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 namespace {
 struct FinestraPrincipale : ::testing::Test
 {
+    DialoghiProgrammati dialoghi;
     void SetUp() override
     {
         ArchivioDiProva p;
@@ -28,14 +30,18 @@ TEST_F(FinestraPrincipale, UnaFinestraPerPulsanteRifattaDopoLaChiusura)
     c.Command2_Click();
     c.Command10_Click();
     EXPECT_EQ(c.area()->subWindowList().size(), 2);
+    c.Command1_Click();
+    EXPECT_EQ(c.area()->activeSubWindow()->widget()->objectName(), "archivio");
+    c.Command10_Click();
+    EXPECT_EQ(c.area()->subWindowList().size(), 3);
     EXPECT_EQ(c.area()->activeSubWindow()->widget(), prima);
     EXPECT_EQ(prima->objectName(), "Rotondario");
 
     c.area()->activeSubWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(c.area()->subWindowList().size(), 1);
-    c.Command10_Click();
     EXPECT_EQ(c.area()->subWindowList().size(), 2);
+    c.Command10_Click();
+    EXPECT_EQ(c.area()->subWindowList().size(), 3);
     EXPECT_EQ(c.area()->activeSubWindow()->widget()->objectName(), "Rotondario");
 }
 
