@@ -87,7 +87,7 @@ QByteArray riga(const QString &data, const std::array<QString, NumeroRuote> &ruo
     return (s + "pr\r\n").toLatin1();
 }
 
-// The stored wheel fields of a draw of the bundled archive (a wheel not drawn is an empty field).
+// The stored wheel fields of a draw of the bundled archive.
 std::array<QString, NumeroRuote> ruoteDi(const QString &data)
 {
     std::array<QString, NumeroRuote> r;
@@ -122,17 +122,15 @@ TEST_F(PagineArchivio, ControlloEAggiornamentoDalSito)
     EXPECT_EQ(g->textMatrix(5, 4), "11-21-31-41-51");
     EXPECT_EQ(lista(), QStringList({"Manca estrazione del: 02/12/2023",
                                     "Scartata estrazione del: 01/12/2023 ruota Torino non valida",
-                                    "Manca estrazione del: 30/11/2023", "Errori Estrazione del 28/11/2023",
-                                    "Errori Estrazione del 25/11/2023"}));
-    // Wrong draw: red bold date, green wheels, a white Milano and a white Nazionale (the file's
-    // blank field never equals the empty field stored for a wheel not drawn).
+                                    "Manca estrazione del: 30/11/2023", "Errori Estrazione del 25/11/2023"}));
+    // Wrong draw: red bold date, green wheels and a white Milano. The bundled archive keeps the
+    // blanks of the Nazionale not drawn, as the file has them, so the same draw is all green.
     EXPECT_EQ(g->cellForeColor(1, 1), RossoPuro);
     EXPECT_TRUE(g->cellBold(1, 1));
     for (int k = 0; k < NumeroRuote; ++k)
-        EXPECT_EQ(g->cellBackColor(1, k + 2), k == MI || k == NZ ? Bianco : ColoreVerdeMedio) << k;
-    EXPECT_EQ(g->cellForeColor(2, 1), RossoPuro);
-    for (int k = 0; k < NumeroRuote; ++k)
-        EXPECT_EQ(g->cellBackColor(2, k + 2), k == NZ ? Bianco : ColoreVerdeMedio) << k;
+        EXPECT_EQ(g->cellBackColor(1, k + 2), k == MI ? Bianco : ColoreVerdeMedio) << k;
+    EXPECT_NE(g->cellForeColor(2, 1), RossoPuro);
+    for (int k = 0; k < NumeroRuote; ++k) EXPECT_EQ(g->cellBackColor(2, k + 2), ColoreVerdeMedio) << k;
     // Missing draws: orange date, white wheels; the refused line has no mark.
     for (int r : {3, 5}) {
         EXPECT_EQ(g->cellBackColor(r, 1), ColoreArancioMedio) << r;
@@ -162,7 +160,7 @@ TEST_F(PagineArchivio, ControlloEAggiornamentoDalSito)
     w->Check3->setChecked(true);
     w->SSTab1->setCurrentIndex(3);
     w->Command28_Click();
-    EXPECT_EQ(lista(), QStringList({"Modificata estrazione del25/11/2023", "Modificata estrazione del28/11/2023"}));
+    EXPECT_EQ(lista(), QStringList({"Modificata estrazione del25/11/2023"}));
     EXPECT_TRUE(dialoghi.mostrati.empty()) << messaggi().join('\n').toStdString();
     EXPECT_EQ(w->SSTab1->currentIndex(), 3);
     EXPECT_EQ(archivio().numero(6799, MI, 3), 3);
