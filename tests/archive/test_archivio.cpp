@@ -172,6 +172,7 @@ TEST_F(FinestraArchivio, IndexSearchesMoveTheBar)
     EXPECT_EQ(casella(1), QString("%1").arg(archivio().numero(5, BA, 1), 2, 10, QChar('0')));
     EXPECT_EQ(dialoghi.mostrati[2].testo, "Digitare il numero indice");
     EXPECT_EQ(dialoghi.mostrati[2].titolo, "Indice estrazione");
+    EXPECT_EQ(dialoghi.mostrati[2].predefinito, "3894");
 
     dialoghi.risposteInput = {QString("28/11/2023")};
     w->Command59_Click();
@@ -367,4 +368,22 @@ TEST_F(FinestraArchivio, BoxesTakeTwoDigitsAndMoveWithTheKeys)
     QTest::keyClick(w->txtin[8], Qt::Key_Right);
     EXPECT_TRUE(focoSu(8));
     EXPECT_EQ(w->txtin[8]->text(), "");
+}
+
+TEST_F(FinestraArchivio, ARecordMissingFromTheFileIsReportedOrPassedOver)
+{
+    // The shown draw taken out of the file behind the window's back.
+    ASSERT_TRUE(programma().archivioDb->execute("DELETE FROM EstrazioniLotto WHERE DataEstrazione = ?",
+                                                {Database::isoFromDateText("28/11/2023")}));
+    w->txtin[1]->setText("90");
+    w->Command3_Click();
+    ASSERT_EQ(dialoghi.mostrati.size(), 2u);
+    EXPECT_EQ(dialoghi.mostrati[1].testo, "Elemento non trovato. Possibile anomalia");
+    EXPECT_EQ(casella(1), "66");   // the stored numbers are shown again
+    EXPECT_EQ(w->IndiceCorrente, 6800);
+
+    dialoghi.mostrati.clear();
+    w->Command2_Click();
+    EXPECT_EQ(dialoghi.mostrati.size(), 1u);   // the question only
+    EXPECT_EQ(recordInArchivio(), 6799);
 }
