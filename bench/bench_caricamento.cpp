@@ -1,6 +1,7 @@
 #include "ArchiviBench.h"
 #include "core/Caricamento.h"
 #include "core/Programma.h"
+#include "platform/BarraProgresso.h"
 #include <benchmark/benchmark.h>
 
 // "PROCEDI": the archive table read into the program-wide archive, progressives and model archive.
@@ -28,3 +29,20 @@ static void RicaricaCompleta(benchmark::State &s, const Archivio &(*quale)())
 }
 BENCHMARK_CAPTURE(RicaricaCompleta, reale, archivioReale)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RicaricaCompleta, 9999, archivio9999)->Unit(benchmark::kMillisecond);
+
+// The same start load with the start window's bar moved after every draw, shown on screen.
+static void CaricamentoAvvioConBarra(benchmark::State &s)
+{
+    programma().PercorsoArchivio = fileArchivio(archivio9999());
+    programma().EstrazioneIniziale = 1;
+    BarraProgresso barra;
+    barra.resize(780, 18);
+    barra.show();
+    for (auto _ : s) {
+        QString errore;
+        if (!caricaArchivioAvvio(&errore, [&](int m) { barra.setMaximum(m); },
+                                 [&](int i) { barra.setValue(i); }))
+            s.SkipWithError(errore.toUtf8().constData());
+    }
+}
+BENCHMARK(CaricamentoAvvioConBarra)->Unit(benchmark::kMillisecond);
