@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-pacchetti=(cmake g++ make qt6-base-dev libqt6sql6-sqlite libgl1-mesa-dev libgtest-dev libbenchmark-dev)
+pacchetti=(cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n libgl1-mesa-dev
+           libgtest-dev libbenchmark-dev)
 mancanti=()
 for p in "${pacchetti[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || mancanti+=("$p")
