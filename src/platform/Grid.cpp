@@ -505,11 +505,6 @@ void Grid::syncLayout()
     const int L = std::min(fixedCols() + frozenCols(), nCols);
     const int rowDefault = twipsToPx(std::max(defaultRowPx() * kTwipsPerPixel, m_rowHeightMin));
 
-    int lastVisibleCol = -1;
-    for (int c = nCols - 1; c >= 0 && lastVisibleCol < 0; --c)
-        if (!m_model->colHidden(c))
-            lastVisibleCol = c;
-
     for (GridView *v : {m_main, m_top, m_left, m_corner}) {
         const bool topPane = v == m_top || v == m_corner;
         const bool leftPane = v == m_left || v == m_corner;
@@ -517,13 +512,16 @@ void Grid::syncLayout()
         QHeaderView *vh = v->verticalHeader();
         if (vh->defaultSectionSize() != rowDefault)
             vh->setDefaultSectionSize(rowDefault);
+        // A stretched last section never gets narrower than it was when the stretch came on, and
+        // stays at that width when the columns overflow the pane. So the stretch goes off while
+        // every column, the last one included, takes its own width, and comes back on over it.
+        hh->setStretchLastSection(false);
         const int colEnd = leftPane ? L : nCols;
         for (int c = 0; c < colEnd; ++c) {
             const bool hide = m_model->colHidden(c) || (!leftPane && c < L);
             if (v->isColumnHidden(c) != hide)
                 v->setColumnHidden(c, hide);
-            const bool stretched = m_extendLastCol && !leftPane && c == lastVisibleCol;
-            if (hide || (!stretched && hh->sectionSize(c) != colPx(c)))
+            if (hide || hh->sectionSize(c) != colPx(c))
                 hh->resizeSection(c, colPx(c));
         }
         const int rowEnd = topPane ? F : nRows;

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -474,6 +475,44 @@ TEST(Grid, AutoSizeFitsTheWidestTextOfEveryRow)
     EXPECT_GT(g.colWidth(2), stretta);
     g.setColWidthMax(600);             // the grid's limits still hold
     EXPECT_EQ(g.colWidth(1), 600);
+}
+
+TEST(Grid, TheStretchedLastColumnEndsAtTheRightEdgeAndKeepsItsOwnWidth)
+{
+    Grid g;
+    g.resize(330, 200);
+    g.setExtendLastCol(true);   // before the columns have their widths, as a window's setup does
+    riempi(g, 8, 6);
+    const auto larghezze = [&g](int px) {
+        for (int c = 0; c < g.cols(); ++c)
+            g.setColWidth(c, px * 15);
+        g.topRow();   // lays the panes out
+    };
+    larghezze(50);   // the six columns fit, with less room to spare than a default column's width
+    g.show();
+    g.topRow();
+
+    const QTableView *v = g.view();
+    const QHeaderView *hh = v->horizontalHeader();
+    const auto siArrivaAlBordo = [&](const char *caso) {
+        const QRect cella = v->visualRect(g.model()->index(1, 5));
+        EXPECT_TRUE(v->viewport()->rect().contains(cella)) << caso;   // its text is drawn whole
+        EXPECT_EQ(cella.right(), v->viewport()->width() - 1) << caso;
+        EXPECT_GE(hh->sectionSize(5), g.colWidth(5) / 15) << caso;
+        // The header row's pane lays its columns out as the scrolling cells do.
+        for (const QTableView *pane : g.findChildren<QTableView *>())
+            if (pane->isVisible() && pane->isColumnHidden(0))
+                EXPECT_EQ(pane->horizontalHeader()->sectionSize(5), hh->sectionSize(5)) << caso;
+    };
+    siArrivaAlBordo("fit");
+    g.setFrozenCols(1);
+    g.topRow();
+    siArrivaAlBordo("frozen");
+
+    larghezze(120);   // now the grid scrolls sideways: the last column is as wide as asked
+    EXPECT_EQ(hh->sectionSize(5), 120);
+    larghezze(40);
+    siArrivaAlBordo("narrower again");
 }
 
 TEST(Grid, ArrowKeysMoveOverTheDataCellsInView)
