@@ -67,6 +67,7 @@ Estrazioni_minielenco::Estrazioni_minielenco(QWidget *parent) : QWidget(parent)
     Fg3->setFixedRows(1);
     Fg3->setFixedCols(1);
     Fg3->setRows(12);
+    Fg3->setExtendLastCol(true);
     for (int r = 0; r < 12; ++r) Fg3->setRowHeight(r, 15 * Twip);
     // Six columns in the narrow window: the codes and five numbers of two digits.
     Fg3->setColWidth(0, 38 * Twip);

@@ -58,6 +58,7 @@ TEST_F(MiniElenco, OpensOnTheLastDraw)
     EXPECT_EQ(g->textMatrix(1, 0), "BA");
     EXPECT_EQ(g->textMatrix(11, 0), "NZ");
     EXPECT_TRUE(g->cellBold(11, 0));
+    EXPECT_TRUE(g->extendLastCol());   // N5 reaches the window's edge
     EXPECT_EQ(g->textMatrix(1, 1), "11");
     EXPECT_EQ(g->textMatrix(11, 5), "25");
 
