@@ -258,3 +258,68 @@ TEST_F(FinestraRotondario, LaRicercaAvanzaSullaBarraDelContenitore)
     EXPECT_EQ(principale.pb1()->maximum(), 89);
     EXPECT_EQ(principale.pb1()->value(), 89);
 }
+
+// Five draws on Bari, reference draw 4, cycles of one draw, one play draw, "Stop riferimento":
+// cycle 1 (draw 4) plays draw 5, after the reference, and never counts; cycles 2 and 3 play
+// draws 4 and 3. Position p with value v scores both when 11 - p <= v <= 15 - p (25 formulas).
+class FinestraPiccola : public FinestraDiProva
+{
+protected:
+    void SetUp() override
+    {
+        reale = programma().archivio;
+        programma().archivio = ArchivioDiProva()
+                                   .estrazione("01/02/2020", {{BA, {1, 2, 3, 4, 5}}})
+                                   .estrazione("02/02/2020", {{BA, {10, 11, 12, 13, 14}}})
+                                   .estrazione("03/02/2020", {{BA, {20, 21, 22, 23, 24}}})
+                                   .estrazione("04/02/2020", {{BA, {30, 31, 32, 33, 34}}})
+                                   .estrazione("05/02/2020", {{BA, {40, 41, 42, 43, 44}}})
+                                   .archivio();
+        archivioModelloTutto();
+        FinestraDiProva::SetUp();
+        f->Hs2->setValue(4);
+        f->Combo_Cicli->scegliTesto("3");
+        f->Combo_Durata->scegliTesto("1");
+        f->ComboConsidera->scegliTesto("1");
+        f->ComboColpi->scegliTesto("1");
+        f->ComboElenco->scegliTesto("20");
+    }
+    void TearDown() override
+    {
+        f.reset();
+        programma().archivio = reale;
+        archivioModelloTutto();
+    }
+    Archivio reale;
+};
+
+TEST_F(FinestraPiccola, ElaboraAManoSuCinqueEstrazioni)
+{
+    premi("Command3");
+    ASSERT_EQ(f->FgX->rows(), 4);
+    const QString ciclo2[] = {"2", "3", "03/02/2020", "3", "03/02/2020", "3", "03/02/2020", "4"};
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(cella(f->FgX, 2, c), ciclo2[c]) << c;
+
+    // The first 19 formulas scoring 2 keep their places; each later one replaced row 20, which
+    // ends with the last tried: position 1, value 14.
+    ASSERT_EQ(f->FgY->rows(), 21);
+    // Position 5 + 6: 34 + 6 = 40 is the ambata; its hits 30 (draw 4) and 20 (draw 3) came with
+    // 31..34 and 21..24 once each; 21, 22, 23 came out at draw 3, 40 never up to draw 4.
+    const QString riga1[] = {"1", "BA", "0", "5", "6", "+", "BA", "0", "", "", "2", "2",
+                             "40", "21", "22", "23", "", "1", "1", "1", "3", ""};
+    for (int c = 0; c < 22; ++c) EXPECT_EQ(cella(f->FgY, 1, c), riga1[c]) << c;
+    const QString riga20[] = {"20", "BA", "0", "1", "14", "+", "BA", "0", "", "", "2", "2",
+                              "44", "20", "21", "22", "", "1", "1", "1", "3", ""};
+    for (int c = 0; c < 22; ++c) EXPECT_EQ(cella(f->FgY, 20, c), riga20[c]) << c;
+    // Draw 5 brings the ambata, not the companions.
+    EXPECT_EQ(sfondo(f->FgY, 1, 12), ColoreArancioMedio);
+    EXPECT_EQ(sfondo(f->FgY, 1, 16), ColoreArancioChiaro);
+    EXPECT_EQ(sfondo(f->FgY, 1, 13), ColoreVerdeMedio);
+
+    // Ambate 40..44 given by 5, 5, 4, 3 and 3 formulas, none drawn up to draw 4.
+    ASSERT_EQ(f->Fg4->rows(), 6);
+    const char *attese[][4] = {{"BA", "40", "5", "0"}, {"BA", "41", "5", "0"}, {"BA", "42", "4", "0"},
+                               {"BA", "43", "3", "0"}, {"BA", "44", "3", "0"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(cella(f->Fg4, r + 1, c + 1), attese[r][c]) << r << c;
+}
