@@ -183,6 +183,7 @@ TEST(Servizi, ClockFolderClipboardCursorBrowser)
     Orologio::libera();
     EXPECT_EQ(Orologio::oggi(), QDate::currentDate());
 
+    CartellaProgramma::imposta(QString());   // a program started earlier in this process set it
     EXPECT_EQ(CartellaProgramma::percorso(), QCoreApplication::applicationDirPath());
     CartellaProgramma::imposta(QStringLiteral("/tmp/rot/"));
     EXPECT_EQ(CartellaProgramma::file(QStringLiteral("DbRotondario.mdb")), QStringLiteral("/tmp/rot/DbRotondario.mdb"));
