@@ -1,30 +1,14 @@
 #include "ArchiviBench.h"
+#include "../tests/analysis/rotondario/ArchivioReale.h"
 #include "core/Caricamento.h"
 #include "core/PrimoAvvio.h"
 #include "core/Programma.h"
 #include "platform/Database.h"
 #include <QDate>
-#include <QFile>
 #include <QTemporaryDir>
 #include <map>
 
 namespace {
-Archivio leggiReale()
-{
-    Archivio a;
-    QFile f(QStringLiteral(":/data/archivio-1939-2023.txt"));
-    f.open(QIODevice::ReadOnly);
-    while (!f.atEnd()) {
-        const QString riga = QString::fromLatin1(f.readLine());
-        if (riga.size() < 10) continue;
-        NumeriEstrazione n{};
-        for (int r = 0; r < NumeroRuote; ++r) n[r] = numeriCampoRuota(riga.mid(11 + 15 * r, 14));
-        a.aggiungi(riga.left(10), n);
-    }
-    a.calcolaProgressivi();
-    return a;
-}
-
 QString campo(const Archivio &a, int e, int r)
 {
     if (!a.ruotaEstratta(e, r)) return {};
@@ -36,7 +20,7 @@ QString campo(const Archivio &a, int e, int r)
 
 const Archivio &archivioReale()
 {
-    static const Archivio a = leggiReale();
+    static const Archivio a = caricaArchivioReale();
     return a;
 }
 

@@ -1,19 +1,13 @@
 // ELABORA's computation on the real archive: the search and its follow-ups.
 #include "analysis/rotondario/RicercaFormule.h"
-#include "../tests/analysis/rotondario/ArchivioReale.h"
+#include "ArchiviBench.h"
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const Archivio &reale()
-{
-    static const Archivio a = caricaArchivioReale();
-    return a;
-}
-
 void elabora(benchmark::State &stato, const ParametriRicerca &p)
 {
-    const Archivio &a = reale();
+    const Archivio &a = archivioReale();
     for (auto _ : stato) {
         RisultatoRicerca r = cercaFormule(a, p);
         benchmark::DoNotOptimize(r);
@@ -23,7 +17,7 @@ void elabora(benchmark::State &stato, const ParametriRicerca &p)
 void Predefiniti(benchmark::State &stato)
 {
     ParametriRicerca p;   // 15 cycles of 18, Considera 18, Colpi 9, Elenco 30, "+"
-    p.riferimento = reale().numeroEstrazioni();
+    p.riferimento = archivioReale().numeroEstrazioni();
     p.ruoteRilevazione[BA] = p.ruoteGioco[BA] = true;
     elabora(stato, p);
 }
@@ -31,7 +25,7 @@ void Predefiniti(benchmark::State &stato)
 void Massimi(benchmark::State &stato)
 {
     ParametriRicerca p;
-    p.riferimento = reale().numeroEstrazioni() - 100;
+    p.riferimento = archivioReale().numeroEstrazioni() - 100;
     p.numeroCicli = 50;
     p.durata = 60;
     p.considera = 60;
