@@ -1,4 +1,5 @@
 #include "archive/archivio.h"
+#include "ui/Colorazione.h"
 #include "archive/ControlloAggiornamenti.h"
 #include "archive/ElencoCalendario.h"
 #include "archive/InserimentoEstrazione.h"
@@ -80,15 +81,10 @@ QToolButton *pulsanteGuida(QWidget *padre, const QString &nome, int x, int y, Co
 
 void colori(QWidget *w, Colore testo, Colore sfondo = 0)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, qcolore(testo));
-    p.setColor(QPalette::Text, qcolore(testo));
-    if (sfondo) {
-        p.setColor(QPalette::Window, qcolore(sfondo));
-        p.setColor(QPalette::Base, qcolore(sfondo));
-        w->setAutoFillBackground(true);
-    }
-    w->setPalette(p);
+    if (sfondo)
+        coloraWidget(w, sfondo, testo);
+    else
+        coloraTesto(w, testo);
 }
 
 // A label that shows a value in a light yellow box, as the draw's index and date are shown.

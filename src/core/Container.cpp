@@ -1,4 +1,5 @@
 #include "core/Container.h"
+#include "ui/Colorazione.h"
 #include "core/Colori.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"
@@ -28,11 +29,7 @@ QLabel *etichetta(QWidget *padre, const QString &nome, const QString &testo, QRe
 
 void colora(QLabel *l, Colore testo, Colore sfondo)
 {
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, qcolore(sfondo));
-    p.setColor(QPalette::WindowText, qcolore(testo));
-    l->setPalette(p);
+    coloraWidget(l, sfondo, testo);
     l->setAlignment(Qt::AlignCenter);
 }
 }

@@ -1,4 +1,5 @@
 #include "analysis/rotondario/Rotondario.h"
+#include "ui/Colorazione.h"
 #include "analysis/rotondario/GriglieAnalisi.h"
 #include "analysis/rotondario/MemoParametri.h"
 #include "analysis/rotondario/RicercaFormule.h"
@@ -98,13 +99,7 @@ QCheckBox *casella(QWidget *padre, const char *nome, const QString &testo, int x
 
 void colora(QWidget *w, Colore sfondo, Colore testo)
 {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, qcolore(sfondo));
-    p.setColor(QPalette::Button, qcolore(sfondo));
-    p.setColor(QPalette::WindowText, qcolore(testo));
-    p.setColor(QPalette::ButtonText, qcolore(testo));
-    w->setPalette(p);
+    coloraWidget(w, sfondo, testo);
 }
 
 void grassetto(QWidget *w)
