@@ -465,7 +465,7 @@ TEST(Grid, AutoSizeFitsTheWidestTextOfEveryRow)
     Grid g;
     riempi(g, 4, 3);
     g.setTextMatrix(3, 1, QStringLiteral("una cella molto più larga"));
-    g.setTextMatrix(2, 2, QStringLiteral("WWWW"));
+    g.setTextMatrix(2, 2, QStringLiteral("mmmmmmmmmm"));
     g.autoSize(1, 2);
     const int larga = g.colWidth(1), stretta = g.colWidth(2);
     EXPECT_GT(larga, stretta);

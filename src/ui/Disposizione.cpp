@@ -1,0 +1,105 @@
+#include "ui/Disposizione.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+QFont carattereProgramma()
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(8);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+void impostaCarattereProgramma()
+{
+    QApplication::setFont(carattereProgramma());
+}
+
+QWidget *posaWidget(QWidget *w, QWidget *padre, const char *nome, int x, int y, int l, int a)
+{
+    w->setParent(padre);
+    if (nome) w->setObjectName(QString::fromLatin1(nome));
+    if (l > 0 && a > 0)
+        w->setGeometry(px(x), px(y), px(l), px(a));
+    else {
+        w->move(px(x), px(y));
+        w->adjustSize();
+    }
+    return w;
+}
+
+Grid *griglia(QWidget *padre, const char *nome, int x, int y, int l, int a, int righe, int colonne,
+              int fisseR, int fisseC, const QString &formato, int minimo, int massimo)
+{
+    Grid *g = posa(new Grid, padre, nome, x, y, l, a);
+    g->setRows(righe);
+    g->setCols(colonne);
+    g->setFixedRows(fisseR);
+    g->setFixedCols(fisseC);
+    if (!formato.isEmpty()) g->setFormatString(formato);
+    g->setColWidthMin(minimo);
+    g->setColWidthMax(massimo);
+    return g;
+}
+
+void centraColonne(Grid *g)
+{
+    for (int c = 0; c < g->cols(); ++c) g->setColAlignment(c, GridAlignment::Center);
+}
+
+QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l, int a)
+{
+    return posa(new QLabel(testo), padre, nome, x, y, l, a);
+}
+
+QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l,
+                      int a)
+{
+    return posa(new QPushButton(testo), padre, nome, x, y, l, a);
+}
+
+QPushButton *figura(QWidget *padre, const char *nome, QStyle::StandardPixmap immagine,
+                    const QString &suggerimento, int x, int y, int l, int a)
+{
+    QPushButton *b = pulsante(padre, nome, QString(), x, y, l, a);
+    b->setIcon(padre->style()->standardIcon(immagine));
+    b->setToolTip(suggerimento);
+    return b;
+}
+
+QCheckBox *casella(QWidget *padre, const char *nome, const QString &testo, int x, int y, bool spunta,
+                   int l, int a)
+{
+    QCheckBox *c = posa(new QCheckBox(testo), padre, nome, x, y, l, a);
+    c->setChecked(spunta);
+    return c;
+}
+
+QComboBox *elenco(QWidget *padre, const char *nome, int x, int y, int l, int a)
+{
+    return posa(new QComboBox, padre, nome, x, y, l, a);
+}
+
+QTabWidget *schede(QWidget *padre, const char *nome, int x, int y, int l, int a,
+                   const QStringList &titoli)
+{
+    QTabWidget *t = posa(new QTabWidget, padre, nome, x, y, l, a);
+    for (const QString &titolo : titoli) t->addTab(new QWidget, titolo);
+    return t;
+}
+
+QWidget *pagina(QTabWidget *schede, int indice)
+{
+    return schede->widget(indice);
+}
+
+void grassetto(QWidget *w, bool si)
+{
+    QFont f = w->font();
+    f.setBold(si);
+    w->setFont(f);
+}
