@@ -39,7 +39,7 @@ std::vector<RigaDaAggiornare> tutteMancanti(const std::vector<RigaPubblicata> &r
     return v;
 }
 
-QDateTime adesso() { return QDateTime(QDate(2023, 11, 30), QTime(9, 0)); }
+QDateTime adesso() { return QDateTime(QDate(2023, 11, 30), QTime(9, 0), Qt::UTC); }
 
 void BM_LetturaFile(benchmark::State &s)
 {

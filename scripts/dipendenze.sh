@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-pacchetti=(cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n libgl1-mesa-dev
+pacchetti=(cmake g++ make qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n libgl1-mesa-dev
            libgtest-dev libbenchmark-dev fonts-liberation2)
 mancanti=()
 for p in "${pacchetti[@]}"; do

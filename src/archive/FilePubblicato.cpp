@@ -74,7 +74,14 @@ bool dataValida(const QString &testo)
         return false;
     for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
         if (!testo[i].isDigit() || testo[i].unicode() > '9') return false;
-    return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy")).isValid();
+    // Read digit by digit: every line of an update passes here, and parsing a date text costs more
+    // than the rest of the line's check.
+    const auto numero = [&](int da, int cifre) {
+        int n = 0;
+        for (int i = da; i < da + cifre; ++i) n = n * 10 + (testo[i].unicode() - '0');
+        return n;
+    };
+    return QDate::isValid(numero(6, 4), numero(3, 2), numero(0, 2));
 }
 
 static bool vuoto(const QString &campo)

@@ -55,11 +55,15 @@ public:
     static QString isoFromDateText(const QString &ddmmyyyy);
     static QString dateTextFromIso(const QString &iso);
 
+    // The recordsets opened on this database, whose statements close with it.
+    struct RegistroRecordset;
+
 private:
     Database() = default;
     static std::unique_ptr<Database> apri(const QString &path, bool crea, QString *error);
     QString m_connection;
     QString m_path;
+    std::shared_ptr<RegistroRecordset> m_recordsets;
 };
 
 class Recordset
@@ -88,9 +92,10 @@ public:
     // Deletes the current record.
     bool deleteRecord(QString *error = nullptr);
 
+    struct Impl;
+
 private:
     friend class Database;
     Recordset() = default;
-    struct Impl;
     std::unique_ptr<Impl> d;
 };
