@@ -9,6 +9,7 @@
 #include "core/Formato.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"
+#include "platform/Database.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/Guida.h"
@@ -432,7 +433,11 @@ void archivio::Form_Load()
 
     // The window's own read of the table: what it shows is what the file holds right now.
     QString errore;
-    if (!CaricaTabellaArchivio(&errore))
+    DataControl letti;
+    elencoDaLettura(letti);
+    if (CaricaTabellaArchivio(&errore, [&](const RigaLetta &r) { letti.accogli(r); }))
+        Data1 = std::move(letti);
+    else
         avviso(QStringLiteral("Attenzione, non è stato possibile leggere l'archivio delle estrazioni: ") +
                errore);
     aggiornaElenco();
@@ -650,40 +655,35 @@ bool archivio::leggiCaselle(ControlloEstrazione &controllo)
 
 void archivio::aggiornaElenco()
 {
-    const Archivio &a = ::archivio();
-    const int n = a.numeroEstrazioni();
+    const std::vector<QStringList> &righe = Data1.rows();
+    const int n = int(righe.size());
     {
         Grid::Batch insieme(*FgDB);
         FgDB->setRows(n + 1);
         FgDB->setCols(13);
         FgDB->setTextMatrix(0, 0, QString());
-        FgDB->setTextMatrix(0, 1, QStringLiteral("DataEstrazione"));
-        for (int r = 0; r < NumeroRuote; ++r) FgDB->setTextMatrix(0, r + 2, CampiRuote[r]);
+        for (int c = 0; c < 12; ++c)
+            FgDB->setTextMatrix(0, c + 1, c < Data1.fields().size() ? Data1.fields()[c] : QString());
         FgDB->setBackColorAlternate(ColoreGialloChiaro);
         FgDB->clear(GridClearWhere::Scrollable, GridClearWhat::Formatting);
         for (int e = 1; e <= n; ++e) {
-            FgDB->setTextMatrix(e, 1, a.data(e));
-            for (int r = 0; r < NumeroRuote; ++r) {
-                QString campo;
-                if (a.ruotaEstratta(e, r)) {
-                    campo.reserve(14);
-                    for (int q = 1; q <= 5; ++q) {
-                        if (q > 1) campo += QLatin1Char('-');
-                        const int numero = a.numero(e, r, q);
-                        campo += QLatin1Char(char('0' + numero / 10));
-                        campo += QLatin1Char(char('0' + numero % 10));
-                    }
-                }
-                FgDB->setTextMatrix(e, r + 2, campo);
-            }
+            const QStringList &riga = righe[size_t(e - 1)];
+            for (int c = 0; c < 12 && c < riga.size(); ++c) FgDB->setTextMatrix(e, c + 1, riga[c]);
         }
     }
-    // Every date and every wheel field has the same shape: one sample sizes its column.
+    // Columns as wide as their texts: the dates and the usual wheel fields have one shape, so
+    // one sample sizes them; a longer stored field widens its column.
     const QFontMetrics metrica(FgDB->model()->font());
-    FgDB->setColWidth(0, 12 * Twip);
-    FgDB->setColWidth(1, (metrica.horizontalAdvance(QStringLiteral("DataEstrazione")) + 10) * Twip);
-    for (int c = 2; c <= 12; ++c)
-        FgDB->setColWidth(c, (metrica.horizontalAdvance(QStringLiteral("00-00-00-00-00")) + 10) * Twip);
+    FgDB->setColWidth(0, 180);
+    const int data = std::max(metrica.horizontalAdvance(QStringLiteral("DataEstrazione")),
+                              metrica.horizontalAdvance(QStringLiteral("00/00/0000")));
+    FgDB->setColWidth(1, (data + 10) * 15);
+    std::array<int, 12> larghezza{};
+    larghezza.fill(metrica.horizontalAdvance(QStringLiteral("00-00-00-00-00")));
+    for (const QStringList &riga : righe)
+        for (int c = 1; c < 12 && c < riga.size(); ++c)
+            if (riga[c].size() > 14) larghezza[c] = std::max(larghezza[c], metrica.horizontalAdvance(riga[c]));
+    for (int c = 2; c <= 12; ++c) FgDB->setColWidth(c, (larghezza[c - 1] + 10) * 15);
     FgDB->setTopRow(n);
     Label9->setText(QString::number(n));
 }
@@ -703,9 +703,21 @@ bool archivio::ricaricaDopoScrittura(const std::function<bool()> &annulla, const
     return false;
 }
 
+void archivio::elencoDaLettura(DataControl &letti)
+{
+    letti.setDatabaseName(programma().PercorsoArchivio);
+    letti.setRecordSource(QString::fromLatin1(QueryCaricamentoArchivio));
+    letti.svuota();
+}
+
 bool archivio::ricaricaArchivio(QString *errore)
 {
-    if (!CaricaArchivioExNovo(errore)) return false;
+    // One read of the table makes both the archive in memory and the list: row r of the list is
+    // draw r. A failed read leaves both as they were.
+    DataControl letti;
+    elencoDaLettura(letti);
+    if (!CaricaArchivioExNovo(errore, [&](const RigaLetta &r) { letti.accogli(r); })) return false;
+    Data1 = std::move(letti);
     aggiornaElenco();
     return true;
 }

@@ -159,7 +159,7 @@ bool esegui(QSqlQuery &q, const QString &sql, const QVariantList &params, QStrin
 bool intestazioneSqlite(const QString &path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))   // 16 bytes need no buffer
         return false;
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
@@ -488,6 +488,7 @@ public:
         return QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_name16(m_stmt, i)));
     }
     qint64 ultimoInserito() const { return sqlite3_last_insert_rowid(m_db); }
+    sqlite3_stmt *stmt() const { return m_stmt; }
 
     // Done with the statement: it keeps no read of the file open.
     void fine()
@@ -550,6 +551,112 @@ sqlite3 *manigliaSqlite(const QSqlDatabase &db)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+int RigaLetta::colonne() const { return sqlite3_column_count(m_stmt); }
+
+QString RigaLetta::nome(int i) const
+{
+    return QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_name16(m_stmt, i)));
+}
+
+bool RigaLetta::nullo(int i) const { return sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
+
+QUtf8StringView RigaLetta::testo(int i) const
+{
+    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
+    if (!t)
+        return {};
+    return QUtf8StringView(t, sqlite3_column_bytes(m_stmt, i));
+}
+
+bool RigaLetta::colonnaData(int i) const
+{
+    const char *tipo = sqlite3_column_decltype(m_stmt, i);
+    return tipo && qstricmp(tipo, "DATE") == 0;
+}
+
+QString RigaLetta::testoMostrato(int i, bool data) const
+{
+    const QUtf8StringView u = testo(i);
+    if (data && u.size() == 10) {
+        // The ISO date the program stores, turned around in place.
+        const char *c = u.data();
+        char giorno[10] = {c[8], c[9], '/', c[5], c[6], '/', c[0], c[1], c[2], c[3]};
+        const auto numero = [](const char *d, int n) {
+            int v = 0;
+            for (int k = 0; k < n; ++k) {
+                if (d[k] < '0' || d[k] > '9') return -1;
+                v = v * 10 + (d[k] - '0');
+            }
+            return v;
+        };
+        if (c[4] == '-' && c[7] == '-' && QDate::isValid(numero(c, 4), numero(c + 5, 2), numero(c + 8, 2)))
+            return QString::fromLatin1(giorno, 10);
+    }
+    const QString t = QString::fromUtf8(u.data(), u.size());
+    if (data) {
+        const QString giorno = Database::dateTextFromIso(t);
+        if (!giorno.isEmpty())
+            return giorno;
+    }
+    return t;
+}
+
+qint64 RigaLetta::intero(int i) const { return sqlite3_column_int64(m_stmt, i); }
+
+bool Database::leggiFile(const QString &percorso, const QString &sql,
+                         const std::function<bool(const RigaLetta &)> &riga, QString *error,
+                         QStringList *nomiColonne)
+{
+    if (!QFileInfo(percorso).isFile()) {
+        imposta(error, QStringLiteral("Il file %1 non esiste").arg(percorso));
+        return false;
+    }
+    if (!intestazioneSqlite(percorso)) {
+        imposta(error, QStringLiteral("Il file %1 non è un database").arg(percorso));
+        return false;
+    }
+    sqlite3 *h = nullptr;
+    const QByteArray nome = QFile::encodeName(percorso);
+    // The connection lives within this call, on this thread: the engine's locks on every value
+    // read would be wasted.
+    if (sqlite3_open_v2(nome.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        imposta(error, QStringLiteral("Impossibile aprire %1: %2")
+                           .arg(percorso, QString::fromUtf8(h ? sqlite3_errmsg(h) : "")));
+        sqlite3_close_v2(h);
+        return false;
+    }
+    // A write in progress on the program's own connection holds the file for a moment.
+    sqlite3_busy_timeout(h, 5000);
+    bool ok = false;
+    {
+        Istruzione q;
+        bool presente = false;
+        if (q.prepara(h, sql, error) && q.esegui({}, &presente, error)) {
+            ok = true;
+            const RigaLetta vista(q.stmt());
+            if (nomiColonne) {
+                nomiColonne->clear();
+                for (int i = 0; i < q.colonne(); ++i)
+                    *nomiColonne << q.nomeColonna(i);
+            }
+            while (presente && riga(vista)) {
+                const int esito = sqlite3_step(q.stmt());
+                presente = esito == SQLITE_ROW;
+                if (esito != SQLITE_ROW && esito != SQLITE_DONE) {
+                    imposta(error, QString::fromUtf8(sqlite3_errmsg(h)));
+                    ok = false;
+                    break;
+                }
+            }
+            q.fine();
+        }
+    }
+    sqlite3_close_v2(h);
+    return ok;
+}
 
 struct Recordset::Impl
 {

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QUtf8StringView>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
@@ -16,6 +17,31 @@
 #include <vector>
 
 class Recordset;
+struct sqlite3_stmt;
+
+// One row of a read made with Database::leggiFile: the values as the file holds them, handed over
+// without copies; texts are valid only during the call that received the row.
+class RigaLetta
+{
+public:
+    int colonne() const;
+    QString nome(int i) const;          // the column's name in the result
+    bool nullo(int i) const;
+    // The stored text as the file holds it, UTF-8, read without conversion (empty for a field with
+    // no value).
+    QUtf8StringView testo(int i) const;
+    // Whether column i comes from a column declared DATE.
+    bool colonnaData(int i) const;
+    // The text a list shows: dates of DATE columns as "DD/MM/YYYY", an empty field as "".
+    // `data`: the column is a DATE one (colonnaData, asked once for all the rows).
+    QString testoMostrato(int i, bool data) const;
+    qint64 intero(int i) const;
+
+private:
+    friend class Database;
+    explicit RigaLetta(sqlite3_stmt *s) : m_stmt(s) {}
+    sqlite3_stmt *m_stmt;
+};
 
 class Database
 {
@@ -40,6 +66,16 @@ public:
     // Returns false on error; `row` may return false to stop early.
     bool query(const QString &sql, const QVariantList &params,
                const std::function<bool(const QSqlQuery &)> &row, QString *error = nullptr);
+
+    // Reads `sql` from the database file at `percorso` on a read-only connection of its own,
+    // handing each row to `riga` (which may return false to stop). The reads of the whole archive
+    // go this way: a load, the list of all draws. It leaves the journal of connections open on
+    // the same file alone and costs no disk writes. False with the reason when the file is missing,
+    // is no database, or the SQL fails.
+    // `nomiColonne`, when given, receives the names of the result's columns, rows or none.
+    static bool leggiFile(const QString &percorso, const QString &sql,
+                          const std::function<bool(const RigaLetta &)> &riga, QString *error = nullptr,
+                          QStringList *nomiColonne = nullptr);
 
     bool transaction();
     bool commit();
