@@ -20,7 +20,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
-class QToolButton;
 class VaiUltimaEstrazione;
 struct ControlloEstrazione;
 
@@ -111,7 +110,7 @@ public:
     VaiUltimaEstrazione *Command4 = nullptr;
     QLabel *pAN_DC = nullptr, *LBLESTRAZIONE = nullptr;
     QPushButton *Command6 = nullptr;
-    QToolButton *CmDHelp = nullptr;
+    QPushButton *CmDHelp = nullptr;
     QLabel *Label10 = nullptr, *LBLAGGIORNATO = nullptr, *Label1 = nullptr, *Label2 = nullptr;
     std::array<QLabel *, 11> label_r{};       // [1..10]: "BA" .. "VE"
     QLabel *Label11 = nullptr;                 // "NAZ"
@@ -132,12 +131,12 @@ public:
 
     // Page "Elenco estrazioni"
     QPushButton *Command11 = nullptr, *Command14 = nullptr, *Command13 = nullptr;
-    QToolButton *Command22 = nullptr;
+    QPushButton *Command22 = nullptr;
     QLabel *Label9 = nullptr;
     Grid *FgDB = nullptr;
 
     // Page "Salvataggi"
-    QToolButton *Command23 = nullptr;
+    QPushButton *Command23 = nullptr;
     QLabel *Label8 = nullptr;
     QPushButton *Command10 = nullptr;
     QLabel *Label13 = nullptr;
@@ -151,7 +150,7 @@ public:
     QPushButton *Command15 = nullptr;
 
     // Page "Aggiornamenti"
-    QToolButton *Command25 = nullptr;
+    QPushButton *Command25 = nullptr;
     QLabel *Label19 = nullptr;
     Grid *FgImporta = nullptr;
     QPushButton *Command18 = nullptr;
