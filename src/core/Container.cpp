@@ -184,16 +184,18 @@ void Container::ImpostazioniArchivioModello()
     Lbl_Ev->setText(QString::number(Lbl_fineNE->text().toInt() - Lbl_inizioNE->text().toInt() + 1));
 }
 
-void Container::aggiungi(QWidget *finestra, bool ridimensionabile)
+void Container::aggiungi(QWidget *finestra, bool ingrandibile)
 {
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow *sub = m_area->addSubWindow(finestra);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     Qt::WindowFlags f = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowCloseButtonHint;
-    if (ridimensionabile) f |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    // Every border is fixed; a window that can be maximized has that box alone, no minimize box.
+    if (ingrandibile)
+        f |= Qt::WindowMaximizeButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     sub->setWindowFlags(f);
-    if (!ridimensionabile) sub->setFixedSize(sub->sizeHint());
+    if (!ingrandibile) sub->setFixedSize(sub->sizeHint());
 }
 
 void Container::porgi(QWidget *finestra)

@@ -42,13 +42,14 @@ public:
     void CmDHelp_Click();
 
     // Shows `finestra` (made by `crea` when it does not exist) inside the area and brings it to the
-    // front; a closed window is gone, so the next press builds it afresh with its load step.
+    // front; a closed window is gone, so the next press builds it afresh with its load step. No
+    // window can be resized by dragging its border; an `ingrandibile` one has a maximize box.
     template <class W>
-    W *mostra(QPointer<W> &finestra, bool ridimensionabile = false)
+    W *mostra(QPointer<W> &finestra, bool ingrandibile = false)
     {
         if (!finestra) {
             finestra = new W();
-            aggiungi(finestra, ridimensionabile);
+            aggiungi(finestra, ingrandibile);
         }
         porgi(finestra);
         return finestra;
@@ -64,7 +65,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void aggiungi(QWidget *finestra, bool ridimensionabile);
+    void aggiungi(QWidget *finestra, bool ingrandibile);
     void porgi(QWidget *finestra);
     QToolButton *pulsante(const QString &nome, const QString &immagine, const QString &suggerimento);
 
