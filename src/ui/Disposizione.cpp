@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 QFont carattereProgramma()
@@ -95,6 +96,27 @@ QTabWidget *schede(QWidget *padre, const char *nome, int x, int y, int l, int a,
 QWidget *pagina(QTabWidget *schede, int indice)
 {
     return schede->widget(indice);
+}
+
+void linguetteUguali(QTabWidget *schede)
+{
+    const int n = schede->count();
+    if (n < 1) return;
+    // The style sheet gives the width of a tab's contents; the tab's own frame comes on top of it.
+    const int voluta = schede->width() / n;
+    auto imposta = [schede](int larghezza) {
+        schede->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }").arg(larghezza));
+    };
+    imposta(voluta);
+    imposta(2 * voluta - schede->tabBar()->tabRect(0).width());
+}
+
+void sullaLinguetta(QTabWidget *schede, int indice, QWidget *w)
+{
+    w->raise();
+    w->setVisible(schede->currentIndex() == indice);
+    QObject::connect(schede, &QTabWidget::currentChanged, w,
+                     [w, indice](int corrente) { w->setVisible(corrente == indice); });
 }
 
 void grassetto(QWidget *w, bool si)
