@@ -5,6 +5,7 @@
 #include "core/Tabelle.h"
 #include "core/Avvio.h"
 #include "analysis/rotondario/Rotondario.h"
+#include "analysis/cicliambi/CicliAMbi.h"
 #include "archive/Estrazioni_minielenco.h"
 #include "archive/archivio.h"
 #include "platform/BarraProgresso.h"
@@ -216,7 +217,10 @@ void Container::Command10_Click()
 void Container::Command3_Click() {}
 void Container::Command4_Click() {}
 void Container::Command5_Click() {}
-void Container::Command7_Click() {}
+void Container::Command7_Click()
+{
+    mostra(m_cicliambi);
+}
 void Container::Command8_Click() {}
 void Container::Command9_Click() {}
 void Container::Command2_Click()
