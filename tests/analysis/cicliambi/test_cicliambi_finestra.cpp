@@ -239,3 +239,37 @@ TEST(FinestraPrincipaleCicliAMbi, GliAmbiNeiCicliSiApronoUnaVoltaERinasconoDopoL
     ASSERT_NE(nuova, nullptr);
     EXPECT_EQ(nuova->Combo_Cicli->currentText(), "15");
 }
+
+TEST_F(FinestraReale, ElaboraConIValoriDiApertura)
+{
+    const int n = NumeroEstrazioni();
+    f->Command1_Click();
+    ASSERT_EQ(f->Fg2->rows(), 16);
+    EXPECT_EQ(cella(f->Fg2, 1, 2), QString::number(n - 17));
+    EXPECT_EQ(cella(f->Fg2, 1, 5), archivio().data(n));
+    EXPECT_EQ(cella(f->Fg2, 15, 2), QString::number(n - 15 * 18 + 1));
+    EXPECT_EQ(cella(f->Fg2, 15, 3), archivio().data(n - 15 * 18 + 1));
+
+    // Every ambo of the 90 numbers, ranked by "CC" on Bari, each row as the engine counts it.
+    ASSERT_EQ(f->Fg1->rows(), 4006);
+    ASSERT_EQ(f->Fg1->cols(), 20);
+    InsiemeNumeri tutti{};
+    tutti.fill(true);
+    std::array<bool, NumeroRuote> bari{};
+    bari[BA] = true;
+    const ColpiAmbi r = contaColpi(archivio(), tagliaCicli(n, 18, 15), 15, bari, ambiDeiNumeri(tutti));
+    int precedente = 15;
+    for (int riga = 1; riga <= 4005; ++riga) {
+        const int i = cella(f->Fg1, riga, 0).toInt() - 1;
+        ASSERT_EQ(cella(f->Fg1, riga, 1).toInt(), r.ambi[size_t(i)].n1);
+        ASSERT_EQ(cella(f->Fg1, riga, 2).toInt(), r.ambi[size_t(i)].n2);
+        const int cc = cella(f->Fg1, riga, 3).toInt();
+        ASSERT_EQ(cc, r.cc[size_t(i)]);
+        ASSERT_EQ(cella(f->Fg1, riga, 4).toInt(), r.np[size_t(i)]);
+        ASSERT_LE(cc, precedente);
+        precedente = cc;
+        for (int k = 1; k <= 15; ++k)
+            ASSERT_EQ(cella(f->Fg1, riga, 4 + k), r.colpo(i, k) ? QString::number(r.colpo(i, k)) : QString());
+    }
+    EXPECT_GE(cella(f->Fg1, 1, 3).toInt(), 3);
+}
