@@ -100,15 +100,9 @@ QWidget *pagina(QTabWidget *schede, int indice)
 
 void linguetteUguali(QTabWidget *schede)
 {
-    const int n = schede->count();
-    if (n < 1) return;
-    // The style sheet gives the width of a tab's contents; the tab's own frame comes on top of it.
-    const int voluta = schede->width() / n;
-    auto imposta = [schede](int larghezza) {
-        schede->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }").arg(larghezza));
-    };
-    imposta(voluta);
-    imposta(2 * voluta - schede->tabBar()->tabRect(0).width());
+    // In document mode the tab bar spans the whole control, and expanding tabs share it evenly.
+    schede->setDocumentMode(true);
+    schede->tabBar()->setExpanding(true);
 }
 
 void sullaLinguetta(QTabWidget *schede, int indice, QWidget *w)
