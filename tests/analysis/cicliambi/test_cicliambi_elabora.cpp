@@ -4,6 +4,7 @@
 #include "core/Container.h"
 #include "core/Tabelle.h"
 #include "platform/BarraProgresso.h"
+#include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/Disposizione.h"
 #include "ui/ParametriCiclo.h"
@@ -402,4 +403,31 @@ TEST_F(FinestraQuaranta, INumeriSegnatiSiEvidenzianoInVerde)
     EXPECT_EQ(sfondo(f->FgRuote, 4, 41), VerdePuro);   // draw 20, Roma, position 3
     f->FgX_Click();   // a second click on 50 takes it away
     EXPECT_EQ(sfondo(f->FgRuote, 4, 41), Bianco);
+}
+
+TEST_F(FinestraQuaranta, CopiaTabellaMetteLElencoNegliAppunti)
+{
+    scegli(f->Fg90, VerdePuro, {3, 4});
+    f->Combo_Cicli->scegliTesto("2");
+    f->Command1_Click();
+    f->Command11_Click();
+    EXPECT_EQ(Appunti::testo(), "  \tN1 \tN2 \tCC\tNP\t1\t2\n1\t3\t4\t2\t2\t1\t1");
+}
+
+TEST_F(FinestraQuaranta, UnaRicercaOltreIlMassimoDellaBarraLoAlza)
+{
+    // Draws added by a reload while the window is open: the bar still ends on the old last draw.
+    NumeriEstrazione vuota{};
+    programma().archivio.aggiungi("28/02/2001", vuota);
+    programma().archivio.aggiungi("01/03/2001", vuota);
+    archivioModelloTutto();
+    EXPECT_EQ(f->Hs2->maximum(), 40);
+    dialoghi.risposteInput = {QString("41")};
+    f->Command61_Click();
+    EXPECT_EQ(f->Hs2->maximum(), 42);
+    EXPECT_EQ(f->Riferimento, 41);
+    EXPECT_EQ(f->Label3->text(), "41 28/02/2001");
+    EXPECT_EQ(f->Label8->text(), "1");
+    f->Command79_Click();
+    EXPECT_EQ(f->Riferimento, 42);
 }
