@@ -12,6 +12,7 @@
 #include "ui/ParametriCiclo.h"
 #include "ui/SelettorePosizioni.h"
 #include "ui/SelettoreRuote.h"
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
