@@ -459,27 +459,46 @@ void Ciclo2::Command12_Click()
     }
 
     {
-        // The numbers of each cycle grouped by their count, 0 to the largest.
+        // The numbers of each cycle grouped by their count, 0 to the largest, two digits each.
+        static const std::array<QString, 91> dueCifre = [] {
+            std::array<QString, 91> t;
+            for (int n = 0; n <= 90; ++n) t[size_t(n)] = formatta(n, "00");
+            return t;
+        }();
+        const int colonne = presenze.massimo + 5;
+        std::vector<QString> gruppi(cicli.size() * size_t(presenze.massimo + 1));
+        auto gruppo = [&](int k, int q) -> QString & { return gruppi[size_t(k) * size_t(presenze.massimo + 1) + size_t(q)]; };
+        for (int k = 0; k < int(cicli.size()); ++k)
+            for (int n = 1; n <= 90; ++n) {
+                QString &g = gruppo(k, presenze.conteggi[k][n]);
+                if (!g.isEmpty()) g += '-';
+                g += dueCifre[size_t(n)];
+            }
+
         Grid::Batch lotto(*FgMax);
         FgMax->setRows(1);
         FgMax->setCols(4);
         FgMax->setRows(righe);
-        FgMax->setCols(presenze.massimo + 5);
-        for (int k = 0; k <= presenze.massimo; ++k) FgMax->setTextMatrix(0, k + 4, intero(k));
-        for (int k = 0; k < int(cicli.size()); ++k) {
-            const int r = k + 1;
+        FgMax->setCols(colonne);
+        for (int q = 0; q <= presenze.massimo; ++q) FgMax->setTextMatrix(0, q + 4, intero(q));
+        for (int r = 1; r <= ultima; ++r)
             for (int c = 0; c < 4; ++c) FgMax->setTextMatrix(r, c, FgCicli->textMatrix(r, c));
-            std::vector<QString> gruppi(size_t(presenze.massimo + 1));
-            for (int n = 1; n <= 90; ++n) {
-                QString &g = gruppi[size_t(presenze.conteggi[k][n])];
-                if (!g.isEmpty()) g += '-';
-                g += formatta(n, "00");
-            }
-            for (int q = 0; q <= presenze.massimo; ++q) FgMax->setTextMatrix(r, q + 4, gruppi[size_t(q)]);
-        }
-        FgMax->autoSize(0, FgMax->cols() - 1);
+        FgMax->setRangeBold(0, 4, 0, colonne - 1, true);
+        // Every column is sized to its content. The lists are two-digit numbers joined by dashes,
+        // so the longest list of a column is its widest: the columns are sized while each holds
+        // its longest list alone, and the shorter ones are written after.
+        std::vector<int> piuLunga(size_t(presenze.massimo + 1), -1);
+        for (int q = 0; q <= presenze.massimo; ++q)
+            for (int k = 0; k < int(cicli.size()); ++k)
+                if (piuLunga[size_t(q)] < 0 || gruppo(k, q).size() > gruppo(piuLunga[size_t(q)], q).size())
+                    piuLunga[size_t(q)] = k;
+        for (int q = 0; q <= presenze.massimo; ++q)
+            if (piuLunga[size_t(q)] >= 0)
+                FgMax->setTextMatrix(piuLunga[size_t(q)] + 1, q + 4, gruppo(piuLunga[size_t(q)], q));
+        FgMax->autoSize(0, colonne - 1);
+        for (int k = 0; k < int(cicli.size()); ++k)
+            for (int q = 0; q <= presenze.massimo; ++q) FgMax->setTextMatrix(k + 1, q + 4, gruppo(k, q));
         centraColonne(FgMax);
-        FgMax->setRangeBold(0, 4, 0, FgMax->cols() - 1, true);
         if (ultima >= 1) {
             FgMax->setRangeBackColor(1, 3, ultima, 3, ColoreGialloChiaro);
             FgMax->setRangeBackColor(1, 1, ultima, 2, ColoreVerdeChiaro);

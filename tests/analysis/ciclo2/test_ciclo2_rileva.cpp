@@ -199,10 +199,19 @@ TEST_F(FinestraCiclo2, RilevaCicliSullArchivioReale)
     const int colonna = 4 + conteggio.toInt();
     EXPECT_TRUE(testo(f->FgMax, 1, colonna).contains(formatta(primo, "00")));
 
+    // Every column of the grouped counts is as wide as its widest text.
+    ruote({BA, NA, RO, NZ});
+    f->Command12_Click();
+    std::vector<int> larghezze;
+    for (int c = 0; c < f->FgMax->cols(); ++c) larghezze.push_back(f->FgMax->colWidth(c));
+    f->FgMax->autoSize(0, f->FgMax->cols() - 1);
+    for (int c = 0; c < f->FgMax->cols(); ++c) EXPECT_EQ(f->FgMax->colWidth(c), larghezze[size_t(c)]) << c;
+
     // A reference ten draws before the last and "Colpi" 30: the window of cycle 1 reaches the
     // last draw and beyond; the indices past it count nothing.
     f->Hs2->setValue(n - 10);
     imposta(15, 18, 0, 30);
+    ruote({BA});
     f->Command12_Click();
     EXPECT_EQ(testo(g, 1, 3), QString::number(n + 2));
     int riga1 = 0;
