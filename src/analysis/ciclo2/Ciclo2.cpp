@@ -128,7 +128,8 @@ void Ciclo2::costruisci()
 
     // ---- Verification grid and outcome tables ----
     Fg1 = griglia(this, "Fg1", 60, 7200, 13935, 3855, 50, 17, 1, 0,
-                  QString::fromUtf8("N° C|Inizio|Fine  |Gioco |Colpo|B|C|F|G|M|N|P|R|T|V|Z|Sorti  "));
+                  QString::fromUtf8("N° C|Inizio|Fine  |Gioco |Colpo|B|C|F|G|M|N|P|R|T|V|Z|Sorti  "),
+                  330);   // a wheel column holds a number whole
     FgStat = griglia(this, "FgStat", 15270, 7200, 2985, 2655, 11, 6, 1, 1, "|1|2|3|4|5");
     FgStat->setFontBold(true);
     FgStat->setColWidth(0, 270);

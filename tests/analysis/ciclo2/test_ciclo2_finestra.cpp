@@ -27,6 +27,11 @@ TEST_F(FinestraCiclo2, OgniPaginaMostraITestiInteri)
     }
     f->SSTab2->setCurrentIndex(0);
     f->Command12_Click();
+    f->FgCicli->setRow(2);
+    f->FgCicli->setCol(4 + 16);
+    f->FgCicli_Click();
+    f->FgCicli_DblClick();
+    f->Command6_Click();
     scatta(f.get(), "ciclo2_rileva");
     EXPECT_TRUE(testiTagliati(f.get()).isEmpty()) << testiTagliati(f.get()).join('\n').toStdString();
     f->SSTab2->setCurrentIndex(1);
@@ -202,4 +207,7 @@ TEST(Ciclo2DallaFinestraPrincipale, IlPulsanteModuloCicliLaApreUnaVoltaERifattaD
     EXPECT_FALSE(nuova->FgR->scelta(NA));
     // The fixed size of the window holds its whole client area.
     EXPECT_GE(c.area()->activeSubWindow()->width(), px(18345));
+    c.resize(1400, 950);
+    c.show();
+    scatta(&c, "ciclo2_nella_principale");
 }
