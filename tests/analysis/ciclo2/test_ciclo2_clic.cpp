@@ -86,6 +86,17 @@ TEST_F(ClicCicli, UnClicSullIntestazioneNonFaNulla)
     const QPoint cella(v->columnViewportPosition(40 + 3) + 5, v->rowViewportPosition(2) + 5);
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, cella);
     EXPECT_EQ(f->Label16->text(), "40");
+
+    // On the grouped counts a double click on a header opens no list, whatever cell is current.
+    f->SSTab2->setCurrentIndex(1);
+    clic(f->FgMax, 3, 6);
+    QTableView *testataMax = f->FgMax->view()->findChildren<QTableView *>().value(0);
+    ASSERT_NE(testataMax, nullptr);
+    const QPoint titolo(f->FgMax->view()->columnViewportPosition(6) + 5, 5);
+    QTest::mouseClick(testataMax->viewport(), Qt::LeftButton, {}, titolo);
+    QTest::mouseDClick(testataMax->viewport(), Qt::LeftButton, {}, titolo);
+    EXPECT_EQ(Frm90::aperta(), nullptr);
+    EXPECT_TRUE(segni(f->FgMax, 4).empty());
 }
 
 TEST_F(FinestraCiclo2, ClicPrimaDelRilevamento)
