@@ -4,6 +4,7 @@
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "core/Avvio.h"
+#include "analysis/ciclo2/Ciclo2.h"
 #include "analysis/rotondario/Rotondario.h"
 #include "analysis/cicliambi/CicliAMbi.h"
 #include "archive/Estrazioni_minielenco.h"
@@ -214,7 +215,10 @@ void Container::Command10_Click()
 {
     mostra(m_rotondario);
 }
-void Container::Command3_Click() {}
+void Container::Command3_Click()
+{
+    mostra(m_ciclo2);
+}
 void Container::Command4_Click() {}
 void Container::Command5_Click() {}
 void Container::Command7_Click()
