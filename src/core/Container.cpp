@@ -4,6 +4,7 @@
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "core/Avvio.h"
+#include "analysis/amboltre/AmboOltreFrm.h"
 #include "analysis/rotondario/Rotondario.h"
 #include "archive/Estrazioni_minielenco.h"
 #include "archive/archivio.h"
@@ -217,7 +218,10 @@ void Container::Command3_Click() {}
 void Container::Command4_Click() {}
 void Container::Command5_Click() {}
 void Container::Command7_Click() {}
-void Container::Command8_Click() {}
+void Container::Command8_Click()
+{
+    mostra(m_amboOltre);
+}
 void Container::Command9_Click() {}
 void Container::Command2_Click()
 {

@@ -18,7 +18,8 @@ SelezionaTutte::SelezionaTutte(bool scegli, Grid *griglia, int riga, int c1, int
 void SelezionaTutte::premi()
 {
     if (m_griglia)
-        m_griglia->setRangeBackColor(m_riga, m_c1, m_riga, m_c2, m_scegli ? m_selezione : Bianco);
+        m_griglia->setRangeBackColor(m_riga, m_c1, qMax(m_riga, m_ultima), m_c2,
+                                     m_scegli ? m_selezione : Bianco);
 }
 
 void SelezionaTutte::mousePressEvent(QMouseEvent *e)
