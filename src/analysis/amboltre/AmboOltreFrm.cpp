@@ -247,6 +247,8 @@ void AmboOltreFrm::Form_Load()
     FgD->setRangeBackColor(0, 0, 8, 9, VerdePuro);
     FgF->setRangeBackColor(1, 1, 3, 10, VerdePuro);
 
+    TipiRuote = TipiCoppieRuote::predefiniti();
+
     ComboC->riempi(1, 60);
     ComboC->scegli(8);
     ComboNC->riempi(1, 500);
@@ -301,6 +303,30 @@ void AmboOltreFrm::ConfiguraParametri()
     update();
 }
 
+void AmboOltreFrm::RilevaSommeDifferenze()
+{
+    FiltriAmbo &f = Filtri;
+    f.SommeConsentite.fill(false);
+    f.DifferenzeConsentite.fill(false);
+    // A cell allows the number it holds, exactly when it is green.
+    for (int r = 0; r <= 8; ++r)
+        for (int c = 0; c <= 9; ++c) {
+            const int s = int(FgS->valueMatrix(r, c)), d = int(FgD->valueMatrix(r, c));
+            if (FgS->cellBackColor(r, c) == VerdePuro && s >= 1 && s <= 90) f.SommeConsentite[s] = true;
+            if (FgD->cellBackColor(r, c) == VerdePuro && d >= 1 && d <= 90) f.DifferenzeConsentite[d] = true;
+        }
+    f.DecineConsentite.fill(false);
+    f.CadenzeConsentite.fill(false);
+    f.FigureConsentite.fill(false);
+    for (int c = 1; c <= 10; ++c) {
+        const int cifra = int(FgF->valueMatrix(0, c));
+        if (cifra < 0 || cifra > 9) continue;
+        if (FgF->cellBackColor(1, c) == VerdePuro) f.DecineConsentite[cifra] = true;
+        if (FgF->cellBackColor(2, c) == VerdePuro) f.CadenzeConsentite[cifra] = true;
+        if (FgF->cellBackColor(3, c) == VerdePuro) f.FigureConsentite[cifra] = true;
+    }
+}
+
 void AmboOltreFrm::HsFine_Change() { HsFine->cambia(); }
 void AmboOltreFrm::Command8_Click() { Command8->premi(); }
 void AmboOltreFrm::Command10_Click() { Command10->premi(); }
@@ -324,8 +350,10 @@ void AmboOltreFrm::FgD_Click() { CommutaSelezione(*FgD, VerdePuro); }
 
 void AmboOltreFrm::FgF_Click()
 {
-    // A click on a heading (digits, row names or the corner) picks nothing.
-    if (FgF->mouseRow() < 1 || FgF->mouseCol() < 1) return;
+    // A click on a heading (digits, row names or the corner) picks nothing: it leaves the current
+    // cell where the last pick put it.
+    const int r = FgF->mouseRow(), c = FgF->mouseCol();
+    if ((r >= 0 && r < FgF->fixedRows()) || (c >= 0 && c < FgF->fixedCols())) return;
     CommutaSelezione(*FgF, VerdePuro);
 }
 

@@ -5,6 +5,7 @@
 // versions; a summary of hits and of positive, negative and open cases.
 // Controls carry the names (and objectName) the program has always given them; handlers are
 // public so that the main window and the tests can run them as the user would.
+#include "analysis/amboltre/RicercaCasi.h"
 #include "core/Archivio.h"
 #include <QWidget>
 #include <array>
@@ -42,16 +43,22 @@ public:
     long ContaCasi = 0;
     std::array<bool, NumeroRuote> RuoteScelte{};
     std::array<bool, 6> PosizioniScelte{};   // [1..5]
-    std::array<bool, 7> RuoteTipo{};
+    std::array<bool, NumeroTipiRuote> RuoteTipo{};
     bool PosAdiacentiR1 = false;
     bool PosAdiacentiR2 = false;
     bool IsotopiaAttiva = false;
     bool PosizioneEsatta = false;
     int TipoIsotopia = 2;
+    // The allowed sums, differences, decades, cadences and figures, as the filter page was when the
+    // last run started.
+    FiltriAmbo Filtri;
+    // The wheel pairs of each type; Bari-Venezia is adjacent as the last run set it.
+    TipiCoppieRuote TipiRuote;
 
     // ---- Handlers ----
     void Form_Load();
     void ConfiguraParametri();
+    void RilevaSommeDifferenze();
     void HsFine_Change();
     void Command8_Click();    // end draw by index
     void Command10_Click();   // end draw by date
@@ -95,7 +102,7 @@ public:
     SelezionaTutte *Label6 = nullptr, *Label9 = nullptr;
     SelettorePosizioni *Fgp = nullptr;
     SelezionaTutte *Label32 = nullptr, *Label30 = nullptr;
-    std::array<QCheckBox *, 7> Ch_RuoteTipo{};
+    std::array<QCheckBox *, NumeroTipiRuote> Ch_RuoteTipo{};
     QCheckBox *Check2 = nullptr;           // "BA-VE Adiacenti"
     QCheckBox *ChPosAdi = nullptr, *ChPosAdi2 = nullptr;
     QGroupBox *Frame1 = nullptr;
