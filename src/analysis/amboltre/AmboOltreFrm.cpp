@@ -6,6 +6,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/Guida.h"
+#include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/Colorazione.h"
 #include "ui/CommutaSelezione.h"
@@ -142,6 +143,8 @@ void AmboOltreFrm::costruisci()
     Label13 = etichetta(this, "Label13", "Ambata A2", 5670, 1710);
     Label12 = etichetta(this, "Label12", "Ambi A1-B1 e A1-B2 e A2-B1 e A2-B2", 5670, 1920);
     Label7 = etichetta(this, "Label7", "Quartina A1-A2-B1-B2", 5670, 2130);
+    connect(Command3, &QPushButton::clicked, this, &AmboOltreFrm::Command3_Click);
+    connect(Command5, &QPushButton::clicked, this, &AmboOltreFrm::Command5_Click);
 
     // ---- Summary, help, "Visualizza tutti i numeri" ----
     FgX = posa(new Grid, this, "FgX", 11430, 30, 3045, 1935);
@@ -382,4 +385,88 @@ void AmboOltreFrm::Command6_Click()
     Label16_Click();
     Label18_Click();
     Label26_Click();
+}
+
+// ---- The two runs ----
+
+void AmboOltreFrm::Command3_Click() { esegui(Versione::Prima); }
+void AmboOltreFrm::Command5_Click() { esegui(Versione::Seconda); }
+
+ParametriCasi AmboOltreFrm::parametri(Versione versione) const
+{
+    ParametriCasi p;
+    p.versione = versione;
+    p.fine = IndiceFine;
+    p.partenza = IndicePartenza;
+    p.maxCasi = MaxCasi;
+    p.numeroColpi = NumeroColpi;
+    p.ruote = RuoteScelte;
+    p.posizioni = PosizioniScelte;
+    p.tipiRuote = RuoteTipo;
+    p.coppie = TipiRuote;
+    p.filtri = Filtri;
+    p.posAdiacentiR1 = PosAdiacentiR1;
+    p.posAdiacentiR2 = PosAdiacentiR2;
+    p.isotopiaAttiva = IsotopiaAttiva;
+    p.tipoIsotopia = TipoIsotopia;
+    p.posizioneEsatta = PosizioneEsatta;
+    p.ordineR1 = {Ch_NC->isChecked(), Ch_Nd->isChecked()};
+    p.ordineR2 = {Ch_X1->isChecked(), Ch_X2->isChecked()};
+    return p;
+}
+
+void AmboOltreFrm::esegui(Versione versione)
+{
+    const Ordine r1{Ch_NC->isChecked(), Ch_Nd->isChecked()}, r2{Ch_X1->isChecked(), Ch_X2->isChecked()};
+    if (opzioniOrdineIncoerenti(Ch_PE->isChecked(), r1, r2)) {
+        dialoghi().messaggio(this,
+                             QStringLiteral("Attenzione: i check Posizione esatta e numeri crescenti o "
+                                            "descescenti R1 e R2 sono settati erroneamente."),
+                             QStringLiteral("Avviso"), IconaMessaggio::Informazione);
+        return;
+    }
+    TipiRuote.impostaBariVenezia(Check2->isChecked());
+    RilevaSommeDifferenze();
+    SSTab1->setCurrentIndex(0);
+    ConfiguraParametri();
+
+    CursoreAttesa attesa;
+    const RisultatoCasi r = cercaCasi(archivio(), parametri(versione));
+    scriviCasi(r);
+}
+
+void AmboOltreFrm::scriviCasi(const RisultatoCasi &r)
+{
+    Grid &g = *Fg1;
+    Grid::Batch lotto(g);
+    const Archivio &a = archivio();
+    const bool tuttiINumeri = Check1->isChecked();
+    g.setRows(1 + int(r.casi.size()));
+    int riga = 0;
+    for (const Caso &k : r.casi) {
+        ++riga;
+        ContaCasi = riga;
+        const QString data = a.data(k.estrazione);
+        g.setTextMatrix(riga, 0, QString::number(riga));
+        g.setTextMatrix(riga, 1, QString::number(k.estrazione));
+        g.setTextMatrix(riga, 2, data);
+        g.setTextMatrix(riga, 4, QString::number(k.estrazione + 1));
+        g.setTextMatrix(riga, 5, QString::number(k.estrazione + NumeroColpi));
+        g.setTextMatrix(riga, 7, QString::number(k.r1));
+        g.setTextMatrix(riga, 8, SigleRuote[k.r1]);
+        g.setTextMatrix(riga, 14, QString::number(k.estrazione));
+        g.setTextMatrix(riga, 15, data);
+        g.setTextMatrix(riga, 16, QString::number(k.r2));
+        g.setTextMatrix(riga, 17, SigleRuote[k.r2]);
+        // The numbers of both wheels: the pair's own always, coloured, the others when asked.
+        const struct { int ruota, prima, seconda, colonna; Colore colore; } ruote[] = {
+            {k.r1, k.p1, k.p2, 8, GialloPuro}, {k.r2, k.q1, k.q2, 17, VerdePuro}};
+        for (const auto &w : ruote)
+            for (int pos = 1; pos <= 5; ++pos) {
+                const bool coppia = pos == w.prima || pos == w.seconda;
+                if (!coppia && !tuttiINumeri) continue;
+                g.setTextMatrix(riga, w.colonna + pos, QString::number(a.numero(k.estrazione, w.ruota, pos)));
+                if (coppia) g.setCellBackColor(riga, w.colonna + pos, w.colore);
+            }
+    }
 }

@@ -88,6 +88,8 @@ public:
     void Label26_Click();
     void Command2_Click();    // "SELEZIONA TUTTI"
     void Command6_Click();    // "DESELEZIONA TUTTI"
+    void Command3_Click();    // "VERSIONE 1"
+    void Command5_Click();    // "VERSIONE 2"
 
     // ---- Controls ----
     BarraEstrazione *HsFine = nullptr;
@@ -132,4 +134,7 @@ public:
 private:
     void costruisci();
     void costruisciFiltri(QWidget *pagina);
+    void esegui(Versione versione);
+    ParametriCasi parametri(Versione versione) const;
+    void scriviCasi(const RisultatoCasi &r);
 };

@@ -1,6 +1,8 @@
 #include "analysis/amboltre/RicercaCasi.h"
 #include "core/Tabelle.h"
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 int sommaNovanta(int a, int b)
 {
@@ -60,4 +62,107 @@ bool FiltriAmbo::ammette(int a, int b) const
            DecineConsentite[DecinaNumero[a]] && DecineConsentite[DecinaNumero[b]] &&
            CadenzeConsentite[CadenzaNumero[a]] && CadenzeConsentite[CadenzaNumero[b]] &&
            FigureConsentite[FiguraNumero[a]] && FigureConsentite[FiguraNumero[b]];
+}
+
+// ---- The scan ----
+
+bool opzioniOrdineIncoerenti(bool posizioneEsatta, const Ordine &r1, const Ordine &r2)
+{
+    return posizioneEsatta &&
+           ((r1.decrescenti && r2.crescenti) || (r1.crescenti && r2.decrescenti));
+}
+
+namespace {
+
+// What the scan works out once per run, so that each draw costs table look-ups only.
+struct Preparazione
+{
+    // The first wheel's pairs of numbers (a at the lower position) that pass order and filters.
+    std::array<std::array<bool, 91>, 91> ambo{};
+    // The pairs of wheels of an admitted type, both chosen.
+    std::array<std::array<bool, NumeroRuote>, NumeroRuote> ruote{};
+    // The first wheel's position pairs, in the order the scan tries them.
+    std::vector<std::pair<int, int>> posizioniR1;
+    // [p1][p2][q1][q2]: the second wheel's positions allowed beside the first wheel's.
+    bool posizioniR2[6][6][6][6] = {};
+
+    explicit Preparazione(const ParametriCasi &p)
+    {
+        for (int x = 1; x <= 90; ++x)
+            for (int y = 1; y <= 90; ++y)
+                ambo[x][y] = p.ordineR1.ammette(x, y) && p.filtri.ammette(x, y);
+        for (int r1 = 0; r1 < NumeroRuote; ++r1)
+            for (int r2 = r1 + 1; r2 < NumeroRuote; ++r2)
+                ruote[r1][r2] = p.ruote[r1] && p.ruote[r2] && p.coppie.ammette(p.tipiRuote, r1, r2);
+        auto coppia = [&p](int x, int y, bool adiacenti) {
+            return p.posizioni[x] && p.posizioni[y] && (!adiacenti || y == x + 1);
+        };
+        for (int p1 = 1; p1 <= 4; ++p1)
+            for (int p2 = p1 + 1; p2 <= 5; ++p2) {
+                if (!coppia(p1, p2, p.posAdiacentiR1)) continue;
+                posizioniR1.push_back({p1, p2});
+                for (int q1 = 1; q1 <= 4; ++q1)
+                    for (int q2 = q1 + 1; q2 <= 5; ++q2) {
+                        bool ok = coppia(q1, q2, p.posAdiacentiR2);
+                        if (ok && p.isotopiaAttiva)
+                            ok = p.tipoIsotopia == 1 ? (q1 == p1 || q2 == p2) : (q1 == p1 && q2 == p2);
+                        posizioniR2[p1][p2][q1][q2] = ok;
+                    }
+            }
+    }
+};
+
+} // namespace
+
+RisultatoCasi cercaCasi(const Archivio &a, const ParametriCasi &p)
+{
+    RisultatoCasi r;
+    const Preparazione prep(p);
+    if (prep.posizioniR1.empty()) return r;
+
+    // Where each number stands on each wheel of the draw under scan (0: not drawn there), so that
+    // the first wheel's pair is looked up on a second wheel instead of searched for.
+    int8_t posizione[NumeroRuote][91];
+    const int inizio = std::min(p.fine, a.numeroEstrazioni());
+    for (int i = inizio; i >= std::max(1, p.partenza); --i) {
+        std::memset(posizione, 0, sizeof posizione);
+        for (int w = 0; w < NumeroRuote; ++w)
+            for (int k = 1; k <= 5; ++k) {
+                const int n = a.numero(i, w, k);
+                if (n >= 1 && n <= 90) posizione[w][n] = int8_t(k);
+            }
+
+        for (int r1 = BA; r1 <= VE; ++r1) {
+            if (!p.ruote[r1]) continue;
+            for (const auto &[p1, p2] : prep.posizioniR1) {
+                const int x = a.numero(i, r1, p1), y = a.numero(i, r1, p2);
+                if (!prep.ambo[x][y]) continue;
+                for (int r2 = r1 + 1; r2 < NumeroRuote; ++r2) {
+                    if (!prep.ruote[r1][r2]) continue;
+                    const int px = posizione[r2][x], py = posizione[r2][y];
+                    if (px == 0 || py == 0) continue;
+                    const int q1 = std::min(px, py), q2 = std::max(px, py);
+                    if (!prep.posizioniR2[p1][p2][q1][q2]) continue;
+                    const int c = a.numero(i, r2, q1), d = a.numero(i, r2, q2);
+                    if (p.posizioneEsatta && x != c) continue;
+                    if (!p.ordineR2.ammette(c, d)) continue;
+                    Caso caso;
+                    caso.estrazione = i;
+                    caso.r1 = r1;
+                    caso.p1 = p1;
+                    caso.p2 = p2;
+                    caso.a = x;
+                    caso.b = y;
+                    caso.r2 = r2;
+                    caso.q1 = q1;
+                    caso.q2 = q2;
+                    caso.c = c;
+                    caso.d = d;
+                    r.casi.push_back(caso);
+                }
+            }
+        }
+        if (int(r.casi.size()) >= p.maxCasi) break;
+    }
+    return r;
 }

@@ -6,6 +6,7 @@
 // RisultatoCasi into its grids.
 #include "core/Archivio.h"
 #include <array>
+#include <vector>
 
 // The wheel-pair types, in the order of their check boxes.
 enum TipoRuote { Tutte, Adiacenti, Diametrali, Gemelle, GMTV, CFRZ, BNP };
@@ -47,3 +48,66 @@ struct FiltriAmbo
 
 // The sum of a pair as the method reads it: (a + b) modulo 90, 0 read as 90.
 int sommaNovanta(int a, int b);
+
+// The order of the two numbers of a pair on one wheel, as the first and second number drawn: with
+// "crescenti" ticked the first must be the smaller, with "decrescenti" the larger; with both or
+// neither either order passes.
+struct Ordine
+{
+    bool crescenti = false;
+    bool decrescenti = false;
+    bool ammette(int primo, int secondo) const
+    {
+        if (crescenti == decrescenti) return true;
+        return crescenti ? primo < secondo : primo > secondo;
+    }
+};
+
+// "Posizione esatta" asks for the same order on both wheels, which opposite order options on the
+// two wheels can never give: the run refuses them.
+bool opzioniOrdineIncoerenti(bool posizioneEsatta, const Ordine &r1, const Ordine &r2);
+
+// The two versions of the method: the plays each one tests.
+enum class Versione { Prima = 1, Seconda = 2 };
+
+// What a run reads from the window.
+struct ParametriCasi
+{
+    Versione versione = Versione::Prima;
+    int fine = 0;             // the end draw: the scan's first (newest) draw
+    int partenza = 1;         // the scan's last (oldest) draw
+    int maxCasi = 20;         // the scan stops after the draw that brings the count to this
+    int numeroColpi = 9;      // draws tested after each case
+    std::array<bool, NumeroRuote> ruote{};
+    std::array<bool, 6> posizioni{};   // [1..5]
+    std::array<bool, NumeroTipiRuote> tipiRuote{};
+    TipiCoppieRuote coppie = TipiCoppieRuote::predefiniti();
+    FiltriAmbo filtri = FiltriAmbo::tutti();
+    bool posAdiacentiR1 = false;   // only the position pairs 1-2, 2-3, 3-4, 4-5 on the first wheel
+    bool posAdiacentiR2 = false;   // the same on the second wheel
+    bool isotopiaAttiva = false;
+    int tipoIsotopia = 2;          // 1: one position shared with the first wheel; 2: both
+    bool posizioneEsatta = false;  // the pair in the same order on both wheels
+    Ordine ordineR1, ordineR2;
+};
+
+// One case: draw `estrazione` holds the pair {a, b} on wheel r1 at positions p1 < p2 (a at p1) and
+// the same pair on wheel r2 > r1 at positions q1 < q2 (c at q1, d at q2).
+struct Caso
+{
+    int estrazione = 0;
+    int r1 = 0, p1 = 0, p2 = 0, a = 0, b = 0;
+    int r2 = 0, q1 = 0, q2 = 0, c = 0, d = 0;
+};
+
+struct RisultatoCasi
+{
+    std::vector<Caso> casi;   // newest draw first; within a draw by r1, p1, p2, r2
+};
+
+// Scans the draws from p.fine back to p.partenza. A case is a pair of chosen positions of a chosen
+// first wheel (Bari to Venezia) whose numbers pass the order and the pair filters, found again at
+// chosen positions of a later chosen wheel of an admitted wheel-pair type, within the position
+// options, the exact position and the second wheel's order. The scan stops once a whole draw has
+// brought the count to p.maxCasi or more, so the last draw's cases are all listed.
+RisultatoCasi cercaCasi(const Archivio &a, const ParametriCasi &p);
