@@ -412,6 +412,8 @@ ParametriCasi AmboOltreFrm::parametri(Versione versione) const
     p.posizioneEsatta = PosizioneEsatta;
     p.ordineR1 = {Ch_NC->isChecked(), Ch_Nd->isChecked()};
     p.ordineR2 = {Ch_X1->isChecked(), Ch_X2->isChecked()};
+    p.ambata = Ch1->isChecked();
+    p.ambiATutte = Ch2->isChecked();
     return p;
 }
 
@@ -468,5 +470,15 @@ void AmboOltreFrm::scriviCasi(const RisultatoCasi &r)
                 g.setTextMatrix(riga, w.colonna + pos, QString::number(a.numero(k.estrazione, w.ruota, pos)));
                 if (coppia) g.setCellBackColor(riga, w.colonna + pos, w.colore);
             }
+
+        const int previsti[] = {k.numeri.A1, k.numeri.A2, k.numeri.B1, k.numeri.B2};
+        for (int j = 0; j < 4; ++j) g.setTextMatrix(riga, 23 + j, QString::number(previsti[j]));
+        if (k.colpo > 0) {
+            g.setTextMatrix(riga, 28, QString::number(k.colpo));
+            g.setCellBackColor(riga, 0, VerdePuro);
+        }
+        g.setTextMatrix(riga, 29, k.ambata);
+        g.setTextMatrix(riga, 30, k.ambi);
+        if (k.ambiSuRuoteDelCaso) g.setCellBackColor(riga, 30, GialloPuro);
     }
 }

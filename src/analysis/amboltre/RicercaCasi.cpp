@@ -64,6 +64,107 @@ bool FiltriAmbo::ammette(int a, int b) const
            FigureConsentite[FiguraNumero[a]] && FigureConsentite[FiguraNumero[b]];
 }
 
+// ---- Forecasts and the test of a case ----
+
+Previsione previsione(int a, int b)
+{
+    auto doppio = [](int n) {
+        const int v = (2 * n) % 90;
+        return v == 0 ? 90 : v;
+    };
+    Previsione p;
+    p.A1 = doppio(std::max(a, b));
+    p.A2 = doppio(std::min(a, b));
+    p.B1 = sommaNovanta(a, b);
+    p.B2 = std::abs(a - b);
+    return p;
+}
+
+namespace {
+
+// The forecast numbers as the slots the plays are made of.
+enum Numero { NA1, NA2, NB1, NB2 };
+
+// An ambo as its entry writes it: the first number, ".", the second.
+struct Ambo
+{
+    Numero primo, secondo;
+};
+
+// What each version plays; the tests walk these tables, so the two versions share every step.
+struct ProveVersione
+{
+    Numero ambata;
+    std::vector<Ambo> ambiATutte;
+};
+
+const ProveVersione &prove(Versione v)
+{
+    static const ProveVersione prima{NA1, {{NB1, NA1}, {NB2, NA1}}};
+    static const ProveVersione seconda{NA2, {{NB1, NA1}, {NB2, NA1}, {NA2, NB1}, {NA2, NB2}}};
+    return v == Versione::Prima ? prima : seconda;
+}
+
+void aggiungiVoce(QString &cella, const QString &voce)
+{
+    if (cella.isEmpty())
+        cella = voce;
+    else
+        cella += QStringLiteral(" - ") + voce;
+}
+
+// Positions 1..5 of wheel w in draw t holding x or y (each position counted once).
+int presenze(const Archivio &a, int t, int w, int x, int y)
+{
+    int n = 0;
+    for (int k = 1; k <= 5; ++k) {
+        const int v = a.numero(t, w, k);
+        if (v != 0 && (v == x || v == y)) ++n;
+    }
+    return n;
+}
+
+QString voceAmbo(int w, int x, int y)
+{
+    return SigleRuote[w] + ' ' + QString::number(x) + '.' + QString::number(y);
+}
+
+void verificaCaso(const Archivio &a, const ParametriCasi &p, Caso &k, ContatoriEsiti &conta)
+{
+    const ProveVersione &v = prove(p.versione);
+    const std::array<int, 4> n = {k.numeri.A1, k.numeri.A2, k.numeri.B1, k.numeri.B2};
+    const int ultimo = std::min(k.estrazione + p.numeroColpi, a.numeroEstrazioni());
+    for (int t = k.estrazione + 1; t <= ultimo; ++t) {
+        bool vincita = false;
+        auto registra = [&](QString &cella, const QString &voce) {
+            k.colpo = t - k.estrazione;
+            aggiungiVoce(cella, voce);
+            vincita = true;
+        };
+        if (p.ambata) {
+            const int ambata = n[v.ambata];
+            for (int w : {k.r1, k.r2})
+                if (a.uscito(t, w, ambata)) {
+                    registra(k.ambata, SigleRuote[w] + ' ' + QString::number(ambata));
+                    ++conta.ambate;
+                }
+        }
+        if (p.ambiATutte)
+            for (const Ambo &ambo : v.ambiATutte) {
+                const int x = n[ambo.primo], y = n[ambo.secondo];
+                for (int w = BA; w <= VE; ++w)
+                    if (presenze(a, t, w, x, y) == 2) {
+                        registra(k.ambi, voceAmbo(w, x, y));
+                        if (w == k.r1 || w == k.r2) k.ambiSuRuoteDelCaso = true;
+                        ++conta.ambi;
+                    }
+            }
+        if (vincita) return;
+    }
+}
+
+} // namespace
+
 // ---- The scan ----
 
 bool opzioniOrdineIncoerenti(bool posizioneEsatta, const Ordine &r1, const Ordine &r2)
@@ -158,7 +259,9 @@ RisultatoCasi cercaCasi(const Archivio &a, const ParametriCasi &p)
                     caso.q2 = q2;
                     caso.c = c;
                     caso.d = d;
-                    r.casi.push_back(caso);
+                    caso.numeri = previsione(c, d);
+                    verificaCaso(a, p, caso, r.conta);
+                    r.casi.push_back(std::move(caso));
                 }
             }
         }

@@ -5,6 +5,7 @@
 // Plain data in, plain data out: the window reads its controls into ParametriCasi and writes
 // RisultatoCasi into its grids.
 #include "core/Archivio.h"
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -70,6 +71,14 @@ bool opzioniOrdineIncoerenti(bool posizioneEsatta, const Ordine &r1, const Ordin
 // The two versions of the method: the plays each one tests.
 enum class Versione { Prima = 1, Seconda = 2 };
 
+// The four forecast numbers of a pair, each 1..90: A1 twice the larger number and A2 twice the
+// smaller (modulo 90, 0 read as 90), B1 the pair's sum (the same way), B2 its difference.
+struct Previsione
+{
+    int A1 = 0, A2 = 0, B1 = 0, B2 = 0;
+};
+Previsione previsione(int a, int b);
+
 // What a run reads from the window.
 struct ParametriCasi
 {
@@ -89,6 +98,9 @@ struct ParametriCasi
     int tipoIsotopia = 2;          // 1: one position shared with the first wheel; 2: both
     bool posizioneEsatta = false;  // the pair in the same order on both wheels
     Ordine ordineR1, ordineR2;
+    // The tests made in each draw after a case: "Ambata", "Ambi a tutte".
+    bool ambata = true;
+    bool ambiATutte = true;
 };
 
 // One case: draw `estrazione` holds the pair {a, b} on wheel r1 at positions p1 < p2 (a at p1) and
@@ -98,11 +110,28 @@ struct Caso
     int estrazione = 0;
     int r1 = 0, p1 = 0, p2 = 0, a = 0, b = 0;
     int r2 = 0, q1 = 0, q2 = 0, c = 0, d = 0;
+    Previsione numeri;
+
+    // The test over the following draws, which ends after the first draw in which any play came
+    // out: that draw counted from the case (1 for the next draw; 0 when nothing came out), and
+    // the hits of each test in the order found, entries joined by " - ".
+    int colpo = 0;
+    QString ambata;              // "BA 68 - NA 68"
+    QString ambi;                // "BA 46.68 - CA 46.68"
+    bool ambiSuRuoteDelCaso = false;   // an ambo came out on r1 or r2
+};
+
+// The hits of a run, over all its cases (each counted in the draw that ended its case's test).
+struct ContatoriEsiti
+{
+    int ambate = 0;   // one for each wheel on which the ambata came out
+    int ambi = 0;     // one for each ambo and wheel
 };
 
 struct RisultatoCasi
 {
     std::vector<Caso> casi;   // newest draw first; within a draw by r1, p1, p2, r2
+    ContatoriEsiti conta;
 };
 
 // Scans the draws from p.fine back to p.partenza. A case is a pair of chosen positions of a chosen
@@ -110,4 +139,9 @@ struct RisultatoCasi
 // chosen positions of a later chosen wheel of an admitted wheel-pair type, within the position
 // options, the exact position and the second wheel's order. The scan stops once a whole draw has
 // brought the count to p.maxCasi or more, so the last draw's cases are all listed.
+// Each case is tested at once on the draws after it, at most p.numeroColpi of them and none past
+// the archive's last draw:
+// - "Ambata": A1 (VERSIONE 1) or A2 (VERSIONE 2) among the five numbers of r1, then of r2;
+// - "Ambi a tutte": the ambi A1-B1, A1-B2 (and A2-B1, A2-B2 in VERSIONE 2), each on Bari to
+//   Venezia, a hit when exactly two positions hold its numbers.
 RisultatoCasi cercaCasi(const Archivio &a, const ParametriCasi &p);

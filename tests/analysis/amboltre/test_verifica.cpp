@@ -1,0 +1,177 @@
+// The forecast numbers of a case and the test of its plays over the following draws.
+#include "ArchivioCasi.h"
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using Ruote = std::vector<ArchivioDiProva::Ruote>;
+
+// Draw 1 holds the pair 12-34 on Bari (12 first) and Napoli (34 first): A1 68, A2 24, B1 46, B2 22.
+// The draws after it are given one by one; the scan starts at draw 1, so they make no case.
+struct Prova
+{
+    Versione versione = Versione::Prima;
+    std::vector<Ruote> dopo;
+    int colpi = 9;
+    ArchivioDiProva::Ruote r1{BA, {12, 34, 1, 2, 3}};
+    ArchivioDiProva::Ruote r2{NA, {34, 12, 4, 5, 6}};
+
+    Archivio archivio;
+
+    RisultatoCasi esegui(void (*opzioni)(ParametriCasi &) = nullptr)
+    {
+        archivio.svuota();
+        NumeriEstrazione caso{};
+        caso[r1.ruota] = r1.numeri;
+        caso[r2.ruota] = r2.numeri;
+        archivio.aggiungi(giornoDiProva(0), caso);
+        for (const Ruote &d : dopo) {
+            NumeriEstrazione n{};
+            for (const auto &w : d) n[w.ruota] = w.numeri;
+            archivio.aggiungi(giornoDiProva(archivio.numeroEstrazioni()), n);
+        }
+        archivio.calcolaProgressivi();
+        ParametriCasi p = parametriAperti(1, versione);
+        p.numeroColpi = colpi;
+        if (opzioni) opzioni(p);
+        return cercaCasi(archivio, p);
+    }
+};
+
+} // namespace
+
+TEST(Previsione, QuattroNumeriDallAmbo)
+{
+    struct { int a, b; Previsione attesa; } casi[] = {
+        {12, 34, {68, 24, 46, 22}}, {34, 12, {68, 24, 46, 22}}, {45, 90, {90, 90, 45, 45}},
+        {30, 60, {30, 60, 90, 30}}, {10, 55, {20, 20, 65, 45}}, {89, 90, {90, 88, 89, 1}},
+        {3, 50, {10, 6, 53, 47}},   {10, 30, {60, 20, 40, 20}},
+    };
+    for (const auto &c : casi) {
+        const Previsione p = previsione(c.a, c.b);
+        EXPECT_EQ(std::tie(p.A1, p.A2, p.B1, p.B2),
+                  std::tie(c.attesa.A1, c.attesa.A2, c.attesa.B1, c.attesa.B2))
+            << c.a << '-' << c.b;
+    }
+}
+
+TEST(VerificaCaso, NumeriPrevistiNelCaso)
+{
+    Prova p;
+    const RisultatoCasi r = p.esegui();
+    ASSERT_EQ(r.casi.size(), 1u);
+    const Previsione &n = r.casi[0].numeri;
+    EXPECT_EQ(std::tie(n.A1, n.A2, n.B1, n.B2), std::make_tuple(68, 24, 46, 22));
+}
+
+// The ambata comes out in the third draw on the second wheel only; an ambo would come out in the
+// fifth, which is never tested.
+TEST(VerificaCaso, AmbataAlTerzoColpoFermaLaProva)
+{
+    Prova p;
+    p.dopo = {{}, {}, {{NA, {7, 68, 8, 9, 11}}}, {}, {{CA, {46, 68, 13, 14, 15}}}};
+    const RisultatoCasi r = p.esegui();
+    ASSERT_EQ(r.casi.size(), 1u);
+    const Caso &k = r.casi[0];
+    EXPECT_EQ(k.colpo, 3);
+    EXPECT_EQ(k.ambata, "NA 68");
+    EXPECT_EQ(k.ambi, "");
+    EXPECT_EQ(r.conta.ambate, 1);
+    EXPECT_EQ(r.conta.ambi, 0);
+}
+
+TEST(VerificaCaso, AmbataEAmbiPerVersione)
+{
+    // One draw after the case: 68 on Bari and Napoli, 46 with 68 on Bari, 22 with 68 on Roma,
+    // 24 with 46 on Milano, 24 with 22 on Nazionale.
+    const Ruote colpo1 = {{BA, {68, 46, 1, 2, 3}}, {NA, {68, 70, 71, 72, 73}}, {RO, {22, 68, 4, 5, 6}},
+                          {MI, {24, 46, 7, 8, 9}}, {NZ, {24, 22, 11, 13, 14}}};
+    struct { Versione v; QString ambata, ambi; int ambate, nAmbi; bool giallo; } casi[] = {
+        {Versione::Prima, "BA 68 - NA 68", "BA 46.68 - RO 22.68", 2, 2, true},
+        {Versione::Seconda, "", "BA 46.68 - RO 22.68 - MI 24.46", 0, 3, true},
+    };
+    for (const auto &c : casi) {
+        Prova p;
+        p.versione = c.v;
+        p.dopo = {colpo1};
+        const RisultatoCasi r = p.esegui();
+        ASSERT_EQ(r.casi.size(), 1u);
+        const Caso &k = r.casi[0];
+        EXPECT_EQ(k.colpo, 1);
+        EXPECT_EQ(k.ambata, c.ambata) << int(c.v);
+        EXPECT_EQ(k.ambi, c.ambi) << int(c.v);
+        EXPECT_EQ(k.ambiSuRuoteDelCaso, c.giallo);
+        EXPECT_EQ(r.conta.ambate, c.ambate);
+        EXPECT_EQ(r.conta.ambi, c.nAmbi);
+    }
+}
+
+TEST(VerificaCaso, CasiParticolari)
+{
+    struct Caso_ {
+        const char *nome;
+        Prova p;
+        void (*opzioni)(ParametriCasi &);
+        int colpo;
+        QString ambata, ambi;
+        bool giallo;
+        int ambate, ambi_;
+    };
+    auto prova = [](std::vector<Ruote> dopo, Versione v = Versione::Prima) {
+        Prova p;
+        p.dopo = std::move(dopo);
+        p.versione = v;
+        return p;
+    };
+    auto nessunaProva = [](ParametriCasi &p) { p.ambata = p.ambiATutte = false; };
+    Prova coppia4590 = prova({{{BA, {45, 90, 1, 2, 3}}}});
+    coppia4590.r1 = {BA, {45, 90, 20, 21, 23}};
+    coppia4590.r2 = {CA, {90, 45, 25, 26, 27}};
+    Prova nazionale = prova({{{NZ, {46, 68, 1, 2, 3}}}});
+    Prova ambataNazionale = prova({{{NZ, {46, 1, 2, 3, 68}}}});
+    ambataNazionale.r2 = {NZ, {12, 34, 50, 51, 52}};
+    Prova ultimi = prova({{}, {}, {}, {}});   // 4 draws follow the case, none with a hit
+    Prova fuori = prova({{}, {}, {}, {}, {{BA, {68, 1, 2, 3, 4}}}});
+    fuori.colpi = 4;
+
+    const Caso_ casi[] = {
+        {"ambata e ambo nella stessa estrazione",
+         prova({{}, {{CA, {22, 68, 1, 2, 3}}, {BA, {4, 5, 68, 7, 8}}}}), nullptr, 2, "BA 68", "CA 22.68",
+         false, 1, 1},
+        {"un ambo fuori dalle ruote del caso", prova({{{CA, {22, 68, 1, 2, 3}}}}), nullptr, 1, "",
+         "CA 22.68", false, 0, 1},
+        {"ambo su una ruota del caso", prova({{{NA, {22, 5, 68, 1, 2}}}}), nullptr, 1, "NA 68",
+         "NA 22.68", true, 1, 1},
+        {"45-90: lo stesso ambo due volte", coppia4590, nullptr, 1, "BA 90", "BA 45.90 - BA 45.90", true,
+         1, 2},
+        {"ambo sulla sola Nazionale", nazionale, nullptr, 0, "", "", false, 0, 0},
+        {"ambata sulla Nazionale seconda ruota", ambataNazionale, nullptr, 1, "NZ 68", "", false, 1, 0},
+        {"poche estrazioni dopo il caso", ultimi, nullptr, 0, "", "", false, 0, 0},
+        {"il colpo oltre i colpi", fuori, nullptr, 0, "", "", false, 0, 0},
+        {"nessuna prova spuntata", prova({{{BA, {68, 46, 1, 2, 3}}}}), nessunaProva, 0, "", "", false, 0,
+         0},
+    };
+    for (const auto &c : casi) {
+        Prova p = c.p;
+        const RisultatoCasi r = p.esegui(c.opzioni);
+        ASSERT_EQ(r.casi.size(), 1u) << c.nome;
+        const Caso &k = r.casi[0];
+        EXPECT_EQ(k.colpo, c.colpo) << c.nome;
+        EXPECT_EQ(k.ambata, c.ambata) << c.nome;
+        EXPECT_EQ(k.ambi, c.ambi) << c.nome;
+        EXPECT_EQ(k.ambiSuRuoteDelCaso, c.giallo) << c.nome;
+        EXPECT_EQ(r.conta.ambate, c.ambate) << c.nome;
+        EXPECT_EQ(r.conta.ambi, c.ambi_) << c.nome;
+    }
+}
+
+// A case in the archive's last draw is tested on nothing.
+TEST(VerificaCaso, CasoNellUltimaEstrazione)
+{
+    Prova p;
+    const RisultatoCasi r = p.esegui();
+    ASSERT_EQ(r.casi.size(), 1u);
+    EXPECT_EQ(r.casi[0].colpo, 0);
+    EXPECT_EQ(p.archivio.numeroEstrazioni(), 1);
+}
