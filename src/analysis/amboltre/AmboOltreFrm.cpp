@@ -414,6 +414,7 @@ ParametriCasi AmboOltreFrm::parametri(Versione versione) const
     p.ordineR2 = {Ch_X1->isChecked(), Ch_X2->isChecked()};
     p.ambata = Ch1->isChecked();
     p.ambiATutte = Ch2->isChecked();
+    p.ambiSuRuota = Ch2R->isChecked();
     return p;
 }
 

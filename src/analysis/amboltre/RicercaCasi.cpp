@@ -91,17 +91,31 @@ struct Ambo
     Numero primo, secondo;
 };
 
+// An ambo played on one of the case's wheels.
+struct AmboSuRuota
+{
+    bool secondaRuota;   // r2; else r1
+    Ambo ambo;
+};
+
 // What each version plays; the tests walk these tables, so the two versions share every step.
 struct ProveVersione
 {
     Numero ambata;
     std::vector<Ambo> ambiATutte;
+    std::vector<AmboSuRuota> ambiSuRuota;
 };
 
 const ProveVersione &prove(Versione v)
 {
-    static const ProveVersione prima{NA1, {{NB1, NA1}, {NB2, NA1}}};
-    static const ProveVersione seconda{NA2, {{NB1, NA1}, {NB2, NA1}, {NA2, NB1}, {NA2, NB2}}};
+    constexpr Ambo A1B1{NB1, NA1}, A1B2{NB2, NA1}, A2B1{NA2, NB1}, A2B2{NA2, NB2};
+    static const ProveVersione prima{
+        NA1, {A1B1, A1B2}, {{false, A1B1}, {false, A1B2}, {true, A1B1}, {true, A1B2}}};
+    static const ProveVersione seconda{
+        NA2,
+        {A1B1, A1B2, A2B1, A2B2},
+        {{false, A1B1}, {true, A1B1}, {false, A1B2}, {true, A1B2}, {false, A2B1}, {true, A2B1},
+         {false, A2B2}, {true, A2B2}}};
     return v == Versione::Prima ? prima : seconda;
 }
 
@@ -158,6 +172,15 @@ void verificaCaso(const Archivio &a, const ParametriCasi &p, Caso &k, ContatoriE
                         if (w == k.r1 || w == k.r2) k.ambiSuRuoteDelCaso = true;
                         ++conta.ambi;
                     }
+            }
+        if (p.ambiSuRuota)
+            for (const AmboSuRuota &riga : v.ambiSuRuota) {
+                const int w = riga.secondaRuota ? k.r2 : k.r1;
+                const int x = n[riga.ambo.primo], y = n[riga.ambo.secondo];
+                if (presenze(a, t, w, x, y) != 2) continue;
+                registra(k.ambi, voceAmbo(w, x, y));
+                k.ambiSuRuoteDelCaso = true;
+                ++conta.ambi;
             }
         if (vincita) return;
     }

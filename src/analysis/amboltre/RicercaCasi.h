@@ -98,9 +98,10 @@ struct ParametriCasi
     int tipoIsotopia = 2;          // 1: one position shared with the first wheel; 2: both
     bool posizioneEsatta = false;  // the pair in the same order on both wheels
     Ordine ordineR1, ordineR2;
-    // The tests made in each draw after a case: "Ambata", "Ambi a tutte".
+    // The tests made in each draw after a case: "Ambata", "Ambi a tutte", "Ambi su ruota".
     bool ambata = true;
     bool ambiATutte = true;
+    bool ambiSuRuota = true;
 };
 
 // One case: draw `estrazione` holds the pair {a, b} on wheel r1 at positions p1 < p2 (a at p1) and
@@ -143,5 +144,8 @@ struct RisultatoCasi
 // the archive's last draw:
 // - "Ambata": A1 (VERSIONE 1) or A2 (VERSIONE 2) among the five numbers of r1, then of r2;
 // - "Ambi a tutte": the ambi A1-B1, A1-B2 (and A2-B1, A2-B2 in VERSIONE 2), each on Bari to
-//   Venezia, a hit when exactly two positions hold its numbers.
+//   Venezia, a hit when exactly two positions hold its numbers;
+// - "Ambi su ruota": the same ambi on r1 and r2 only (Nazionale included), both ambi on r1 then on
+//   r2 in VERSIONE 1, ambo by ambo on r1 then r2 in VERSIONE 2. An ambo both tests find is
+//   counted by each.
 RisultatoCasi cercaCasi(const Archivio &a, const ParametriCasi &p);

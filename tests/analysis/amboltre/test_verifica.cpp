@@ -16,7 +16,8 @@ struct Prova
     int colpi = 9;
     ArchivioDiProva::Ruote r1{BA, {12, 34, 1, 2, 3}};
     ArchivioDiProva::Ruote r2{NA, {34, 12, 4, 5, 6}};
-
+    // The tests made; each test below turns on the ones it is about.
+    bool ambata = true, ambiATutte = true, ambiSuRuota = false;
     Archivio archivio;
 
     RisultatoCasi esegui(void (*opzioni)(ParametriCasi &) = nullptr)
@@ -34,6 +35,9 @@ struct Prova
         archivio.calcolaProgressivi();
         ParametriCasi p = parametriAperti(1, versione);
         p.numeroColpi = colpi;
+        p.ambata = ambata;
+        p.ambiATutte = ambiATutte;
+        p.ambiSuRuota = ambiSuRuota;
         if (opzioni) opzioni(p);
         return cercaCasi(archivio, p);
     }
@@ -174,4 +178,119 @@ TEST(VerificaCaso, CasoNellUltimaEstrazione)
     ASSERT_EQ(r.casi.size(), 1u);
     EXPECT_EQ(r.casi[0].colpo, 0);
     EXPECT_EQ(p.archivio.numeroEstrazioni(), 1);
+}
+
+// "Ambi su ruota" alone: the version's ambi on the case's two wheels, in the version's order.
+TEST(VerificaCaso, AmbiSuRuotaPerVersione)
+{
+    struct {
+        const char *nome;
+        Versione v;
+        Ruote colpo;
+        ArchivioDiProva::Ruote r2;
+        QString ambi;
+        int conta;
+    } casi[] = {
+        {"46 e 68 su Bari", Versione::Prima, {{BA, {46, 1, 68, 2, 3}}}, {CA, {34, 12, 4, 5, 6}},
+         "BA 46.68", 1},
+        {"46 e 68 su Bari e Cagliari", Versione::Prima, {{BA, {46, 1, 68, 2, 3}}, {CA, {68, 46, 7, 8, 9}}},
+         {CA, {34, 12, 4, 5, 6}}, "BA 46.68 - CA 46.68", 2},
+        {"A2 prima in VERSIONE 2", Versione::Seconda, {{BA, {46, 24, 1, 2, 3}}}, {CA, {34, 12, 4, 5, 6}},
+         "BA 24.46", 1},
+        {"tutti su entrambe, VERSIONE 1", Versione::Prima,
+         {{BA, {46, 22, 68, 1, 2}}, {CA, {68, 22, 46, 3, 4}}}, {CA, {34, 12, 4, 5, 6}},
+         "BA 46.68 - BA 22.68 - CA 46.68 - CA 22.68", 4},
+        {"tutti su entrambe, VERSIONE 2", Versione::Seconda,
+         {{BA, {46, 22, 68, 24, 2}}, {CA, {68, 22, 46, 24, 4}}}, {CA, {34, 12, 4, 5, 6}},
+         "BA 46.68 - CA 46.68 - BA 22.68 - CA 22.68 - BA 24.46 - CA 24.46 - BA 24.22 - CA 24.22", 8},
+        {"un solo numero", Versione::Seconda, {{BA, {46, 1, 2, 3, 4}}}, {CA, {34, 12, 4, 5, 6}}, "", 0},
+        {"su una ruota fuori dal caso", Versione::Prima, {{RO, {46, 68, 1, 2, 3}}}, {CA, {34, 12, 4, 5, 6}},
+         "", 0},
+        {"sulla Nazionale seconda ruota", Versione::Prima, {{NZ, {22, 68, 1, 2, 3}}},
+         {NZ, {34, 12, 4, 5, 6}}, "NZ 22.68", 1},
+    };
+    for (const auto &c : casi) {
+        Prova p;
+        p.versione = c.v;
+        p.r2 = c.r2;
+        p.dopo = {c.colpo};
+        p.ambata = p.ambiATutte = false;
+        p.ambiSuRuota = true;
+        const RisultatoCasi r = p.esegui();
+        ASSERT_EQ(r.casi.size(), 1u) << c.nome;
+        const Caso &k = r.casi[0];
+        EXPECT_EQ(k.ambi, c.ambi) << c.nome;
+        EXPECT_EQ(r.conta.ambi, c.conta) << c.nome;
+        EXPECT_EQ(k.colpo, c.conta ? 1 : 0) << c.nome;
+        EXPECT_EQ(k.ambiSuRuoteDelCaso, c.conta > 0) << c.nome;
+    }
+}
+
+TEST(VerificaCaso, AmbiSuRuotaCasiLimite)
+{
+    // Pair 3-50 on Roma (A2 6, B1 53): one-digit numbers in the entry.
+    Prova roma;
+    roma.versione = Versione::Seconda;
+    roma.r1 = {RO, {3, 50, 1, 2, 4}};
+    roma.r2 = {TO, {50, 3, 5, 7, 8}};
+    roma.dopo = {{{RO, {6, 53, 9, 11, 13}}}};
+    roma.ambata = roma.ambiATutte = false;
+    roma.ambiSuRuota = true;
+    RisultatoCasi r = roma.esegui();
+    ASSERT_EQ(r.casi.size(), 1u);
+    EXPECT_EQ(r.casi[0].ambi, "RO 6.53");
+
+    // Pair 45-90: the same ambo on several lines counts on each.
+    for (Versione v : {Versione::Prima, Versione::Seconda}) {
+        Prova p;
+        p.versione = v;
+        p.r1 = {BA, {45, 90, 20, 21, 23}};
+        p.r2 = {CA, {90, 45, 25, 26, 27}};
+        p.dopo = {{{BA, {45, 90, 1, 2, 3}}}};
+        p.ambata = p.ambiATutte = false;
+        p.ambiSuRuota = true;
+        r = p.esegui();
+        ASSERT_EQ(r.casi.size(), 1u);
+        EXPECT_EQ(r.casi[0].ambi, v == Versione::Prima ? "BA 45.90 - BA 45.90"
+                                                       : "BA 45.90 - BA 45.90 - BA 90.45 - BA 90.45");
+        EXPECT_EQ(r.conta.ambi, v == Versione::Prima ? 2 : 4);
+    }
+
+    // Pair 30-60: A1-B2 is 30-30, which never comes out however many 30s are drawn.
+    Prova trenta;
+    trenta.r1 = {BA, {30, 60, 1, 2, 3}};
+    trenta.r2 = {CA, {60, 30, 4, 5, 6}};
+    trenta.dopo = {{{BA, {30, 7, 8, 9, 11}}}};
+    trenta.ambata = trenta.ambiATutte = false;
+    trenta.ambiSuRuota = true;
+    r = trenta.esegui();
+    EXPECT_EQ(r.casi[0].colpo, 0);
+
+    // With both ambo tests ticked, a hit on a case wheel is found twice.
+    Prova due;
+    due.dopo = {{{BA, {46, 68, 1, 2, 3}}}};
+    due.ambata = false;
+    due.ambiATutte = due.ambiSuRuota = true;
+    r = due.esegui();
+    EXPECT_EQ(r.casi[0].ambi, "BA 46.68 - BA 46.68");
+    EXPECT_EQ(r.conta.ambi, 2);
+
+    // A hit in the last draw of the play window.
+    Prova ultimo;
+    ultimo.colpi = 3;
+    ultimo.dopo = {{}, {}, {{NA, {22, 68, 1, 2, 3}}}};
+    ultimo.ambata = ultimo.ambiATutte = false;
+    ultimo.ambiSuRuota = true;
+    r = ultimo.esegui();
+    EXPECT_EQ(r.casi[0].colpo, 3);
+    EXPECT_EQ(r.casi[0].ambi, "NA 22.68");
+
+    // Unticked: nothing, whatever the draws hold.
+    Prova spento;
+    spento.dopo = {{{BA, {46, 68, 22, 24, 3}}}};
+    spento.ambata = spento.ambiATutte = spento.ambiSuRuota = false;
+    r = spento.esegui();
+    EXPECT_EQ(r.casi[0].colpo, 0);
+    EXPECT_EQ(r.casi[0].ambi, "");
+    EXPECT_EQ(r.conta.ambi, 0);
 }
