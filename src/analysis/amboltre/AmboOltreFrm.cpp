@@ -415,6 +415,7 @@ ParametriCasi AmboOltreFrm::parametri(Versione versione) const
     p.ambata = Ch1->isChecked();
     p.ambiATutte = Ch2->isChecked();
     p.ambiSuRuota = Ch2R->isChecked();
+    p.gruppo = Ch3->isChecked();
     return p;
 }
 
@@ -481,5 +482,7 @@ void AmboOltreFrm::scriviCasi(const RisultatoCasi &r)
         g.setTextMatrix(riga, 29, k.ambata);
         g.setTextMatrix(riga, 30, k.ambi);
         if (k.ambiSuRuoteDelCaso) g.setCellBackColor(riga, 30, GialloPuro);
+        g.setTextMatrix(riga, 31, k.gruppo);
+        if (k.gruppoSuRuoteDelCaso) g.setCellBackColor(riga, 31, GialloPuro);
     }
 }

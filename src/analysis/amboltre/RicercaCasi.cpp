@@ -104,18 +104,30 @@ struct ProveVersione
     Numero ambata;
     std::vector<Ambo> ambiATutte;
     std::vector<AmboSuRuota> ambiSuRuota;
+    std::vector<Numero> gruppo;        // in the order the entry lists them
+    bool gruppoSuTutteLeRuote;         // else on r1 then r2
+    bool gruppoSegnaRuoteDelCaso;      // a hit on r1 or r2 marks the "3 +4 " cell
+    bool quaterneAParte;               // four numbers counted apart from three
 };
 
 const ProveVersione &prove(Versione v)
 {
     constexpr Ambo A1B1{NB1, NA1}, A1B2{NB2, NA1}, A2B1{NA2, NB1}, A2B2{NA2, NB2};
-    static const ProveVersione prima{
-        NA1, {A1B1, A1B2}, {{false, A1B1}, {false, A1B2}, {true, A1B1}, {true, A1B2}}};
-    static const ProveVersione seconda{
-        NA2,
-        {A1B1, A1B2, A2B1, A2B2},
-        {{false, A1B1}, {true, A1B1}, {false, A1B2}, {true, A1B2}, {false, A2B1}, {true, A2B1},
-         {false, A2B2}, {true, A2B2}}};
+    static const ProveVersione prima{NA1,
+                                     {A1B1, A1B2},
+                                     {{false, A1B1}, {false, A1B2}, {true, A1B1}, {true, A1B2}},
+                                     {NB1, NB2, NA1},
+                                     true,
+                                     true,
+                                     false};
+    static const ProveVersione seconda{NA2,
+                                       {A1B1, A1B2, A2B1, A2B2},
+                                       {{false, A1B1}, {true, A1B1}, {false, A1B2}, {true, A1B2},
+                                        {false, A2B1}, {true, A2B1}, {false, A2B2}, {true, A2B2}},
+                                       {NB1, NB2, NA1, NA2},
+                                       false,
+                                       false,
+                                       true};
     return v == Versione::Prima ? prima : seconda;
 }
 
@@ -182,6 +194,37 @@ void verificaCaso(const Archivio &a, const ParametriCasi &p, Caso &k, ContatoriE
                 k.ambiSuRuoteDelCaso = true;
                 ++conta.ambi;
             }
+        if (p.gruppo) {
+            std::vector<int> ruote;
+            if (v.gruppoSuTutteLeRuote)
+                for (int w = BA; w < NumeroRuote; ++w) ruote.push_back(w);
+            else
+                ruote = {k.r1, k.r2};
+            for (int w : ruote) {
+                // A position counts once, also when its number fills two slots of the group.
+                int presenti = 0;
+                for (int pos = 1; pos <= 5; ++pos) {
+                    const int x = a.numero(t, w, pos);
+                    for (Numero s : v.gruppo)
+                        if (x != 0 && x == n[s]) {
+                            ++presenti;
+                            break;
+                        }
+                }
+                if (presenti < 2) continue;
+                QString trovati;
+                for (Numero s : v.gruppo)
+                    if (a.uscito(t, w, n[s])) trovati += ' ' + QString::number(n[s]);
+                registra(k.gruppo, SigleRuote[w] + ' ' + trovati);
+                if (v.gruppoSegnaRuoteDelCaso && (w == k.r1 || w == k.r2)) k.gruppoSuRuoteDelCaso = true;
+                if (presenti == 2)
+                    ++conta.ambiGruppo;
+                else if (presenti == 3 || !v.quaterneAParte)
+                    ++conta.terniGruppo;
+                else
+                    ++conta.quaterne;
+            }
+        }
         if (vincita) return;
     }
 }

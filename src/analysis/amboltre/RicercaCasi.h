@@ -98,10 +98,11 @@ struct ParametriCasi
     int tipoIsotopia = 2;          // 1: one position shared with the first wheel; 2: both
     bool posizioneEsatta = false;  // the pair in the same order on both wheels
     Ordine ordineR1, ordineR2;
-    // The tests made in each draw after a case: "Ambata", "Ambi a tutte", "Ambi su ruota".
+    // The tests made in each draw after a case: "Ambata", "Ambi a tutte", "Ambi su ruota", "3/4".
     bool ambata = true;
     bool ambiATutte = true;
     bool ambiSuRuota = true;
+    bool gruppo = true;
 };
 
 // One case: draw `estrazione` holds the pair {a, b} on wheel r1 at positions p1 < p2 (a at p1) and
@@ -120,6 +121,8 @@ struct Caso
     QString ambata;              // "BA 68 - NA 68"
     QString ambi;                // "BA 46.68 - CA 46.68"
     bool ambiSuRuoteDelCaso = false;   // an ambo came out on r1 or r2
+    QString gruppo;              // "BA  46 22 - NA  46 22 68": each number found after one blank
+    bool gruppoSuRuoteDelCaso = false;   // VERSIONE 1: the terzina came out on r1 or r2
 };
 
 // The hits of a run, over all its cases (each counted in the draw that ended its case's test).
@@ -127,6 +130,10 @@ struct ContatoriEsiti
 {
     int ambate = 0;   // one for each wheel on which the ambata came out
     int ambi = 0;     // one for each ambo and wheel
+    // The wheels on which the 3/4 test found two numbers, three (three or more in VERSIONE 1), four.
+    int ambiGruppo = 0;
+    int terniGruppo = 0;
+    int quaterne = 0;
 };
 
 struct RisultatoCasi
@@ -147,5 +154,7 @@ struct RisultatoCasi
 //   Venezia, a hit when exactly two positions hold its numbers;
 // - "Ambi su ruota": the same ambi on r1 and r2 only (Nazionale included), both ambi on r1 then on
 //   r2 in VERSIONE 1, ambo by ambo on r1 then r2 in VERSIONE 2. An ambo both tests find is
-//   counted by each.
+//   counted by each;
+// - "3/4": two or more numbers of the terzina B1 B2 A1 on any wheel, Bari to Nazionale (VERSIONE
+//   1), or of the quartina B1 B2 A1 A2 on r1 then r2 (VERSIONE 2).
 RisultatoCasi cercaCasi(const Archivio &a, const ParametriCasi &p);

@@ -17,7 +17,7 @@ struct Prova
     ArchivioDiProva::Ruote r1{BA, {12, 34, 1, 2, 3}};
     ArchivioDiProva::Ruote r2{NA, {34, 12, 4, 5, 6}};
     // The tests made; each test below turns on the ones it is about.
-    bool ambata = true, ambiATutte = true, ambiSuRuota = false;
+    bool ambata = true, ambiATutte = true, ambiSuRuota = false, gruppo = false;
     Archivio archivio;
 
     RisultatoCasi esegui(void (*opzioni)(ParametriCasi &) = nullptr)
@@ -38,6 +38,7 @@ struct Prova
         p.ambata = ambata;
         p.ambiATutte = ambiATutte;
         p.ambiSuRuota = ambiSuRuota;
+        p.gruppo = gruppo;
         if (opzioni) opzioni(p);
         return cercaCasi(archivio, p);
     }
@@ -293,4 +294,89 @@ TEST(VerificaCaso, AmbiSuRuotaCasiLimite)
     EXPECT_EQ(r.casi[0].colpo, 0);
     EXPECT_EQ(r.casi[0].ambi, "");
     EXPECT_EQ(r.conta.ambi, 0);
+}
+
+// "3/4" alone: the terzina on every wheel (VERSIONE 1), the quartina on the case's wheels
+// (VERSIONE 2). The pair 12-34: B1 46, B2 22, A1 68, A2 24.
+TEST(VerificaCaso, TerzinaEQuartina)
+{
+    struct {
+        const char *nome;
+        Versione v;
+        Ruote colpo;
+        QString gruppo;
+        bool giallo;
+        int ambi, terni, quaterne;
+    } casi[] = {
+        {"Bari e Napoli, VERSIONE 1", Versione::Prima,
+         {{BA, {22, 1, 46, 2, 3}}, {NA, {68, 3, 46, 81, 22}}}, "BA  46 22 - NA  46 22 68", true, 1, 1, 0},
+        {"fuori dalle ruote del caso, VERSIONE 1", Versione::Prima, {{RO, {22, 1, 46, 2, 3}}}, "RO  46 22",
+         false, 1, 0, 0},
+        {"sulla Nazionale, VERSIONE 1", Versione::Prima, {{NZ, {68, 1, 46, 2, 3}}}, "NZ  46 68", false, 1,
+         0, 0},
+        {"68 e 24 su Bari, VERSIONE 2", Versione::Seconda, {{BA, {68, 24, 1, 2, 3}}}, "BA  68 24", false, 1,
+         0, 0},
+        {"quartina su Napoli, VERSIONE 2", Versione::Seconda, {{NA, {24, 68, 22, 46, 3}}},
+         "NA  46 22 68 24", false, 0, 0, 1},
+        {"terno su Bari, VERSIONE 2", Versione::Seconda, {{BA, {24, 68, 22, 1, 3}}}, "BA  22 68 24", false,
+         0, 1, 0},
+        {"fuori dalle ruote del caso, VERSIONE 2", Versione::Seconda, {{RO, {24, 68, 22, 46, 3}}}, "",
+         false, 0, 0, 0},
+        {"un solo numero", Versione::Prima, {{BA, {68, 1, 2, 3, 4}}}, "", false, 0, 0, 0},
+    };
+    for (const auto &c : casi) {
+        Prova p;
+        p.versione = c.v;
+        p.dopo = {c.colpo};
+        p.ambata = p.ambiATutte = p.ambiSuRuota = false;
+        p.gruppo = true;
+        const RisultatoCasi r = p.esegui();
+        ASSERT_EQ(r.casi.size(), 1u) << c.nome;
+        const Caso &k = r.casi[0];
+        EXPECT_EQ(k.gruppo, c.gruppo) << c.nome;
+        EXPECT_EQ(k.gruppoSuRuoteDelCaso, c.giallo) << c.nome;
+        EXPECT_EQ(k.colpo, c.gruppo.isEmpty() ? 0 : 1) << c.nome;
+        EXPECT_EQ(r.conta.ambiGruppo, c.ambi) << c.nome;
+        EXPECT_EQ(r.conta.terniGruppo, c.terni) << c.nome;
+        EXPECT_EQ(r.conta.quaterne, c.quaterne) << c.nome;
+    }
+}
+
+TEST(VerificaCaso, TerzinaConNumeriRipetuti)
+{
+    // Pair 30-60: B1 90, B2 30, A1 30. 30 alone is no hit; 30 and 90 are two presences, the entry
+    // writes 30 for both its slots.
+    Prova trenta;
+    trenta.r1 = {BA, {30, 60, 1, 2, 3}};
+    trenta.r2 = {CA, {60, 30, 4, 5, 6}};
+    trenta.dopo = {{{BA, {30, 7, 8, 9, 11}}}, {{MI, {30, 90, 8, 9, 11}}}};
+    trenta.ambata = trenta.ambiATutte = trenta.ambiSuRuota = false;
+    trenta.gruppo = true;
+    RisultatoCasi r = trenta.esegui();
+    EXPECT_EQ(r.casi[0].colpo, 2);
+    EXPECT_EQ(r.casi[0].gruppo, "MI  90 30 30");
+    EXPECT_EQ(r.conta.ambiGruppo, 1);
+    EXPECT_EQ(r.conta.terniGruppo, 0);
+
+    // Pair 10-55: A1 = A2 = 20, B1 65, B2 45; at most three presences, never a quaterna.
+    Prova dieci;
+    dieci.versione = Versione::Seconda;
+    dieci.r1 = {BA, {10, 55, 1, 2, 3}};
+    dieci.r2 = {CA, {55, 10, 4, 5, 6}};
+    dieci.dopo = {{{CA, {20, 45, 65, 7, 8}}}};
+    dieci.ambata = dieci.ambiATutte = dieci.ambiSuRuota = false;
+    dieci.gruppo = true;
+    r = dieci.esegui();
+    EXPECT_EQ(r.casi[0].gruppo, "CA  65 45 20 20");
+    EXPECT_EQ(r.conta.terniGruppo, 1);
+    EXPECT_EQ(r.conta.quaterne, 0);
+
+    // Unticked: the other tests run as before and the 3/4 column stays empty.
+    Prova spento;
+    spento.dopo = {{{NA, {68, 22, 46, 1, 2}}}};
+    spento.gruppo = false;
+    r = spento.esegui();
+    EXPECT_EQ(r.casi[0].gruppo, "");
+    EXPECT_EQ(r.conta.ambiGruppo + r.conta.terniGruppo + r.conta.quaterne, 0);
+    EXPECT_EQ(r.casi[0].ambata, "NA 68");
 }
