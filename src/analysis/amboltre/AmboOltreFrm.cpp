@@ -436,7 +436,9 @@ void AmboOltreFrm::esegui(Versione versione)
 
     CursoreAttesa attesa;
     const RisultatoCasi r = cercaCasi(archivio(), parametri(versione));
+    Contatori = r.conta;
     scriviCasi(r);
+    chiudi(r, versione);
 }
 
 void AmboOltreFrm::scriviCasi(const RisultatoCasi &r)
@@ -484,5 +486,47 @@ void AmboOltreFrm::scriviCasi(const RisultatoCasi &r)
         if (k.ambiSuRuoteDelCaso) g.setCellBackColor(riga, 30, GialloPuro);
         g.setTextMatrix(riga, 31, k.gruppo);
         if (k.gruppoSuRuoteDelCaso) g.setCellBackColor(riga, 31, GialloPuro);
+    }
+}
+
+void AmboOltreFrm::chiudi(const RisultatoCasi &r, Versione versione)
+{
+    const int casi = int(r.casi.size());
+    // A run that lists nothing says so: the summary's counts were emptied when it started.
+    Label1->setText(QString::number(casi));
+    if (casi == 0) return;
+
+    {
+        Grid &g = *Fg1;
+        Grid::Batch lotto(g);
+        g.setRangeBackColor(1, 23, casi, 24, ColoreAzzurroChiaro);
+        g.setRangeBold(1, 23, casi, 24, true);
+        g.setRangeBackColor(1, 25, casi, 26, ColoreArancioMedio);
+        g.setRangeBold(1, 25, casi, 26, true);
+        g.setRangeBackColor(1, 28, casi, 28, ColoreBluChiaro);
+        for (int c : {8, 17}) {
+            g.setRangeBackColor(1, c, casi, c, Ciano);
+            g.setRangeBold(1, c, casi, c, true);
+        }
+        for (int riga = 1; riga <= casi; ++riga)
+            if (r.casi[riga - 1].esito == Esito::InCorso) g.setCellBackColor(riga, 0, ColoreArancio);
+        g.autoSize(0, g.cols() - 1);
+    }
+
+    const bool prima = versione == Versione::Prima;
+    FgX->setTextMatrix(2, 0, prima ? "Ambi in 3" : "Ambi in 4");
+    FgX->setTextMatrix(3, 0, prima ? "Terni" : "Terni in 4");
+    FgX->setTextMatrix(4, 0, prima ? "" : "Quaterne");
+    RiepilogoEsiti riepilogo(*FgX, "#.0");
+    const ContatoriEsiti &c = r.conta;
+    const struct { int conta; bool scritto; Colore barra; } righe[] = {
+        {c.ambate, true, BarreRiepilogo},      {c.ambi, true, BarreRiepilogo},
+        {c.ambiGruppo, true, BarreRiepilogo},  {c.terniGruppo, true, BarreRiepilogo},
+        {c.quaterne, !prima, BarreRiepilogo},  {c.positivi, true, VerdePuro},
+        {c.negativi, true, RossoPuro},         {c.inCorso, true, ColoreArancioMedio},
+    };
+    for (int k = 0; k < 8; ++k) {
+        if (righe[k].scritto) riepilogo.conteggio(k, righe[k].conta);
+        riepilogo.quota(k, righe[k].scritto ? righe[k].conta : 0, casi, righe[k].barra);
     }
 }

@@ -54,6 +54,8 @@ public:
     FiltriAmbo Filtri;
     // The wheel pairs of each type; Bari-Venezia is adjacent as the last run set it.
     TipiCoppieRuote TipiRuote;
+    // The hits and outcomes counted by the last run.
+    ContatoriEsiti Contatori;
 
     // ---- Handlers ----
     void Form_Load();
@@ -137,4 +139,5 @@ private:
     void esegui(Versione versione);
     ParametriCasi parametri(Versione versione) const;
     void scriviCasi(const RisultatoCasi &r);
+    void chiudi(const RisultatoCasi &r, Versione versione);
 };

@@ -327,6 +327,15 @@ RisultatoCasi cercaCasi(const Archivio &a, const ParametriCasi &p)
                     caso.d = d;
                     caso.numeri = previsione(c, d);
                     verificaCaso(a, p, caso, r.conta);
+                    if (caso.colpo > 0) {
+                        caso.esito = Esito::Positivo;
+                        ++r.conta.positivi;
+                    } else if (a.numeroEstrazioni() - i < p.numeroColpi) {
+                        caso.esito = Esito::InCorso;
+                        ++r.conta.inCorso;
+                    } else {
+                        ++r.conta.negativi;
+                    }
                     r.casi.push_back(std::move(caso));
                 }
             }

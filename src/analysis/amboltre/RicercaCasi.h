@@ -105,6 +105,10 @@ struct ParametriCasi
     bool gruppo = true;
 };
 
+// How a case ended: a play came out (positive), the whole play window passed without one
+// (negative), or fewer draws than "Colpi" follow it in the archive and none came out (open).
+enum class Esito { Negativo, Positivo, InCorso };
+
 // One case: draw `estrazione` holds the pair {a, b} on wheel r1 at positions p1 < p2 (a at p1) and
 // the same pair on wheel r2 > r1 at positions q1 < q2 (c at q1, d at q2).
 struct Caso
@@ -123,6 +127,7 @@ struct Caso
     bool ambiSuRuoteDelCaso = false;   // an ambo came out on r1 or r2
     QString gruppo;              // "BA  46 22 - NA  46 22 68": each number found after one blank
     bool gruppoSuRuoteDelCaso = false;   // VERSIONE 1: the terzina came out on r1 or r2
+    Esito esito = Esito::Negativo;
 };
 
 // The hits of a run, over all its cases (each counted in the draw that ended its case's test).
@@ -134,6 +139,10 @@ struct ContatoriEsiti
     int ambiGruppo = 0;
     int terniGruppo = 0;
     int quaterne = 0;
+    // The cases by outcome.
+    int positivi = 0;
+    int negativi = 0;
+    int inCorso = 0;
 };
 
 struct RisultatoCasi
