@@ -287,12 +287,15 @@ TEST_F(FinestraAmboOltre, IlMassimoDellaBarraCondivisaNonFallisceSuUnArchivioCor
 
 TEST_F(FinestraAmboOltre, LaFinestraPrincipaleLaApreUnaVolta)
 {
-    programma().archivio = archivioVuoto(12);
+    programma().archivio = reale();
     archivioModelloTutto();
     Container c;
     c.Command8_Click();
     QWidget *prima = c.area()->activeSubWindow()->widget();
     EXPECT_EQ(prima->objectName(), "AmboOltreFrm");
+    c.resize(1500, 760);
+    c.show();
+    scatta(&c, "Container_AmboOltreFrm");
     c.Command10_Click();
     c.Command8_Click();
     EXPECT_EQ(c.area()->subWindowList().size(), 2);

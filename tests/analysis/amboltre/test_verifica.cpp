@@ -380,3 +380,48 @@ TEST(VerificaCaso, TerzinaConNumeriRipetuti)
     EXPECT_EQ(r.conta.ambiGruppo + r.conta.terniGruppo + r.conta.quaterne, 0);
     EXPECT_EQ(r.casi[0].ambata, "NA 68");
 }
+
+// One draw after the case, each test alone in each version: what the test writes and counts.
+// Pair 12-34 on Bari and Napoli: A1 68, A2 24, B1 46, B2 22.
+TEST(VerificaCaso, VociDiOgniProvaPerVersione)
+{
+    const Ruote colpo = {{BA, {68, 46, 22, 24, 1}}, {NA, {68, 24, 2, 3, 4}}, {RO, {46, 22, 5, 6, 7}},
+                         {NZ, {46, 68, 8, 9, 11}}};
+    enum Prova_ { Ambata, Tutte_, SuRuota, Gruppo };
+    struct {
+        Prova_ prova;
+        Versione v;
+        QString voci;
+        int conta;   // ambate, ambi, or the 3/4 counts as ambi*100 + terni*10 + quaterne
+    } casi[] = {
+        {Ambata, Versione::Prima, "BA 68 - NA 68", 2},
+        {Ambata, Versione::Seconda, "BA 24 - NA 24", 2},
+        {Tutte_, Versione::Prima, "BA 46.68 - BA 22.68", 2},
+        {Tutte_, Versione::Seconda, "BA 46.68 - BA 22.68 - BA 24.46 - BA 24.22", 4},
+        {SuRuota, Versione::Prima, "BA 46.68 - BA 22.68", 2},
+        {SuRuota, Versione::Seconda, "BA 46.68 - BA 22.68 - BA 24.46 - BA 24.22", 4},
+        {Gruppo, Versione::Prima, "BA  46 22 68 - RO  46 22 - NZ  46 68", 210},
+        {Gruppo, Versione::Seconda, "BA  46 22 68 24 - NA  68 24", 101},
+    };
+    for (const auto &c : casi) {
+        Prova p;
+        p.versione = c.v;
+        p.dopo = {colpo};
+        p.ambata = c.prova == Ambata;
+        p.ambiATutte = c.prova == Tutte_;
+        p.ambiSuRuota = c.prova == SuRuota;
+        p.gruppo = c.prova == Gruppo;
+        const RisultatoCasi r = p.esegui();
+        ASSERT_EQ(r.casi.size(), 1u);
+        const Caso &k = r.casi[0];
+        const QString voci[] = {k.ambata, k.ambi, k.ambi, k.gruppo};
+        const int conta[] = {r.conta.ambate, r.conta.ambi, r.conta.ambi,
+                             r.conta.ambiGruppo * 100 + r.conta.terniGruppo * 10 + r.conta.quaterne};
+        EXPECT_EQ(voci[c.prova], c.voci) << c.prova << ' ' << int(c.v);
+        EXPECT_EQ(conta[c.prova], c.conta) << c.prova << ' ' << int(c.v);
+        EXPECT_EQ(k.colpo, 1);
+        EXPECT_EQ(k.esito, Esito::Positivo);
+        EXPECT_EQ(k.ambiSuRuoteDelCaso, c.prova == Tutte_ || c.prova == SuRuota);
+        EXPECT_EQ(k.gruppoSuRuoteDelCaso, c.prova == Gruppo && c.v == Versione::Prima);
+    }
+}
