@@ -6,6 +6,7 @@
 #include "core/Avvio.h"
 #include "analysis/amboltre/AmboOltreFrm.h"
 #include "analysis/rotondario/Rotondario.h"
+#include "analysis/cicliambi/CicliAMbi.h"
 #include "archive/Estrazioni_minielenco.h"
 #include "archive/archivio.h"
 #include "platform/BarraProgresso.h"
@@ -217,7 +218,10 @@ void Container::Command10_Click()
 void Container::Command3_Click() {}
 void Container::Command4_Click() {}
 void Container::Command5_Click() {}
-void Container::Command7_Click() {}
+void Container::Command7_Click()
+{
+    mostra(m_cicliambi);
+}
 void Container::Command8_Click()
 {
     mostra(m_amboOltre);

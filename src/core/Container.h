@@ -12,6 +12,7 @@ class QPushButton;
 class BarraProgresso;
 class Rotondario;
 class AmboOltreFrm;
+class CicliAMbi;
 class archivio;
 class Estrazioni_minielenco;
 
@@ -77,6 +78,7 @@ private:
     QPointer<class archivio> m_archivio;   // "class": archivio() is also the program's archive
     QPointer<Rotondario> m_rotondario;
     QPointer<AmboOltreFrm> m_amboOltre;
+    QPointer<CicliAMbi> m_cicliambi;
     QPointer<Estrazioni_minielenco> m_minielenco;
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 // The two small squares beside a picker: the first, coloured, with the tooltip "Seleziona tutti",
 // paints the picker's row (columns c1..c2) with the selection colour; the second, white, with the
-// tooltip "Deseleziona", paints it white. Nothing else happens. A square of a board paints a block of
-// rows instead (setUltimaRiga).
+// tooltip "Deseleziona", paints it white. Nothing else happens.
 #include "platform/Grid.h"
 #include <QLabel>
 
@@ -15,8 +14,8 @@ public:
     SelezionaTutte(bool scegli, Grid *griglia, int riga, int c1, int c2, GridColor selezione,
                    GridColor coloreQuadrato, QWidget *parent = nullptr);
     void premi();   // what a click does
-    // Paints rows riga..ultima (columns c1..c2) instead of the one row.
-    void setUltimaRiga(int ultima) { m_ultima = ultima; }
+    // A board of several rows: the squares paint rows prima..ultima (columns c1..c2 of each).
+    void setRighe(int prima, int ultima) { m_riga = prima; m_ultimaRiga = ultima; }
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
@@ -25,6 +24,6 @@ private:
     bool m_scegli;
     Grid *m_griglia;
     int m_riga, m_c1, m_c2;
-    int m_ultima = -1;   // last row painted; below m_riga: m_riga alone
+    int m_ultimaRiga;
     GridColor m_selezione;
 };

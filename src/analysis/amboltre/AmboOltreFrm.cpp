@@ -160,11 +160,13 @@ void AmboOltreFrm::costruisci()
     // ---- The tab control ----
     SSTab1 = schede(this, "SSTab1", 30, 2430, 14415, 6405,
                     {"Elenco", "Somme - Differenze - Decine - Figure"});
+    linguetteUguali(SSTab1);
     QWidget *p0 = pagina(SSTab1, 0);
-    // The count stands just above the case list, within the page.
-    Label1 = etichetta(p0, "Label1", QString(), 60, 0, 675, 255);
+    // The count of the cases stands on the list's own tab.
+    Label1 = etichetta(SSTab1, "Label1", QString(), 60, 30, 675, 315);
     coloraTesto(Label1, RossoPuro);
-    Fg1 = griglia(p0, "Fg1", 60, 270, 14355, inPagina(390 + 5955) - 270, 1, 32, 1, 1, IntestazioniCasi);
+    sullaLinguetta(SSTab1, 0, Label1);
+    Fg1 = griglia(p0, "Fg1", 60, inPagina(390), 14355, 5955, 1, 32, 1, 1, IntestazioniCasi);
     connect(Fg1, &Grid::doubleClicked, this, &AmboOltreFrm::Fg1_DblClick);
     costruisciFiltri(pagina(SSTab1, 1));
 
@@ -196,8 +198,8 @@ void AmboOltreFrm::costruisciFiltri(QWidget *p)
                         tutti, x1, y, 225, 225);
         auto *no = posa(new SelezionaTutte(false, g, r1, c1, c2, VerdePuro, Bianco), dove, nessuno, x2,
                         y, 225, 225);
-        si->setUltimaRiga(r2);
-        no->setUltimaRiga(r2);
+        si->setRighe(r1, r2);
+        no->setRighe(r1, r2);
         return std::pair{si, no};
     };
 
