@@ -1,8 +1,8 @@
 #pragma once
 // The outcome summary that closes a verification: a small grid with a fixed header row and a fixed
-// label column; column 1 holds the counts, column 2 their share of the cases tested, with a bar
-// drawn behind the share where the window wants one. Each window gives its labels, its percentage
-// pattern and its bar colours; the labels never change after the layout.
+// label column (or, in some windows, no fixed cells at all); column 1 holds the counts, column 2
+// their share of the cases tested, with a bar drawn behind the share where the window wants one.
+// Each window gives its labels, its percentage pattern and its bar colours.
 #include "core/Colori.h"
 #include <QString>
 #include <QStringList>
