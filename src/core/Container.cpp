@@ -4,6 +4,7 @@
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "core/Avvio.h"
+#include "analysis/metodi/RitardiSequenza.h"
 #include "analysis/rotondario/Rotondario.h"
 #include "archive/Estrazioni_minielenco.h"
 #include "archive/archivio.h"
@@ -214,7 +215,10 @@ void Container::Command10_Click()
     mostra(m_rotondario);
 }
 void Container::Command3_Click() {}
-void Container::Command4_Click() {}
+void Container::Command4_Click()
+{
+    mostra(m_ritardi);
+}
 void Container::Command5_Click() {}
 void Container::Command7_Click() {}
 void Container::Command8_Click() {}
