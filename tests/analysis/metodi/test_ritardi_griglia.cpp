@@ -209,6 +209,9 @@ TEST_F(GrigliaRitardi, SiApreDallaFinestraPrincipaleEMuoveLaBarra)
     w->Command2_Click();
     EXPECT_EQ(c.pb1()->maximum(), 90);
     EXPECT_EQ(c.pb1()->value(), 90);
+    c.resize(1100, 780);
+    c.show();
+    scatta(&c, "ritardi_finestra_principale");
 }
 
 // What a user sees on the bundled draws: "PRESENZE " with 0, every wheel, from the last draw.
