@@ -6,6 +6,7 @@
 #include "core/Avvio.h"
 #include "analysis/metodi/RitardiSequenza.h"
 #include "analysis/rotondario/Rotondario.h"
+#include "analysis/cicliambi/CicliAMbi.h"
 #include "archive/Estrazioni_minielenco.h"
 #include "archive/archivio.h"
 #include "platform/BarraProgresso.h"
@@ -220,7 +221,10 @@ void Container::Command4_Click()
     mostra(m_ritardi);
 }
 void Container::Command5_Click() {}
-void Container::Command7_Click() {}
+void Container::Command7_Click()
+{
+    mostra(m_cicliambi);
+}
 void Container::Command8_Click() {}
 void Container::Command9_Click() {}
 void Container::Command2_Click()

@@ -12,6 +12,7 @@ class QPushButton;
 class BarraProgresso;
 class Rotondario;
 class RitardiSequenza;
+class CicliAMbi;
 class archivio;
 class Estrazioni_minielenco;
 
@@ -77,6 +78,7 @@ private:
     QPointer<class archivio> m_archivio;   // "class": archivio() is also the program's archive
     QPointer<Rotondario> m_rotondario;
     QPointer<RitardiSequenza> m_ritardi;
+    QPointer<CicliAMbi> m_cicliambi;
     QPointer<Estrazioni_minielenco> m_minielenco;
 };
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 QFont carattereProgramma()
@@ -95,6 +96,21 @@ QTabWidget *schede(QWidget *padre, const char *nome, int x, int y, int l, int a,
 QWidget *pagina(QTabWidget *schede, int indice)
 {
     return schede->widget(indice);
+}
+
+void linguetteUguali(QTabWidget *schede)
+{
+    // In document mode the tab bar spans the whole control, and expanding tabs share it evenly.
+    schede->setDocumentMode(true);
+    schede->tabBar()->setExpanding(true);
+}
+
+void sullaLinguetta(QTabWidget *schede, int indice, QWidget *w)
+{
+    w->raise();
+    w->setVisible(schede->currentIndex() == indice);
+    QObject::connect(schede, &QTabWidget::currentChanged, w,
+                     [w, indice](int corrente) { w->setVisible(corrente == indice); });
 }
 
 void grassetto(QWidget *w, bool si)
