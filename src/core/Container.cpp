@@ -6,6 +6,7 @@
 #include "core/Avvio.h"
 #include "analysis/ciclo2/Ciclo2.h"
 #include "analysis/amboltre/AmboOltreFrm.h"
+#include "analysis/metodi/RitardiSequenza.h"
 #include "analysis/rotondario/Rotondario.h"
 #include "analysis/cicliambi/CicliAMbi.h"
 #include "archive/Estrazioni_minielenco.h"
@@ -220,7 +221,10 @@ void Container::Command3_Click()
 {
     mostra(m_ciclo2);
 }
-void Container::Command4_Click() {}
+void Container::Command4_Click()
+{
+    mostra(m_ritardi);
+}
 void Container::Command5_Click() {}
 void Container::Command7_Click()
 {
