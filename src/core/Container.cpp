@@ -4,6 +4,7 @@
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "core/Avvio.h"
+#include "analysis/quadratomaltese/Metodi_QuadratoMaltese.h"
 #include "analysis/rotondario/Rotondario.h"
 #include "archive/Estrazioni_minielenco.h"
 #include "archive/archivio.h"
@@ -218,7 +219,10 @@ void Container::Command4_Click() {}
 void Container::Command5_Click() {}
 void Container::Command7_Click() {}
 void Container::Command8_Click() {}
-void Container::Command9_Click() {}
+void Container::Command9_Click()
+{
+    mostra(m_quadratoMaltese);
+}
 void Container::Command2_Click()
 {
     mostra(m_minielenco);

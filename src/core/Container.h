@@ -11,6 +11,7 @@ class QToolButton;
 class QPushButton;
 class BarraProgresso;
 class Rotondario;
+class Metodi_QuadratoMaltese;
 class archivio;
 class Estrazioni_minielenco;
 
@@ -75,6 +76,7 @@ private:
     QToolButton *CmDHelp = nullptr;
     QPointer<class archivio> m_archivio;   // "class": archivio() is also the program's archive
     QPointer<Rotondario> m_rotondario;
+    QPointer<Metodi_QuadratoMaltese> m_quadratoMaltese;
     QPointer<Estrazioni_minielenco> m_minielenco;
 };
 
