@@ -1,5 +1,6 @@
 #include "analysis/quadratomaltese/Metodi_QuadratoMaltese.h"
 #include "core/Container.h"
+#include "core/Formato.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "platform/Grid.h"
@@ -9,6 +10,7 @@
 #include "ui/CopiaStampaTabella.h"
 #include "ui/Disposizione.h"
 #include "ui/ParametriCiclo.h"
+#include "ui/RiepilogoEsiti.h"
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +20,9 @@
 namespace {
 
 constexpr int ArgomentoGuida = 480;
+const QString TreSpazi = QStringLiteral("   ");
+
+QString intero(int n) { return QString::number(n); }
 // The case grids of the four pages share their first ten columns.
 const QString FormatoQuadrato = QString::fromUtf8(
     "Pr   |N° Estr|Data Estraz  |R1 |R1|N1 |N2 |N3 |N4 |N5 |N° Estr|Data Estraz  |R2 |R2|N1 |N2 |N3 "
@@ -44,6 +49,27 @@ void facciaQuadrato(Grid *g)
     g->setFontBold(true);
     g->setScrollBars(GridScrollBars::None);
 }
+
+// Column 0 of the case rows records each outcome by its colour; the summary reads them back.
+ConteggioEsiti contaEsiti(const Grid &g)
+{
+    ConteggioEsiti c;
+    c.casi = g.rows() - 1;
+    for (int r = 1; r < g.rows(); ++r) {
+        const Colore colore = g.cellBackColor(r, 0);
+        if (colore == ColoreVerde)
+            ++c.positivi;
+        else if (colore == ColoreArancio)
+            ++c.inGioco;
+        else
+            ++c.negativi;
+    }
+    return c;
+}
+
+// Square cells in FgX: row and column of each, in the order of CellaQuadrato.
+constexpr int RigaCella[9] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
+constexpr int ColonnaCella[9] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
 
 } // namespace
 
@@ -316,9 +342,124 @@ void Metodi_QuadratoMaltese::Command8_Click() { Command8->premi(); }
 void Metodi_QuadratoMaltese::Command24_Click() { Command24->premi(); }
 void Metodi_QuadratoMaltese::Command12_Click() { Command12->premi(); }
 
-void Metodi_QuadratoMaltese::Command1_Click() {}
-void Metodi_QuadratoMaltese::Command2_Click() {}
-void Metodi_QuadratoMaltese::Fg1_Click() {}
+// ---------------------------------------------------------------------------------------------
+// Page 0: the square method
+
+void Metodi_QuadratoMaltese::Command1_Click()
+{
+    List4->clear();
+    NumeroColpi = Combo4->indice() + 1;
+    RuotaScelta = Combo1->indice();
+    MaxCasi = Combo3->valore();
+
+    const Archivio &a = archivio();
+    m_quadrati = elaboraQuadrato(a, {EstrazioneScelta, RuotaScelta, NumeroColpi, MaxCasi});
+    ContaCasi = int(m_quadrati.size());
+    const int n = ContaCasi;
+    {
+        Grid::Batch lotto(*Fg1);
+        Fg1->setRows(1);
+        if (n == 0) return;
+        Fg1->setRows(n + 1);
+        // Oldest case first, as the sort on the first draw's index leaves them.
+        for (int i = 0; i < n; ++i) {
+            const CasoQuadrato &c = m_quadrati[size_t(i)];
+            const int r = i + 1;
+            Fg1->setTextMatrix(r, 0, intero(r));
+            Fg1->setTextMatrix(r, 1, intero(c.prima));
+            Fg1->setTextMatrix(r, 2, a.data(c.prima));
+            Fg1->setTextMatrix(r, 3, SigleRuote[RuotaScelta]);
+            Fg1->setTextMatrix(r, 4, intero(RuotaScelta));
+            Fg1->setTextMatrix(r, 10, intero(c.prima + 1));
+            Fg1->setTextMatrix(r, 11, a.data(c.prima + 1));
+            Fg1->setTextMatrix(r, 12, SigleRuote[RuotaScelta]);
+            for (int k = 0; k < 5; ++k) {
+                Fg1->setTextMatrix(r, 5 + k, intero(c.numeriPrima[k]));
+                Fg1->setTextMatrix(r, 14 + k, intero(c.numeriSeconda[k]));
+            }
+        }
+        Fg1->setRangeBackColor(1, 9, n, 9, ColoreVerdeMedio);
+        Fg1->setRangeBackColor(1, 14, n, 14, ColoreAzzurroChiaro);
+        Fg1->setRangeBackColor(1, 18, n, 18, ColoreArancioChiaro);
+        Command2_Click();
+    }
+    Fg1->setTopRow(n);
+}
+
+void Metodi_QuadratoMaltese::scriviQuadrato(const Quadrato &q, const QString &a1, const QString &a3,
+                                            const QString &c1)
+{
+    FgX->setRangeText(0, 0, 2, 2, QString());
+    FgX->setTextMatrix(0, 0, a1);
+    FgX->setCellBackColor(0, 0, ColoreVerdeMedio);
+    FgX->setTextMatrix(0, 2, a3);
+    FgX->setCellBackColor(0, 2, ColoreAzzurroMedio);
+    FgX->setTextMatrix(2, 0, c1);
+    FgX->setCellBackColor(2, 0, ColoreArancioMedio);
+    const std::pair<CellaQuadrato, Colore> calcolate[] = {
+        {B1, ColoreMagenta}, {A2, RGB(0, 0, 255)}, {C2, ColoreVerde},
+        {B2, ColoreArancio}, {B3, ColoreVerdeScuro}, {C3, ColoreRosso},
+    };
+    for (const auto &[cella, colore] : calcolate) {
+        FgX->setTextMatrix(RigaCella[cella], ColonnaCella[cella], intero(q[cella]));
+        FgX->setCellForeColor(RigaCella[cella], ColonnaCella[cella], colore);
+    }
+    FgX->setCellForeColor(2, 2, ColoreRosso);
+    FgX->setCellBackColor(2, 2, ColoreGiallo);
+}
+
+void Metodi_QuadratoMaltese::Command2_Click()
+{
+    const int n = Fg1->rows() - 1;
+    if (n < 1 || int(m_quadrati.size()) != n) return;
+    const Archivio &a = archivio();
+    Grid::Batch lotto(*Fg1);
+    for (int i = 0; i < n; ++i) {
+        const CasoQuadrato &c = m_quadrati[size_t(i)];
+        const int r = i + 1;
+        for (int k = 0; k < 9; ++k) Fg1->setTextMatrix(r, 19 + k, intero(c.quadrato[k]));
+        if (c.esito.positivo()) {
+            Fg1->setTextMatrix(r, 29, a.data(c.esito.estrazione));
+            Fg1->setTextMatrix(r, 28, intero(c.esito.colpo));
+            Fg1->setCellBackColor(r, 0, ColoreVerde);
+        } else if (c.esito.inGioco) {
+            Fg1->setCellBackColor(r, 0, ColoreArancio);
+        }
+    }
+    // FgX shows the newest case's square, as the last one built.
+    scriviQuadrato(m_quadrati.back().quadrato, Fg1->textMatrix(n, 9), Fg1->textMatrix(n, 14),
+                   Fg1->textMatrix(n, 18));
+    Label12->setText(Fg1->textMatrix(n, 1) + TreSpazi + Fg1->textMatrix(n, 2));
+
+    Fg1->setRangeBackColor(1, 19, n, 19, ColoreVerdeMedio);
+    Fg1->setRangeForeColor(1, 20, n, 20, RGB(0, 0, 255));
+    Fg1->setRangeBackColor(1, 21, n, 21, ColoreAzzurroMedio);
+    Fg1->setRangeForeColor(1, 22, n, 22, ColoreMagenta);
+    Fg1->setRangeForeColor(1, 23, n, 23, ColoreArancio);
+    Fg1->setRangeForeColor(1, 24, n, 24, ColoreVerdeScuro);
+    Fg1->setRangeBackColor(1, 25, n, 25, ColoreArancioMedio);
+    Fg1->setRangeForeColor(1, 26, n, 26, ColoreVerde);
+    Fg1->setRangeBackColor(1, 27, n, 27, ColoreGiallo);
+    Fg1->setRangeForeColor(1, 27, n, 27, ColoreRosso);
+    Fg1->setRangeBold(1, 19, n, 27, true);
+    Fg1->setRangeBold(1, 3, n, 3, true);
+    Fg1->setRangeBold(1, 12, n, 12, true);
+    Fg1->setRangeBackColor(1, 10, n, 11, ColoreGialloChiaro);
+
+    const ConteggioEsiti e = contaEsiti(*Fg1);
+    riepilogoInElenco(*List4, e.casi, e.positivi, e.negativi, e.inGioco);
+}
+
+void Metodi_QuadratoMaltese::Fg1_Click()
+{
+    const int r = Fg1->row();
+    if (Fg1->rows() < 2 || r < 1 || r >= Fg1->rows()) return;
+    Label12->setText(Fg1->textMatrix(r, 1) + TreSpazi + Fg1->textMatrix(r, 2));
+    // The numbers the row holds: a row without a case reads as 0 everywhere.
+    const QString a1 = Fg1->textMatrix(r, 9), a3 = Fg1->textMatrix(r, 14), c1 = Fg1->textMatrix(r, 18);
+    scriviQuadrato(costruisciQuadrato(interoDaTesto(a1), interoDaTesto(a3), interoDaTesto(c1)), a1, a3, c1);
+}
+
 void Metodi_QuadratoMaltese::Command4_Click() {}
 void Metodi_QuadratoMaltese::Command5_Click() {}
 void Metodi_QuadratoMaltese::Command3_Click() {}

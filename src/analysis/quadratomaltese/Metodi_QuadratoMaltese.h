@@ -4,6 +4,7 @@
 // what the pages share: the wheel, the number of cases, the colpi and the chosen draw.
 // Controls carry the names (and objectName) the program has always given them; handlers are
 // public so that the main window and the tests can run them as the user would.
+#include "analysis/quadratomaltese/QuadratoMaltese.h"
 #include "core/Colori.h"
 #include <QWidget>
 #include <array>
@@ -111,4 +112,8 @@ public:
 
 private:
     void costruisci();
+    // The square in FgX: the three drawn cells as the case row holds them, the others computed.
+    void scriviQuadrato(const Quadrato &q, const QString &a1, const QString &a3, const QString &c1);
+
+    std::vector<CasoQuadrato> m_quadrati;      // page 0: the pairs the last ELABORA listed
 };

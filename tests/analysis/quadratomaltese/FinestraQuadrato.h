@@ -38,6 +38,12 @@ inline QStringList righe(const QListWidget *l)
     return out;
 }
 
+// A list of texts in one line, as a test failure prints it.
+inline std::string unite(const QStringList &l)
+{
+    return l.join(" | ").toStdString();
+}
+
 // A row of a case grid as texts, columns c1..c2.
 inline QStringList riga(const Grid *g, int r, int c1, int c2)
 {
