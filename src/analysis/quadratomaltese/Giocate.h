@@ -25,6 +25,18 @@ struct EsitoGioco
 EsitoGioco verificaGioco(const Archivio &a, int d, int ruota, Maschera90 giocata, int colpi,
                          int minimo);
 
+// The five numbers of a cinquina with every later copy of a number made empty (0), the first
+// copy kept: the play holds only its distinct numbers.
+using Cinquina = std::array<int, 5>;
+Cinquina togliRipetuti(const Cinquina &c);
+Maschera90 maschera(const Cinquina &c);
+
+// The month-end cases, oldest first: every draw i from `scelta` down to 1 whose next draw opens a
+// new month, at most `maxCasi` in all. The latest draw has no next draw; it is a case only when
+// `ultimaDelMese` says it closes its month and it is the chosen draw, and it then counts towards
+// `maxCasi` without being refused.
+std::vector<int> casiFineMese(const Archivio &a, int scelta, int maxCasi, bool ultimaDelMese);
+
 // The four lines of an outcome summary.
 struct ConteggioEsiti
 {

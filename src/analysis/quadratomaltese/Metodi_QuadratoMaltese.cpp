@@ -3,6 +3,7 @@
 #include "core/Formato.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"
+#include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/Guida.h"
 #include "ui/BarraEstrazione.h"
@@ -234,6 +235,13 @@ void Metodi_QuadratoMaltese::costruisci()
         disconnect(pulsanteCopia, &QPushButton::clicked, nullptr, nullptr);
         connect(pulsanteCopia, &QPushButton::clicked, this, azione);
     }
+
+    // The month-end pages, each on its own controls.
+    const Colore v = ColoreVerdeChiaro;
+    m_pagine[1] = {Fg2, List3, Label11, false, {v, v, v, v, v}, {}, 0};
+    m_pagine[2] = {Fg3, List5, Label10, true,
+                   {v, ColoreGialloChiaro, ColoreArancioChiaro, ColoreAzzurroChiaro, ColoreBluChiaro}, {}, 0};
+    m_pagine[3] = {Fg4, List6, Label14, true, {v, v, v, v, v}, {}, 0};
 }
 
 void Metodi_QuadratoMaltese::Form_Load()
@@ -460,13 +468,122 @@ void Metodi_QuadratoMaltese::Fg1_Click()
     scriviQuadrato(costruisciQuadrato(interoDaTesto(a1), interoDaTesto(a3), interoDaTesto(c1)), a1, a3, c1);
 }
 
-void Metodi_QuadratoMaltese::Command4_Click() {}
+// ---------------------------------------------------------------------------------------------
+// Pages 1 to 3: the month-end cases, the cinquina test and the close
+
+int Metodi_QuadratoMaltese::casoDellaRiga(const Grid &g, int r)
+{
+    if (r < 1 || r >= g.rows()) return 0;
+    return qMax(0, interoDaTesto(g.textMatrix(r, 1)));
+}
+
+void Metodi_QuadratoMaltese::elaboraFineMese(int pagina)
+{
+    PaginaFineMese &p = m_pagine[size_t(pagina)];
+    if (p.svuotaRiepilogoSubito) p.riepilogo->clear();
+
+    if (Option1->isChecked() && Combo2->indice() < 6) {
+        dialoghi().messaggio(this, "Attenzione il valore ' Cifre ' deve essere almeno 6", "Avviso",
+                             IconaMessaggio::Critico);
+        return;
+    }
+
+    // A latest draw late in its month may be the month's last: only the user knows.
+    const int ultima = NumeroEstrazioni();
+    const QString dataUltima = dataArchivioModello(ultima);
+    bool ultimaDelMese = false;
+    if (dataUltima.left(2).toInt() > 25)
+        ultimaDelMese = dialoghi().domanda(
+            this, QString::fromUtf8("L'ultima estrazione disponibile è l'ultima del mese ? ") + dataUltima,
+            "Richiesta");
+
+    NumeroColpi = Combo4->indice() + 1;
+    RuotaScelta = Combo1->indice();
+    MaxCasi = Combo3->valore();
+    if (pagina == 3)
+        DisposizioneScelta = List2->currentItem() ? List2->currentItem()->text() : QStringLiteral("1-3-5-2-4");
+
+    const Archivio &a = archivio();
+    p.elencoCasi = casiFineMese(a, EstrazioneScelta, MaxCasi, ultimaDelMese);
+    p.colpi = NumeroColpi;
+    ContaCasi = int(p.elencoCasi.size());
+    const int n = ContaCasi;
+    Grid &g = *p.casi;
+    {
+        Grid::Batch lotto(g);
+        g.setRows(1);
+        if (n == 0) return;
+        g.setRows(n + 1);
+        for (int i = 0; i < n; ++i) {
+            const int d = p.elencoCasi[size_t(i)], r = i + 1;
+            g.setTextMatrix(r, 0, intero(r));
+            g.setTextMatrix(r, 1, intero(d));
+            g.setTextMatrix(r, 2, a.data(d));
+            g.setTextMatrix(r, 3, SigleRuote[RuotaScelta]);
+            g.setTextMatrix(r, 4, intero(RuotaScelta));
+            for (int k = 1; k <= 5; ++k) g.setTextMatrix(r, 4 + k, intero(a.numero(d, RuotaScelta, k)));
+        }
+        switch (pagina) {
+        case 1: Command5_Click(); break;
+        case 2: Command6_Click(); break;
+        case 3: Command11_Click(); break;
+        default: break;
+        }
+    }
+    g.setTopRow(n);
+}
+
+void Metodi_QuadratoMaltese::scriviEsitoFineMese(Grid &g, int r, const CasoFineMese &c)
+{
+    for (int k = 0; k < 5; ++k) g.setTextMatrix(r, 10 + k, c.giocata[k] ? intero(c.giocata[k]) : QString());
+    if (c.esito.positivo()) {
+        g.setTextMatrix(r, 15, intero(c.esito.colpo));
+        g.setCellBackColor(r, 0, ColoreVerde);
+        g.setTextMatrix(r, 16, archivio().data(c.esito.estrazione));
+        g.setTextMatrix(r, 17, intero(c.esito.quanti));
+        const Maschera90 uscita = archivio().maschera(c.esito.estrazione, c.ruota);
+        for (int k = 0; k < 5; ++k)
+            if (uscita & bitNumero(c.giocata[k])) g.setCellBackColor(r, 10 + k, ColoreGiallo);
+    } else if (c.esito.inGioco) {
+        g.setCellBackColor(r, 0, ColoreArancio);
+    }
+}
+
+void Metodi_QuadratoMaltese::scriviCasiFineMese(PaginaFineMese &p, const std::vector<CasoFineMese> &casi)
+{
+    for (size_t i = 0; i < casi.size(); ++i) scriviEsitoFineMese(*p.casi, int(i) + 1, casi[i]);
+}
+
+void Metodi_QuadratoMaltese::formattaCasiFineMese(PaginaFineMese &p)
+{
+    Grid &g = *p.casi;
+    const int n = g.rows() - 1;
+    if (n < 1) return;
+    for (int k = 0; k < 5; ++k) g.setRangeBackColor(1, 5 + k, n, 5 + k, p.coloriNumeri[size_t(k)]);
+    g.setRangeBold(1, 10, n, 14, true);
+    g.setRangeForeColor(1, 10, n, 14, ColoreRosso);
+    g.setRangeBold(1, 3, n, 3, true);
+}
+
+void Metodi_QuadratoMaltese::chiudiFineMese(PaginaFineMese &p)
+{
+    Grid &g = *p.casi;
+    const int n = g.rows() - 1;
+    p.didascalia->setText(g.textMatrix(n, 1) + TreSpazi + g.textMatrix(n, 2));
+    formattaCasiFineMese(p);
+    if (!p.svuotaRiepilogoSubito) p.riepilogo->clear();
+    const ConteggioEsiti e = contaEsiti(g);
+    riepilogoInElenco(*p.riepilogo, e.casi, e.positivi, e.negativi, e.inGioco);
+}
+
+void Metodi_QuadratoMaltese::Command4_Click() { elaboraFineMese(1); }
+void Metodi_QuadratoMaltese::Command7_Click() { elaboraFineMese(2); }
+void Metodi_QuadratoMaltese::Command10_Click() { elaboraFineMese(3); }
+
 void Metodi_QuadratoMaltese::Command5_Click() {}
 void Metodi_QuadratoMaltese::Command3_Click() {}
 void Metodi_QuadratoMaltese::Fg2_Click() {}
-void Metodi_QuadratoMaltese::Command7_Click() {}
 void Metodi_QuadratoMaltese::Command6_Click() {}
 void Metodi_QuadratoMaltese::Fg3_Click() {}
-void Metodi_QuadratoMaltese::Command10_Click() {}
 void Metodi_QuadratoMaltese::Command11_Click() {}
 void Metodi_QuadratoMaltese::Fg4_Click() {}

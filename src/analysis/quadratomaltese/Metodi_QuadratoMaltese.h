@@ -4,6 +4,7 @@
 // what the pages share: the wheel, the number of cases, the colpi and the chosen draw.
 // Controls carry the names (and objectName) the program has always given them; handlers are
 // public so that the main window and the tests can run them as the user would.
+#include "analysis/quadratomaltese/MetodiFineMese.h"
 #include "analysis/quadratomaltese/QuadratoMaltese.h"
 #include "core/Colori.h"
 #include <QWidget>
@@ -111,9 +112,29 @@ public:
     CopiaTabella *Command12 = nullptr;
 
 private:
+    // What a month-end page is made of; pages 1 to 3 run the same steps on their own controls.
+    struct PaginaFineMese
+    {
+        Grid *casi = nullptr;
+        QListWidget *riepilogo = nullptr;
+        QLabel *didascalia = nullptr;
+        bool svuotaRiepilogoSubito = false;     // emptied by ELABORA's first step
+        std::array<Colore, 5> coloriNumeri{};   // N1..N5 at the close
+        std::vector<int> elencoCasi;            // the cases the last ELABORA listed
+        int colpi = 0;                          // the colpi of the run that built the case grid
+    };
+
     void costruisci();
+    void elaboraFineMese(int pagina);
+    void scriviCasiFineMese(PaginaFineMese &p, const std::vector<CasoFineMese> &casi);
+    void scriviEsitoFineMese(Grid &g, int riga, const CasoFineMese &c);
+    void formattaCasiFineMese(PaginaFineMese &p);
+    void chiudiFineMese(PaginaFineMese &p);
     // The square in FgX: the three drawn cells as the case row holds them, the others computed.
     void scriviQuadrato(const Quadrato &q, const QString &a1, const QString &a3, const QString &c1);
+    // The case row r of a month-end grid: its draw (0 for a row that holds no case).
+    static int casoDellaRiga(const Grid &g, int r);
 
+    std::array<PaginaFineMese, 4> m_pagine;   // [1..3]
     std::vector<CasoQuadrato> m_quadrati;      // page 0: the pairs the last ELABORA listed
 };
