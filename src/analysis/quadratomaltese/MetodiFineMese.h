@@ -30,3 +30,43 @@ int moltiplicatoreMese(int mese);
 int divisoreMese(int mese);
 // 90 - n, with 0 read as 90 (a drawn 90 and a missing number both give 90).
 int complemento90(int n);
+
+// ---- Method 1: complement x twice the month / twice the next month, written with "Cifre" ----
+
+struct LavoroMetodo1
+{
+    NumeriRuota numeri{};
+    Cinquina complementi{};
+    int moltiplicatore = 0;
+    Cinquina prodotti{};
+    int divisore = 0;
+    std::array<QString, 5> risultati;   // the quotients as written
+    Cinquina giocata{};
+};
+
+// The quotient p / D as written: with fixed decimals exactly `cifre` decimals, rounded; in the
+// calculator mode 34 decimals cut, not rounded, to the first `cifre` characters of the text.
+QString scriviQuotiente(double quotiente, int cifre, bool calcolatrice);
+// The play number of a written quotient: its whole part plus the sum of the digits written after
+// the decimal point, reduced to 1..90.
+int numeroDaQuotiente(const QString &scritto);
+LavoroMetodo1 calcolaMetodo1(const NumeriRuota &numeri, int mese, int cifre, bool calcolatrice);
+
+// ---- Whole runs: every case, oldest first, with the working of the newest ----
+
+struct ParametriFineMese
+{
+    int ruota = 0;
+    int colpi = 10;
+};
+
+template <class Lavoro>
+struct RisultatoFineMese
+{
+    std::vector<CasoFineMese> casi;
+    Lavoro ultimo;   // the working of the newest case
+};
+
+RisultatoFineMese<LavoroMetodo1> elaboraMetodo1(const Archivio &a, const std::vector<int> &casi,
+                                                const ParametriFineMese &p, int cifre,
+                                                bool calcolatrice);

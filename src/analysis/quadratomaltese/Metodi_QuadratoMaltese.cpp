@@ -580,9 +580,61 @@ void Metodi_QuadratoMaltese::Command4_Click() { elaboraFineMese(1); }
 void Metodi_QuadratoMaltese::Command7_Click() { elaboraFineMese(2); }
 void Metodi_QuadratoMaltese::Command10_Click() { elaboraFineMese(3); }
 
-void Metodi_QuadratoMaltese::Command5_Click() {}
-void Metodi_QuadratoMaltese::Command3_Click() {}
-void Metodi_QuadratoMaltese::Fg2_Click() {}
+// ---------------------------------------------------------------------------------------------
+// Page 1: month-end method 1
+
+void Metodi_QuadratoMaltese::scriviLavoroMetodo1(const LavoroMetodo1 &l)
+{
+    Fg5->setRangeText(1, 1, Fg5->rows() - 1, Fg5->cols() - 1, QString());
+    for (int k = 0; k < 5; ++k) {
+        const int c = k + 1;
+        Fg5->setTextMatrix(1, c, intero(l.numeri[k]));
+        Fg5->setTextMatrix(2, c, intero(l.complementi[k]));
+        Fg5->setTextMatrix(3, c, intero(l.moltiplicatore));
+        Fg5->setTextMatrix(4, c, intero(l.prodotti[k]));
+        Fg5->setTextMatrix(5, c, intero(l.divisore));
+        Fg5->setTextMatrix(6, c, l.risultati[k]);
+        Fg5->setTextMatrix(7, c, intero(l.giocata[k]));
+    }
+}
+
+void Metodi_QuadratoMaltese::Command5_Click()
+{
+    PaginaFineMese &p = m_pagine[1];
+    if (Fg2->rows() < 2 || int(p.elencoCasi.size()) != Fg2->rows() - 1) return;
+    NumeroCifre = Combo2->indice();
+    ZeriDecimali = QString(34, '0');
+    Grid::Batch lotto(*Fg2);
+    const auto r = elaboraMetodo1(archivio(), p.elencoCasi, {RuotaScelta, p.colpi}, NumeroCifre,
+                                  Option1->isChecked());
+    scriviCasiFineMese(p, r.casi);
+    scriviLavoroMetodo1(r.ultimo);
+    chiudiFineMese(p);
+}
+
+void Metodi_QuadratoMaltese::Fg2_Click()
+{
+    const int r = Fg2->row();
+    const int d = casoDellaRiga(*Fg2, r);
+    if (d < 1) return;   // a row that holds no case has nothing to show
+    Label11->setText(Fg2->textMatrix(r, 1) + TreSpazi + Fg2->textMatrix(r, 2));
+    NumeroCifre = Combo2->indice();
+    ZeriDecimali = QString(34, '0');
+    NumeriRuota numeri{};
+    for (int k = 0; k < 5; ++k) numeri[k] = interoDaTesto(Fg2->textMatrix(r, 5 + k));
+    // The working of a clicked case is always shown with fixed decimals.
+    scriviLavoroMetodo1(calcolaMetodo1(numeri, meseDiData(Fg2->textMatrix(r, 2)), NumeroCifre, false));
+}
+
+void Metodi_QuadratoMaltese::Command3_Click()
+{
+    List1->clear();
+    for (int k = 1; k <= 5; ++k) {
+        const QString t = Fg5->textMatrix(6, k);
+        List1->addItem(formatta(parteInteraDaTesto(t), "0###") + "  Dec  " + t.right(NumeroCifre));
+    }
+}
+
 void Metodi_QuadratoMaltese::Command6_Click() {}
 void Metodi_QuadratoMaltese::Fg3_Click() {}
 void Metodi_QuadratoMaltese::Command11_Click() {}

@@ -132,6 +132,7 @@ private:
     void chiudiFineMese(PaginaFineMese &p);
     // The square in FgX: the three drawn cells as the case row holds them, the others computed.
     void scriviQuadrato(const Quadrato &q, const QString &a1, const QString &a3, const QString &c1);
+    void scriviLavoroMetodo1(const LavoroMetodo1 &l);
     // The case row r of a month-end grid: its draw (0 for a row that holds no case).
     static int casoDellaRiga(const Grid &g, int r);
 
