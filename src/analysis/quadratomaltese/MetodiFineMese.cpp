@@ -80,6 +80,26 @@ LavoroMetodo1 calcolaMetodo1(const NumeriRuota &numeri, int mese, int cifre, boo
     return l;
 }
 
+// ---- Method 2 ----
+
+LavoroMetodo2 calcolaMetodo2(const NumeriRuota &numeri, int mese)
+{
+    LavoroMetodo2 l;
+    l.numeri = numeri;
+    l.moltiplicatore = moltiplicatoreMese(mese);
+    l.divisore = divisoreMese(mese);
+    for (int k = 0; k < 5; ++k) {
+        const int n = numeri[k], c = complemento90(n);
+        l.complementi[k] = c;
+        const int differenza = n <= c ? c - n : n - c;
+        l.differenze[k] = differenza == 0 ? 90 : differenza;
+        l.prodotti[k] = l.differenze[k] * l.moltiplicatore;
+        l.divisioni[k] = formatta(double(l.prodotti[k]) / l.divisore, "####.00");
+        l.giocata[k] = riduci90(parteInteraDaTesto(l.divisioni[k]) + l.divisioni[k].right(2).toInt());
+    }
+    return l;
+}
+
 // ---- Whole runs ----
 
 RisultatoFineMese<LavoroMetodo1> elaboraMetodo1(const Archivio &a, const std::vector<int> &casi,
@@ -91,6 +111,19 @@ RisultatoFineMese<LavoroMetodo1> elaboraMetodo1(const Archivio &a, const std::ve
     for (int d : casi) {
         const NumeriRuota numeri = numeriDi(a, d, p.ruota);
         r.ultimo = calcolaMetodo1(numeri, meseDiData(a.data(d)), cifre, calcolatrice);
+        r.casi.push_back(verificaCinquina(a, d, p.ruota, numeri, r.ultimo.giocata, p.colpi));
+    }
+    return r;
+}
+
+RisultatoFineMese<LavoroMetodo2> elaboraMetodo2(const Archivio &a, const std::vector<int> &casi,
+                                                const ParametriFineMese &p)
+{
+    RisultatoFineMese<LavoroMetodo2> r;
+    r.casi.reserve(casi.size());
+    for (int d : casi) {
+        const NumeriRuota numeri = numeriDi(a, d, p.ruota);
+        r.ultimo = calcolaMetodo2(numeri, meseDiData(a.data(d)));
         r.casi.push_back(verificaCinquina(a, d, p.ruota, numeri, r.ultimo.giocata, p.colpi));
     }
     return r;

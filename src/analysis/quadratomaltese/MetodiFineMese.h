@@ -52,6 +52,21 @@ QString scriviQuotiente(double quotiente, int cifre, bool calcolatrice);
 int numeroDaQuotiente(const QString &scritto);
 LavoroMetodo1 calcolaMetodo1(const NumeriRuota &numeri, int mese, int cifre, bool calcolatrice);
 
+// ---- Method 2: the sheet of complement, difference, product and quotient with two decimals ----
+
+struct LavoroMetodo2
+{
+    NumeriRuota numeri{};
+    Cinquina complementi{};
+    Cinquina differenze{};   // "Magg-Min": larger minus smaller, 0 read as 90
+    int moltiplicatore = 0;
+    Cinquina prodotti{};
+    int divisore = 0;
+    std::array<QString, 5> divisioni;   // "####.00"
+    Cinquina giocata{};                 // whole part + the two decimals read as a number
+};
+LavoroMetodo2 calcolaMetodo2(const NumeriRuota &numeri, int mese);
+
 // ---- Whole runs: every case, oldest first, with the working of the newest ----
 
 struct ParametriFineMese
@@ -70,3 +85,5 @@ struct RisultatoFineMese
 RisultatoFineMese<LavoroMetodo1> elaboraMetodo1(const Archivio &a, const std::vector<int> &casi,
                                                 const ParametriFineMese &p, int cifre,
                                                 bool calcolatrice);
+RisultatoFineMese<LavoroMetodo2> elaboraMetodo2(const Archivio &a, const std::vector<int> &casi,
+                                                const ParametriFineMese &p);

@@ -635,7 +635,47 @@ void Metodi_QuadratoMaltese::Command3_Click()
     }
 }
 
-void Metodi_QuadratoMaltese::Command6_Click() {}
-void Metodi_QuadratoMaltese::Fg3_Click() {}
+// ---------------------------------------------------------------------------------------------
+// Page 2: month-end method 2
+
+void Metodi_QuadratoMaltese::scriviLavoroMetodo2(const LavoroMetodo2 &l)
+{
+    FG9->setRangeText(1, 1, 16, 8, QString());
+    for (int k = 1; k <= 5; ++k) {
+        const int R = TabellaPosizioni[k][1], C = TabellaPosizioni[k][2];
+        const int i = k - 1;
+        FG9->setTextMatrix(R, C, intero(l.numeri[i]));
+        FG9->setTextMatrix(R + 1, C, intero(l.complementi[i]));
+        FG9->setTextMatrix(R + 2, C, intero(l.differenze[i]));
+        FG9->setTextMatrix(R + 3, C, intero(l.prodotti[i]));
+        FG9->setTextMatrix(R + 4, C, l.divisioni[i]);
+        FG9->setTextMatrix(R + 4, C + 1, intero(l.giocata[i]));
+    }
+}
+
+void Metodi_QuadratoMaltese::Command6_Click()
+{
+    PaginaFineMese &p = m_pagine[2];
+    if (Fg3->rows() < 2 || int(p.elencoCasi.size()) != Fg3->rows() - 1) return;
+    NumeroCifre = Combo2->indice();
+    Grid::Batch lotto(*Fg3);
+    const auto r = elaboraMetodo2(archivio(), p.elencoCasi, {RuotaScelta, p.colpi});
+    scriviCasiFineMese(p, r.casi);
+    scriviLavoroMetodo2(r.ultimo);
+    chiudiFineMese(p);
+}
+
+void Metodi_QuadratoMaltese::Fg3_Click()
+{
+    const int r = Fg3->row();
+    const int d = casoDellaRiga(*Fg3, r);
+    if (d < 1) return;
+    NumeroCifre = Combo2->indice();
+    Label10->setText(Fg3->textMatrix(r, 1) + TreSpazi + Fg3->textMatrix(r, 2));
+    NumeriRuota numeri{};
+    for (int k = 0; k < 5; ++k) numeri[k] = interoDaTesto(Fg3->textMatrix(r, 5 + k));
+    scriviLavoroMetodo2(calcolaMetodo2(numeri, meseDiData(Fg3->textMatrix(r, 2))));
+}
+
 void Metodi_QuadratoMaltese::Command11_Click() {}
 void Metodi_QuadratoMaltese::Fg4_Click() {}

@@ -133,6 +133,7 @@ private:
     // The square in FgX: the three drawn cells as the case row holds them, the others computed.
     void scriviQuadrato(const Quadrato &q, const QString &a1, const QString &a3, const QString &c1);
     void scriviLavoroMetodo1(const LavoroMetodo1 &l);
+    void scriviLavoroMetodo2(const LavoroMetodo2 &l);
     // The case row r of a month-end grid: its draw (0 for a row that holds no case).
     static int casoDellaRiga(const Grid &g, int r);
 
