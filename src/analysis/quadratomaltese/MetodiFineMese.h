@@ -67,6 +67,49 @@ struct LavoroMetodo2
 };
 LavoroMetodo2 calcolaMetodo2(const NumeriRuota &numeri, int mese);
 
+// ---- Method 3: arranged, mirrored, summed, each sum led to the most delayed of its figure ----
+
+// The order of the positions in which the numbers are laid out: p1..p5, each 1..5.
+using Disposizione = std::array<int, 5>;
+// "1-3-5-2-4" as positions; nothing for a text that is not an ordering of 1..5.
+std::optional<Disposizione> leggiDisposizione(const QString &testo);
+
+// The delay of every number 1..90 at a case draw D on one wheel: D minus its latest draw up to D
+// (0 when drawn in D itself), -1 when it has not come out in draws 1..D.
+using TabellaRitardi = std::array<int, 91>;
+// One scan back from D that finds the 90 numbers together and stops when all are found.
+TabellaRitardi ritardiAlCaso(const Archivio &a, int D, int ruota);
+// The tables of many cases at once, in one sweep forward to the last of them; `casi` ascending.
+std::vector<TabellaRitardi> ritardiAiCasi(const Archivio &a, const std::vector<int> &casi, int ruota);
+
+// A candidate of a working column: the multiple of 9 added to the sum and the number reached.
+struct Candidato
+{
+    int multiplo = 0;
+    int numero = 0;
+    int ritardo = -1;   // -1: not drawn up to the case draw (ranks as a delay of 0)
+};
+// The ten numbers of a sum's figure, most delayed first (equal delays keep the order of m = 9, 18,
+// ..., 90); a column whose sum repeats an earlier column's loses one leading row per repeat.
+struct TabellaCandidati
+{
+    std::array<Candidato, 10> righe{};
+    int quante = 0;
+};
+
+struct LavoroMetodo3
+{
+    Cinquina disposti{};              // the five numbers in the chosen order
+    Cinquina specchio{};              // the same, reversed
+    Cinquina somme{};                 // column by column, reduced to 1..90
+    std::array<bool, 5> ripetuta{};   // the sum equals one of an earlier column
+    Cinquina multipli{};              // the multiple of 9 chosen for each column
+    Cinquina giocata{};               // sum + multiple, reduced
+    std::array<TabellaCandidati, 5> candidati;
+};
+LavoroMetodo3 calcolaMetodo3(const NumeriRuota &numeri, const Disposizione &disposizione,
+                             const TabellaRitardi &ritardi);
+
 // ---- Whole runs: every case, oldest first, with the working of the newest ----
 
 struct ParametriFineMese
@@ -87,3 +130,11 @@ RisultatoFineMese<LavoroMetodo1> elaboraMetodo1(const Archivio &a, const std::ve
                                                 bool calcolatrice);
 RisultatoFineMese<LavoroMetodo2> elaboraMetodo2(const Archivio &a, const std::vector<int> &casi,
                                                 const ParametriFineMese &p);
+// `avanzamento(i)` is called before case i (1 for the oldest).
+struct RisultatoMetodo3 : RisultatoFineMese<LavoroMetodo3>
+{
+    TabellaRitardi ritardi{};   // the delays of the newest case
+};
+RisultatoMetodo3 elaboraMetodo3(const Archivio &a, const std::vector<int> &casi,
+                                const ParametriFineMese &p, const Disposizione &disposizione,
+                                const std::function<void(int)> &avanzamento = {});

@@ -320,7 +320,10 @@ void Metodi_QuadratoMaltese::Form_Load()
     Fg5->setRangeBackColor(1, 1, 1, 5, ColoreVerdeMedio);
     Fg5->setRangeBold(1, 1, 1, 5, true);
     Fg5->autoSize(0, 5);
-    for (int c = 1; c <= 5; ++c) Fg5->setColAlignment(c, GridAlignment::Center);
+    for (int c = 1; c <= 5; ++c) {
+        Fg5->setColAlignment(c, GridAlignment::Center);
+        Fg5->setCellAlignment(6, c, GridAlignment::Left);   // a long quotient shows its start
+    }
 
     // 10. The wheel index columns are the program's own.
     Fg1->setColHidden(4, true);
@@ -677,5 +680,71 @@ void Metodi_QuadratoMaltese::Fg3_Click()
     scriviLavoroMetodo2(calcolaMetodo2(numeri, meseDiData(Fg3->textMatrix(r, 2))));
 }
 
-void Metodi_QuadratoMaltese::Command11_Click() {}
-void Metodi_QuadratoMaltese::Fg4_Click() {}
+// ---------------------------------------------------------------------------------------------
+// Page 3: month-end method 3
+
+void Metodi_QuadratoMaltese::scriviLavoroMetodo3(const LavoroMetodo3 &l)
+{
+    Fg55->setRangeBackColor(0, 0, 4, 4, Bianco);
+    for (int c = 0; c < 5; ++c) {
+        Fg55->setTextMatrix(0, c, intero(l.disposti[c]));
+        Fg55->setTextMatrix(1, c, intero(l.specchio[c]));
+        Fg55->setTextMatrix(2, c, intero(l.somme[c]));
+        if (l.ripetuta[c]) Fg55->setCellBackColor(2, c, ColoreArancio);
+        Fg55->setTextMatrix(3, c, intero(l.multipli[c]));
+        Fg55->setTextMatrix(4, c, intero(l.giocata[c]));
+    }
+}
+
+void Metodi_QuadratoMaltese::lookFg55()
+{
+    Fg55->setRangeBackColor(0, 0, 0, 4, ColoreVerdeMedio);
+    Fg55->setRangeBackColor(1, 0, 1, 4, ColoreVerdeChiaro);
+    Fg55->setRangeBackColor(3, 0, 3, 4, ColoreGialloChiaro);
+    Fg55->setRangeForeColor(4, 0, 4, 4, RGB(255, 0, 0));
+}
+
+void Metodi_QuadratoMaltese::Command11_Click()
+{
+    PaginaFineMese &p = m_pagine[3];
+    if (Fg4->rows() < 2 || int(p.elencoCasi.size()) != Fg4->rows() - 1) return;
+    barraPrincipaleMassimo(Fg4->rows());
+    const Disposizione disposizione = leggiDisposizione(DisposizioneScelta).value_or(Disposizione{1, 3, 5, 2, 4});
+    Grid::Batch lotto(*Fg4);
+    const RisultatoMetodo3 r = elaboraMetodo3(archivio(), p.elencoCasi, {RuotaScelta, p.colpi},
+                                              disposizione, barraPrincipaleValore);
+    FgRit = r.ritardi;
+    FgY = r.ultimo.candidati;
+    scriviCasiFineMese(p, r.casi);
+    scriviLavoroMetodo3(r.ultimo);
+    chiudiFineMese(p);
+    lookFg55();
+}
+
+void Metodi_QuadratoMaltese::Fg4_Click()
+{
+    PaginaFineMese &p = m_pagine[3];
+    const int r = Fg4->row();
+    const int d = casoDellaRiga(*Fg4, r);
+    if (d < 1) return;
+    // The case is computed again on its own wheel and tested over the colpi of the run that
+    // listed it, whatever the lists say now; what the last test wrote on the row goes first.
+    const int ruota = qBound(0, interoDaTesto(Fg4->textMatrix(r, 4)), NumeroRuote - 1);
+    NumeriRuota numeri{};
+    for (int k = 0; k < 5; ++k) numeri[k] = interoDaTesto(Fg4->textMatrix(r, 5 + k));
+    const Disposizione disposizione = leggiDisposizione(DisposizioneScelta).value_or(Disposizione{1, 3, 5, 2, 4});
+    const Archivio &a = archivio();
+    FgRit = ritardiAlCaso(a, d, ruota);
+    const LavoroMetodo3 l = calcolaMetodo3(numeri, disposizione, FgRit);
+    FgY = l.candidati;
+
+    Fg4->setRangeText(r, 15, r, 17, QString());
+    Fg4->setCellBackColor(r, 0, Fg4->backColorFixed());
+    Fg4->setRangeBackColor(r, 10, r, 14, Fg4->backColor());
+    scriviEsitoFineMese(*Fg4, r, verificaCinquina(a, d, ruota, numeri, l.giocata, p.colpi));
+
+    Label14->setText(Fg4->textMatrix(r, 1) + TreSpazi + Fg4->textMatrix(r, 2));
+    scriviLavoroMetodo3(l);
+    lookFg55();
+    formattaCasiFineMese(p);
+}

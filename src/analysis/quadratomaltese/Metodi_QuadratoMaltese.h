@@ -9,7 +9,6 @@
 #include "core/Colori.h"
 #include <QWidget>
 #include <array>
-#include <vector>
 
 class BarraEstrazione;
 class CopiaTabella;
@@ -40,6 +39,9 @@ public:
     int NumeroCifre = 0;        // "Cifre" as taken by the last run or click of pages 1 and 2
     QString ZeriDecimali;
     QString DisposizioneScelta; // the arrangement kept by the last ELABORA of page 3
+    // Method 3's work tables of the last case computed, never shown.
+    TabellaRitardi FgRit{};
+    std::array<TabellaCandidati, 5> FgY{};
 
     // ---- Handlers ----
     void Form_Load();
@@ -134,6 +136,8 @@ private:
     void scriviQuadrato(const Quadrato &q, const QString &a1, const QString &a3, const QString &c1);
     void scriviLavoroMetodo1(const LavoroMetodo1 &l);
     void scriviLavoroMetodo2(const LavoroMetodo2 &l);
+    void scriviLavoroMetodo3(const LavoroMetodo3 &l);
+    void lookFg55();
     // The case row r of a month-end grid: its draw (0 for a row that holds no case).
     static int casoDellaRiga(const Grid &g, int r);
 

@@ -190,3 +190,34 @@ TEST_F(FinestraQuadrato, IlPulsanteDellaFinestraPrincipaleLaApreUnaVolta)
     c.show();
     scatta(&c, "quadrato_principale");
 }
+
+TEST_F(FinestraQuadrato, OgniElaboraSullArchivioReale)
+{
+    apriReale();
+    f->show();
+    const int n = NumeroEstrazioni();
+    void (Metodi_QuadratoMaltese::*elabora[])() = {
+        &Metodi_QuadratoMaltese::Command1_Click, &Metodi_QuadratoMaltese::Command4_Click,
+        &Metodi_QuadratoMaltese::Command7_Click, &Metodi_QuadratoMaltese::Command10_Click};
+    const Grid *griglie[] = {f->Fg1, f->Fg2, f->Fg3, f->Fg4};
+    const QListWidget *riepiloghi[] = {f->List4, f->List3, f->List5, f->List6};
+    for (int pagina = 0; pagina < 4; ++pagina) {
+        f->SSTab1->setCurrentIndex(pagina);
+        dialoghi.risposteDomanda = {false};
+        (f.get()->*elabora[pagina])();
+        EXPECT_EQ(griglie[pagina]->rows(), 101) << pagina;
+        EXPECT_EQ(riepiloghi[pagina]->count(), 4) << pagina;
+        EXPECT_EQ(riepiloghi[pagina]->item(0)->text(), QString::fromUtf8("N° Casi   100"));
+        const QStringList tagliati = testiTagliati(f.get());
+        EXPECT_TRUE(tagliati.isEmpty()) << pagina << ": " << tagliati.join('\n').toStdString();
+        scatta(f.get(), QStringLiteral("quadrato_elaborato%1").arg(pagina));
+    }
+    // The latest draw (28/11/2023) falls late in its month: each month-end page asked once.
+    int domande = 0;
+    for (const MessaggioMostrato &m : dialoghi.mostrati) domande += m.tipo == "domanda";
+    EXPECT_EQ(domande, 3);
+    // The newest case is the last draw of October, the latest draw being no case on a No.
+    EXPECT_EQ(cella(f->Fg2, 100, 2), "31/10/2023");
+    EXPECT_EQ(archivio().data(cella(f->Fg2, 100, 1).toInt() + 1).mid(3), "11/2023");
+    EXPECT_LT(cella(f->Fg4, 100, 1).toInt(), n);
+}
