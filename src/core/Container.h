@@ -12,6 +12,8 @@ class QPushButton;
 class BarraProgresso;
 class Rotondario;
 class Metodi_QuadratoMaltese;
+class CicliAMbi;
+class Ciclo2;
 class archivio;
 class Estrazioni_minielenco;
 
@@ -77,6 +79,8 @@ private:
     QPointer<class archivio> m_archivio;   // "class": archivio() is also the program's archive
     QPointer<Rotondario> m_rotondario;
     QPointer<Metodi_QuadratoMaltese> m_quadratoMaltese;
+    QPointer<CicliAMbi> m_cicliambi;
+    QPointer<Ciclo2> m_ciclo2;
     QPointer<Estrazioni_minielenco> m_minielenco;
 };
 
