@@ -130,11 +130,12 @@ RisultatoFineMese<LavoroMetodo1> elaboraMetodo1(const Archivio &a, const std::ve
                                                 bool calcolatrice);
 RisultatoFineMese<LavoroMetodo2> elaboraMetodo2(const Archivio &a, const std::vector<int> &casi,
                                                 const ParametriFineMese &p);
-// `avanzamento(i)` is called before case i (1 for the oldest).
 struct RisultatoMetodo3 : RisultatoFineMese<LavoroMetodo3>
 {
     TabellaRitardi ritardi{};   // the delays of the newest case
 };
+// The delays of every case come from one sweep; `avanzamento(i)` is called before case i (1 for
+// the oldest).
 RisultatoMetodo3 elaboraMetodo3(const Archivio &a, const std::vector<int> &casi,
                                 const ParametriFineMese &p, const Disposizione &disposizione,
                                 const std::function<void(int)> &avanzamento = {});
