@@ -4,6 +4,7 @@
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "core/Avvio.h"
+#include "analysis/quadratomaltese/Metodi_QuadratoMaltese.h"
 #include "analysis/ciclo2/Ciclo2.h"
 #include "analysis/amboltre/AmboOltreFrm.h"
 #include "analysis/metodi/RitardiSequenza.h"
@@ -234,7 +235,10 @@ void Container::Command8_Click()
 {
     mostra(m_amboOltre);
 }
-void Container::Command9_Click() {}
+void Container::Command9_Click()
+{
+    mostra(m_quadratoMaltese);
+}
 void Container::Command2_Click()
 {
     mostra(m_minielenco);

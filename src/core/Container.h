@@ -13,6 +13,7 @@ class BarraProgresso;
 class Rotondario;
 class AmboOltreFrm;
 class RitardiSequenza;
+class Metodi_QuadratoMaltese;
 class CicliAMbi;
 class Ciclo2;
 class archivio;
@@ -81,6 +82,7 @@ private:
     QPointer<Rotondario> m_rotondario;
     QPointer<AmboOltreFrm> m_amboOltre;
     QPointer<RitardiSequenza> m_ritardi;
+    QPointer<Metodi_QuadratoMaltese> m_quadratoMaltese;
     QPointer<CicliAMbi> m_cicliambi;
     QPointer<Ciclo2> m_ciclo2;
     QPointer<Estrazioni_minielenco> m_minielenco;

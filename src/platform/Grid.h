@@ -107,6 +107,7 @@ public:
     void setRowHeightMin(int twips);           // for every row; 0: none
     GridAlignment colAlignment(int c) const { return m_model->colAlignment(c); }
     void setColAlignment(int c, GridAlignment a) { m_model->setColAlignment(c, a); }
+    void setCellAlignment(int r, int c, GridAlignment a) { m_model->setCellAlignment(r, c, r, c, a); }
     bool colHidden(int c) const { return m_model->colHidden(c); }
     void setColHidden(int c, bool hidden) { m_model->setColHidden(c, hidden); }
     bool rowHidden(int r) const { return m_model->rowHidden(r); }

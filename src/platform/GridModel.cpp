@@ -326,9 +326,19 @@ void GridModel::setColAlignment(int c, GridAlignment a)
     touch(0, c, m_rows - 1, c);
 }
 
+void GridModel::setCellAlignment(int r1, int c1, int r2, int c2, GridAlignment a)
+{
+    forRange(r1, c1, r2, c2, [&](GridCell &x) {
+        x.flags = quint8((x.flags & ~GridCell::AlignBits) | GridCell::AlignSet | (int(a) << 6));
+    });
+}
+
 Qt::Alignment GridModel::cellAlignment(int r, int c) const
 {
-    switch (colAlignment(c)) {
+    GridAlignment a = colAlignment(c);
+    if (validCell(r, c) && (cell(r, c).flags & GridCell::AlignSet))
+        a = GridAlignment((cell(r, c).flags & GridCell::AlignBits) >> 6);
+    switch (a) {
     case GridAlignment::Left: return Qt::AlignLeft | Qt::AlignVCenter;
     case GridAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
     case GridAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;

@@ -1,6 +1,7 @@
 #include "ui/RiepilogoEsiti.h"
 #include "core/Formato.h"
 #include "platform/Grid.h"
+#include <QListWidget>
 #include <algorithm>
 
 RiepilogoEsiti::RiepilogoEsiti(Grid &griglia, const QString &formato)
@@ -53,4 +54,12 @@ void RiepilogoEsiti::quota(int riga, double valore, int totale, std::optional<Co
     m_griglia.setTextMatrix(riga, 2, formatta(percento, m_formato));
     m_griglia.setCellBold(riga, 2, true);
     if (barra) m_griglia.setCellBar(riga, 2, std::clamp(percento, 0.0, 100.0), *barra);
+}
+
+void riepilogoInElenco(QListWidget &elenco, int casi, int positivi, int negativi, int inGioco)
+{
+    const std::pair<const char *, int> righe[] = {
+        {"N° Casi   ", casi}, {"Positivi  ", positivi}, {"Negativi  ", negativi}, {"In gioco  ", inGioco}};
+    for (const auto &[etichetta, valore] : righe)
+        elenco.addItem(QString::fromUtf8(etichetta) + QString::number(valore));
 }

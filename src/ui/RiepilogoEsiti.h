@@ -9,6 +9,7 @@
 #include <optional>
 
 class Grid;
+class QListWidget;
 
 class RiepilogoEsiti
 {
@@ -37,3 +38,8 @@ private:
     Grid &m_griglia;
     QString m_formato;
 };
+
+// The summary as lines of a list box: each label padded to ten characters and followed by its
+// count as a plain whole number ("N° Casi   100", "Positivi  7", "Negativi  91", "In gioco  2"),
+// added below what the list holds.
+void riepilogoInElenco(QListWidget &elenco, int casi, int positivi, int negativi, int inGioco);

@@ -554,3 +554,21 @@ TEST(Grid, TheCurrentRowFollowsTheRowsInsideABatchToo)
     g.removeItem(1);
     EXPECT_EQ(g.row(), -1);
 }
+
+TEST(Grid, AllineamentoDellaSingolaCella)
+{
+    Grid g;
+    g.setRows(3);
+    g.setCols(2);
+    g.setColAlignment(1, GridAlignment::Center);
+    g.setCellAlignment(2, 1, GridAlignment::Left);
+    const auto allineamento = [&](int r, int c) {
+        return Qt::Alignment(g.model()->data(g.model()->index(r, c), Qt::TextAlignmentRole).toInt());
+    };
+    EXPECT_EQ(allineamento(1, 1), Qt::AlignHCenter | Qt::AlignVCenter);
+    EXPECT_EQ(allineamento(2, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    g.setCellBackColor(2, 1, 0xFF);   // other formats leave it
+    EXPECT_EQ(allineamento(2, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    g.clear(GridClearWhere::Everywhere, GridClearWhat::Formatting);
+    EXPECT_EQ(allineamento(2, 1), Qt::AlignHCenter | Qt::AlignVCenter);
+}
