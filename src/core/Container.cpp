@@ -4,6 +4,7 @@
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "core/Avvio.h"
+#include "analysis/metodi/MetodoAmbata.h"
 #include "analysis/rotondario/Rotondario.h"
 #include "archive/Estrazioni_minielenco.h"
 #include "archive/archivio.h"
@@ -215,7 +216,10 @@ void Container::Command10_Click()
 }
 void Container::Command3_Click() {}
 void Container::Command4_Click() {}
-void Container::Command5_Click() {}
+void Container::Command5_Click()
+{
+    mostra(m_metodoAmbata);
+}
 void Container::Command7_Click() {}
 void Container::Command8_Click() {}
 void Container::Command9_Click() {}

@@ -13,6 +13,7 @@ class BarraProgresso;
 class Rotondario;
 class archivio;
 class Estrazioni_minielenco;
+class MetodoAmbata;
 
 class Container : public QMainWindow
 {
@@ -76,6 +77,7 @@ private:
     QPointer<class archivio> m_archivio;   // "class": archivio() is also the program's archive
     QPointer<Rotondario> m_rotondario;
     QPointer<Estrazioni_minielenco> m_minielenco;
+    QPointer<MetodoAmbata> m_metodoAmbata;
 };
 
 // The main window once "PROCEDI" has opened it; null before (and in tests that build none).

@@ -329,6 +329,12 @@ void Grid::setCol(int c)
         setCurrent(m_row, c);
 }
 
+void Grid::setHighlightAlways(bool on)
+{
+    m_highlightAlways = on;
+    repaintPanes();
+}
+
 void Grid::setCurrent(int r, int c)
 {
     if (r == m_row && c == m_col)
