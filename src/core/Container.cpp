@@ -5,6 +5,7 @@
 #include "core/Tabelle.h"
 #include "core/Avvio.h"
 #include "analysis/metodi/MetodoAmbata.h"
+#include "analysis/metodi/RitardiSequenza.h"
 #include "analysis/rotondario/Rotondario.h"
 #include "archive/Estrazioni_minielenco.h"
 #include "archive/archivio.h"
@@ -215,7 +216,10 @@ void Container::Command10_Click()
     mostra(m_rotondario);
 }
 void Container::Command3_Click() {}
-void Container::Command4_Click() {}
+void Container::Command4_Click()
+{
+    mostra(m_ritardi);
+}
 void Container::Command5_Click()
 {
     mostra(m_metodoAmbata);

@@ -11,6 +11,7 @@ class QToolButton;
 class QPushButton;
 class BarraProgresso;
 class Rotondario;
+class RitardiSequenza;
 class archivio;
 class Estrazioni_minielenco;
 class MetodoAmbata;
@@ -76,6 +77,7 @@ private:
     QToolButton *CmDHelp = nullptr;
     QPointer<class archivio> m_archivio;   // "class": archivio() is also the program's archive
     QPointer<Rotondario> m_rotondario;
+    QPointer<RitardiSequenza> m_ritardi;
     QPointer<Estrazioni_minielenco> m_minielenco;
     QPointer<MetodoAmbata> m_metodoAmbata;
 };

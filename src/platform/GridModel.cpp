@@ -584,10 +584,23 @@ void GridModel::endBatch()
 
 double GridModel::leadingNumber(QStringView t, bool *whole)
 {
+    const qsizetype n = t.size();
+    // Most cells hold a plain whole number (counts, delays, indices): read it without the general
+    // conversion, which costs more than everything else a grid-wide pass does.
+    if (n > 0 && n <= 9) {
+        int v = 0;
+        qsizetype k = 0;
+        while (k < n && t[k] >= u'0' && t[k] <= u'9')
+            v = v * 10 + (t[k++].unicode() - u'0');
+        if (k == n) {
+            if (whole)
+                *whole = true;
+            return v;
+        }
+    }
     if (whole)
         *whole = false;
     qsizetype i = 0;
-    const qsizetype n = t.size();
     while (i < n && t[i].isSpace())
         ++i;
     const qsizetype start = i;

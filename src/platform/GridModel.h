@@ -74,7 +74,7 @@ public:
     QString text(int r, int c) const;
     void setText(int r, int c, const QString &t);
     void setRangeText(int r1, int c1, int r2, int c2, const QString &t);
-    double value(int r, int c) const { return leadingNumber(text(r, c)); }
+    double value(int r, int c) const { return validCell(r, c) ? leadingNumber(cell(r, c).text) : 0.0; }
     GridColor backColor(int r, int c) const;
     void setBackColor(int r1, int c1, int r2, int c2, GridColor color);
     GridColor foreColor(int r, int c) const;

@@ -15,6 +15,7 @@
 #include "ui/Colorazione.h"
 #include "ui/CommutaSelezione.h"
 #include "ui/Disposizione.h"
+#include "ui/IntervalloEstrazioni.h"
 #include "ui/ParametriCiclo.h"
 #include "ui/RiepilogoEsiti.h"
 #include "ui/SelettorePosizioni.h"
@@ -77,9 +78,9 @@ void MetodoAmbata::costruisci()
     // ---- End draw, lists, RILEVAZIONE ----
     HsFine = posa(new BarraEstrazione, this, "HsFine", 60, 120, 4395, 315);
     LabelFine = etichetta(this, "LabelFine", QString(), 4470, 150, 1635, 225);
-    HsFine->setFonteData(FonteData::Modello);
-    HsFine->setVariabile(&IndiceFine);
-    HsFine->setEtichetta(LabelFine);
+    // The end bar alone: no start bar to keep in order, no count of draws.
+    m_barraFine = new IntervalloEstrazioni(nullptr, nullptr, nullptr, HsFine, LabelFine, &IndiceFine,
+                                           nullptr, this);
     Command8 = posa(new CercaEstrazionePerIndice(HsFine, 1), this, "Command8", 6240, 60, 315, 345);
     Command10 = posa(new CercaEstrazionePerData(HsFine, RicercaData::SenzaTitolo), this, "Command10",
                      6600, 60, 315, 345);
@@ -213,13 +214,8 @@ bool MetodoAmbata::eventFilter(QObject *o, QEvent *e)
 
 void MetodoAmbata::Form_Load()
 {
-    // A one-draw archive leaves the bar where it stands: the change step runs all the same, so that
-    // the end draw and its label are set.
-    const int ultima = qMax(1, NumeroEstrazioni());
-    const int prima = HsFine->value();
-    HsFine->setMaximum(ultima);
-    HsFine->setValue(ultima);
-    if (HsFine->value() == prima) HsFine_Change();
+    // Also on a one-draw archive, where the value does not change, the end draw and its label are set.
+    IntervalloEstrazioni::imposta(HsFine, NumeroEstrazioni(), NumeroEstrazioni());
 
     FgR->scriviSigle();
     FgG->scriviSigle();
@@ -265,7 +261,7 @@ void MetodoAmbata::Form_Load()
 
 void MetodoAmbata::HsFine_Change()
 {
-    HsFine->cambia();
+    m_barraFine->fineCambiato();
 }
 
 void MetodoAmbata::Command8_Click()

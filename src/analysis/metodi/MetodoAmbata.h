@@ -18,6 +18,7 @@ class CercaEstrazionePerData;
 class CercaEstrazionePerIndice;
 class ElencoEstrazioni;
 class Grid;
+class IntervalloEstrazioni;
 class ParametriCiclo;
 class QCheckBox;
 class QLabel;
@@ -136,6 +137,7 @@ private:
     // Paints cells 0.. of a one-row picker from a saved text; false when the text is longer.
     bool dipingiScelte(Grid *g, const QString &testo);
 
+    IntervalloEstrazioni *m_barraFine = nullptr;   // HsFine, LabelFine and IndiceFine
     std::unique_ptr<RiepilogoEsiti> m_riepilogo;
     QPointer<ElencoEstrazioni> m_elenco;
 };
