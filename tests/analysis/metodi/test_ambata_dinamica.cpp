@@ -106,6 +106,23 @@ TEST(AmbataDinamica, UnaSpiaCheNonEsceNonTrovaNulla)
     }
 }
 
+TEST(AmbataDinamica, PresenzaSullUltimaEstrazione)
+{
+    // 50 on Bari at draw 4, the last: its window starts past the archive and ends on the last draw.
+    ParametriRilevazione p;
+    p.ruoteRilevazione = ruote({BA});
+    p.posizioni.fill(true);
+    p.numeroSpia = 50;
+    p.numeroPresenze = 1;
+    p.numeroColpi = 9;
+    p.indiceFine = 4;
+    const std::vector<Presenza> x = rilevaPresenze(archivioGioco(), p);
+    ASSERT_EQ(x.size(), 1u);
+    EXPECT_EQ(x[0].estrazione, 4);
+    EXPECT_EQ(x[0].inizio, 5);
+    EXPECT_EQ(x[0].fine, 4);
+}
+
 TEST(AmbataDinamica, RighePerColpoACiclo)
 {
     struct { int righe; std::vector<int> attese; } casi[] = {

@@ -205,6 +205,53 @@ TEST_F(FinestraAmbataAMano, RilevazioneElencaLePresenzeDallaPiuRecente)
     EXPECT_TRUE(dialoghi.mostrati.empty());
 }
 
+TEST_F(FinestraAmbataAMano, SelettoriEBarraDellEstrazioneFinale)
+{
+    // Two clicks on a picker cell leave it as it was; the squares paint the whole picker.
+    for (SelettoreRuote *g : {f->FgR, f->FgG}) {
+        g->setCol(RO);
+        (g == f->FgR) ? f->FgR_Click() : f->FgG_Click();
+        EXPECT_TRUE(g->scelta(RO));
+        (g == f->FgR) ? f->FgR_Click() : f->FgG_Click();
+        EXPECT_FALSE(g->scelta(RO));
+    }
+    f->Fgp->setCol(2);
+    f->Fgp_Click();
+    EXPECT_FALSE(f->Fgp->scelta(3));
+    f->Fgp_Click();
+    EXPECT_TRUE(f->Fgp->scelta(3));
+    f->Label6_Click();
+    for (int w = 0; w < NumeroRuote; ++w) EXPECT_TRUE(f->FgR->scelta(w));
+    f->Label7_Click();
+    for (int w = 0; w < NumeroRuote; ++w) EXPECT_FALSE(f->FgG->scelta(w));
+    // With no detection wheel nothing is found, silently.
+    f->Label9_Click();
+    f->Command1_Click();
+    EXPECT_EQ(f->Fg1->rows(), 1);
+
+    // The end draw by index (lower bound 1) and by date (no title, dates compared as texts).
+    QLabel *etichetta = f->findChild<QLabel *>("LabelFine");
+    dialoghi.risposteInput = {QString("1"), QString("0"), QString("8"), QString("sette"), QString()};
+    f->Command8_Click();
+    EXPECT_EQ(f->IndiceFine, 1);
+    EXPECT_EQ(etichetta->text(), "1 02/01/2023");
+    for (int i = 0; i < 4; ++i) f->Command8_Click();
+    EXPECT_EQ(f->HsFine->value(), 1);
+    dialoghi.risposteInput = {QString("05/01/2023"), QString("5/1/2023")};
+    f->Command10_Click();
+    EXPECT_EQ(f->IndiceFine, 3);
+    f->Command10_Click();
+    EXPECT_EQ(f->IndiceFine, 3);
+    ASSERT_EQ(dialoghi.mostrati.size(), 8u);
+    EXPECT_EQ(dialoghi.mostrati[5].testo, "Data ?");
+    EXPECT_EQ(dialoghi.mostrati[5].titolo, "Rotondario") << "the question has no title of its own";
+    EXPECT_EQ(dialoghi.mostrati[7].testo, "Data non trovata");
+    EXPECT_EQ(dialoghi.mostrati[7].titolo, "Cerca data");
+    f->Command9_Click();
+    EXPECT_EQ(f->IndiceFine, 7);
+    EXPECT_EQ(etichetta->text(), "7 12/01/2023");
+}
+
 TEST_F(FinestraAmbataAMano, LaMatriceSiDimensionaESiSegna)
 {
     matrice(5);
