@@ -82,6 +82,9 @@ TEST_F(FinestraAmbata, OgniTestoStaNelSuoControllo)
     f->Command3_Click();
     f->Command2_Click();
     f->Command4_Click();
+    f->Txt_Denominazione->setText("Venti su Bari");
+    f->Command6_Click();   // a saved configuration listed on "Database"
+    f->Command11_Click();
     for (int pagina : {0, 1}) {
         f->SSTab1->setCurrentIndex(pagina);
         f->show();
