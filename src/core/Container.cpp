@@ -6,7 +6,9 @@
 #include "core/Avvio.h"
 #include "analysis/metodi/MetodoAmbata.h"
 #include "analysis/metodi/RitardiSequenza.h"
+#include "analysis/ciclo2/Ciclo2.h"
 #include "analysis/rotondario/Rotondario.h"
+#include "analysis/cicliambi/CicliAMbi.h"
 #include "archive/Estrazioni_minielenco.h"
 #include "archive/archivio.h"
 #include "platform/BarraProgresso.h"
@@ -215,7 +217,10 @@ void Container::Command10_Click()
 {
     mostra(m_rotondario);
 }
-void Container::Command3_Click() {}
+void Container::Command3_Click()
+{
+    mostra(m_ciclo2);
+}
 void Container::Command4_Click()
 {
     mostra(m_ritardi);
@@ -224,7 +229,10 @@ void Container::Command5_Click()
 {
     mostra(m_metodoAmbata);
 }
-void Container::Command7_Click() {}
+void Container::Command7_Click()
+{
+    mostra(m_cicliambi);
+}
 void Container::Command8_Click() {}
 void Container::Command9_Click() {}
 void Container::Command2_Click()

@@ -12,6 +12,8 @@ class QPushButton;
 class BarraProgresso;
 class Rotondario;
 class RitardiSequenza;
+class CicliAMbi;
+class Ciclo2;
 class archivio;
 class Estrazioni_minielenco;
 class MetodoAmbata;
@@ -78,6 +80,8 @@ private:
     QPointer<class archivio> m_archivio;   // "class": archivio() is also the program's archive
     QPointer<Rotondario> m_rotondario;
     QPointer<RitardiSequenza> m_ritardi;
+    QPointer<CicliAMbi> m_cicliambi;
+    QPointer<Ciclo2> m_ciclo2;
     QPointer<Estrazioni_minielenco> m_minielenco;
     QPointer<MetodoAmbata> m_metodoAmbata;
 };

@@ -300,6 +300,11 @@ void Grid::autoSize(int c1, int c2)
     invalidateLayout();
 }
 
+int Grid::textWidth(const QString &text, bool bold) const
+{
+    return (textWidthPx(text, bold) + kTextPaddingPx) * kTwipsPerPixel;
+}
+
 void Grid::setExtendLastCol(bool extend)
 {
     m_extendLastCol = extend;

@@ -113,6 +113,9 @@ public:
     void setRowHidden(int r, bool hidden) { m_model->setRowHidden(r, hidden); }
     // Widens or narrows columns c1..c2 (c2 < 0: c1 alone) to their widest text, all rows.
     void autoSize(int c1, int c2 = -1);
+    // The width autoSize gives a column whose widest text is `text`: a window that knows its
+    // widest texts sizes a big grid without measuring every cell.
+    int textWidth(const QString &text, bool bold = false) const;
     void setExtendLastCol(bool extend);        // the last column reaches the right edge
     bool extendLastCol() const { return m_extendLastCol; }
     void setScrollBars(GridScrollBars bars);
