@@ -41,7 +41,7 @@ const Archivio &archivioSenza90()
     return a;
 }
 
-void RilevazioneMotore(benchmark::State &stato)
+void AmbataRilevazioneMotore(benchmark::State &stato)
 {
     ParametriRilevazione p;
     p.ruoteRilevazione.fill(true);
@@ -55,7 +55,7 @@ void RilevazioneMotore(benchmark::State &stato)
         benchmark::DoNotOptimize(x);
     }
 }
-BENCHMARK(RilevazioneMotore)->Unit(benchmark::kMillisecond);
+BENCHMARK(AmbataRilevazioneMotore)->Unit(benchmark::kMillisecond);
 
 // The window on the settings database of a temporary program folder, every wheel chosen for
 // detection and play, 100 occurrences, 20 colpi, on screen (offscreen).
@@ -93,7 +93,7 @@ struct Finestra
     }
 };
 
-void RilevazioneFinestra(benchmark::State &stato)
+void AmbataRilevazioneFinestra(benchmark::State &stato)
 {
     Finestra x(archivioSenza90(), "90");
     for (auto _ : stato) {
@@ -102,9 +102,9 @@ void RilevazioneFinestra(benchmark::State &stato)
     }
     if (x.f->Fg1->rows() != 1) stato.SkipWithError("the spy number came out");
 }
-BENCHMARK(RilevazioneFinestra)->Unit(benchmark::kMillisecond);
+BENCHMARK(AmbataRilevazioneFinestra)->Unit(benchmark::kMillisecond);
 
-void ElaboraFinestra(benchmark::State &stato)
+void AmbataElaboraFinestra(benchmark::State &stato)
 {
     Finestra x(archivio9999(), "20");
     x.f->HsFine->setValue(x.f->HsFine->maximum() - 500);
@@ -117,9 +117,9 @@ void ElaboraFinestra(benchmark::State &stato)
     stato.counters["casi"] = x.f->Fg1->rows() - 1;
     if (!x.dialoghi.mostrati.empty()) stato.SkipWithError("ELABORA refused the configuration");
 }
-BENCHMARK(ElaboraFinestra)->Unit(benchmark::kMillisecond);
+BENCHMARK(AmbataElaboraFinestra)->Unit(benchmark::kMillisecond);
 
-void MiglioriFinestra(benchmark::State &stato)
+void AmbataMiglioriFinestra(benchmark::State &stato)
 {
     Finestra x(archivio9999(), "20");
     x.f->HsFine->setValue(x.f->HsFine->maximum() - 500);
@@ -133,6 +133,6 @@ void MiglioriFinestra(benchmark::State &stato)
     }
     stato.counters["fonti"] = x.f->FgE->rows() - 1;
 }
-BENCHMARK(MiglioriFinestra)->Unit(benchmark::kMillisecond);
+BENCHMARK(AmbataMiglioriFinestra)->Unit(benchmark::kMillisecond);
 
 } // namespace
