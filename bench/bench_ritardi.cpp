@@ -89,6 +89,21 @@ void PeriodoPredefinito(benchmark::State &stato)
 }
 BENCHMARK(PeriodoPredefinito)->Unit(benchmark::kMillisecond);
 
+// The two handlers alone, without the paint that follows them on screen.
+void SoloCorsa(benchmark::State &stato, bool presenze)
+{
+    auto f = finestra(presenze);
+    f->TxtPres->setText("0");
+    for (auto _ : stato) {
+        presenze ? f->Command1_Click() : f->Command2_Click();
+        stato.PauseTiming();
+        mostra(*f);
+        stato.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(SoloCorsa, Presenze, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SoloCorsa, Periodo, false)->Unit(benchmark::kMillisecond);
+
 // A click on a header cell of the big grid, as the mouse gives it: the sort on that column (and
 // the sums, when a delay column was clicked before), then layout and paint.
 void OrdinaDaIntestazione(benchmark::State &stato)

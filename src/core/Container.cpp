@@ -4,9 +4,10 @@
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "core/Avvio.h"
+#include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/amboltre/AmboOltreFrm.h"
 #include "analysis/metodi/MetodoAmbata.h"
 #include "analysis/metodi/RitardiSequenza.h"
-#include "analysis/ciclo2/Ciclo2.h"
 #include "analysis/rotondario/Rotondario.h"
 #include "analysis/cicliambi/CicliAMbi.h"
 #include "archive/Estrazioni_minielenco.h"
@@ -233,7 +234,10 @@ void Container::Command7_Click()
 {
     mostra(m_cicliambi);
 }
-void Container::Command8_Click() {}
+void Container::Command8_Click()
+{
+    mostra(m_amboOltre);
+}
 void Container::Command9_Click() {}
 void Container::Command2_Click()
 {

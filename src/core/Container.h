@@ -11,6 +11,7 @@ class QToolButton;
 class QPushButton;
 class BarraProgresso;
 class Rotondario;
+class AmboOltreFrm;
 class RitardiSequenza;
 class CicliAMbi;
 class Ciclo2;
@@ -79,6 +80,7 @@ private:
     QToolButton *CmDHelp = nullptr;
     QPointer<class archivio> m_archivio;   // "class": archivio() is also the program's archive
     QPointer<Rotondario> m_rotondario;
+    QPointer<AmboOltreFrm> m_amboOltre;
     QPointer<RitardiSequenza> m_ritardi;
     QPointer<CicliAMbi> m_cicliambi;
     QPointer<Ciclo2> m_ciclo2;

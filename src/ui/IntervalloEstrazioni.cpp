@@ -37,7 +37,10 @@ void IntervalloEstrazioni::scriviConteggio() const
         m_conteggio->setText(QString::number(*m_indiceFine - *m_indiceInizio + 1));
 }
 
-void IntervalloEstrazioni::inizioCambiato() { m_inizio ? m_inizio->cambia() : void(); }
+void IntervalloEstrazioni::inizioCambiato()
+{
+    if (m_inizio) m_inizio->cambia();
+}
 void IntervalloEstrazioni::fineCambiato() { m_fine->cambia(); }
 
 void IntervalloEstrazioni::inizioSpostato()

@@ -18,12 +18,21 @@ void RiepilogoEsiti::prepara(const QStringList &intestazioni, const QStringList 
     for (int r = 0; r < etichette.size(); ++r) m_griglia.setTextMatrix(r + 1, 0, etichette[r]);
 }
 
+void RiepilogoEsiti::preparaSenzaIntestazione(const QStringList &etichette)
+{
+    m_griglia.setRows(int(etichette.size()));
+    m_griglia.setCols(3);
+    m_griglia.setFixedRows(0);
+    m_griglia.setFixedCols(0);
+    for (int r = 0; r < etichette.size(); ++r) m_griglia.setTextMatrix(r, 0, etichette[r]);
+}
+
 void RiepilogoEsiti::svuota()
 {
-    const int ultima = m_griglia.rows() - 1;
-    if (ultima < 1) return;
-    m_griglia.setRangeText(1, 1, ultima, 2, QString());
-    m_griglia.setRangeBarPercent(1, 1, ultima, 2, 0);
+    const int prima = m_griglia.fixedRows(), ultima = m_griglia.rows() - 1;
+    if (ultima < prima) return;
+    m_griglia.setRangeText(prima, 1, ultima, 2, QString());
+    m_griglia.setRangeBarPercent(prima, 1, ultima, 2, 0);
 }
 
 void RiepilogoEsiti::conteggio(int riga, int valore)

@@ -30,17 +30,14 @@ constexpr int ColNum = 0, ColPres = 1, ColRMax = 2, ColRmed = 3, ColEst = 4, Col
 
 // The texts of the whole numbers a run writes (delays, counts, column headers), made once and
 // shared by every cell that shows them.
-const QString &testoIntero(int n)
+QString testoIntero(int n)
 {
     static const std::vector<QString> testi = [] {
         std::vector<QString> t(MassimoEstrazioni + 2);
         for (int i = 0; i < int(t.size()); ++i) t[size_t(i)] = QString::number(i);
         return t;
     }();
-    if (n >= 0 && n < int(testi.size())) return testi[size_t(n)];
-    static thread_local QString altro;
-    altro = QString::number(n);
-    return altro;
+    return n >= 0 && n < int(testi.size()) ? testi[size_t(n)] : QString::number(n);
 }
 
 // A cell read as a number: its leading number, 0 when empty.
