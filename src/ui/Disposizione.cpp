@@ -3,7 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QTabWidget>
 
 QFont carattereProgramma()
@@ -95,6 +99,90 @@ QTabWidget *schede(QWidget *padre, const char *nome, int x, int y, int l, int a,
 QWidget *pagina(QTabWidget *schede, int indice)
 {
     return schede->widget(indice);
+}
+
+void linguetteUguali(QTabWidget *schede)
+{
+    // In document mode the tab bar spans the whole control, and expanding tabs share it evenly.
+    schede->setDocumentMode(true);
+    schede->tabBar()->setExpanding(true);
+}
+
+void sullaLinguetta(QTabWidget *schede, int indice, QWidget *w)
+{
+    w->raise();
+    w->setVisible(schede->currentIndex() == indice);
+    QObject::connect(schede, &QTabWidget::currentChanged, w,
+                     [w, indice](int corrente) { w->setVisible(corrente == indice); });
+}
+
+namespace {
+
+// The tab control of schedeSovrapposte(): after every layout of its own, the pages are spread over
+// the whole control and the tabs put back at their place over the pages' top strip.
+class SchedeSovrapposte : public QTabWidget
+{
+public:
+    explicit SchedeSovrapposte(int xLinguette) : m_x(px(xLinguette)) {}
+
+protected:
+    bool event(QEvent *e) override
+    {
+        const bool r = QTabWidget::event(e);
+        if (e->type() == QEvent::LayoutRequest) disponi();
+        return r;
+    }
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QTabWidget::resizeEvent(e);
+        disponi();
+    }
+    void showEvent(QShowEvent *e) override
+    {
+        QTabWidget::showEvent(e);
+        disponi();
+    }
+    void changeEvent(QEvent *e) override
+    {
+        QTabWidget::changeEvent(e);
+        disponi();
+    }
+    void tabInserted(int indice) override
+    {
+        QTabWidget::tabInserted(indice);
+        disponi();
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QStyleOptionTabWidgetFrame opzioni;
+        initStyleOption(&opzioni);
+        opzioni.rect = rect();
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opzioni, &p, this);
+    }
+
+private:
+    void disponi()
+    {
+        QTabBar *linguette = tabBar();
+        const QSize s = linguette->sizeHint();
+        linguette->setGeometry(m_x, 0, std::min(s.width(), std::max(0, width() - m_x)), s.height());
+        if (auto *pile = findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            pile->setGeometry(rect());
+        linguette->raise();
+    }
+
+    int m_x;
+};
+
+} // namespace
+
+QTabWidget *schedeSovrapposte(QWidget *padre, const char *nome, int x, int y, int l, int a,
+                              const QStringList &titoli, int xLinguette)
+{
+    QTabWidget *t = posa(new SchedeSovrapposte(xLinguette), padre, nome, x, y, l, a);
+    for (const QString &titolo : titoli) t->addTab(new QWidget, titolo);
+    return t;
 }
 
 void grassetto(QWidget *w, bool si)

@@ -59,7 +59,18 @@ QComboBox *elenco(QWidget *padre, const char *nome, int x, int y, int l, int a);
 QTabWidget *schede(QWidget *padre, const char *nome, int x, int y, int l, int a,
                    const QStringList &titoli);
 QWidget *pagina(QTabWidget *schede, int indice);
+// A tab control whose pages take its whole area, with the tabs drawn over the pages' top strip
+// from `xLinguette` twips on: for designs that place page controls in the strip beside the tabs.
+// Its pages' controls are placed at their designed tops (no inPagina()).
+QTabWidget *schedeSovrapposte(QWidget *padre, const char *nome, int x, int y, int l, int a,
+                              const QStringList &titoli, int xLinguette);
 // The designed top of a control on a tab page, in the page's own coordinates.
 constexpr int inPagina(int y) { return y - AltezzaLinguette; }
+// Tabs that share the tab control's width evenly, for designs that set controls on a page's tab.
+void linguetteUguali(QTabWidget *schede);
+// A control of page `indice` whose designed top lies in the tab strip, on its page's own tab: made
+// with the tab control as its parent at its designed place, it stays over the strip and shows only
+// while its page is the current one.
+void sullaLinguetta(QTabWidget *schede, int indice, QWidget *w);
 
 void grassetto(QWidget *w, bool si = true);
