@@ -579,6 +579,9 @@ bool RigaLetta::colonnaData(int i) const
 
 QString RigaLetta::testoMostrato(int i, bool data) const
 {
+    // A number with a fraction as a list shows it: 9, not the engine's own 9.0.
+    if (sqlite3_column_type(m_stmt, i) == SQLITE_FLOAT)
+        return QVariant(sqlite3_column_double(m_stmt, i)).toString();
     const QUtf8StringView u = testo(i);
     if (data && u.size() == 10) {
         // The ISO date the program stores, turned around in place.

@@ -32,7 +32,8 @@ public:
     QUtf8StringView testo(int i) const;
     // Whether column i comes from a column declared DATE.
     bool colonnaData(int i) const;
-    // The text a list shows: dates of DATE columns as "DD/MM/YYYY", an empty field as "".
+    // The text a list shows: dates of DATE columns as "DD/MM/YYYY", numbers with a fraction as
+    // written ("9", "2.5"), an empty field as "".
     // `data`: the column is a DATE one (colonnaData, asked once for all the rows).
     QString testoMostrato(int i, bool data) const;
     qint64 intero(int i) const;
