@@ -85,9 +85,10 @@ bool leggiTabellaArchivio(const QString &percorso, Archivio &destinazione, QStri
     // A read-only connection of the loader's own, as a bound list opens one on each refresh: it
     // leaves the journal of the open archive connection alone and costs no disk writes. The values
     // are read as the file holds them, without a copy for each: the load is the wait of every write.
+    LetturaFile lettura(percorso);
     int record = 0;
-    if (!Database::leggiFile(percorso, QStringLiteral("SELECT COUNT(*) FROM EstrazioniLotto"),
-                             [&](const RigaLetta &r) { record = int(r.intero(0)); return false; }, errore))
+    if (!lettura.leggi(QStringLiteral("SELECT COUNT(*) FROM EstrazioniLotto"),
+                       [&](const RigaLetta &r) { record = int(r.intero(0)); return false; }, errore))
         return false;
     if (record > MassimoEstrazioni) {
         imposta(errore, QStringLiteral("L'archivio contiene più di %1 estrazioni").arg(MassimoEstrazioni));
@@ -98,8 +99,7 @@ bool leggiTabellaArchivio(const QString &percorso, Archivio &destinazione, QStri
 
     int i = 0;
     bool troppi = false;
-    const bool ok = Database::leggiFile(percorso, QString::fromLatin1(QueryCaricamentoArchivio),
-                                        [&](const RigaLetta &r) {
+    const bool ok = lettura.leggi(QString::fromLatin1(QueryCaricamentoArchivio), [&](const RigaLetta &r) {
         if (++i > MassimoEstrazioni) {
             troppi = true;
             return false;

@@ -609,56 +609,81 @@ QString RigaLetta::testoMostrato(int i, bool data) const
 
 qint64 RigaLetta::intero(int i) const { return sqlite3_column_int64(m_stmt, i); }
 
+LetturaFile::LetturaFile(const QString &percorso)
+{
+    if (!QFileInfo(percorso).isFile()) {
+        m_errore = QStringLiteral("Il file %1 non esiste").arg(percorso);
+        return;
+    }
+    if (!intestazioneSqlite(percorso)) {
+        m_errore = QStringLiteral("Il file %1 non è un database").arg(percorso);
+        return;
+    }
+    const QByteArray nome = QFile::encodeName(percorso);
+    // The connection lives with this object, on this thread: the engine's locks on every value
+    // read would be wasted.
+    if (sqlite3_open_v2(nome.constData(), &m_h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        m_errore = QStringLiteral("Impossibile aprire %1: %2")
+                       .arg(percorso, QString::fromUtf8(m_h ? sqlite3_errmsg(m_h) : ""));
+        sqlite3_close_v2(m_h);
+        m_h = nullptr;
+        return;
+    }
+    // A write in progress on the program's own connection holds the file for a moment.
+    sqlite3_busy_timeout(m_h, 5000);
+}
+
+LetturaFile::~LetturaFile()
+{
+    if (m_lettura)
+        sqlite3_exec(m_h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(m_h);
+}
+
+bool LetturaFile::aperta(QString *error) const
+{
+    if (!m_h)
+        imposta(error, m_errore);
+    return m_h != nullptr;
+}
+
+bool LetturaFile::leggi(const QString &sql, const std::function<bool(const RigaLetta &)> &riga,
+                        QString *error, QStringList *nomiColonne)
+{
+    if (!aperta(error))
+        return false;
+    if (!m_lettura)
+        m_lettura = sqlite3_exec(m_h, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    Istruzione q;
+    bool presente = false;
+    if (!q.prepara(m_h, sql, error) || !q.esegui({}, &presente, error))
+        return false;
+    if (nomiColonne) {
+        nomiColonne->clear();
+        for (int i = 0; i < q.colonne(); ++i)
+            *nomiColonne << q.nomeColonna(i);
+    }
+    const RigaLetta vista(q.stmt());
+    bool ok = true;
+    while (presente && riga(vista)) {
+        const int esito = sqlite3_step(q.stmt());
+        presente = esito == SQLITE_ROW;
+        if (esito != SQLITE_ROW && esito != SQLITE_DONE) {
+            imposta(error, QString::fromUtf8(sqlite3_errmsg(m_h)));
+            ok = false;
+            break;
+        }
+    }
+    q.fine();
+    return ok;
+}
+
 bool Database::leggiFile(const QString &percorso, const QString &sql,
                          const std::function<bool(const RigaLetta &)> &riga, QString *error,
                          QStringList *nomiColonne)
 {
-    if (!QFileInfo(percorso).isFile()) {
-        imposta(error, QStringLiteral("Il file %1 non esiste").arg(percorso));
-        return false;
-    }
-    if (!intestazioneSqlite(percorso)) {
-        imposta(error, QStringLiteral("Il file %1 non è un database").arg(percorso));
-        return false;
-    }
-    sqlite3 *h = nullptr;
-    const QByteArray nome = QFile::encodeName(percorso);
-    // The connection lives within this call, on this thread: the engine's locks on every value
-    // read would be wasted.
-    if (sqlite3_open_v2(nome.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        imposta(error, QStringLiteral("Impossibile aprire %1: %2")
-                           .arg(percorso, QString::fromUtf8(h ? sqlite3_errmsg(h) : "")));
-        sqlite3_close_v2(h);
-        return false;
-    }
-    // A write in progress on the program's own connection holds the file for a moment.
-    sqlite3_busy_timeout(h, 5000);
-    bool ok = false;
-    {
-        Istruzione q;
-        bool presente = false;
-        if (q.prepara(h, sql, error) && q.esegui({}, &presente, error)) {
-            ok = true;
-            const RigaLetta vista(q.stmt());
-            if (nomiColonne) {
-                nomiColonne->clear();
-                for (int i = 0; i < q.colonne(); ++i)
-                    *nomiColonne << q.nomeColonna(i);
-            }
-            while (presente && riga(vista)) {
-                const int esito = sqlite3_step(q.stmt());
-                presente = esito == SQLITE_ROW;
-                if (esito != SQLITE_ROW && esito != SQLITE_DONE) {
-                    imposta(error, QString::fromUtf8(sqlite3_errmsg(h)));
-                    ok = false;
-                    break;
-                }
-            }
-            q.fine();
-        }
-    }
-    sqlite3_close_v2(h);
-    return ok;
+    LetturaFile lettura(percorso);
+    return lettura.leggi(sql, riga, error, nomiColonne);
 }
 
 struct Recordset::Impl

@@ -17,6 +17,7 @@
 #include <vector>
 
 class Recordset;
+struct sqlite3;
 struct sqlite3_stmt;
 
 // One row of a read made with Database::leggiFile: the values as the file holds them, handed over
@@ -39,9 +40,34 @@ public:
     qint64 intero(int i) const;
 
 private:
-    friend class Database;
+    friend class LetturaFile;
     explicit RigaLetta(sqlite3_stmt *s) : m_stmt(s) {}
     sqlite3_stmt *m_stmt;
+};
+
+// A database file opened read-only on a connection of its own, for reads that all see the file as
+// it stood at the first of them (a load counts the records, then reads them). It leaves the journal
+// of the connections open on the same file alone and costs no disk writes.
+class LetturaFile
+{
+public:
+    explicit LetturaFile(const QString &percorso);
+    ~LetturaFile();
+    LetturaFile(const LetturaFile &) = delete;
+    LetturaFile &operator=(const LetturaFile &) = delete;
+
+    // False, with the reason, when the file is missing, is no database or does not open.
+    bool aperta(QString *error = nullptr) const;
+    // Runs `sql`, handing each row to `riga` (which may return false to stop); `nomiColonne`, when
+    // given, receives the names of the result's columns, rows or none. False with the reason when
+    // the file is not open or the SQL fails.
+    bool leggi(const QString &sql, const std::function<bool(const RigaLetta &)> &riga,
+               QString *error = nullptr, QStringList *nomiColonne = nullptr);
+
+private:
+    sqlite3 *m_h = nullptr;
+    QString m_errore;
+    bool m_lettura = false;   // the read transaction that holds the file as it stood
 };
 
 class Database
@@ -68,12 +94,8 @@ public:
     bool query(const QString &sql, const QVariantList &params,
                const std::function<bool(const QSqlQuery &)> &row, QString *error = nullptr);
 
-    // Reads `sql` from the database file at `percorso` on a read-only connection of its own,
-    // handing each row to `riga` (which may return false to stop). The reads of the whole archive
-    // go this way: a load, the list of all draws. It leaves the journal of connections open on
-    // the same file alone and costs no disk writes. False with the reason when the file is missing,
-    // is no database, or the SQL fails.
-    // `nomiColonne`, when given, receives the names of the result's columns, rows or none.
+    // One read of the database file at `percorso` on a read-only connection of its own (a
+    // LetturaFile for this read alone).
     static bool leggiFile(const QString &percorso, const QString &sql,
                           const std::function<bool(const RigaLetta &)> &riga, QString *error = nullptr,
                           QStringList *nomiColonne = nullptr);
