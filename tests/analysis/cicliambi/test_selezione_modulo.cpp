@@ -24,6 +24,13 @@ protected:
     Container principale;
 
     Ciclo2 *modulo() const { return principale.ciclo2(); }
+    // The module's list of numbers ("Prog", "Num") and its ambetti ("N1", "N2").
+    std::vector<Riga> righe(const Grid *g, int c1, int c2) const
+    {
+        std::vector<Riga> r;
+        for (int i = 1; i < g->rows(); ++i) r.push_back(riga(g, i, c1, c2));
+        return r;
+    }
     // The numbers yellow on the module's board, and whether each of them alone is bold.
     std::vector<int> gialli() const
     {
@@ -63,6 +70,18 @@ TEST_F(PassaggioModulo, IlModuloSiApreSuSerieEAmbettiConINumeriEIParametri)
     for (int w = 0; w < NumeroRuote; ++w)
         EXPECT_EQ(sfondo(modulo()->FgR, 0, w), w == CA || w == RO ? VerdePuro : Bianco) << w;
     EXPECT_EQ(gialli(), (std::vector<int>{5, 17, 40, 88}));
+    // The module lists the four numbers and builds their 24 ambetti.
+    EXPECT_EQ(righe(modulo()->FgN, 0, 1), (std::vector<Riga>{{"1", "5"}, {"2", "17"}, {"3", "40"}, {"4", "88"}}));
+    const std::vector<Riga> ambetti{
+        {"5", "18"},  {"5", "16"},  {"17", "6"},  {"17", "4"},  {"5", "41"},  {"5", "39"},
+        {"40", "6"},  {"40", "4"},  {"5", "89"},  {"5", "87"},  {"88", "6"},  {"88", "4"},
+        {"17", "41"}, {"17", "39"}, {"40", "18"}, {"40", "16"}, {"17", "89"}, {"17", "87"},
+        {"88", "18"}, {"88", "16"}, {"40", "89"}, {"40", "87"}, {"88", "41"}, {"88", "39"},
+    };
+    EXPECT_EQ(righe(modulo()->Fg91, 2, 3), ambetti);
+    EXPECT_EQ(cella(modulo()->Fg91, 24, 0), "24");
+    EXPECT_EQ(sfondo(modulo()->Fg91, 1, 2), ColoreGialloMedio);
+    EXPECT_TRUE(grassettoCella(modulo()->Fg91, 24, 3));
     EXPECT_EQ(modulo()->Hs2->value(), 50);
     EXPECT_EQ(modulo()->Riferimento, 50);
     EXPECT_EQ(modulo()->Label3->text(), "50 " + dataSelezione(50));
@@ -91,9 +110,10 @@ TEST_F(PassaggioModulo, UnModuloGiaApertoTieneIlRestoERitornaDavanti)
     EXPECT_EQ(modulo(), m);
     EXPECT_EQ(principale.area()->activeSubWindow()->widget(), m);
     EXPECT_EQ(m->ComboSalto->currentText(), "3");
+    // The board's earlier number is gone; the lists are built afresh for 5 and 27.
     EXPECT_EQ(gialli(), (std::vector<int>{5, 27}));
-    EXPECT_EQ(m->FgN->rows(), 1);
-    EXPECT_EQ(m->Fg91->rows(), 1);
+    EXPECT_EQ(righe(m->FgN, 0, 1), (std::vector<Riga>{{"1", "5"}, {"2", "27"}}));
+    EXPECT_EQ(righe(m->Fg91, 2, 3), (std::vector<Riga>{{"5", "28"}, {"5", "26"}, {"27", "6"}, {"27", "4"}}));
     EXPECT_EQ(m->Hs2->maximum(), 60);
     EXPECT_EQ(m->Hs2->value(), 50);
 
@@ -123,6 +143,7 @@ TEST_F(PassaggioModulo, PrimaDellAnalisiNessunNumero)
     elenca({{3, 40}});
     f->Command21_Click();
     EXPECT_EQ(gialli(), (std::vector<int>{5, 27}));
+    EXPECT_EQ(modulo()->Fg91->rows(), 5);
 }
 
 TEST_F(PassaggioModulo, DodiciNumeriNePassanoDieci)
@@ -133,6 +154,19 @@ TEST_F(PassaggioModulo, DodiciNumeriNePassanoDieci)
     ASSERT_NE(modulo(), nullptr);
     // The first ten in ascending order go over.
     EXPECT_EQ(gialli(), (std::vector<int>{1, 2, 3, 4, 5, 6, 85, 86, 87, 88}));
+    // The module works on those ten as on any other choice: each listed, its ambetti built.
+    EXPECT_EQ(righe(modulo()->FgN, 0, 1),
+              (std::vector<Riga>{{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"},
+                                 {"7", "85"}, {"8", "86"}, {"9", "87"}, {"10", "88"}}));
+    ASSERT_GT(modulo()->Fg91->rows(), 1);
+    // (1, 2) gives 1-3 (two chosen numbers: left out), 1-1 (itself: left out), 2-2, 2-90: only 2-90.
+    EXPECT_EQ(riga(modulo()->Fg91, 1, 2, 3), (Riga{"2", "90"}));
+    for (int r = 1; r < modulo()->Fg91->rows(); ++r) {
+        const int a = cella(modulo()->Fg91, r, 2).toInt(), b = cella(modulo()->Fg91, r, 3).toInt();
+        EXPECT_NE(a, b) << r;
+        EXPECT_TRUE(a >= 1 && a <= 90 && b >= 1 && b <= 90) << r;
+    }
+    // One message, this window's: the module itself had no more than ten to complain of.
     ASSERT_EQ(dialoghi.mostrati.size(), 1u);
     EXPECT_EQ(dialoghi.mostrati[0].testo,
               "Attenzione ! al modulo cicli si possono passare al massimo 10 numeri: sono stati passati "
@@ -240,7 +274,11 @@ TEST(SelezioneReale, LaPaginaDiSelezioneDaiSuoiPulsanti)
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(principale.area()->activeSubWindow()->widget(), m);
     EXPECT_EQ(m->SSTab2->currentIndex(), 3);
-    EXPECT_LE(m->Fg90->scelti(ColoreGiallo).size(), 4u);
-    EXPECT_GE(m->Fg90->scelti(ColoreGiallo).size(), 3u);
+    const std::vector<int> numeri = m->Fg90->scelti(ColoreGiallo);
+    EXPECT_LE(numeri.size(), 4u);
+    EXPECT_GE(numeri.size(), 3u);
+    ASSERT_EQ(m->FgN->rows(), int(numeri.size()) + 1);
+    for (size_t i = 0; i < numeri.size(); ++i) EXPECT_EQ(cella(m->FgN, int(i) + 1, 1).toInt(), numeri[i]);
+    EXPECT_GT(m->Fg91->rows(), 1);
     scatta(principale.area()->activeSubWindow(), "cicliambi_modulo_ambetti");
 }
