@@ -45,10 +45,8 @@ MascheraCicli mascheraRiga(const Grid &g, int r, int prima)
 {
     MascheraCicli m = 0;
     const GridModel &modello = *g.model();
-    for (int c = prima; c < g.cols(); ++c) {
-        const QString t = modello.text(r, c);
-        if (!t.isEmpty() && GridModel::leadingNumber(t) > 0) m |= bitCiclo(c - prima);
-    }
+    for (int c = prima; c < g.cols(); ++c)
+        if (testoSopraZero(modello.text(r, c))) m |= bitCiclo(c - prima);
     return m;
 }
 
@@ -284,7 +282,7 @@ void CicliAMbi::Command12_Click()
         if (soloEvidenziati && Fg3->cellBackColor(r, 1) != VerdePuro) continue;
         for (int c = PrimaColonnaCicli; c < Fg3->cols(); ++c) {
             const int k = cicloDellaColonna(*Fg3, c);
-            if (Fg3->valueMatrix(r, c) > 0 && k >= 0 && k <= 100) coperti[size_t(k)] = true;
+            if (testoSopraZero(Fg3->textMatrix(r, c)) && k >= 0 && k <= 100) coperti[size_t(k)] = true;
         }
     }
     for (int c = PrimaColonnaCicli; c < Fg3->cols(); ++c) {
@@ -300,7 +298,7 @@ void CicliAMbi::Command19_Click()
     std::array<bool, 101> scoperti{};
     for (int c = PrimaColonnaCicli; c < Fg3->cols(); ++c) {
         bool uscito = false;
-        for (int r = 1; r < Fg3->rows() && !uscito; ++r) uscito = Fg3->valueMatrix(r, c) > 0;
+        for (int r = 1; r < Fg3->rows() && !uscito; ++r) uscito = testoSopraZero(Fg3->textMatrix(r, c));
         const int k = cicloDellaColonna(*Fg3, c);
         if (!uscito && k >= 0 && k <= 100) scoperti[size_t(k)] = true;
     }
@@ -316,10 +314,7 @@ void CicliAMbi::Command19_Click()
         std::vector<QString> testi;
         for (int r = 1; r <= righe; ++r) {
             int quanti = 0;
-            for (int c : colonne) {
-                const QString t = modello.text(r, c);
-                quanti += !t.isEmpty() && GridModel::leadingNumber(t) > 0;
-            }
+            for (int c : colonne) quanti += testoSopraZero(modello.text(r, c));
             if (size_t(quanti) >= testi.size()) testi.resize(size_t(quanti) + 1);
             if (testi[size_t(quanti)].isNull()) testi[size_t(quanti)] = QString::number(quanti);
             Fg1->setTextMatrix(r, 4, testi[size_t(quanti)]);

@@ -8,6 +8,28 @@ int contaCicli(MascheraCicli m)
     return std::popcount(uint64_t(m)) + std::popcount(uint64_t(m >> 64));
 }
 
+bool testoSopraZero(QStringView t)
+{
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    while (i < n && t[i].isSpace()) ++i;
+    bool negativo = false;
+    if (i < n && (t[i] == u'+' || t[i] == u'-')) negativo = t[i++] == u'-';
+    bool cifra = false, nonZero = false, punto = false;
+    for (; i < n; ++i) {
+        const char16_t x = t[i].unicode();
+        if (x >= u'0' && x <= u'9') {
+            cifra = true;
+            nonZero |= x != u'0';
+        } else if (x == u'.' && !punto) {
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    return cifra && nonZero && !negativo;
+}
+
 namespace {
 
 // Offers every pair or triple, in lexicographic order, to `prendi(combinazione)`.

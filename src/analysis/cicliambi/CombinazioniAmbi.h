@@ -2,6 +2,7 @@
 // Combinations of two or three ambi ranked by the cycles they cover together. Each ambo comes as
 // the set of cycles in which it came out, one bit per cycle column of its table; a combination
 // covers a cycle when at least one of its ambi came out in it, however many and however often.
+#include <QStringView>
 #include <array>
 #include <functional>
 #include <vector>
@@ -15,6 +16,11 @@ constexpr MascheraCicli bitCiclo(int k)
     return k >= 0 && k < MassimoColonneCicli ? MascheraCicli(1) << k : MascheraCicli(0);
 }
 int contaCicli(MascheraCicli m);
+
+// Whether a count cell's text, read as a number (its leading number), is above 0: some digit of the
+// leading number is not 0 and its sign is not "-". Read without converting the text, since the
+// count tables are read a hundred thousand cells at a time.
+bool testoSopraZero(QStringView testo);
 
 // Two or three rows of a list of ambi (positions from 0, the smaller first; -1 for the third of a
 // pair) and the cycles they cover together.

@@ -64,6 +64,15 @@ TEST(CombinazioniAmbi, CoperturaDelleCoppieEDelleTerne)
     EXPECT_TRUE(tutteLeCombinazioni(ambi, 4).empty());
 }
 
+TEST(CombinazioniAmbi, UnaCellaContaQuandoIlSuoNumeroESopraZero)
+{
+    const char *testi[] = {"", " ", "0", "00", "1", "12", " 3", "3 BA", "0.5", ".5", "0.", ".", "-1", "-0",
+                           "+2", "+0", "x1", "1x", "0.0", "1.2.3", "  -.7", "007", "0 12"};
+    for (const char *t : testi)
+        EXPECT_EQ(testoSopraZero(QString::fromLatin1(t)), GridModel::leadingNumber(QString::fromLatin1(t)) > 0)
+            << '"' << t << '"';
+}
+
 TEST(CombinazioniAmbi, AParitaResTaChiEraGiaInElenco)
 {
     // Two places: 0-1 (2) and 0-2 (1) enter; 0-3 (3) pushes 0-2 out; 1-2 (2) does not beat 0-1;
