@@ -56,9 +56,9 @@ void MiglioriTreSu60(benchmark::State &stato) { Migliori(stato, true, false); }
 void MiglioriDueSu150Bari(benchmark::State &stato) { Migliori(stato, false, true); }
 void MiglioriTreSu60Bari(benchmark::State &stato) { Migliori(stato, true, true); }
 
-void EvidenziaUltimeNegative(benchmark::State &stato)
+void Evidenzia(benchmark::State &stato, bool soloBari)
 {
-    Finestra w;
+    Finestra w(soloBari);
     w.f->cMD_4_Click();
     for (auto _ : stato) {
         w.dialoghi.risposteInput.push_back(QString("3"));
@@ -69,6 +69,8 @@ void EvidenziaUltimeNegative(benchmark::State &stato)
     stato.counters["combinazioni"] = w.coperte();
     stato.counters["segnate"] = segnate;
 }
+void EvidenziaUltimeNegative(benchmark::State &stato) { Evidenzia(stato, false); }
+void EvidenziaUltimeNegativeBari(benchmark::State &stato) { Evidenzia(stato, true); }
 
 // The selection: the first `quanti` ambi of the complete list (ranked by "CC"), or one ambo of the
 // bottom of it, which leaves almost every cycle uncovered.
@@ -118,6 +120,7 @@ BENCHMARK(MiglioriTreSu60)->Unit(benchmark::kMillisecond);
 BENCHMARK(MiglioriDueSu150Bari)->Unit(benchmark::kMillisecond);
 BENCHMARK(MiglioriTreSu60Bari)->Unit(benchmark::kMillisecond);
 BENCHMARK(EvidenziaUltimeNegative)->Unit(benchmark::kMillisecond);
+BENCHMARK(EvidenziaUltimeNegativeBari)->Unit(benchmark::kMillisecond);
 BENCHMARK(CercaMiglioriCopertureQuindici)->Unit(benchmark::kMillisecond);
 BENCHMARK(CercaMiglioriCopertureUnAmbo)->Unit(benchmark::kMillisecond);
 BENCHMARK(ElaboraSelezione)->Unit(benchmark::kMillisecond);
