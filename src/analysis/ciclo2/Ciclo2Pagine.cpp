@@ -23,27 +23,10 @@ void Ciclo2::collegaAltrePagine()
              {Command26, &Ciclo2::Command26_Click}, {Command24, &Ciclo2::Command24_Click},
          })
         connect(b, &QPushButton::clicked, this, h);
+    collegaFormazioniClassiche();
 }
 
-// ---- Page "Formazioni classiche" ----
-
-void Ciclo2::Command3_Click() {}
-void Ciclo2::Command19_Click() {}
-void Ciclo2::Command20_Click() {}
-void Ciclo2::Command29_Click() {}
-void Ciclo2::Command13_Click() {}
-
-void Ciclo2::Command48_Click() {}
-void Ciclo2::Command46_Click() {}
-void Ciclo2::Command49_Click() {}
-void Ciclo2::Command50_Click() {}
-void Ciclo2::Command47_Click() {}
-void Ciclo2::Label19_Click() {}
-void Ciclo2::Label20_Click() {}
-void Ciclo2::Label21_Click() {}
-void Ciclo2::Label22_Click() {}
-void Ciclo2::Label23_Click() {}
-void Ciclo2::Label24_Click() {}
+// ---- Page "Formazioni classiche": Ciclo2Classi.cpp ----
 
 // ---- Page "Serie e ambetti" ----
 
