@@ -7,6 +7,7 @@
 #include "analysis/quadratomaltese/Metodi_QuadratoMaltese.h"
 #include "analysis/ciclo2/Ciclo2.h"
 #include "analysis/amboltre/AmboOltreFrm.h"
+#include "analysis/metodi/MetodoAmbata.h"
 #include "analysis/metodi/RitardiSequenza.h"
 #include "analysis/rotondario/Rotondario.h"
 #include "analysis/cicliambi/CicliAMbi.h"
@@ -226,7 +227,10 @@ void Container::Command4_Click()
 {
     mostra(m_ritardi);
 }
-void Container::Command5_Click() {}
+void Container::Command5_Click()
+{
+    mostra(m_metodoAmbata);
+}
 void Container::Command7_Click()
 {
     mostra(m_cicliambi);

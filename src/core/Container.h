@@ -18,6 +18,7 @@ class CicliAMbi;
 class Ciclo2;
 class archivio;
 class Estrazioni_minielenco;
+class MetodoAmbata;
 
 class Container : public QMainWindow
 {
@@ -86,6 +87,7 @@ private:
     QPointer<CicliAMbi> m_cicliambi;
     QPointer<Ciclo2> m_ciclo2;
     QPointer<Estrazioni_minielenco> m_minielenco;
+    QPointer<MetodoAmbata> m_metodoAmbata;
 };
 
 // The main window once "PROCEDI" has opened it; null before (and in tests that build none).

@@ -131,6 +131,10 @@ public:
     int mouseCol() const { return m_mouseCol; }
     int topRow() const;                        // the first data row in view
     void setTopRow(int r);                     // as far as the grid can scroll
+    // The current cell drawn in the selection colours also while the grid has not the focus, for
+    // lists whose current row is the user's choice.
+    void setHighlightAlways(bool on);
+    bool highlightAlways() const { return m_highlightAlways; }
 
     // ---- Rows as items ----
     void addItem(const QString &tabSeparated, int at = -1);   // a new row, at the end when at < 0
@@ -225,6 +229,7 @@ private:
     int m_topRow = 0;         // the top row asked for while off screen
     int m_colWidthMin = 0, m_colWidthMax = 0, m_rowHeightMin = 0;
     bool m_extendLastCol = false;
+    bool m_highlightAlways = false;
     GridScrollBars m_scrollBars = GridScrollBars::Both;
     bool m_sortOnHeaderClick = false;
     int m_headerSortCol = -1;

@@ -516,6 +516,47 @@ TEST(Grid, TheStretchedLastColumnEndsAtTheRightEdgeAndKeepsItsOwnWidth)
     siArrivaAlBordo("narrower again");
 }
 
+TEST(Grid, ARefillOfTheSameShapeKeepsTheStretchAndPaintsOnce)
+{
+    Grid g;
+    g.resize(330, 200);
+    g.setExtendLastCol(true);
+    riempi(g, 8, 6);
+    for (int c = 0; c < g.cols(); ++c) g.setColWidth(c, 50 * 15);
+    g.show();
+    g.topRow();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    struct Pitture : QObject
+    {
+        int n = 0;
+        bool eventFilter(QObject *, QEvent *e) override { n += e->type() == QEvent::Paint; return false; }
+    } pitture;
+    const QTableView *v = g.view();
+    v->viewport()->installEventFilter(&pitture);
+    const auto rifai = [&g](int ultima) {
+        Grid::Batch b(g);
+        g.setRows(1);
+        riempi(g, 8, 6);
+        g.setColWidth(5, ultima * 15);
+    };
+    rifai(50);
+    g.topRow();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(pitture.n, 1);
+    const QRect cella = v->visualRect(g.model()->index(1, 5));
+    EXPECT_EQ(cella.right(), v->viewport()->width() - 1);
+
+    // A new width of the last column is taken, and the stretch comes back over it.
+    rifai(120);
+    g.topRow();
+    EXPECT_EQ(v->horizontalHeader()->sectionSize(5), 120);
+    rifai(40);
+    g.topRow();
+    EXPECT_EQ(v->visualRect(g.model()->index(1, 5)).right(), v->viewport()->width() - 1);
+}
+
 TEST(Grid, ArrowKeysMoveOverTheDataCellsInView)
 {
     Grid g;

@@ -59,6 +59,9 @@ public:
     // ---- Public procedures ----
     void CalcolaEsiti();     // FgStat and FgStat2 from Esiti and CicliPositivi
     void ResetElementi();    // Fg1, FgStat and FgStat2 emptied
+    // Lists the numbers marked on the board Fg90 (yellow) in FgN and rebuilds their ambetti in
+    // Fg91, as Command60 does. The ambi-in-cycles window calls it after marking its numbers on
+    // Fg90; of more than ten marks the first ten are used, the others unmarked, and the user told.
     void ConfiguraAMbetti();
 
     // ---- Handlers: reference draw, lists and pickers ----
@@ -141,6 +144,20 @@ public:
     void Command28_Click();   // "Copia numeri nella grid di selezione"
     void Command26_Click();   // "Rimuove riga selezionata"
     void Command24_Click();   // "ABBINAMENTI"
+
+    // ---- Page "Serie e ambetti": the board's click ----
+    void Fg90_Click();
+
+    // ---- Page "Ambate + abbinamenti": the board, the formation grid, the lists of presences and
+    // companions ----
+    void FgA1_Click();
+    void FgH_Click();
+    void FgH_DblClick();
+    // Only "Sorte" is edited in place; the numbers change through the buttons and the double click.
+    void FgH_BeforeEdit(int riga, int colonna, bool &annulla);
+    void CMD_CalcolaPresenzeNumeri_Click();   // "PRESENZE NUMERI": run by "ELABORA"
+    void FgB4_Click();
+    void FgB4_DblClick();
 
     // ---- Controls outside the pages ----
     QPushButton *Command12 = nullptr;
@@ -268,6 +285,8 @@ private:
     void costruisciAmbateEAbbinamenti(QWidget *p);
     void collegaPagine();
     void collegaAltrePagine();
+    void collegaSerieEAmbetti();
+    void collegaAmbateEAbbinamenti();
     void classifica(int dimensione);
     void aiuto(int argomento);
 };
