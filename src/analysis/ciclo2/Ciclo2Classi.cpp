@@ -217,18 +217,8 @@ void Ciclo2::Command13_Click()
 
 // ---- Groups A, B and C ----
 
-void Ciclo2::FGK90_Click()
-{
-    const int r = FGK90->row(), c = FGK90->col();
-    const int n = FGK90->numero(r, c);
-    if (n == 0) return;
-    const int scelti = int(FGK90->scelti(ColoreGiallo).size());
-    if (scelti > PostiGruppo) return;
-    if (FGK90->scelto(n, ColoreGiallo))
-        FGK90->segna(n, Bianco, false);
-    else if (scelti < PostiGruppo)
-        FGK90->segna(n, ColoreGiallo, true);
-}
+// At most ten numbers, as many as a group holds.
+void Ciclo2::FGK90_Click() { FGK90->commutaEntro(ColoreGiallo, PostiGruppo, true); }
 
 void Ciclo2::riempiGruppo(const std::vector<int> &numeri)
 {

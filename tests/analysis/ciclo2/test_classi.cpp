@@ -379,18 +379,45 @@ TEST_F(ClassiCiclo2, VerificaSenzaMembriOPrimaDelRilevamento)
 
 // ---- The members to the ambetti ----
 
-TEST_F(ClassiCiclo2, ICompiDellaClasseSulTabelloneDegliAmbetti)
+TEST_F(ClassiCiclo2, IMembriDellaClassePassanoAgliAmbetti)
 {
+    // What the board showed before is replaced.
+    f->Fg90->segna(50, ColoreGiallo, true);
     premi("Command3");
     scegliClasse(1, 0);
     premi("Command13");
     EXPECT_EQ(f->SSTab2->currentIndex(), 3);
+    const int decina0[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 90};
     for (int n = 1; n <= 90; ++n) {
         const bool membro = n <= 9 || n == 90;
         const int r = f->Fg90->rigaDi(n), c = f->Fg90->colonnaDi(n);
         EXPECT_EQ(fondo(f->Fg90, r, c), membro ? ColoreGiallo : Bianco) << n;
         EXPECT_EQ(f->Fg90->cellBold(r, c), membro) << n;
     }
+    // The chosen numbers listed in ascending order, and their ambetti.
+    ASSERT_EQ(f->FgN->rows(), 11);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(testo(f->FgN, i + 1, 0), QString::number(i + 1));
+        EXPECT_EQ(testo(f->FgN, i + 1, 1), QString::number(decina0[i]));
+    }
+    // Among 1 to 9 and 90 a neighbour is mostly another chosen number: the first ambetti are 1
+    // beside 9's next, 10 (Prog 1 and 9), and 1 beside 90's previous, 89 (Prog 1 and 10).
+    ASSERT_GE(f->Fg91->rows(), 3);
+    const QString primi[2][3] = {{"1-9", "1", "10"}, {"1-10", "1", "89"}};
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(testo(f->Fg91, r, c), primi[r - 1][c - 1]) << r << ',' << c;
+
+    // With no class listed the board is only cleared.
+    f->close();
+    f = std::make_unique<Ciclo2>();
+    f->Fg90->segna(50, ColoreGiallo, true);
+    f->Command60_Click();
+    ASSERT_EQ(f->FgN->rows(), 2);
+    f->Command13_Click();
+    EXPECT_TRUE(f->Fg90->scelti(ColoreGiallo).empty());
+    EXPECT_EQ(f->FgN->rows(), 1);
+    EXPECT_EQ(f->Fg91->rows(), 1);
+    EXPECT_EQ(f->SSTab2->currentIndex(), 3);
 }
 
 // ---- No cycle listed ----
