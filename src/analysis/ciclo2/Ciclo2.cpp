@@ -122,7 +122,8 @@ void Ciclo2::costruisci()
     FgStat = griglia(this, "FgStat", 15270, 7200, 2985, 2655, 11, 6, 1, 1, "|1|2|3|4|5");
     FgStat->setFontBold(true);
     FgStat->setColWidth(0, 270);
-    for (int c = 1; c <= 5; ++c) FgStat->setColWidth(c, 195);
+    // The counts run to five digits (thousands of ambetti hits): the columns share the grid's width.
+    for (int c = 1; c <= 5; ++c) FgStat->setColWidth(c, 540);
     for (int s = 1; s <= 10; ++s) FgStat->setTextMatrix(s, 0, intero(s));
     Command33 = posa(new CopiaTabella(Fg1), this, "Command33", 14070, 7230, 375, 345);
     Command34 = posa(new StampaTabella(Fg1, Label3, FgR), this, "Command34", 14070, 8790, 375, 345);
