@@ -121,6 +121,13 @@ public:
     void Label22_Click();
     void Label23_Click();
     void Label24_Click();
+    void FgSerie_DblClick();  // chooses a class: its members and ambi
+    void Command23_Click();   // "AMBI" (never shown): the members and ambi of the chosen class
+    void FGK90_Click();
+    void FgK1_Click();
+    void FgK1_DblClick();
+    void FgK2_Click();
+    void Fg1_DblClick();      // the group numbers a wheel cell of Fg1 lists, in red
     void Command4_Click();    // "VERIFICA AMBETTI"
     void Command41_Click();   // "Controllo sfaldamenti ambetti"
     void Command7_Click();    // "VERIFICA SERIE"
@@ -198,6 +205,11 @@ public:
     QPushButton *Command45 = nullptr;
 
     // Page 2 "Formazioni classiche"
+    // The last class count: its kind ("C", "F", "D"; empty before the first) and the numbers in each
+    // of its classes (0 before the first); the class the last double click on FgSerie chose.
+    QString TipoClasse;
+    int DimensioneClasse = 0;
+    int ClasseScelta = 0;
     Grid *FgSerie = nullptr;
     QPushButton *Command3 = nullptr;
     Grid *FgEl = nullptr;
@@ -213,11 +225,12 @@ public:
     Grid *FgK1 = nullptr;
     Grid *FgK2 = nullptr;
     QPushButton *Command13 = nullptr;
-    QLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;   // cyan squares
-    QLabel *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr;   // white squares
+    SelezionaTutte *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;   // cyan squares
+    SelezionaTutte *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr;   // white squares
     QPushButton *Command48 = nullptr;
     QPushButton *Command47 = nullptr;
     QPushButton *Command29 = nullptr;
+    QPushButton *Command23 = nullptr;            // "AMBI", never shown
 
     // Page 3 "Serie e ambetti"
     QPushButton *Command43 = nullptr;
@@ -265,6 +278,9 @@ private:
     void costruisciNumeri(QWidget *p);
     void costruisciQuantita(QWidget *p);
     void costruisciFormazioniClassiche(QWidget *p);
+    void collegaFormazioniClassiche();
+    void contaClassiCicli(const QString &tipo);
+    void riempiGruppo(const std::vector<int> &numeri);
     void costruisciSerieEAmbetti(QWidget *p);
     void costruisciAmbateEAbbinamenti(QWidget *p);
     void collegaPagine();

@@ -1,6 +1,6 @@
-// The buttons of the page "Formazioni classiche": laid out with the window and connected here;
-// what each one does comes with its page. The pages "Serie e ambetti" and "Ambate + abbinamenti"
-// connect their own controls (Ciclo2Ambetti.cpp, Ciclo2Ambate.cpp).
+// The buttons of the page "Formazioni classiche", laid out with the window, connected here; each
+// page connects its other controls itself and holds its handlers: Ciclo2Classi.cpp ("Formazioni
+// classiche"), Ciclo2Ambetti.cpp ("Serie e ambetti"), Ciclo2Ambate.cpp ("Ambate + abbinamenti").
 #include "analysis/ciclo2/Ciclo2.h"
 #include <QPushButton>
 #include <initializer_list>
@@ -16,26 +16,7 @@ void Ciclo2::collegaAltrePagine()
              {Command50, &Ciclo2::Command50_Click}, {Command47, &Ciclo2::Command47_Click},
          })
         connect(b, &QPushButton::clicked, this, h);
+    collegaFormazioniClassiche();
     collegaSerieEAmbetti();
     collegaAmbateEAbbinamenti();
 }
-
-// ---- Page "Formazioni classiche" ----
-
-void Ciclo2::Command3_Click() {}
-void Ciclo2::Command19_Click() {}
-void Ciclo2::Command20_Click() {}
-void Ciclo2::Command29_Click() {}
-void Ciclo2::Command13_Click() {}
-
-void Ciclo2::Command48_Click() {}
-void Ciclo2::Command46_Click() {}
-void Ciclo2::Command49_Click() {}
-void Ciclo2::Command50_Click() {}
-void Ciclo2::Command47_Click() {}
-void Ciclo2::Label19_Click() {}
-void Ciclo2::Label20_Click() {}
-void Ciclo2::Label21_Click() {}
-void Ciclo2::Label22_Click() {}
-void Ciclo2::Label23_Click() {}
-void Ciclo2::Label24_Click() {}
