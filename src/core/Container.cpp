@@ -213,6 +213,10 @@ void Container::Command3_Click()
 {
     mostra(m_ciclo2);
 }
+Ciclo2 *Container::ciclo2() const
+{
+    return m_ciclo2;
+}
 void Container::Command4_Click()
 {
     mostra(m_ritardi);

@@ -33,6 +33,8 @@ public:
     void CaricaFormazioniNumeri();
 
     BarraProgresso *pb1() const { return m_pb1; }
+    // The cycle module window while it is open (the ambi-in-cycles window hands numbers to it).
+    Ciclo2 *ciclo2() const;
     QMdiArea *area() const { return m_area; }
 
     void Command1_Click();    // "Gestione archivio"
