@@ -1,6 +1,7 @@
 #pragma once
 // A "Gli ambi nei cicli" window on a chosen archive, with a scripted dialog double and a temporary
 // program folder; grid cells are read through the model, as the user sees them.
+#include "../../ui/LetturaGriglia.h"
 #include "analysis/cicliambi/CicliAMbi.h"
 #include "../rotondario/ArchivioReale.h"
 #include "core/Colori.h"
@@ -14,21 +15,11 @@
 
 namespace cicliambi {
 
-inline QString cella(const Grid *g, int r, int c)
-{
-    return g->model()->data(g->model()->index(r, c), Qt::DisplayRole).toString();
-}
+using ::cella;
 
-inline Colore sfondo(const Grid *g, int r, int c)
-{
-    const QVariant v = g->model()->data(g->model()->index(r, c), Qt::BackgroundRole);
-    return v.isValid() ? valoreColore(v.value<QColor>()) : Colore(0xFFFFFFFF);
-}
+using ::sfondo;
 
-inline bool grassettoCella(const Grid *g, int r, int c)
-{
-    return g->model()->data(g->model()->index(r, c), Qt::FontRole).value<QFont>().bold();
-}
+using ::grassettoCella;
 
 // The window on `a`, as after "PROCEDI" on that archive.
 class FinestraCicliAMbi
@@ -50,18 +41,8 @@ public:
         archivioModelloTutto();
     }
 
-    template <class T> T *trova(const char *nome)
-    {
-        T *w = f->findChild<T *>(QString::fromLatin1(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
-    void premi(const char *nome)
-    {
-        QPushButton *b = f->findChild<QPushButton *>(QString::fromLatin1(nome));
-        ASSERT_NE(b, nullptr) << nome;
-        b->click();
-    }
+    template <class T> T *trova(const char *nome) { return trovaIn<T>(f.get(), nome); }
+    void premi(const char *nome) { premiIn(f.get(), nome); }
 
     Archivio precedente;
     QTemporaryDir cartella;

@@ -21,11 +21,7 @@ using namespace cicliambi;
 
 namespace {
 
-const Archivio &reale()
-{
-    static const Archivio a = caricaArchivioReale();
-    return a;
-}
+const Archivio &reale() { return archivioRealeCondiviso(); }
 
 class FinestraReale : public ::testing::Test, public FinestraCicliAMbi
 {

@@ -185,11 +185,7 @@ TEST_F(FinestraSelezione, SenzaFinestraPrincipaleNessunPassaggio)
 
 namespace {
 
-const Archivio &reale()
-{
-    static const Archivio a = caricaArchivioReale();
-    return a;
-}
+const Archivio &reale() { return archivioRealeCondiviso(); }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // A Ciclo2 window on an archive of the test's choice (the real draws unless told), with a
 // scripted dialog double and a temporary program folder; grid cells are read through the model,
 // as the user sees them.
+#include "../../ui/LetturaGriglia.h"
 #include "../rotondario/ArchivioReale.h"
 #include "analysis/ciclo2/Ciclo2.h"
 #include "analysis/ciclo2/Frm90.h"
@@ -18,22 +19,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-inline QString testo(const Grid *g, int r, int c)
-{
-    return g->model()->data(g->model()->index(r, c), Qt::DisplayRole).toString();
-}
+inline QString testo(const Grid *g, int r, int c) { return cella(g, r, c); }
 
-inline Colore fondo(const Grid *g, int r, int c)
-{
-    const QVariant v = g->model()->data(g->model()->index(r, c), Qt::BackgroundRole);
-    return v.isValid() ? valoreColore(v.value<QColor>()) : Colore(0xFFFFFFFF);
-}
+inline Colore fondo(const Grid *g, int r, int c) { return sfondo(g, r, c); }
 
-inline const Archivio &archivioRealeCondiviso()
-{
-    static const Archivio a = caricaArchivioReale();
-    return a;
-}
 
 class FinestraCiclo2 : public ::testing::Test
 {
@@ -77,12 +66,7 @@ protected:
         g->setRow(r);
         g->setCol(c);
     }
-    void premi(const char *nome)
-    {
-        QPushButton *b = f->findChild<QPushButton *>(QString::fromLatin1(nome));
-        ASSERT_NE(b, nullptr) << nome;
-        b->click();
-    }
+    void premi(const char *nome) { premiIn(f.get(), nome); }
 
     QTemporaryDir cartella;
     DialoghiProgrammati dialoghi;

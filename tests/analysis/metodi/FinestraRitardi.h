@@ -2,6 +2,7 @@
 // The delay sequence window built on an archive of the test's choosing (the real draws unless
 // told), with a scripted dialog double; grid cells are read through the model, as the user sees
 // them.
+#include "../../ui/LetturaGriglia.h"
 #include "analysis/metodi/RitardiSequenza.h"
 #include "../rotondario/ArchivioReale.h"
 #include "core/Colori.h"
@@ -12,22 +13,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-inline QString testo(const Grid *g, int r, int c)
-{
-    return g->model()->data(g->model()->index(r, c), Qt::DisplayRole).toString();
-}
+inline QString testo(const Grid *g, int r, int c) { return cella(g, r, c); }
 
-inline Colore fondo(const Grid *g, int r, int c)
-{
-    const QVariant v = g->model()->data(g->model()->index(r, c), Qt::BackgroundRole);
-    return v.isValid() ? valoreColore(v.value<QColor>()) : Colore(0xFFFFFFFF);
-}
-
-inline Colore inchiostro(const Grid *g, int r, int c)
-{
-    const QVariant v = g->model()->data(g->model()->index(r, c), Qt::ForegroundRole);
-    return v.isValid() ? valoreColore(v.value<QColor>()) : Colore(0xFFFFFFFF);
-}
+inline Colore fondo(const Grid *g, int r, int c) { return sfondo(g, r, c); }
 
 class FinestraRitardi : public ::testing::Test
 {
@@ -45,8 +33,7 @@ protected:
     }
     void apriReale()
     {
-        static const Archivio reale = caricaArchivioReale();
-        apri(reale);
+        apri(archivioRealeCondiviso());
     }
 
     QTemporaryDir cartella;

@@ -2,6 +2,7 @@
 // A MetodoAmbata window on an archive of the test's choice, with a settings database of its own in a
 // temporary program folder, the scripted dialog double, and grid cells read through the model, as
 // the user sees them. The program-wide state the window uses is put back after each test.
+#include "../../ui/LetturaGriglia.h"
 #include "analysis/metodi/MetodoAmbata.h"
 #include "core/Colori.h"
 #include "core/PrimoAvvio.h"
@@ -13,27 +14,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-inline QString testo(const Grid *g, int r, int c)
-{
-    return g->model()->data(g->model()->index(r, c), Qt::DisplayRole).toString();
-}
+inline QString testo(const Grid *g, int r, int c) { return cella(g, r, c); }
 
-inline Colore colore(const Grid *g, int r, int c)
-{
-    const QVariant v = g->model()->data(g->model()->index(r, c), Qt::BackgroundRole);
-    return v.isValid() ? valoreColore(v.value<QColor>()) : Colore(0xFFFFFFFF);
-}
+inline Colore colore(const Grid *g, int r, int c) { return sfondo(g, r, c); }
 
-inline Colore coloreTesto(const Grid *g, int r, int c)
-{
-    const QVariant v = g->model()->data(g->model()->index(r, c), Qt::ForegroundRole);
-    return v.isValid() ? valoreColore(v.value<QColor>()) : Colore(0xFFFFFFFF);
-}
-
-inline bool grassettoCella(const Grid *g, int r, int c)
-{
-    return g->model()->data(g->model()->index(r, c), Qt::FontRole).value<QFont>().bold();
-}
+inline Colore coloreTesto(const Grid *g, int r, int c) { return inchiostro(g, r, c); }
 
 class FinestraAmbata : public ::testing::Test
 {

@@ -1,6 +1,7 @@
 #pragma once
 // A Maltese square window on an archive of the test's choice (the real draws unless told), with a
 // scripted dialog double; grid cells are read through the model, as the user sees them.
+#include "../../ui/LetturaGriglia.h"
 #include "analysis/quadratomaltese/Metodi_QuadratoMaltese.h"
 #include "../rotondario/ArchivioReale.h"
 #include "core/Colori.h"
@@ -14,22 +15,11 @@
 
 namespace quadrato {
 
-inline QString cella(const Grid *g, int r, int c)
-{
-    return g->model()->data(g->model()->index(r, c), Qt::DisplayRole).toString();
-}
+using ::cella;
 
-inline Colore sfondo(const Grid *g, int r, int c)
-{
-    const QVariant v = g->model()->data(g->model()->index(r, c), Qt::BackgroundRole);
-    return v.isValid() ? valoreColore(v.value<QColor>()) : Colore(0xFFFFFFFF);
-}
+using ::sfondo;
 
-inline Colore testo(const Grid *g, int r, int c)
-{
-    const QVariant v = g->model()->data(g->model()->index(r, c), Qt::ForegroundRole);
-    return v.isValid() ? valoreColore(v.value<QColor>()) : Colore(0xFFFFFFFF);
-}
+inline Colore testo(const Grid *g, int r, int c) { return inchiostro(g, r, c); }
 
 inline QStringList righe(const QListWidget *l)
 {
@@ -69,16 +59,10 @@ protected:
     }
     void apriReale()
     {
-        static const Archivio reale = caricaArchivioReale();
-        apri(reale);
+        apri(archivioRealeCondiviso());
     }
 
-    template <class T> T *trova(const char *nome)
-    {
-        T *w = f->findChild<T *>(QString::fromLatin1(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
+    template <class T> T *trova(const char *nome) { return trovaIn<T>(f.get(), nome); }
 
     DialoghiProgrammati dialoghi;
     std::unique_ptr<Metodi_QuadratoMaltese> f;

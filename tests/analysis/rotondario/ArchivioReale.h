@@ -23,3 +23,10 @@ inline Archivio caricaArchivioReale()
     a.calcolaProgressivi();
     return a;
 }
+
+// One copy for the whole test run: the suites only read it.
+inline const Archivio &archivioRealeCondiviso()
+{
+    static const Archivio a = caricaArchivioReale();
+    return a;
+}

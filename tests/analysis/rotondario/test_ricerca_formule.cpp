@@ -224,11 +224,7 @@ TEST_F(RicercaPiccola, SenzaRuoteSiCostruisconoSoloICicli)
 class RicercaReale : public ::testing::Test
 {
 protected:
-    static const Archivio &reale()
-    {
-        static const Archivio a = caricaArchivioReale();
-        return a;
-    }
+    static const Archivio &reale() { return archivioRealeCondiviso(); }
     static void verificaConteggi(const ParametriRicerca &p, const RisultatoRicerca &r)
     {
         const Archivio &a = reale();
