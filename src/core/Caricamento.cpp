@@ -9,16 +9,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-// The eleven wheel fields come back as one text of 11 x 14 characters, each field padded or cut to
-// its 14 characters: one value a row instead of twelve is most of the load's speed.
+// Each wheel field is read as a value of its own, so its characters reach the reader as they are
+// stored: no text (a letter of two bytes, a NUL) can move the numbers of the fields after it.
 const char *const QueryCaricamentoArchivio =
-    "SELECT EstrazioniLotto.DataEstrazione, printf('%-14.14s%-14.14s%-14.14s%-14.14s%-14.14s"
-    "%-14.14s%-14.14s%-14.14s%-14.14s%-14.14s%-14.14s', ifnull(EstrazioniLotto.Ba, ''), "
-    "ifnull(EstrazioniLotto.Ca, ''), ifnull(EstrazioniLotto.Fi, ''), ifnull(EstrazioniLotto.Ge, ''), "
-    "ifnull(EstrazioniLotto.Mi, ''), ifnull(EstrazioniLotto.Na, ''), ifnull(EstrazioniLotto.Pa, ''), "
-    "ifnull(EstrazioniLotto.Ro, ''), ifnull(EstrazioniLotto.\"To\", ''), "
-    "ifnull(EstrazioniLotto.Ve, ''), ifnull(EstrazioniLotto.Nz, '')) "
-    "From EstrazioniLotto ORDER BY EstrazioniLotto.DataEstrazione";
+    "SELECT EstrazioniLotto.DataEstrazione, EstrazioniLotto.Ba, EstrazioniLotto.Ca, "
+    "EstrazioniLotto.Fi, EstrazioniLotto.Ge, EstrazioniLotto.Mi, EstrazioniLotto.Na, "
+    "EstrazioniLotto.Pa, EstrazioniLotto.Ro, EstrazioniLotto.\"To\", EstrazioniLotto.Ve, "
+    "EstrazioniLotto.Nz From EstrazioniLotto ORDER BY EstrazioniLotto.DataEstrazione";
 
 namespace {
 struct ConnessioneLettura
@@ -122,9 +119,7 @@ bool leggiTabellaArchivio(const QString &percorso, Archivio &destinazione, QStri
             break;
         }
         NumeriEstrazione numeri{};
-        const QString campi = q.value(1).toString();
-        for (int r = 0; r < NumeroRuote; ++r)
-            numeri[r] = numeriCampoRuota(QStringView(campi).mid(14 * r, 14));
+        for (int r = 0; r < NumeroRuote; ++r) numeri[r] = numeriCampoRuota(q.value(r + 1).toString());
         destinazione.aggiungi(testoData(q.value(0)), numeri);
         if (avanzamento) avanzamento(i);
     }
