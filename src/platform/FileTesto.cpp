@@ -71,15 +71,13 @@ std::optional<QStringList> leggiFileTesto(const QString &percorso, QString *erro
     const QByteArray byte = f.readAll();
     QStringList righe;
     qsizetype inizio = 0;
-    while (inizio < byte.size()) {
-        qsizetype fine = byte.indexOf('\n', inizio);
-        const qsizetype prossimo = fine < 0 ? byte.size() : fine + 1;
-        if (fine < 0)
-            fine = byte.size();
-        if (fine > inizio && byte[fine - 1] == '\r')
-            --fine;
+    const qsizetype n = byte.size();
+    while (inizio < n) {
+        qsizetype fine = inizio;
+        while (fine < n && byte[fine] != '\n' && byte[fine] != '\r') ++fine;
         righe << decodificaWindows1252(byte.mid(inizio, fine - inizio));
-        inizio = prossimo;
+        inizio = fine + 1;
+        if (fine + 1 < n && byte[fine] == '\r' && byte[fine + 1] == '\n') ++inizio;
     }
     return righe;
 }

@@ -12,6 +12,6 @@ QString decodificaWindows1252(const QByteArray &byte);
 
 // Writes the lines, each ended by CR LF, replacing the file. False with a message on failure.
 bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString *errore = nullptr);
-// The lines of the file without their ends (CR LF, or a bare LF of a file from elsewhere); a last
-// line ended by nothing counts too. nullopt with a message when the file cannot be read.
+// The lines of the file without their ends (CR LF, or the bare LF or bare CR of a file from
+// elsewhere); a last line ended by nothing counts too. nullopt with a message when the file cannot be read.
 std::optional<QStringList> leggiFileTesto(const QString &percorso, QString *errore = nullptr);

@@ -32,8 +32,8 @@ QT_END_NAMESPACE
 
 namespace {
 
-// The program started on the bundled archive (6,800 draws to 28/11/2023, wheels stored as
-// "nn-nn-nn-nn-nn") with the archive window open, and a published site on 127.0.0.1.
+// The program started on the bundled archive (6,800 draws to 28/11/2023, wheels stored as the
+// published file writes them, "nn.nn.nn.nn.nn") with the archive window open, and a published site on 127.0.0.1.
 struct PagineArchivio : ::testing::Test
 {
     QTemporaryDir cartella;
@@ -105,10 +105,10 @@ TEST_F(PagineArchivio, ControlloEAggiornamentoDalSito)
     std::array<QString, NumeroRuote> uguale = ruoteDi("28/11/2023"), diversa = ruoteDi("25/11/2023");
     diversa[MI] = "01.02.03.04.05";
     std::array<QString, NumeroRuote> nuova1{}, nuova2{};
-    nuova1.fill("10-20-30-40-50");
-    nuova2.fill("11-21-31-41-51");
+    nuova1.fill("10.20.30.40.50");
+    nuova2.fill("11.21.31.41.51");
     std::array<QString, NumeroRuote> errata = nuova1;
-    errata[TO] = "10-20-30-40-95";
+    errata[TO] = "10.20.30.40.95";
     pubblica(riga("25/11/2023", diversa) + riga("28/11/2023", uguale) + "\r\n" + riga("30/11/2023", nuova1) +
              riga("01/12/2023", errata) + riga("02/12/2023", nuova2));
 
@@ -119,7 +119,7 @@ TEST_F(PagineArchivio, ControlloEAggiornamentoDalSito)
     ASSERT_EQ(g->rows(), 6);   // the blank line is gone
     EXPECT_EQ(g->textMatrix(1, 1), "25/11/2023");
     EXPECT_EQ(g->textMatrix(3, 1), "30/11/2023");
-    EXPECT_EQ(g->textMatrix(5, 4), "11-21-31-41-51");
+    EXPECT_EQ(g->textMatrix(5, 4), "11.21.31.41.51");
     EXPECT_EQ(lista(), QStringList({"Manca estrazione del: 02/12/2023",
                                     "Scartata estrazione del: 01/12/2023 ruota Torino non valida",
                                     "Manca estrazione del: 30/11/2023", "Errori Estrazione del 25/11/2023"}));
@@ -219,7 +219,7 @@ TEST_F(PagineArchivio, FallimentiDelControllo)
 TEST_F(PagineArchivio, AggiornaDaFileScelto)
 {
     std::array<QString, NumeroRuote> nuova{};
-    nuova.fill("10-20-30-40-50");
+    nuova.fill("10.20.30.40.50");
     const QString scelto = cartella.filePath("scelto.txt");
     QFile f(scelto);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
