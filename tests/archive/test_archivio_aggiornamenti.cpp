@@ -192,6 +192,28 @@ TEST_F(PagineArchivio, FallimentiDelControllo)
         EXPECT_EQ(w->FgImporta->rows(), 50);
         EXPECT_EQ(lista(), QStringList({"riga precedente"}));
     }
+    // A download cut short, here within the wheels of its second line: no file, the same failure,
+    // and the local copy keeps what it held.
+    {
+        QFile copia(cartella.filePath(NomeCopiaLocale));
+        ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+        copia.write("copia precedente\r\n");
+    }
+    const QByteArray intera = riga("30/11/2023", {"10.20.30.40.50"}) + riga("02/12/2023", {"11.21.31.41.51"});
+    sito.percorsi[PercorsoFilePubblicato].grezza = "HTTP/1.1 200 OK\r\nContent-Length: " +
+                                                   QByteArray::number(intera.size()) + "\r\n\r\n" +
+                                                   intera.left(180 + 11 + 15 * 3);
+    dialoghi.mostrati.clear();
+    w->Command18_Click();
+    EXPECT_EQ(messaggi(), QStringList({fallito + "Collegamento al sito"}));
+    EXPECT_EQ(w->FgImporta->rows(), 50);
+    EXPECT_EQ(lista(), QStringList({"riga precedente"}));
+    {
+        QFile copia(cartella.filePath(NomeCopiaLocale));
+        ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copia.readAll(), "copia precedente\r\n");
+    }
+
     // Only blank lines: the grid keeps its header, the list its lines, and nothing is said.
     pubblica("\r\n\r\n");
     dialoghi.mostrati.clear();
@@ -365,4 +387,28 @@ TEST_F(PagineArchivio, UnErroreDuranteLAggiornamentoTieneIlGiaScritto)
     EXPECT_EQ(NumeroEstrazioni(), 6801);
     EXPECT_EQ(archivio().data(6801), "30/11/2023");
     EXPECT_EQ(w->FgImporta->rows(), 1);
+}
+
+TEST_F(PagineArchivio, RigheChiuseDaUnSoloCR)
+{
+    // Lines ended by CR alone, downloaded or chosen: each line is a draw.
+    QByteArray testo = riga("30/11/2023", {"10.20.30.40.50"}) + riga("02/12/2023", {"11.21.31.41.51"});
+    testo.replace("\r\n", "\r");
+    pubblica(testo);
+    w->Command18_Click();
+    const QStringList attese = {"Manca estrazione del: 02/12/2023", "Manca estrazione del: 30/11/2023",
+                                "Nessuna anomalia rilevata"};
+    EXPECT_EQ(lista(), attese);
+    EXPECT_EQ(w->FgImporta->rows(), 3);
+
+    const QString scelto = cartella.filePath("scelto.txt");
+    QFile f(scelto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+    f.close();
+    w->List4->clear();
+    dialoghi.risposteFile.push_back(scelto);
+    w->Command21_Click();
+    EXPECT_EQ(lista(), attese);
+    EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('\n').toStdString();
 }
