@@ -6,6 +6,8 @@
 #include "core/Programma.h"
 #include "platform/Database.h"
 #include "platform/Dialoghi.h"
+#include "../platform/disco_pieno.h"
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -85,6 +87,50 @@ TEST_F(Avvio, PrimoAvvioCaricaL_ArchivioDimostrativo)
 
     c->Command45_Click();
     EXPECT_TRUE(terminato);
+}
+
+TEST_F(Avvio, UnPrimoAvvioInterrottoNonLasciaFileAMeta)
+{
+    const QStringList nessuno;
+    // The files of the folder; the logs of a database open meanwhile go with it.
+    auto fileDellaCartella = [&] {
+        QStringList f = QDir(dir.path()).entryList(QDir::Files);
+        f.removeIf([](const QString &n) { return n.endsWith("-wal") || n.endsWith("-shm"); });
+        return f;
+    };
+    QString errore;
+    // The disk fills up while the demo archive is written: its commit fails and says why.
+    {
+        DiscoPieno disco(256 * 1024);
+        EXPECT_FALSE(preparaPrimoAvvio(dir.path(), &errore));
+    }
+    EXPECT_TRUE(errore.startsWith("ArchivioLotto.mdb non creato: ")) << errore.toStdString();
+    EXPECT_GT(errore.size(), QString("ArchivioLotto.mdb non creato: ").size() + 3) << errore.toStdString();
+    EXPECT_EQ(fileDellaCartella(), nessuno);
+    // The same while the settings database is written, the demo archive being there already.
+    ASSERT_TRUE(preparaPrimoAvvio(dir.path(), &errore)) << errore.toStdString();
+    ASSERT_TRUE(QFile::remove(dir.filePath(NomeDatabaseImpostazioni)));
+    {
+        DiscoPieno disco(4096);
+        errore.clear();
+        EXPECT_FALSE(preparaPrimoAvvio(dir.path(), &errore));
+    }
+    EXPECT_TRUE(errore.startsWith("DbRotondario.mdb non creato: ")) << errore.toStdString();
+    EXPECT_EQ(fileDellaCartella(), QStringList{NomeArchivioDemo});
+    // A file left half built by a start that was killed is built anew, not taken as it is.
+    {
+        QFile rimasto(dir.filePath(NomeDatabaseImpostazioni + ".nuovo"));
+        ASSERT_TRUE(rimasto.open(QIODevice::WriteOnly));
+        rimasto.write("SQLite format 3");
+    }
+
+    // Once the disk has room, the next start works without the user deleting anything.
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    EXPECT_TRUE(dialoghi.mostrati.empty());
+    EXPECT_EQ(fileDellaCartella(), QStringList({NomeArchivioDemo, NomeDatabaseImpostazioni}));
+    finestraIniziale()->Command2_Click();
+    ASSERT_TRUE(containerPrincipale());
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
 }
 
 TEST_F(Avvio, ArchivioMancanteChiedeLaSceltaPrimaDiMostrarsi)
