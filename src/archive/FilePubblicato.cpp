@@ -4,7 +4,6 @@
 #include "platform/FileTesto.h"
 #include <QDate>
 #include <QFile>
-#include <QSaveFile>
 #include <QRegularExpression>
 
 const std::array<QString, NumeroRuote> NomiRuote = {
@@ -192,13 +191,7 @@ bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QS
         return false;
     }
     // Written aside and then put in place, so a failed write never leaves half a copy.
-    QSaveFile copia(copiaLocale);
-    if (!copia.open(QIODevice::WriteOnly) || copia.write(e.dati) != e.dati.size() ||
-        copia.write("\r\n") != 2 || !copia.commit()) {
-        if (errore) *errore = copia.errorString();
-        return false;
-    }
-    return true;
+    return scriviFileAParte(copiaLocale, e.dati + "\r\n", errore);
 }
 
 std::optional<QString> leggiTestoFile(const QString &percorso, QString *errore)

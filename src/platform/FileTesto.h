@@ -6,6 +6,11 @@
 #include <QStringList>
 #include <optional>
 
+// Writes `byte` into a file beside `percorso` and renames it over the old one only when every byte
+// is written and on disk: on any failure (a full disk) the old file stays as it was and nothing is
+// left beside it. False with the system's reason in `errore`.
+bool scriviFileAParte(const QString &percorso, const QByteArray &byte, QString *errore = nullptr);
+
 // Characters Windows-1252 cannot hold become "?".
 QByteArray codificaWindows1252(const QString &testo);
 QString decodificaWindows1252(const QByteArray &byte);

@@ -12,6 +12,7 @@
 #include "platform/Grid.h"
 #include "platform/Servizi.h"
 #include "server_pubblicato.h"
+#include "../platform/disco_pieno.h"
 #include "ui/BarraEstrazione.h"
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -23,6 +24,8 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 // Lists of lines print as their texts.
@@ -261,6 +264,36 @@ TEST_F(PagineArchivio, Esportazioni)
     EXPECT_EQ(QFile(dati).size(), 6800 * LunghezzaRecordDati);
     EXPECT_EQ(w->Label13->text(), dati);
     EXPECT_EQ(containerPrincipale()->pb1()->value(), 6800);
+
+    // A full disk: every export says why, and the file written before stays whole.
+    const QString altro = cartella.filePath("altro.iii");
+    ASSERT_TRUE(QFile::copy(dati, altro));
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("MRGT3"));
+    const QString dati32 = cartella.filePath("MRGT3/DATI32.III");
+    ASSERT_TRUE(QFile::copy(dati, dati32));
+    ASSERT_TRUE(scriviParametro(QLatin1String(ParametroPercorsoDati32), dati32));
+    w->Label13->setText(dati);
+    {
+        DiscoPieno disco(1000);
+        dialoghi.risposteFile.push_back(altro);
+        w->Command10_Click();
+        w->Command7_Click();
+        dialoghi.risposteFile.push_back(altro);
+        w->Command34_Click();
+    }
+    const QStringList pieni = messaggi();
+    ASSERT_EQ(pieni.size(), 3);
+    for (const QString &m : pieni) {
+        EXPECT_TRUE(m.startsWith("Avviso: Attenzione: il file ")) << m.toStdString();
+        EXPECT_TRUE(m.contains("non è stato salvato (" + QString::fromLocal8Bit(std::strerror(EFBIG)) + ")"))
+            << m.toStdString();
+    }
+    EXPECT_EQ(w->Label13->text(), dati);
+    EXPECT_EQ(QFile(altro).size(), 6800 * LunghezzaRecordDati);
+    EXPECT_EQ(QFile(dati32).size(), 6800 * LunghezzaRecordDati);
+    ASSERT_TRUE(QFile::remove(dati32));
+    ASSERT_TRUE(QDir(cartella.path()).rmdir("MRGT3"));
+    dialoghi.mostrati.clear();
 
     // DATI32.III goes where its setting says, and never creates the folder.
     ASSERT_TRUE(scriviParametro(QLatin1String(ParametroPercorsoDati32), cartella.filePath("MRGT3/DATI32.III")));
