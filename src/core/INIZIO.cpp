@@ -9,6 +9,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/FileTesto.h"
 #include "platform/Guida.h"
+#include "ui/Colorazione.h"
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -29,11 +30,13 @@ INIZIO::INIZIO(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setFixedSize(806, 582);   // 12090 x 8730 twips
-    setStyleSheet("QLabel { color: white; }");   // the texts stand on the dark foot of the picture
 
+    // The two captions stand on the dark foot of the picture: white, each on its own, so that the
+    // message boxes and the file dialog opened over this window keep their standard colours.
     auto *titolo = new QLabel("Percorso archivio:", this);
     titolo->setObjectName("Label1");
     titolo->setGeometry(12, 440, 200, 16);
+    coloraTesto(titolo, Bianco);
 
     Lbl_Archivio = new QLabel(this);
     Lbl_Archivio->setObjectName("Lbl_Archivio");
@@ -54,6 +57,7 @@ INIZIO::INIZIO(QWidget *parent) : QWidget(parent)
     suggerimento->setObjectName("Label2");
     suggerimento->setWordWrap(true);
     suggerimento->setGeometry(192, 516, 330, 44);
+    coloraTesto(suggerimento, Bianco);
 
     CmDHelp = new QToolButton(this);
     CmDHelp->setObjectName("CmDHelp");

@@ -9,6 +9,8 @@
 #include "../platform/disco_pieno.h"
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -210,4 +212,30 @@ TEST_F(Avvio, FineNonCaricaNulla)
     finestraIniziale()->Command3_Click();
     EXPECT_TRUE(terminato);
     EXPECT_EQ(NumeroEstrazioni(), 0);
+}
+
+TEST_F(Avvio, LeFinestreDiMessaggioTengonoIColoriNormali)
+{
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    INIZIO *w = finestraIniziale();
+    w->show();
+    auto coloreTesto = [](QWidget *l) {
+        l->ensurePolished();
+        return l->palette().color(l->foregroundRole());
+    };
+    // The captions on the picture are white.
+    EXPECT_EQ(coloreTesto(w->findChild<QLabel *>("Label1")), QColor(Qt::white));
+    EXPECT_EQ(coloreTesto(w->findChild<QLabel *>("Label2")), QColor(Qt::white));
+    // A message box and the file dialog over the window write as they would over no window.
+    QMessageBox libero(QMessageBox::Critical, "Avviso", "testo");
+    QMessageBox sopra(QMessageBox::Critical, "Avviso", "testo", QMessageBox::Ok, w);
+    const QColor normale = coloreTesto(libero.findChild<QLabel *>("qt_msgbox_label"));
+    EXPECT_NE(normale, QColor(Qt::white));
+    EXPECT_EQ(coloreTesto(sopra.findChild<QLabel *>("qt_msgbox_label")), normale);
+    QFileDialog dialogo(w);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    const QList<QLabel *> etichette = dialogo.findChildren<QLabel *>();
+    ASSERT_FALSE(etichette.isEmpty());
+    for (QLabel *l : etichette) EXPECT_EQ(coloreTesto(l), normale) << l->objectName().toStdString();
+    w->hide();
 }
