@@ -1,4 +1,6 @@
 #include "core/Formato.h"
+#include <algorithm>
+#include <limits>
 #include <cmath>
 
 QString formatta(double valore, const QString &modello)
@@ -11,7 +13,10 @@ QString formatta(double valore, const QString &modello)
     const bool negativo = valore < 0;
     const double scala = std::pow(10.0, decimali);
     // Round half away from zero on the absolute value; a tiny nudge absorbs binary noise (2.675).
-    const double arrotondato = std::floor(std::fabs(valore) * scala + 0.5 + 1e-9);
+    // Beyond what a 64-bit whole number holds (or not a number) nothing this program shows can be.
+    const double limite = 9.0e18;
+    const double assoluto = std::isnan(valore) ? 0.0 : std::min(std::fabs(valore) * scala, limite);
+    const double arrotondato = std::floor(assoluto + 0.5 + 1e-9);
     const qlonglong intero = qlonglong(arrotondato / scala);
     const qlonglong frazione = qlonglong(arrotondato - double(intero) * scala);
 
@@ -42,5 +47,11 @@ double numeroIniziale(const QString &testo)
 
 int interoPari(double valore)
 {
-    return int(std::nearbyint(valore));   // the default rounding mode rounds halves to even
+    // A box or a setting may hold any number ("99999999999"): beyond the range of int it stops
+    // at its bounds, and what is no number at all counts 0.
+    if (std::isnan(valore)) return 0;
+    const double arrotondato = std::nearbyint(valore);   // the default rounding mode rounds halves to even
+    if (arrotondato >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (arrotondato <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return int(arrotondato);
 }

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 struct Avvio : ::testing::Test
@@ -179,6 +180,23 @@ TEST_F(Avvio, ArchivioMancanteChiedeLaSceltaPrimaDiMostrarsi)
     EXPECT_EQ(salvato, scelto);
     w->Command2_Click();
     EXPECT_TRUE(containerPrincipale());
+}
+
+TEST_F(Avvio, UnaEstrazioneInizialeEnormeSiFermaAlLimite)
+{
+    ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
+    {
+        auto db = Database::open(dir.filePath(NomeDatabaseImpostazioni));
+        ASSERT_TRUE(db->execute("UPDATE ParametriProgramma SET Valore1 = '99999999999' "
+                                "WHERE Parametro = 'EstrazioneIniziale'"));
+    }
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    EXPECT_EQ(programma().EstrazioneIniziale, std::numeric_limits<int>::max());
+    // Beyond the last draw: the model archive is empty, and the program goes on.
+    finestraIniziale()->Command2_Click();
+    ASSERT_TRUE(containerPrincipale());
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
+    EXPECT_EQ(programma().NumeroArchivioModello, 0);
 }
 
 TEST_F(Avvio, IndirizzoConNomeDiversoNelleMaiuscoleNonVieneLetto)

@@ -1,5 +1,6 @@
 #include "core/Formato.h"
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(Formato, Modelli)
 {
@@ -26,4 +27,20 @@ TEST(Formato, InteriMetaAlPari)
 {
     struct { double v; int atteso; } casi[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.4, 2}, {2.6, 3}, {0.5, 0}};
     for (auto c : casi) EXPECT_EQ(interoPari(c.v), c.atteso) << c.v;
+}
+
+TEST(Formato, NumeriEnormiSiFermanoAiLimitiDegliInteri)
+{
+    constexpr int massimo = std::numeric_limits<int>::max(), minimo = std::numeric_limits<int>::min();
+    struct { const char *testo; int atteso; } casi[] = {
+        {"99999999999", massimo}, {"-99999999999", minimo}, {"2147483647", massimo},
+        {"2147483646.6", massimo}, {"-2147483648", minimo}, {"1e400", 1},
+        {"99999999999999999999999999999999999999999999999999", massimo},
+    };
+    for (auto c : casi) EXPECT_EQ(interoDaTesto(c.testo), c.atteso) << c.testo;
+    EXPECT_EQ(interoPari(std::numeric_limits<double>::infinity()), massimo);
+    EXPECT_EQ(interoPari(-std::numeric_limits<double>::infinity()), minimo);
+    EXPECT_EQ(interoPari(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(formatta(1e300, "00"), "9000000000000000000");
+    EXPECT_EQ(formatta(std::numeric_limits<double>::quiet_NaN(), "00"), "00");
 }
