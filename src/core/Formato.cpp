@@ -1,7 +1,7 @@
 #include "core/Formato.h"
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <limits>
 
 QString formatta(double valore, const QString &modello)
 {
@@ -13,7 +13,8 @@ QString formatta(double valore, const QString &modello)
     const bool negativo = valore < 0;
     const double scala = std::pow(10.0, decimali);
     // Round half away from zero on the absolute value; a tiny nudge absorbs binary noise (2.675).
-    // Beyond what a 64-bit whole number holds (or not a number) nothing this program shows can be.
+    // A value past what a 64-bit whole number holds is written as that bound, and what is no
+    // number as 0, so that the conversions below stay defined.
     const double limite = 9.0e18;
     const double assoluto = std::isnan(valore) ? 0.0 : std::min(std::fabs(valore) * scala, limite);
     const double arrotondato = std::floor(assoluto + 0.5 + 1e-9);

@@ -135,6 +135,8 @@ TEST(DownloadPubblicato, UnTrasferimentoTroncatoNonEUnFile)
                                  "\r\n" + testo + "\r\n0\r\n\r\n"}, true},
         {"deflate", {"", "", conLunghezza(z, "Content-Encoding: deflate\r\n")}, true},
         {"gzip", {"", "", conLunghezza(gz, "Content-Encoding: gzip\r\n")}, true},
+        {"rinviato altrove", {"", "", conLunghezza("", "Location: /altrove\r\n").replace("200 OK", "302 Found")}, true},
+        {"dopo una risposta provvisoria", {"", "", "HTTP/1.1 100 Continue\r\n\r\n" + conLunghezza(testo)}, true},
         // Cut short in every way a transfer can be.
         {"piu corto della lunghezza", {"", "", intestazioni("Content-Length: 7200\r\n") + testo.left(3600)}, false},
         {"tagliato su una ruota", {"", "", intestazioni("Content-Length: 7200\r\n") + testo.left(180 + 11 + 15 * 8)}, false},
@@ -146,6 +148,7 @@ TEST(DownloadPubblicato, UnTrasferimentoTroncatoNonEUnFile)
         {"deflate tagliato", {"", "", conLunghezza(z.left(z.size() / 2), "Content-Encoding: deflate\r\n")}, false},
         {"gzip tagliato", {"", "", conLunghezza(gz.left(gz.size() - 4), "Content-Encoding: gzip\r\n")}, false},
         {"gzip guasto", {"", "", conLunghezza(QByteArray(200, 'x'), "Content-Encoding: gzip\r\n")}, false},
+        {"tagliato nelle intestazioni", {"", "", QByteArray("HTTP/1.1 200 OK\r\nContent-Le")}, false},
         {"codifica sconosciuta", {"", "", conLunghezza(testo, "Content-Encoding: br\r\n")}, false},
         // Over 20 MB, as sent or once decoded.
         {"lunghezza oltre il limite", {"", "", intestazioni("Content-Length: 30000000\r\n") + testo}, false},
@@ -154,6 +157,7 @@ TEST(DownloadPubblicato, UnTrasferimentoTroncatoNonEUnFile)
         {"decompresso oltre il limite", {"", "", conLunghezza(bomba, "Content-Encoding: gzip\r\n")}, false},
     };
     ServerPubblicato sito;
+    sito.percorsi["/altrove"] = {"200 OK", testo};
     QTemporaryDir cartella;
     const QString copia = cartella.filePath(NomeCopiaLocale);
     for (const auto &c : casi) {
