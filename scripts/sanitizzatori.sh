@@ -8,20 +8,24 @@ bash scripts/dipendenze.sh sanitizzatori
 dir=${ROT_BUILD_SAN:-build-san}
 secondi=${ROT_FUZZ_SECONDI:-60}
 inizio=$SECONDS
+registro=$(mktemp -d)
+trap 'rm -rf "$registro"' EXIT
 
 # fuzzer-no-link: the program's code carries libFuzzer's coverage marks, so one build serves the
-# tests and the fuzz target.
+# tests and the fuzz target. Only these two targets are built.
 flag="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all"
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DROT_FUZZ=ON \
   -DCMAKE_CXX_FLAGS="$flag" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target rotondario_tests rotondario_fuzz
+if ! cmake --build "$dir" -j"$(nproc)" --target rotondario_tests rotondario_fuzz >"$registro/compilazione.txt" 2>&1; then
+  grep -E -A5 "error" "$registro/compilazione.txt" | head -n 80
+  echo "sanitizzatori: compilazione non riuscita"
+  exit 1
+fi
 echo "sanitizzatori: compilazione in $((SECONDS - inizio)) s"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-registro=$(mktemp -d)
-trap 'rm -rf "$registro"' EXIT
 
 t=$SECONDS
 mkdir -p "$registro/corpus"
