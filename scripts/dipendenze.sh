@@ -3,7 +3,7 @@
 # "sanitizzatori" also clang and its sanitizer and libFuzzer runtimes (for scripts/sanitizzatori.sh).
 set -euo pipefail
 pacchetti=(cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n libgl1-mesa-dev
-           libgtest-dev libbenchmark-dev zlib1g-dev)
+           libgtest-dev libbenchmark-dev fonts-liberation2 zlib1g-dev)
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
 aggiornato=0
 installa() {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 #include "core/Avvio.h"
+#include "ui/Disposizione.h"
 
 int main(int argc, char **argv)
 {
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    impostaCarattereProgramma();
     ::testing::InitGoogleTest(&argc, argv);
     const int esito = RUN_ALL_TESTS();
     chiudiConnessioni();   // before the database driver unloads with the application

@@ -1,9 +1,11 @@
 #include <QApplication>
 #include "core/Avvio.h"
+#include "ui/Disposizione.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    impostaCarattereProgramma();
     if (!AvviaProgramma(QCoreApplication::applicationDirPath()))
         return 1;
     return app.exec();

@@ -4,7 +4,13 @@
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "core/Avvio.h"
+#include "analysis/quadratomaltese/Metodi_QuadratoMaltese.h"
+#include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/amboltre/AmboOltreFrm.h"
+#include "analysis/metodi/MetodoAmbata.h"
+#include "analysis/metodi/RitardiSequenza.h"
 #include "analysis/rotondario/Rotondario.h"
+#include "analysis/cicliambi/CicliAMbi.h"
 #include "archive/Estrazioni_minielenco.h"
 #include "archive/archivio.h"
 #include "platform/BarraProgresso.h"
@@ -213,12 +219,30 @@ void Container::Command10_Click()
 {
     mostra(m_rotondario);
 }
-void Container::Command3_Click() {}
-void Container::Command4_Click() {}
-void Container::Command5_Click() {}
-void Container::Command7_Click() {}
-void Container::Command8_Click() {}
-void Container::Command9_Click() {}
+void Container::Command3_Click()
+{
+    mostra(m_ciclo2);
+}
+void Container::Command4_Click()
+{
+    mostra(m_ritardi);
+}
+void Container::Command5_Click()
+{
+    mostra(m_metodoAmbata);
+}
+void Container::Command7_Click()
+{
+    mostra(m_cicliambi);
+}
+void Container::Command8_Click()
+{
+    mostra(m_amboOltre);
+}
+void Container::Command9_Click()
+{
+    mostra(m_quadratoMaltese);
+}
 void Container::Command2_Click()
 {
     mostra(m_minielenco);

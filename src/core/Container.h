@@ -11,8 +11,14 @@ class QToolButton;
 class QPushButton;
 class BarraProgresso;
 class Rotondario;
+class AmboOltreFrm;
+class RitardiSequenza;
+class Metodi_QuadratoMaltese;
+class CicliAMbi;
+class Ciclo2;
 class archivio;
 class Estrazioni_minielenco;
+class MetodoAmbata;
 
 class Container : public QMainWindow
 {
@@ -75,7 +81,13 @@ private:
     QToolButton *CmDHelp = nullptr;
     QPointer<class archivio> m_archivio;   // "class": archivio() is also the program's archive
     QPointer<Rotondario> m_rotondario;
+    QPointer<AmboOltreFrm> m_amboOltre;
+    QPointer<RitardiSequenza> m_ritardi;
+    QPointer<Metodi_QuadratoMaltese> m_quadratoMaltese;
+    QPointer<CicliAMbi> m_cicliambi;
+    QPointer<Ciclo2> m_ciclo2;
     QPointer<Estrazioni_minielenco> m_minielenco;
+    QPointer<MetodoAmbata> m_metodoAmbata;
 };
 
 // The main window once "PROCEDI" has opened it; null before (and in tests that build none).

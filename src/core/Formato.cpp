@@ -1,31 +1,89 @@
 #include "core/Formato.h"
-#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+
+namespace {
+
+// The decimal digits of |valore| to 15 significant digits: the digits before and after the point,
+// the whole part without leading zeros (empty for a value below 1).
+void cifreSignificative(double valore, QString &intere, QString &decimali)
+{
+    intere.clear();
+    decimali.clear();
+    if (valore == 0 || !std::isfinite(valore)) return;
+    char testo[40];
+    std::snprintf(testo, sizeof testo, "%.14e", std::fabs(valore));   // d.dddddddddddddde+XX
+    const QString t = QString::fromLatin1(testo);
+    const int e = int(t.indexOf('e'));
+    const QString cifre = t.left(1) + t.mid(2, e - 2);                  // 15 digits
+    const int punto = t.mid(e + 1).toInt() + 1;                         // digits before the point
+    if (punto <= 0) {
+        decimali = QString(-punto, '0') + cifre;
+    } else if (punto >= cifre.size()) {
+        intere = cifre + QString(punto - cifre.size(), '0');
+    } else {
+        intere = cifre.left(punto);
+        decimali = cifre.mid(punto);
+    }
+    while (intere.startsWith('0')) intere.remove(0, 1);
+}
+
+// Adds one to a run of decimal digits, carrying; "99" becomes "100", "" becomes "1".
+QString piuUno(QString cifre)
+{
+    int i = int(cifre.size()) - 1;
+    while (i >= 0 && cifre[i] == '9') cifre[i--] = '0';
+    if (i < 0) return '1' + cifre;
+    cifre[i] = QChar(cifre[i].unicode() + 1);
+    return cifre;
+}
+
+// A whole number of the double taken to int: a box or a setting may hold any number
+// ("99999999999"), which stops at the bounds of int, and what is no number at all counts 0.
+int intLimitato(double intero)
+{
+    if (std::isnan(intero)) return 0;
+    if (intero >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (intero <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return int(intero);
+}
+
+} // namespace
 
 QString formatta(double valore, const QString &modello)
 {
-    const int punto = modello.indexOf('.');
-    const QString parteIntera = punto < 0 ? modello : modello.left(punto);
+    const int punto = int(modello.indexOf('.'));
+    const QString posti = punto < 0 ? modello : modello.left(punto);
     const int decimali = punto < 0 ? 0 : int(modello.size() - punto - 1);
-    const int cifreMinime = int(parteIntera.count('0'));
 
-    const bool negativo = valore < 0;
-    const double scala = std::pow(10.0, decimali);
-    // Round half away from zero on the absolute value; a tiny nudge absorbs binary noise (2.675).
-    // A value past what a 64-bit whole number holds is written as that bound, and what is no
-    // number as 0, so that the conversions below stay defined.
-    const double limite = 9.0e18;
-    const double assoluto = std::isnan(valore) ? 0.0 : std::min(std::fabs(valore) * scala, limite);
-    const double arrotondato = std::floor(assoluto + 0.5 + 1e-9);
-    const qlonglong intero = qlonglong(arrotondato / scala);
-    const qlonglong frazione = qlonglong(arrotondato - double(intero) * scala);
+    QString intere, frazione;
+    cifreSignificative(valore, intere, frazione);
+    // Round on the decimal digits: a dropped part of one half or more goes up, away from zero.
+    const bool suCifra = frazione.size() > decimali && frazione[decimali] >= '5';
+    frazione = frazione.left(decimali);
+    frazione += QString(decimali - frazione.size(), '0');
+    if (suCifra) {
+        const QString tutte = piuUno(intere + frazione);
+        intere = tutte.left(tutte.size() - decimali);
+        frazione = tutte.right(decimali);
+    }
+    while (intere.startsWith('0')) intere.remove(0, 1);
 
-    QString testo = (intero == 0 && cifreMinime == 0) ? QString() : QString::number(intero);
-    if (testo.size() < cifreMinime) testo = QString(cifreMinime - testo.size(), '0') + testo;
-    if (decimali > 0)
-        testo += '.' + QString::number(frazione).rightJustified(decimali, '0');
-    if (negativo && arrotondato != 0) testo.prepend('-');
+    // Each place of the pattern, the units place last.
+    const int k = int(posti.size()), s = int(intere.size());
+    QString testo = s > k ? intere.left(s - k) : QString();
+    for (int i = 0; i < k; ++i) {
+        const int posto = k - 1 - i;
+        if (posto < s)
+            testo += intere[s - 1 - posto];
+        else if (posti[i] == '0')
+            testo += '0';
+    }
+    if (punto >= 0) testo += '.' + frazione;
+    bool zero = intere.isEmpty();
+    for (QChar c : frazione) zero = zero && c == '0';
+    if (valore < 0 && !zero) testo.prepend('-');
     return testo;
 }
 
@@ -48,11 +106,10 @@ double numeroIniziale(const QString &testo)
 
 int interoPari(double valore)
 {
-    // A box or a setting may hold any number ("99999999999"): beyond the range of int it stops
-    // at its bounds, and what is no number at all counts 0.
-    if (std::isnan(valore)) return 0;
-    const double arrotondato = std::nearbyint(valore);   // the default rounding mode rounds halves to even
-    if (arrotondato >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (arrotondato <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return int(arrotondato);
+    return intLimitato(std::nearbyint(valore));   // the default rounding mode rounds halves to even
+}
+
+int parteInteraDaTesto(const QString &testo)
+{
+    return intLimitato(std::trunc(numeroIniziale(testo)));
 }

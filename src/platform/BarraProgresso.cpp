@@ -14,15 +14,22 @@ void BarraProgresso::setMaximum(int massimo)
         qWarning("BarraProgresso: massimo %d portato a 1", massimo);
         massimo = 1;
     }
+    const int prima = value();
     QProgressBar::setRange(0, massimo);
+    // A lower maximum takes the value down with it, silently (the bar would otherwise empty).
+    if (prima > massimo) QProgressBar::setValue(massimo);
     m_percentuale = -1;
 }
 
 void BarraProgresso::setValue(int valore)
 {
-    if (valore > maximum() || valore < 0) {
-        qWarning("BarraProgresso: valore %d fuori da 0..%d", valore, maximum());
-        valore = qBound(0, valore, maximum());
+    if (valore > maximum()) {
+        qWarning("BarraProgresso: valore %d oltre il massimo %d, rifiutato", valore, maximum());
+        return;
+    }
+    if (valore < 0) {
+        qWarning("BarraProgresso: valore %d portato a 0", valore);
+        valore = 0;
     }
     if (valore == value())
         return;

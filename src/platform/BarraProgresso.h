@@ -11,9 +11,11 @@ class BarraProgresso : public QProgressBar
 public:
     explicit BarraProgresso(QWidget *parent = nullptr);
 
-    // A maximum below 1 is taken as 1 (a bar with no steps would turn into a busy indicator).
+    // A maximum below 1 is taken as 1 (a bar with no steps would turn into a busy indicator); a
+    // maximum below the value brings the value down to it.
     void setMaximum(int massimo);
-    // A value above the maximum is the caller's error: it is shown as the maximum, with a warning.
+    // A value above the maximum is the caller's error: it is refused, with a warning, and the bar
+    // keeps its value. A value below 0 is shown as 0.
     void setValue(int valore);
 
     int ridisegni() const { return m_ridisegni; }   // paints made at once, for tests

@@ -311,6 +311,11 @@ void Grid::autoSize(int c1, int c2)
     invalidateLayout();
 }
 
+int Grid::textWidth(const QString &text, bool bold) const
+{
+    return (textWidthPx(text, bold) + kTextPaddingPx) * kTwipsPerPixel;
+}
+
 void Grid::setExtendLastCol(bool extend)
 {
     m_extendLastCol = extend;
@@ -338,6 +343,12 @@ void Grid::setCol(int c)
 {
     if (c >= 0 && c < cols())
         setCurrent(m_row, c);
+}
+
+void Grid::setHighlightAlways(bool on)
+{
+    m_highlightAlways = on;
+    repaintPanes();
 }
 
 void Grid::setCurrent(int r, int c)
@@ -526,14 +537,31 @@ void Grid::syncLayout()
         // A stretched last section never gets narrower than it was when the stretch came on, and
         // stays at that width when the columns overflow the pane. So the stretch goes off while
         // every column, the last one included, takes its own width, and comes back on over it.
-        hh->setStretchLastSection(false);
+        // Each toggle resizes the last section, and a resized section repaints the whole pane once
+        // more on the pane's next timer: when no column changes (a refill of the same shape) the
+        // stretch is left as it is.
+        const bool stretch = m_extendLastCol && !leftPane;
         const int colEnd = leftPane ? L : nCols;
-        for (int c = 0; c < colEnd; ++c) {
+        int last = -1;
+        for (int c = 0; c < colEnd; ++c)
+            if (!m_model->colHidden(c) && (leftPane || c >= L))
+                last = c;
+        bool same = stretch && hh->stretchLastSection() && last == v->stretchedColumn()
+                    && (last < 0 || colPx(last) == v->stretchedWidth());
+        for (int c = 0; same && c < colEnd; ++c) {
             const bool hide = m_model->colHidden(c) || (!leftPane && c < L);
-            if (v->isColumnHidden(c) != hide)
-                v->setColumnHidden(c, hide);
-            if (hide || hh->sectionSize(c) != colPx(c))
-                hh->resizeSection(c, colPx(c));
+            same = v->isColumnHidden(c) == hide && (hide || c == last || hh->sectionSize(c) == colPx(c));
+        }
+        if (!same) {
+            hh->setStretchLastSection(false);
+            for (int c = 0; c < colEnd; ++c) {
+                const bool hide = m_model->colHidden(c) || (!leftPane && c < L);
+                if (v->isColumnHidden(c) != hide)
+                    v->setColumnHidden(c, hide);
+                if (hide || hh->sectionSize(c) != colPx(c))
+                    hh->resizeSection(c, colPx(c));
+            }
+            v->setStretched(last, last >= 0 ? colPx(last) : -1);
         }
         const int rowEnd = topPane ? F : nRows;
         for (int r = 0; r < rowEnd; ++r) {
@@ -543,7 +571,7 @@ void Grid::syncLayout()
             if (hide || vh->sectionSize(r) != rowPx(r))
                 vh->resizeSection(r, rowPx(r));
         }
-        hh->setStretchLastSection(m_extendLastCol && !leftPane);
+        hh->setStretchLastSection(stretch);
         v->clearSpans();
     }
     for (const QRect &q : m_model->mergedRanges())

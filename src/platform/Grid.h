@@ -107,12 +107,16 @@ public:
     void setRowHeightMin(int twips);           // for every row; 0: none
     GridAlignment colAlignment(int c) const { return m_model->colAlignment(c); }
     void setColAlignment(int c, GridAlignment a) { m_model->setColAlignment(c, a); }
+    void setCellAlignment(int r, int c, GridAlignment a) { m_model->setCellAlignment(r, c, r, c, a); }
     bool colHidden(int c) const { return m_model->colHidden(c); }
     void setColHidden(int c, bool hidden) { m_model->setColHidden(c, hidden); }
     bool rowHidden(int r) const { return m_model->rowHidden(r); }
     void setRowHidden(int r, bool hidden) { m_model->setRowHidden(r, hidden); }
     // Widens or narrows columns c1..c2 (c2 < 0: c1 alone) to their widest text, all rows.
     void autoSize(int c1, int c2 = -1);
+    // The width autoSize gives a column whose widest text is `text`: a window that knows its
+    // widest texts sizes a big grid without measuring every cell.
+    int textWidth(const QString &text, bool bold = false) const;
     void setExtendLastCol(bool extend);        // the last column reaches the right edge
     bool extendLastCol() const { return m_extendLastCol; }
     void setScrollBars(GridScrollBars bars);
@@ -127,6 +131,10 @@ public:
     int mouseCol() const { return m_mouseCol; }
     int topRow() const;                        // the first data row in view
     void setTopRow(int r);                     // as far as the grid can scroll
+    // The current cell drawn in the selection colours also while the grid has not the focus, for
+    // lists whose current row is the user's choice.
+    void setHighlightAlways(bool on);
+    bool highlightAlways() const { return m_highlightAlways; }
 
     // ---- Rows as items ----
     void addItem(const QString &tabSeparated, int at = -1);   // a new row, at the end when at < 0
@@ -221,6 +229,7 @@ private:
     int m_topRow = 0;         // the top row asked for while off screen
     int m_colWidthMin = 0, m_colWidthMax = 0, m_rowHeightMin = 0;
     bool m_extendLastCol = false;
+    bool m_highlightAlways = false;
     GridScrollBars m_scrollBars = GridScrollBars::Both;
     bool m_sortOnHeaderClick = false;
     int m_headerSortCol = -1;

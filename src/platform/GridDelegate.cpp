@@ -3,6 +3,7 @@
 #include "Grid.h"
 #include "GridModel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,11 +21,12 @@ const QColor kFixedLight(255, 255, 255);   // top and left edge of a fixed cell
 GridDelegate::GridDelegate(Grid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
 void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m, int r, int c, bool focusFrame,
-                             double pixelsPerPoint)
+                             double pixelsPerPoint, bool highlight)
 {
     p.save();
     p.setClipRect(rect, Qt::IntersectClip);
-    p.fillRect(rect, GridModel::toQColor(m.backColor(r, c)));
+    p.fillRect(rect, highlight ? QApplication::palette().color(QPalette::Highlight)
+                               : GridModel::toQColor(m.backColor(r, c)));
 
     const QRect inner = rect.adjusted(0, 0, -1, -1);   // the last pixel row and column are the lines
     if (const int percent = m.barPercent(r, c); percent > 0) {
@@ -39,7 +41,8 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
         if (pixelsPerPoint > 0)
             font.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * pixelsPerPoint))));
         p.setFont(font);
-        p.setPen(GridModel::toQColor(m.foreColor(r, c)));
+        p.setPen(highlight ? QApplication::palette().color(QPalette::HighlightedText)
+                           : GridModel::toQColor(m.foreColor(r, c)));
         p.drawText(inner.adjusted(2, 0, -2, 0), int(m.cellAlignment(r, c)) | Qt::TextSingleLine, text);
     }
 
@@ -67,8 +70,10 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int r = index.row(), c = index.column();
-    const bool focus = m_grid->hasFocus() && r == m_grid->row() && c == m_grid->col();
-    paintCell(*painter, option.rect, *m_grid->model(), r, c, focus);
+    const bool current = r == m_grid->row() && c == m_grid->col();
+    const bool focus = m_grid->hasFocus() && current;
+    const bool highlight = current && m_grid->highlightAlways() && !m_grid->model()->isFixed(r, c);
+    paintCell(*painter, option.rect, *m_grid->model(), r, c, focus, 0, highlight);
 }
 
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const

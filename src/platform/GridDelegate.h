@@ -23,9 +23,10 @@ public:
                               const QModelIndex &index) const override;
 
     // One cell (or merged range) into rect; shared by the screen and the printer, which asks for
-    // fonts sized in pixels (pixelsPerPoint > 0) so that they follow the painter's scale.
+    // fonts sized in pixels (pixelsPerPoint > 0) so that they follow the painter's scale. A
+    // highlighted cell is drawn in the system's selection colours instead of its own.
     static void paintCell(QPainter &p, const QRect &rect, const GridModel &m, int r, int c, bool focusFrame,
-                          double pixelsPerPoint = 0);
+                          double pixelsPerPoint = 0, bool highlight = false);
 
 private:
     Grid *m_grid;

@@ -326,9 +326,19 @@ void GridModel::setColAlignment(int c, GridAlignment a)
     touch(0, c, m_rows - 1, c);
 }
 
+void GridModel::setCellAlignment(int r1, int c1, int r2, int c2, GridAlignment a)
+{
+    forRange(r1, c1, r2, c2, [&](GridCell &x) {
+        x.flags = quint8((x.flags & ~GridCell::AlignBits) | GridCell::AlignSet | (int(a) << 6));
+    });
+}
+
 Qt::Alignment GridModel::cellAlignment(int r, int c) const
 {
-    switch (colAlignment(c)) {
+    GridAlignment a = colAlignment(c);
+    if (validCell(r, c) && (cell(r, c).flags & GridCell::AlignSet))
+        a = GridAlignment((cell(r, c).flags & GridCell::AlignBits) >> 6);
+    switch (a) {
     case GridAlignment::Left: return Qt::AlignLeft | Qt::AlignVCenter;
     case GridAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
     case GridAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
@@ -584,10 +594,23 @@ void GridModel::endBatch()
 
 double GridModel::leadingNumber(QStringView t, bool *whole)
 {
+    const qsizetype n = t.size();
+    // Most cells hold a plain whole number (counts, delays, indices): read it without the general
+    // conversion, which costs more than everything else a grid-wide pass does.
+    if (n > 0 && n <= 9) {
+        int v = 0;
+        qsizetype k = 0;
+        while (k < n && t[k] >= u'0' && t[k] <= u'9')
+            v = v * 10 + (t[k++].unicode() - u'0');
+        if (k == n) {
+            if (whole)
+                *whole = true;
+            return v;
+        }
+    }
     if (whole)
         *whole = false;
     qsizetype i = 0;
-    const qsizetype n = t.size();
     while (i < n && t[i].isSpace())
         ++i;
     const qsizetype start = i;

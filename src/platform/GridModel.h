@@ -23,7 +23,8 @@ enum class GridClearWhat { Everything, Text, Formatting };     // Formatting: co
 
 // One cell of the matrix. Kept small: a grid of the delay sequences holds half a million of them.
 struct GridCell {
-    enum Flag : quint8 { HasBack = 1, HasFore = 2, HasBarColor = 4, BoldSet = 8, Bold = 16 };
+    enum Flag : quint8 { HasBack = 1, HasFore = 2, HasBarColor = 4, BoldSet = 8, Bold = 16,
+                         AlignSet = 32, AlignBits = 64 | 128 };   // the cell's own GridAlignment << 6
     QString text;
     GridColor back = 0;
     GridColor fore = 0;
@@ -74,7 +75,7 @@ public:
     QString text(int r, int c) const;
     void setText(int r, int c, const QString &t);
     void setRangeText(int r1, int c1, int r2, int c2, const QString &t);
-    double value(int r, int c) const { return leadingNumber(text(r, c)); }
+    double value(int r, int c) const { return validCell(r, c) ? leadingNumber(cell(r, c).text) : 0.0; }
     GridColor backColor(int r, int c) const;
     void setBackColor(int r1, int c1, int r2, int c2, GridColor color);
     GridColor foreColor(int r, int c) const;
@@ -107,6 +108,8 @@ public:
     // Columns and rows
     GridAlignment colAlignment(int c) const;
     void setColAlignment(int c, GridAlignment a);
+    // A cell's own alignment, in place of its column's.
+    void setCellAlignment(int r1, int c1, int r2, int c2, GridAlignment a);
     Qt::Alignment cellAlignment(int r, int c) const;
     bool colHidden(int c) const { return c >= 0 && c < m_cols && m_colInfo[c].hidden; }
     void setColHidden(int c, bool hidden);

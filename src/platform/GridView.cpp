@@ -18,9 +18,9 @@ void GridHeader::setExtent(int px)
 
 QSize GridHeader::sizeHint() const
 {
-    // The fixed size set by setExtent is the whole answer; the base would measure section texts.
-    return orientation() == Qt::Horizontal ? QSize(QHeaderView::sizeHint().width(), height())
-                                           : QSize(width(), QHeaderView::sizeHint().height());
+    // The fixed size set by setExtent is the whole answer; the base would measure the texts of up
+    // to 200 sections after every model reset, for a length nobody reads.
+    return orientation() == Qt::Horizontal ? QSize(length(), height()) : QSize(width(), length());
 }
 
 GridView::GridView(QWidget *parent) : QTableView(parent)

@@ -30,6 +30,10 @@ public:
     void setHeaderExtents(int left, int top);
     void relayout() { updateGeometries(); }
     void setBeforePaint(std::function<void()> f) { m_beforePaint = std::move(f); }
+    // The last visible column and its own width when the pane last laid its columns out.
+    void setStretched(int column, int width) { m_stretchedColumn = column; m_stretchedWidth = width; }
+    int stretchedColumn() const { return m_stretchedColumn; }
+    int stretchedWidth() const { return m_stretchedWidth; }
 
 signals:
     void geometriesUpdated();
@@ -40,4 +44,6 @@ protected:
 
 private:
     std::function<void()> m_beforePaint;
+    int m_stretchedColumn = -1;
+    int m_stretchedWidth = -1;
 };

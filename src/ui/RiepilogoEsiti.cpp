@@ -1,6 +1,7 @@
 #include "ui/RiepilogoEsiti.h"
 #include "core/Formato.h"
 #include "platform/Grid.h"
+#include <QListWidget>
 #include <algorithm>
 
 RiepilogoEsiti::RiepilogoEsiti(Grid &griglia, const QString &formato)
@@ -18,12 +19,21 @@ void RiepilogoEsiti::prepara(const QStringList &intestazioni, const QStringList 
     for (int r = 0; r < etichette.size(); ++r) m_griglia.setTextMatrix(r + 1, 0, etichette[r]);
 }
 
+void RiepilogoEsiti::preparaSenzaIntestazione(const QStringList &etichette)
+{
+    m_griglia.setRows(int(etichette.size()));
+    m_griglia.setCols(3);
+    m_griglia.setFixedRows(0);
+    m_griglia.setFixedCols(0);
+    for (int r = 0; r < etichette.size(); ++r) m_griglia.setTextMatrix(r, 0, etichette[r]);
+}
+
 void RiepilogoEsiti::svuota()
 {
-    const int ultima = m_griglia.rows() - 1;
-    if (ultima < 1) return;
-    m_griglia.setRangeText(1, 1, ultima, 2, QString());
-    m_griglia.setRangeBarPercent(1, 1, ultima, 2, 0);
+    const int prima = m_griglia.fixedRows(), ultima = m_griglia.rows() - 1;
+    if (ultima < prima) return;
+    m_griglia.setRangeText(prima, 1, ultima, 2, QString());
+    m_griglia.setRangeBarPercent(prima, 1, ultima, 2, 0);
 }
 
 void RiepilogoEsiti::conteggio(int riga, int valore)
@@ -44,4 +54,12 @@ void RiepilogoEsiti::quota(int riga, double valore, int totale, std::optional<Co
     m_griglia.setTextMatrix(riga, 2, formatta(percento, m_formato));
     m_griglia.setCellBold(riga, 2, true);
     if (barra) m_griglia.setCellBar(riga, 2, std::clamp(percento, 0.0, 100.0), *barra);
+}
+
+void riepilogoInElenco(QListWidget &elenco, int casi, int positivi, int negativi, int inGioco)
+{
+    const std::pair<const char *, int> righe[] = {
+        {"N° Casi   ", casi}, {"Positivi  ", positivi}, {"Negativi  ", negativi}, {"In gioco  ", inGioco}};
+    for (const auto &[etichetta, valore] : righe)
+        elenco.addItem(QString::fromUtf8(etichetta) + QString::number(valore));
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The outcome summary that closes a verification: a small grid with a fixed header row and a fixed
-// label column; column 1 holds the counts, column 2 their share of the cases tested, with a bar
-// drawn behind the share where the window wants one. Each window gives its labels, its percentage
-// pattern and its bar colours; the labels never change after the layout.
+// label column (or, in some windows, no fixed cells at all); column 1 holds the counts, column 2
+// their share of the cases tested, with a bar drawn behind the share where the window wants one.
+// Each window gives its labels, its percentage pattern and its bar colours.
 #include "core/Colori.h"
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 class Grid;
+class QListWidget;
 
 class RiepilogoEsiti
 {
@@ -18,7 +19,10 @@ public:
 
     // The layout: the header row (corner, counts, shares) and the labels of rows 1.. .
     void prepara(const QStringList &intestazioni, const QStringList &etichette);
-    // Empties the texts and the bars of columns 1 and 2, rows 1 to the last.
+    // The layout of a summary with no fixed cells: the labels in rows 0.. of column 0.
+    void preparaSenzaIntestazione(const QStringList &etichette);
+    // Empties the texts and the bars of columns 1 and 2, from the first row under the header (row 0
+    // when there is none) to the last.
     void svuota();
     // A count as a plain whole number, or a text copied as it stands; both bold.
     void conteggio(int riga, int valore);
@@ -34,3 +38,8 @@ private:
     Grid &m_griglia;
     QString m_formato;
 };
+
+// The summary as lines of a list box: each label padded to ten characters and followed by its
+// count as a plain whole number ("N° Casi   100", "Positivi  7", "Negativi  91", "In gioco  2"),
+// added below what the list holds.
+void riepilogoInElenco(QListWidget &elenco, int casi, int positivi, int negativi, int inGioco);

@@ -14,6 +14,8 @@ public:
     SelezionaTutte(bool scegli, Grid *griglia, int riga, int c1, int c2, GridColor selezione,
                    GridColor coloreQuadrato, QWidget *parent = nullptr);
     void premi();   // what a click does
+    // A board of several rows: the squares paint rows prima..ultima (columns c1..c2 of each).
+    void setRighe(int prima, int ultima) { m_riga = prima; m_ultimaRiga = ultima; }
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
@@ -22,5 +24,6 @@ private:
     bool m_scegli;
     Grid *m_griglia;
     int m_riga, m_c1, m_c2;
+    int m_ultimaRiga;
     GridColor m_selezione;
 };

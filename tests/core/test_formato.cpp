@@ -29,6 +29,41 @@ TEST(Formato, InteriMetaAlPari)
     for (auto c : casi) EXPECT_EQ(interoPari(c.v), c.atteso) << c.v;
 }
 
+// Quotients as the month-end methods write them: 15 significant digits, then the pattern's
+// decimals rounded on those digits, halves away from zero; "0" and "#" place by place.
+TEST(Formato, CifreSignificativeEModelliDeiDecimali)
+{
+    const QString zeri9 = "###." + QString(9, '0');
+    const QString zeri34 = "####." + QString(34, '0');
+    struct { double v; QString modello, atteso; } casi[] = {
+        {76.125, "####.00", "76.13"},            {74.375, "####.00", "74.38"},
+        {1246.0 / 16, "###.00", "77.88"},        {77, "###.00", "77.00"},
+        {49.5, "####.00", "49.50"},              {1080, "####.00", "1080.00"},
+        {78, "###.", "78."},                     {77.875, "###.", "78."},
+        {0.4, "###.", "."},                      {2.0 / 3, zeri9, ".666666667"},
+        {52, zeri9, "52.000000000"},             {1080, "###.0", "1080.0"},
+        {2.0 / 3, zeri34, ".666666666666667" + QString(19, '0')},
+        {1080, zeri34, "1080." + QString(34, '0')},
+        {0.1 + 0.2, "###.0000000000000000", ".3000000000000000"},   // binary noise beyond 15 digits
+        {9.9999999999999995, "###.00", "10.00"},
+        {52, "0###", "052"},                     {0, "0###", "0"},
+        {7, "0###", "07"},                       {1080, "0###", "1080"},
+        {12345, "0###", "12345"},                {-76.125, "###.00", "-76.13"},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(formatta(c.v, c.modello), c.atteso) << c.v << ' ' << c.modello.toStdString();
+}
+
+TEST(Formato, ParteInteraDelTesto)
+{
+    struct { const char *testo; int atteso; } casi[] = {
+        {"76.13", 76}, {".666666667", 0}, {"78.", 78}, {".", 0}, {"1080.0", 1080}, {"", 0}, {"52.5", 52},
+    };
+    for (auto c : casi) EXPECT_EQ(parteInteraDaTesto(c.testo), c.atteso) << c.testo;
+    EXPECT_EQ(interoDaTesto("52.5"), 52);   // a whole number read from a text keeps halves to even
+    EXPECT_EQ(interoDaTesto("53.5"), 54);
+}
+
 TEST(Formato, NumeriEnormiSiFermanoAiLimitiDegliInteri)
 {
     constexpr int massimo = std::numeric_limits<int>::max(), minimo = std::numeric_limits<int>::min();
@@ -41,6 +76,8 @@ TEST(Formato, NumeriEnormiSiFermanoAiLimitiDegliInteri)
     EXPECT_EQ(interoPari(std::numeric_limits<double>::infinity()), massimo);
     EXPECT_EQ(interoPari(-std::numeric_limits<double>::infinity()), minimo);
     EXPECT_EQ(interoPari(std::numeric_limits<double>::quiet_NaN()), 0);
-    EXPECT_EQ(formatta(1e300, "00"), "9000000000000000000");
+    EXPECT_EQ(parteInteraDaTesto("99999999999"), massimo);
+    EXPECT_EQ(parteInteraDaTesto("-99999999999.5"), minimo);
+    EXPECT_EQ(formatta(1e300, "00"), "1" + QString(300, '0'));
     EXPECT_EQ(formatta(std::numeric_limits<double>::quiet_NaN(), "00"), "00");
 }

@@ -76,7 +76,8 @@ TEST(Grid, ValueMatrixTakesTheLeadingNumber)
 {
     struct { const char *text; double value; } casi[] = {
         {"12", 12}, {" 7", 7}, {"3.5x", 3.5}, {"", 0}, {"abc", 0}, {".5", 0.5}, {"-3", -3},
-        {"05-27", 5}, {"100.0", 100}, {"x12", 0},
+        {"05-27", 5}, {"100.0", 100}, {"x12", 0}, {"007", 7}, {"123456789", 123456789},
+        {"1234567890", 1234567890}, {"12 ", 12}, {"4700", 4700},
     };
     Grid g;
     g.setRows(1);
@@ -465,7 +466,7 @@ TEST(Grid, AutoSizeFitsTheWidestTextOfEveryRow)
     Grid g;
     riempi(g, 4, 3);
     g.setTextMatrix(3, 1, QStringLiteral("una cella molto più larga"));
-    g.setTextMatrix(2, 2, QStringLiteral("WWWW"));
+    g.setTextMatrix(2, 2, QStringLiteral("mmmmmmmmmm"));
     g.autoSize(1, 2);
     const int larga = g.colWidth(1), stretta = g.colWidth(2);
     EXPECT_GT(larga, stretta);
@@ -513,6 +514,47 @@ TEST(Grid, TheStretchedLastColumnEndsAtTheRightEdgeAndKeepsItsOwnWidth)
     EXPECT_EQ(hh->sectionSize(5), 120);
     larghezze(40);
     siArrivaAlBordo("narrower again");
+}
+
+TEST(Grid, ARefillOfTheSameShapeKeepsTheStretchAndPaintsOnce)
+{
+    Grid g;
+    g.resize(330, 200);
+    g.setExtendLastCol(true);
+    riempi(g, 8, 6);
+    for (int c = 0; c < g.cols(); ++c) g.setColWidth(c, 50 * 15);
+    g.show();
+    g.topRow();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    struct Pitture : QObject
+    {
+        int n = 0;
+        bool eventFilter(QObject *, QEvent *e) override { n += e->type() == QEvent::Paint; return false; }
+    } pitture;
+    const QTableView *v = g.view();
+    v->viewport()->installEventFilter(&pitture);
+    const auto rifai = [&g](int ultima) {
+        Grid::Batch b(g);
+        g.setRows(1);
+        riempi(g, 8, 6);
+        g.setColWidth(5, ultima * 15);
+    };
+    rifai(50);
+    g.topRow();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(pitture.n, 1);
+    const QRect cella = v->visualRect(g.model()->index(1, 5));
+    EXPECT_EQ(cella.right(), v->viewport()->width() - 1);
+
+    // A new width of the last column is taken, and the stretch comes back over it.
+    rifai(120);
+    g.topRow();
+    EXPECT_EQ(v->horizontalHeader()->sectionSize(5), 120);
+    rifai(40);
+    g.topRow();
+    EXPECT_EQ(v->visualRect(g.model()->index(1, 5)).right(), v->viewport()->width() - 1);
 }
 
 TEST(Grid, ArrowKeysMoveOverTheDataCellsInView)
@@ -573,4 +615,22 @@ TEST(Grid, DestroyedWhileItselfAVisibleWindow)
         if (volta == 1) g->close();   // closed first, then destroyed
         delete g;
     }
+}
+
+TEST(Grid, AllineamentoDellaSingolaCella)
+{
+    Grid g;
+    g.setRows(3);
+    g.setCols(2);
+    g.setColAlignment(1, GridAlignment::Center);
+    g.setCellAlignment(2, 1, GridAlignment::Left);
+    const auto allineamento = [&](int r, int c) {
+        return Qt::Alignment(g.model()->data(g.model()->index(r, c), Qt::TextAlignmentRole).toInt());
+    };
+    EXPECT_EQ(allineamento(1, 1), Qt::AlignHCenter | Qt::AlignVCenter);
+    EXPECT_EQ(allineamento(2, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    g.setCellBackColor(2, 1, 0xFF);   // other formats leave it
+    EXPECT_EQ(allineamento(2, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    g.clear(GridClearWhere::Everywhere, GridClearWhat::Formatting);
+    EXPECT_EQ(allineamento(2, 1), Qt::AlignHCenter | Qt::AlignVCenter);
 }

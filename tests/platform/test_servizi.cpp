@@ -265,6 +265,21 @@ TEST(BarraProgresso, ValueAboveMaximumIsClampedAndEveryPercentagePainted)
     EXPECT_EQ(pb1.value(), 0);
 }
 
+TEST(BarraProgresso, ALowerMaximumBringsTheValueDownAndAValueAboveItIsRefused)
+{
+    BarraProgresso pb1;
+    pb1.setMaximum(9999);
+    pb1.setValue(9000);
+    pb1.setMaximum(89);       // the next run's maximum: the value follows it, with no error
+    EXPECT_EQ(pb1.maximum(), 89);
+    EXPECT_EQ(pb1.value(), 89);
+    pb1.setValue(40);
+    pb1.setValue(90);         // above the maximum: refused, the bar keeps 40
+    EXPECT_EQ(pb1.value(), 40);
+    pb1.setMaximum(100);      // a higher maximum keeps the value
+    EXPECT_EQ(pb1.value(), 40);
+}
+
 TEST(Servizi, QtTextsInItalian)
 {
     installaTraduzioniQt();

@@ -1,5 +1,6 @@
 #include "analysis/rotondario/Rotondario.h"
 #include "ui/Colorazione.h"
+#include "ui/Disposizione.h"
 #include "analysis/rotondario/GriglieAnalisi.h"
 #include "analysis/rotondario/MemoParametri.h"
 #include "analysis/rotondario/RicercaFormule.h"
@@ -26,87 +27,9 @@
 
 namespace {
 
-// The window is laid out in twips, 15 to a pixel.
-int px(int twips) { return (twips + 7) / 15; }
-
-// The tab pages begin under their tabs: their controls' tops are measured from the tab control's.
-constexpr int AltezzaLinguette = 330;
-
-template <class W>
-W *posa(W *w, QWidget *padre, const char *nome, int x, int y, int l = 0, int a = 0)
-{
-    w->setParent(padre);
-    w->setObjectName(QString::fromLatin1(nome));
-    if (l > 0 && a > 0)
-        w->setGeometry(px(x), px(y), px(l), px(a));
-    else {
-        w->move(px(x), px(y));
-        w->adjustSize();
-    }
-    return w;
-}
-
-Grid *griglia(QWidget *padre, const char *nome, int x, int y, int l, int a, int righe, int colonne,
-              int fisseC, const QString &formato, int minimo = 0, int massimo = 0)
-{
-    Grid *g = posa(new Grid, padre, nome, x, y, l, a);
-    g->setFontSize(8);
-    g->setRows(righe);
-    g->setCols(colonne);
-    g->setFixedRows(1);
-    g->setFixedCols(fisseC);
-    if (!formato.isEmpty()) g->setFormatString(formato);
-    g->setColWidthMin(minimo);
-    g->setColWidthMax(massimo);
-    return g;
-}
-
-void centra(Grid *g)
-{
-    for (int c = 0; c < g->cols(); ++c) g->setColAlignment(c, GridAlignment::Center);
-}
-
-QLabel *etichetta(QWidget *padre, const QString &testo, int x, int y)
-{
-    auto *l = new QLabel(testo, padre);
-    l->move(px(x), px(y));
-    l->adjustSize();
-    return l;
-}
-
-QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l,
-                      int a)
-{
-    return posa(new QPushButton(testo), padre, nome, x, y, l, a);
-}
-
-// The small picture buttons carry a picture and a tooltip only.
-QPushButton *figura(QWidget *padre, const char *nome, QStyle::StandardPixmap immagine,
-                    const QString &suggerimento, int x, int y)
-{
-    QPushButton *b = pulsante(padre, nome, QString(), x, y, 345, 315);
-    b->setIcon(padre->style()->standardIcon(immagine));
-    b->setToolTip(suggerimento);
-    return b;
-}
-
-QCheckBox *casella(QWidget *padre, const char *nome, const QString &testo, int x, int y, bool spunta)
-{
-    QCheckBox *c = posa(new QCheckBox(testo), padre, nome, x, y);
-    c->setChecked(spunta);
-    return c;
-}
-
 void colora(QWidget *w, Colore sfondo, Colore testo)
 {
     coloraWidget(w, sfondo, testo);
-}
-
-void grassetto(QWidget *w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
 }
 
 // The main window's shared progress bar; a window built without the main window (tests) has none.
@@ -129,10 +52,6 @@ Rotondario::Rotondario(QWidget *parent) : QWidget(parent)
     setObjectName("Rotondario");
     setWindowTitle("Rotondario");
     setFixedSize(px(18045), px(9930));
-    // The layout is measured for an 8-point face: a larger one would spill out of the controls.
-    QFont carattere = font();
-    carattere.setPointSizeF(8);
-    setFont(carattere);
     costruisci();
     Guida::installa(this, 250);
     Form_Load();
@@ -178,7 +97,7 @@ void Rotondario::costruisci()
         {&ComboElenco, "ComboElenco", "Elenco", 13650, 840},
     };
     for (const auto &l : liste) {
-        etichetta(this, QString::fromUtf8(l.titolo), l.x, 40);
+        etichetta(this, nullptr, QString::fromUtf8(l.titolo), l.x, 40);
         *l.lista = posa(new ParametriCiclo, this, l.nome, l.x, 270, l.l, 315);
     }
     connect(Combo_Durata, &QComboBox::currentIndexChanged, this, &Rotondario::Combo_Durata_Click);
@@ -203,7 +122,7 @@ void Rotondario::costruisci()
     auto selettore = [this](const char *titolo, const char *nome, int y, const char *tutti,
                             const char *nessuno, SelezionaTutte *&quadroTutti,
                             SelezionaTutte *&quadroNessuno) {
-        etichetta(this, QString::fromLatin1(titolo), 90, y + 30);
+        etichetta(this, nullptr, QString::fromLatin1(titolo), 90, y + 30);
         auto *s = posa(new SelettoreRuote(nullptr, VerdePuro), this, nome, 1020, y, 3465, 255);
         quadroTutti = posa(new SelezionaTutte(true, s, 0, 0, NumeroRuote - 1, VerdePuro, ColoreVerdeScuro),
                            this, tutti, 4530, y, 255, 255);
@@ -227,13 +146,13 @@ void Rotondario::costruisci()
     connect(Command22, &QPushButton::clicked, this, &Rotondario::Command22_Click);
 
     // ---- Main area ----
-    FgX = griglia(this, "FgX", 60, 1230, 5505, 4095, 50, 8, 0,
+    FgX = griglia(this, "FgX", 60, 1230, 5505, 4095, 50, 8, 1, 0,
                   "N C|Inizio |Data inizio      |Fine |Data Fine      |Consid|Data considera|Inizio gioco",
                   400);
-    FgY = griglia(this, "FgY", 5610, 750, 6975, 4575, 50, 22, 0,
+    FgY = griglia(this, "FgY", 5610, 750, 6975, 4575, 50, 22, 1, 0,
                   "  |R1||E1|Val|Op|R2|r|R3|r|P1  |P2  |AAA|AB1|AB2|ABQ|1   |AB1|AB2|Q   |S Rit|UP", 350);
-    Fg4 = griglia(this, "Fg4", 12660, 750, 1845, 4575, 50, 5, 1, "|RU |Num|PR|Rit ");
-    FgC = griglia(this, "FgC", 15030, 1080, 2475, 4275, 50, 7, 1, " |1   |2   |Pre |A   |2   |Q   ",
+    Fg4 = griglia(this, "Fg4", 12660, 750, 1845, 4575, 50, 5, 1, 1, "|RU |Num|PR|Rit ");
+    FgC = griglia(this, "FgC", 15030, 1080, 2475, 4275, 50, 7, 1, 1, " |1   |2   |Pre |A   |2   |Q   ",
                   200, 400);
     Command6 = pulsante(this, "Command6", "ACCOPPIAMENTI", 15060, 5430, 2475, 435);
     connect(FgX, &Grid::clicked, this, &Rotondario::FgX_Click);
@@ -248,7 +167,7 @@ void Rotondario::costruisci()
     Option1 = posa(new QRadioButton("Rilevazione"), this, "Option1", 16290, 6120);
     Option2 = posa(new QRadioButton("Gioco"), this, "Option2", 16290, 6390);
     Option2->setChecked(true);
-    Fg5R = griglia(this, "Fg5R", 14220, 6660, 3735, 2925, 50, 9, 1, "N° |1|2|3|4|5|Media|NE    |IC", 350);
+    Fg5R = griglia(this, "Fg5R", 14220, 6660, 3735, 2925, 50, 9, 1, 1, "N° |1|2|3|4|5|Media|NE    |IC", 350);
     connect(Command12, &QPushButton::clicked, this, &Rotondario::Command12_Click);
 
     FgCiclo = posa(new Grid, this, "FgCiclo", 30, 9630, 17985, 225);
@@ -267,22 +186,22 @@ void Rotondario::costruisci()
     SSTab1->addTab(p0, "Dettaglio selezione");
     const QString formatoDettaglio = "  |N° C|Inizio |Data inizio    |Colpo|Ruota|1   |2   |3   |4   "
                                      "|Ambata|Ambo 1|Ambo 2|Quartina             ";
-    Fg1 = griglia(p0, "Fg1", 120, 420 + y0, 7845, 3645, 50, 14, 1, formatoDettaglio);
+    Fg1 = griglia(p0, "Fg1", 120, 420 + y0, 7845, 3645, 50, 14, 1, 1, formatoDettaglio);
     Label2 = posa(new QLabel, p0, "Label2", 8220, 540 + y0, 2355, 240);
     colora(Label2, ColoreNeutro, BluPuro);
     Label2->setAutoFillBackground(false);
     grassetto(Label2);
-    FgE = griglia(p0, "FgE", 8220, 810 + y0, 2355, 3255, 12, 6, 1, "Ruota|1|2|3|4|5", 350);
+    FgE = griglia(p0, "FgE", 8220, 810 + y0, 2355, 3255, 12, 6, 1, 1, "Ruota|1|2|3|4|5", 350);
     FgE->setRowHeightMin(270);
     FgE->setScrollBars(GridScrollBars::None);
-    FgTr = griglia(p0, "FgTr", 10620, 810 + y0, 2895, 1455, 6, 2, 1, QString());
+    FgTr = griglia(p0, "FgTr", 10620, 810 + y0, 2895, 1455, 6, 2, 1, 1, QString());
     FgTr->setScrollBars(GridScrollBars::None);   // its six rows always fit
     FgTr->setColWidth(0, 1065);
     FgTr->setColWidth(1, 960);
     const char *voci[] = {"Elemento", "Numero", "Operazione", "Fisso", "Formula", "Risultato"};
     for (int r = 0; r < 6; ++r) FgTr->setTextMatrix(r, 0, QString::fromLatin1(voci[r]));
     FgTr->setTextMatrix(0, 1, "Valore");
-    FgSt1 = griglia(p0, "FgSt1", 10620, 2820 + y0, 3405, 1245, 4, 3, 1, QString());
+    FgSt1 = griglia(p0, "FgSt1", 10620, 2820 + y0, 3405, 1245, 4, 3, 1, 1, QString());
     FgSt1->setScrollBars(GridScrollBars::None);
     const int largSt1[] = {720, 630, 1695};
     for (int c = 0; c < 3; ++c) FgSt1->setColWidth(c, largSt1[c]);
@@ -295,7 +214,7 @@ void Rotondario::costruisci()
     // Page 1 "Accoppiamenti"
     auto *p1 = new QWidget;
     SSTab1->addTab(p1, "Accoppiamenti");
-    Fg3 = griglia(p1, "Fg3", 60, 420 + y0, 13515, 3645, 50, 30, 1,
+    Fg3 = griglia(p1, "Fg3", 60, 420 + y0, 13515, 3645, 50, 30, 1, 1,
                   formatoDettaglio.left(formatoDettaglio.indexOf("Quartina")) + "Quartina  ||||" +
                       formatoDettaglio.mid(3));
     Command19 = figura(p1, "Command19", QStyle::SP_MessageBoxQuestion, "Help in linea", 13620, 420 + y0);
@@ -304,10 +223,10 @@ void Rotondario::costruisci()
     // Page 2 "Elenco accorpato"
     auto *p2 = new QWidget;
     SSTab1->addTab(p2, "Elenco accorpato");
-    FG9 = griglia(p2, "FG9", 60, 420 + y0, 11955, 3645, 50, 15, 1,
+    FG9 = griglia(p2, "FG9", 60, 420 + y0, 11955, 3645, 50, 15, 1, 1,
                   "  |N° C|Inizio   |Data inizio       |Colpo|Ruota|1        |2        |3        "
                   "|4        |Ambata|Ambo 1        |Ambo 2         |Quartina                              |Rif");
-    fG7 = griglia(p2, "fG7", 12090, 420 + y0, 1995, 2175, 9, 3, 1, QString());
+    fG7 = griglia(p2, "fG7", 12090, 420 + y0, 1995, 2175, 9, 3, 1, 1, QString());
     fG7->setScrollBars(GridScrollBars::None);
     const int largG7[] = {390, 510, 735};
     for (int c = 0; c < 3; ++c) fG7->setColWidth(c, largG7[c]);
@@ -324,9 +243,9 @@ void Rotondario::costruisci()
     // Page 3 "Controllo": the forecast control panel
     auto *p3 = new QWidget;
     SSTab1->addTab(p3, "Controllo");
-    FgUU = griglia(p3, "FgUU", 60, 420 + y0, 5000, 3645, 50, 10, 1,
+    FgUU = griglia(p3, "FgUU", 60, 420 + y0, 5000, 3645, 50, 10, 1, 1,
                    QString::fromUtf8("N°P|Colpo|N° Est|Data Estraz   |Ruota|1|2|3|4|5"), 350);
-    Fg13 = griglia(p3, "Fg13", 5160, 420 + y0, 2760, 2400, 1, 7, 1, "  |N1|N2|N3|N4|Ruota|RR", 300);
+    Fg13 = griglia(p3, "Fg13", 5160, 420 + y0, 2760, 2400, 1, 7, 1, 1, "  |N1|N2|N3|N4|Ruota|RR", 300);
     Fg13->setScrollBars(GridScrollBars::None);
     Command16 = pulsante(p3, "Command16", "VERIFICA", 5160, 2940 + y0, 1320, 435);
     Check2 = casella(p3, "Check2", "Ambata", 6600, 2880 + y0, true);
@@ -335,7 +254,7 @@ void Rotondario::costruisci()
     Command15 = figura(p3, "Command15", QStyle::SP_DialogResetButton, "Resetta grid", 8010, 420 + y0);
     Command23 = figura(p3, "Command23", QStyle::SP_DialogDiscardButton, "Elimina riga selezionata",
                        8010, 780 + y0);
-    etichetta(p3, "Retro", 8490, 420 + y0);
+    etichetta(p3, nullptr, "Retro", 8490, 420 + y0);
     ComboRetro = posa(new ParametriCiclo, p3, "ComboRetro", 8490, 640 + y0, 690, 315);
     const struct { const char *testo; Colore colore; } legenda[] = {
         {"1", ColoreGialloMedio}, {"2", ColoreVerdeMedio}, {"3", ColoreArancioMedio}, {">3", Ciano}};
@@ -348,10 +267,10 @@ void Rotondario::costruisci()
     Command17 = pulsante(p3, "Command17", "ULTIME PRESENZE", 10530, 600 + y0, 1800, 375);
     Command18 = figura(p3, "Command18", QStyle::SP_FileDialogListView, "Filtra numeri ambata", 12360,
                        630 + y0);
-    FgPres = griglia(p3, "FgPres", 8490, 1020 + y0, 3600, 3045, 50, 12, 1,
+    FgPres = griglia(p3, "FgPres", 8490, 1020 + y0, 3600, 3045, 50, 12, 1, 1,
                      "Num|BA|CA|FI|GE|MI|NA|PA|RO|TO|VE|NZ", 260);
     Command11 = pulsante(p3, "Command11", "RITARDI", 12180, 1020 + y0, 1800, 375);
-    FgRit = griglia(p3, "FgRit", 12180, 1440 + y0, 1800, 2625, 50, 4, 1, " |Ruota|Rit  |Qu ");
+    FgRit = griglia(p3, "FgRit", 12180, 1440 + y0, 1800, 2625, 50, 4, 1, 1, " |Ruota|Rit  |Qu ");
     Command21 = figura(p3, "Command21", QStyle::SP_MessageBoxQuestion, "Help in linea", 13680, 420 + y0);
     connect(Fg13, &Grid::clicked, this, &Rotondario::Fg13_Click);
     connect(Command16, &QPushButton::clicked, this, &Rotondario::Command16_Click);
@@ -363,9 +282,9 @@ void Rotondario::costruisci()
     connect(Command21, &QPushButton::clicked, this, &Rotondario::Command21_Click);
 
     // Work grids of the pairing, never shown.
-    Fg2 = griglia(this, "Fg2", 0, 0, 15, 15, 50, 14, 1, formatoDettaglio);
+    Fg2 = griglia(this, "Fg2", 0, 0, 15, 15, 50, 14, 1, 1, formatoDettaglio);
     Fg2->hide();
-    FgS = griglia(this, "FgS", 0, 0, 15, 15, 50, 2, 1, QString(), 0, 350);
+    FgS = griglia(this, "FgS", 0, 0, 15, 15, 50, 2, 1, 1, QString(), 0, 350);
     FgS->hide();
 }
 
@@ -388,7 +307,7 @@ void Rotondario::Form_Load()
 
     for (Grid *g : {Fg1, Fg2, Fg3, FG9, FgX, FgY, static_cast<Grid *>(FgG), static_cast<Grid *>(FgR),
                     FgPres, Fg13, FgUU})
-        centra(g);
+        centraColonne(g);
 
     // A one-draw archive leaves the bar where it stands: the change steps run all the same, so
     // that the reference and its labels are set.

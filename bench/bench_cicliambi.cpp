@@ -1,0 +1,83 @@
+// "Gli ambi nei cicli" on the 9,999-draw archive at its largest: all 90 numbers (4,005 ambi), 100
+// cycles of 60 draws, every wheel. The count alone, ELABORA as the user runs it in the main window
+// (progress bar, cycle table, the ambo table filled and ranked by "CC"), and the ranking alone.
+#include "ArchiviBench.h"
+#include "analysis/cicliambi/AmbiNeiCicli.h"
+#include "analysis/cicliambi/CicliAMbi.h"
+#include "core/Colori.h"
+#include "core/Container.h"
+#include "platform/Grid.h"
+#include "ui/ParametriCiclo.h"
+#include <QCheckBox>
+#include <QMdiSubWindow>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void ContaColpiMotore(benchmark::State &stato)
+{
+    const Archivio &a = archivio9999();
+    InsiemeNumeri tutti{};
+    tutti.fill(true);
+    std::array<bool, NumeroRuote> ruote{};
+    ruote.fill(true);
+    for (auto _ : stato) {
+        const auto cicli = tagliaCicli(a.numeroEstrazioni(), 60, 100);
+        ColpiAmbi r = contaColpi(a, cicli, 100, ruote, ambiDeiNumeri(tutti));
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+// The window inside the main window, on screen, with the largest parameters.
+struct Finestra
+{
+    Container principale;
+    CicliAMbi *f = nullptr;
+    Finestra()
+    {
+        SettaValoriBase();
+        principale.show();
+        principale.Command7_Click();
+        f = qobject_cast<CicliAMbi *>(principale.area()->activeSubWindow()->widget());
+        f->Combo_Cicli->scegliTesto("100");
+        f->Combo_Durata->scegliTesto("60");
+        f->Label6_Click();
+    }
+};
+
+void Elabora(benchmark::State &stato, bool ordina)
+{
+    impostaArchivioProgramma(archivio9999());
+    Finestra w;
+    w.f->Check1->setChecked(ordina);
+    for (auto _ : stato) {
+        w.f->Command1_Click();
+        benchmark::DoNotOptimize(w.f->Fg1->rows());
+    }
+    stato.counters["righe"] = w.f->Fg1->rows() - 1;
+    stato.counters["colonne"] = w.f->Fg1->cols();
+}
+
+void ElaboraFinestra(benchmark::State &stato) { Elabora(stato, true); }
+void ElaboraFinestraSenzaOrdine(benchmark::State &stato) { Elabora(stato, false); }
+
+void OrdinePerCC(benchmark::State &stato)
+{
+    impostaArchivioProgramma(archivio9999());
+    Finestra w;
+    w.f->Check1->setChecked(false);
+    w.f->Command1_Click();
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        w.f->Fg1->sort(0, GridSort::NumericAscending);   // back to the order generated
+        stato.ResumeTiming();
+        w.f->Fg1->sort(3, GridSort::NumericDescending);
+    }
+}
+
+} // namespace
+
+BENCHMARK(ContaColpiMotore)->Unit(benchmark::kMillisecond);
+BENCHMARK(ElaboraFinestra)->Unit(benchmark::kMillisecond);
+BENCHMARK(ElaboraFinestraSenzaOrdine)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrdinePerCC)->Unit(benchmark::kMillisecond);

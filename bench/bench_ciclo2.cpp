@@ -1,0 +1,79 @@
+// The cycle module on the 9,999-draw archive at its largest settings: 100 cycles, "Colpi" 60,
+// every wheel and position. Each benchmark presses the window's button, so the figures include
+// reading the controls and writing the grids.
+#include "ArchiviBench.h"
+#include "analysis/ciclo2/Ciclo2.h"
+#include "ui/ParametriCiclo.h"
+#include "ui/SelettoreRuote.h"
+#include "platform/Grid.h"
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<Ciclo2> finestra()
+{
+    impostaArchivioProgramma(archivio9999());
+    auto f = std::make_unique<Ciclo2>();
+    f->Combo_Cicli->scegliTesto("100");
+    f->ComboColpi->scegliTesto("60");
+    for (int w = 0; w < NumeroRuote; ++w) f->FgR->scegli(w, true);
+    return f;
+}
+
+void RilevaCicli(benchmark::State &stato)
+{
+    auto f = finestra();
+    for (auto _ : stato) f->Command12_Click();
+    stato.counters["cicli"] = f->FgCicli->rows() - 1;
+}
+
+void ElaboraNumero(benchmark::State &stato)
+{
+    auto f = finestra();
+    f->Command12_Click();
+    f->FgCicli->setRow(1);
+    f->FgCicli->setCol(4 + 44);
+    for (auto _ : stato) f->Command1_Click();
+}
+
+void ElaboraTerna(benchmark::State &stato)
+{
+    auto f = finestra();
+    f->Command12_Click();
+    f->Command6_Click();
+    f->FgX->setRow(1);
+    for (auto _ : stato) f->Command2_Click();
+}
+
+void MiglioriCoppie(benchmark::State &stato)
+{
+    auto f = finestra();
+    f->Command12_Click();
+    for (auto _ : stato) f->Command5_Click();
+}
+
+void MiglioriTerne(benchmark::State &stato)
+{
+    auto f = finestra();
+    f->Command12_Click();
+    for (auto _ : stato) f->Command6_Click();
+}
+
+// The ranking alone, without the grids.
+void MiglioriTerneMotore(benchmark::State &stato)
+{
+    auto f = finestra();
+    f->Command12_Click();
+    const CopertureNumeri c = f->copertureTabella();
+    for (auto _ : stato) benchmark::DoNotOptimize(miglioriFormazioni(c, 3));
+}
+
+} // namespace
+
+BENCHMARK(RilevaCicli)->Unit(benchmark::kMillisecond);
+BENCHMARK(ElaboraNumero)->Unit(benchmark::kMillisecond);
+BENCHMARK(ElaboraTerna)->Unit(benchmark::kMillisecond);
+BENCHMARK(MiglioriCoppie)->Unit(benchmark::kMillisecond);
+BENCHMARK(MiglioriTerne)->Unit(benchmark::kMillisecond);
+BENCHMARK(MiglioriTerneMotore)->Unit(benchmark::kMillisecond);

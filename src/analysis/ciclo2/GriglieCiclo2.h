@@ -1,0 +1,55 @@
+#pragma once
+// The cycle module's grids as its operations read and write them: the cycle table FgCicli read back
+// as the last "RILEVA CICLI" left it (or as its empty design rows before the first), the
+// verification grid Fg1 written one cycle per row, and the outcome tables FgStat and FgStat2 filled
+// from the tallies of a verification. Every verification of the window writes through these, so
+// that a cycle row, a hit and an outcome look the same whichever page started them.
+#include "analysis/ciclo2/Cicli2.h"
+#include "core/Colori.h"
+#include <QString>
+#include <array>
+#include <vector>
+
+class Grid;
+
+// Hits of a verification: [s][k] counts the hits in which a formation of s numbers (1..10) had k
+// of them (1..5) come out together on one wheel in one draw.
+using TabellaEsiti = std::array<std::array<int, 6>, 11>;
+
+// Columns of Fg1.
+constexpr int ColonnaColpo = 4;
+constexpr int ColonnaPrimaRuota = 5;   // Bari; Nazionale is 15
+constexpr int ColonnaSorti = 16;
+
+// ---- Reading the cycle table ----
+
+// The cycles of FgCicli's body rows, row k being cycle k: "N C", "Inizio", "Fine", "Gioco" read as
+// whole numbers (an empty design row reads as the cycle 0..0, a window holding no draw).
+std::vector<FinestraCiclo> leggiCicli(const Grid &FgCicli);
+// The cycles in which each number had a presence: bit k - 1 of number n when the cell of row k in
+// the column headed n reads as a number above 0.
+CopertureNumeri leggiCoperture(const Grid &FgCicli);
+
+// ---- The verification grid ----
+
+// Cuts Fg1 to its header and gives it one row per cycle of FgCicli, each starting with that cycle's
+// "N C", "Inizio", "Fine" and "Gioco", texts and back colours as the cycle table shows them.
+void preparaVerifica(Grid &Fg1, const Grid &FgCicli);
+// The first hit of a cycle in its row: the colpo, every hit wheel's numbers (joined by "-") on
+// `colore`, the row's number cell green, and in "Sorti" `sorti`.
+void scriviUscita(Grid &Fg1, int riga, const UscitaCiclo &u, const QString &sorti, Colore colore);
+// "Sorti" of a formation's hit: the count of every hit wheel side by side, in wheel order (1 on
+// Bari and 2 on Napoli give "12").
+QString sortiPerRuota(const UscitaCiclo &u);
+// The closing touch of every verification: "Sorti" in bold red on every body row.
+void chiudiVerifica(Grid &Fg1);
+
+// ---- The outcome tables ----
+
+// FgStat from the tallies (a count above 0 on orange, every other cell empty and white) and
+// FgStat2: the cycles of the table, the positive and the negative ones, with their shares as
+// "##0.0" over bars. With no cycle there is no share: the counts alone are written.
+void scriviTabelleEsiti(Grid &FgStat, Grid &FgStat2, const TabellaEsiti &esiti, int cicliPositivi,
+                        int numeroCicli);
+// Both tables back to empty: texts and bars gone, the colours of FgStat2's counts kept.
+void svuotaTabelleEsiti(Grid &FgStat, Grid &FgStat2);

@@ -1,0 +1,20 @@
+#pragma once
+// The list window "Elenco estrazioni": how the dynamic ambata of one case was formed, colpo by colpo.
+// It only shows what the MetodoAmbata window writes into it.
+#include <QWidget>
+
+class Grid;
+class QLabel;
+
+class ElencoEstrazioni : public QWidget
+{
+    Q_OBJECT
+public:
+    // Builds the window and runs its load step.
+    explicit ElencoEstrazioni(QWidget *parent = nullptr);
+
+    void Form_Load();
+
+    QLabel *Label1 = nullptr;   // "RIFERIMENTO: RIGA " and the case's number
+    Grid *Fg1 = nullptr;        // one row per colpo
+};

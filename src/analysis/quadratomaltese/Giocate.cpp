@@ -1,0 +1,61 @@
+#include "analysis/quadratomaltese/Giocate.h"
+#include <bit>
+
+int riduci90(int v)
+{
+    const int r = v % 90;
+    return r == 0 ? 90 : (r < 0 ? r + 90 : r);
+}
+
+static int quantiNumeri(Maschera90 m)
+{
+    return std::popcount(quint64(m)) + std::popcount(quint64(m >> 64));
+}
+
+EsitoGioco verificaGioco(const Archivio &a, int d, int ruota, Maschera90 giocata, int colpi,
+                         int minimo)
+{
+    EsitoGioco e;
+    giocata &= ~Maschera90(1);   // bit 0 would be an empty place
+    const int ultima = a.numeroEstrazioni();
+    for (int j = d + 1; j <= d + colpi && j <= ultima; ++j) {
+        const int quanti = quantiNumeri(a.maschera(j, ruota) & giocata);
+        if (quanti >= minimo) {
+            e.estrazione = j;
+            e.colpo = j - d;
+            e.quanti = quanti;
+            return e;
+        }
+    }
+    e.inGioco = ultima - d < colpi;
+    return e;
+}
+
+Cinquina togliRipetuti(const Cinquina &c)
+{
+    Cinquina r = c;
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 5; ++b)
+            if (r[b] == r[a]) r[b] = 0;
+    return r;
+}
+
+Maschera90 maschera(const Cinquina &c)
+{
+    Maschera90 m = 0;
+    for (int n : c) m |= bitNumero(n);
+    return m;
+}
+
+std::vector<int> casiFineMese(const Archivio &a, int scelta, int maxCasi, bool ultimaDelMese)
+{
+    const int ultima = a.numeroEstrazioni();
+    std::vector<int> casi;
+    if (ultimaDelMese && scelta == ultima) casi.push_back(scelta);
+    for (int i = std::min(scelta, ultima); i >= 1; --i) {
+        if (i + 1 > ultima || a.progressivoMese(i + 1) != 1) continue;
+        if (int(casi.size()) + 1 > maxCasi) break;
+        casi.push_back(i);
+    }
+    return {casi.rbegin(), casi.rend()};
+}

@@ -1,0 +1,36 @@
+#include "analysis/quadratomaltese/QuadratoMaltese.h"
+#include <algorithm>
+
+Quadrato costruisciQuadrato(int a1, int a3, int c1)
+{
+    Quadrato q{};
+    q[A1] = a1;
+    q[A3] = a3;
+    q[C1] = c1;
+    q[B1] = riduci90(q[C1] + 90 - q[A1]);
+    q[A2] = riduci90(q[A1] + 90 - q[A3]);
+    q[C2] = riduci90(q[A2] * q[B1]);
+    q[B2] = riduci90(q[C2] + 90 - q[A2]);
+    q[B3] = riduci90(q[B1] + q[B2]);
+    q[C3] = riduci90(q[A3] + q[B3]);
+    return q;
+}
+
+std::vector<CasoQuadrato> elaboraQuadrato(const Archivio &a, const ParametriQuadrato &p)
+{
+    const int seconda = std::min(p.scelta, a.numeroEstrazioni());
+    const int quanti = std::max(0, std::min(p.maxCasi, seconda - 1));
+    std::vector<CasoQuadrato> casi(static_cast<size_t>(quanti));
+    for (int i = 0; i < quanti; ++i) {
+        CasoQuadrato &c = casi[size_t(i)];
+        c.prima = seconda - quanti + i;
+        for (int pos = 1; pos <= 5; ++pos) {
+            c.numeriPrima[pos - 1] = a.numero(c.prima, p.ruota, pos);
+            c.numeriSeconda[pos - 1] = a.numero(c.prima + 1, p.ruota, pos);
+        }
+        c.quadrato = costruisciQuadrato(c.numeriPrima[4], c.numeriSeconda[0], c.numeriSeconda[4]);
+        // Colpo 1 is the later draw of the pair itself.
+        c.esito = verificaGioco(a, c.prima, p.ruota, bitNumero(c.quadrato[C3]), p.colpi, 1);
+    }
+    return casi;
+}

@@ -1,0 +1,193 @@
+#include "ui/Disposizione.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QTabWidget>
+
+QFont carattereProgramma()
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(8);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+void impostaCarattereProgramma()
+{
+    QApplication::setFont(carattereProgramma());
+}
+
+QWidget *posaWidget(QWidget *w, QWidget *padre, const char *nome, int x, int y, int l, int a)
+{
+    w->setParent(padre);
+    if (nome) w->setObjectName(QString::fromLatin1(nome));
+    if (l > 0 && a > 0)
+        w->setGeometry(px(x), px(y), px(l), px(a));
+    else {
+        w->move(px(x), px(y));
+        w->adjustSize();
+    }
+    return w;
+}
+
+Grid *griglia(QWidget *padre, const char *nome, int x, int y, int l, int a, int righe, int colonne,
+              int fisseR, int fisseC, const QString &formato, int minimo, int massimo)
+{
+    Grid *g = posa(new Grid, padre, nome, x, y, l, a);
+    g->setRows(righe);
+    g->setCols(colonne);
+    g->setFixedRows(fisseR);
+    g->setFixedCols(fisseC);
+    if (!formato.isEmpty()) g->setFormatString(formato);
+    g->setColWidthMin(minimo);
+    g->setColWidthMax(massimo);
+    return g;
+}
+
+void centraColonne(Grid *g)
+{
+    for (int c = 0; c < g->cols(); ++c) g->setColAlignment(c, GridAlignment::Center);
+}
+
+QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l, int a)
+{
+    return posa(new QLabel(testo), padre, nome, x, y, l, a);
+}
+
+QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l,
+                      int a)
+{
+    return posa(new QPushButton(testo), padre, nome, x, y, l, a);
+}
+
+QPushButton *figura(QWidget *padre, const char *nome, QStyle::StandardPixmap immagine,
+                    const QString &suggerimento, int x, int y, int l, int a)
+{
+    QPushButton *b = pulsante(padre, nome, QString(), x, y, l, a);
+    b->setIcon(padre->style()->standardIcon(immagine));
+    b->setToolTip(suggerimento);
+    return b;
+}
+
+QCheckBox *casella(QWidget *padre, const char *nome, const QString &testo, int x, int y, bool spunta,
+                   int l, int a)
+{
+    QCheckBox *c = posa(new QCheckBox(testo), padre, nome, x, y, l, a);
+    c->setChecked(spunta);
+    return c;
+}
+
+QComboBox *elenco(QWidget *padre, const char *nome, int x, int y, int l, int a)
+{
+    return posa(new QComboBox, padre, nome, x, y, l, a);
+}
+
+QTabWidget *schede(QWidget *padre, const char *nome, int x, int y, int l, int a,
+                   const QStringList &titoli)
+{
+    QTabWidget *t = posa(new QTabWidget, padre, nome, x, y, l, a);
+    for (const QString &titolo : titoli) t->addTab(new QWidget, titolo);
+    return t;
+}
+
+QWidget *pagina(QTabWidget *schede, int indice)
+{
+    return schede->widget(indice);
+}
+
+void linguetteUguali(QTabWidget *schede)
+{
+    // In document mode the tab bar spans the whole control, and expanding tabs share it evenly.
+    schede->setDocumentMode(true);
+    schede->tabBar()->setExpanding(true);
+}
+
+void sullaLinguetta(QTabWidget *schede, int indice, QWidget *w)
+{
+    w->raise();
+    w->setVisible(schede->currentIndex() == indice);
+    QObject::connect(schede, &QTabWidget::currentChanged, w,
+                     [w, indice](int corrente) { w->setVisible(corrente == indice); });
+}
+
+namespace {
+
+// The tab control of schedeSovrapposte(): after every layout of its own, the pages are spread over
+// the whole control and the tabs put back at their place over the pages' top strip.
+class SchedeSovrapposte : public QTabWidget
+{
+public:
+    explicit SchedeSovrapposte(int xLinguette) : m_x(px(xLinguette)) {}
+
+protected:
+    bool event(QEvent *e) override
+    {
+        const bool r = QTabWidget::event(e);
+        if (e->type() == QEvent::LayoutRequest) disponi();
+        return r;
+    }
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QTabWidget::resizeEvent(e);
+        disponi();
+    }
+    void showEvent(QShowEvent *e) override
+    {
+        QTabWidget::showEvent(e);
+        disponi();
+    }
+    void changeEvent(QEvent *e) override
+    {
+        QTabWidget::changeEvent(e);
+        disponi();
+    }
+    void tabInserted(int indice) override
+    {
+        QTabWidget::tabInserted(indice);
+        disponi();
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QStyleOptionTabWidgetFrame opzioni;
+        initStyleOption(&opzioni);
+        opzioni.rect = rect();
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opzioni, &p, this);
+    }
+
+private:
+    void disponi()
+    {
+        QTabBar *linguette = tabBar();
+        const QSize s = linguette->sizeHint();
+        linguette->setGeometry(m_x, 0, std::min(s.width(), std::max(0, width() - m_x)), s.height());
+        if (auto *pile = findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            pile->setGeometry(rect());
+        linguette->raise();
+    }
+
+    int m_x;
+};
+
+} // namespace
+
+QTabWidget *schedeSovrapposte(QWidget *padre, const char *nome, int x, int y, int l, int a,
+                              const QStringList &titoli, int xLinguette)
+{
+    QTabWidget *t = posa(new SchedeSovrapposte(xLinguette), padre, nome, x, y, l, a);
+    for (const QString &titolo : titoli) t->addTab(new QWidget, titolo);
+    return t;
+}
+
+void grassetto(QWidget *w, bool si)
+{
+    QFont f = w->font();
+    f.setBold(si);
+    w->setFont(f);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Windows are laid out as designed, in twips (15 to a pixel), in the program's one UI font: a face
+// whose metrics let every designed size hold its text. Every window places its controls through
+// these few helpers, so a control's name, place and size read as one line.
+#include "platform/Grid.h"
+#include <QFont>
+#include <QString>
+#include <QStyle>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+// The UI font: 8-point Liberation Sans (the Debian package fonts-liberation2), whose widths match
+// the classic dialog face the layouts were measured in.
+QFont carattereProgramma();
+// Makes it the application's font; the start of the program and every test and bench main call it.
+void impostaCarattereProgramma();
+
+// Twips to pixels, rounded to the nearest pixel.
+constexpr int px(int twips) { return (twips + 7) / 15; }
+
+// The tab pages of a tab control begin under their tabs; a page control's designed top is measured
+// from the tab control's own top, so the page subtracts the height of the tabs.
+constexpr int AltezzaLinguette = 330;
+
+// Gives `w` its parent, name (objectName) and place; with no size the control takes its natural one.
+QWidget *posaWidget(QWidget *w, QWidget *padre, const char *nome, int x, int y, int l = 0, int a = 0);
+template <class W>
+W *posa(W *w, QWidget *padre, const char *nome, int x, int y, int l = 0, int a = 0)
+{
+    posaWidget(w, padre, nome, x, y, l, a);
+    return w;
+}
+
+// A grid from its design: rows, columns, fixed rows and columns, the "|"-separated headers (empty:
+// none) and the least and greatest column widths in twips (0: no bound).
+Grid *griglia(QWidget *padre, const char *nome, int x, int y, int l, int a, int righe, int colonne,
+              int fisseR, int fisseC, const QString &formato = {}, int minimo = 0, int massimo = 0);
+// Every column of the grid centred.
+void centraColonne(Grid *g);
+
+// A label; with no size it takes the size of its text. `nome` may be null for a label no code reads.
+QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l = 0,
+                  int a = 0);
+QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l,
+                      int a);
+// A small picture button: a picture and a tooltip, no text (345 x 315 twips unless told).
+QPushButton *figura(QWidget *padre, const char *nome, QStyle::StandardPixmap immagine,
+                    const QString &suggerimento, int x, int y, int l = 345, int a = 315);
+QCheckBox *casella(QWidget *padre, const char *nome, const QString &testo, int x, int y,
+                   bool spunta = false, int l = 0, int a = 0);
+// A drop-down list of fixed entries (the parameter lists have their own family, ParametriCiclo).
+QComboBox *elenco(QWidget *padre, const char *nome, int x, int y, int l, int a);
+// A tab control and its pages, in order; each page's controls are placed with pagina()'s offset.
+QTabWidget *schede(QWidget *padre, const char *nome, int x, int y, int l, int a,
+                   const QStringList &titoli);
+QWidget *pagina(QTabWidget *schede, int indice);
+// A tab control whose pages take its whole area, with the tabs drawn over the pages' top strip
+// from `xLinguette` twips on: for designs that place page controls in the strip beside the tabs.
+// Its pages' controls are placed at their designed tops (no inPagina()).
+QTabWidget *schedeSovrapposte(QWidget *padre, const char *nome, int x, int y, int l, int a,
+                              const QStringList &titoli, int xLinguette);
+// The designed top of a control on a tab page, in the page's own coordinates.
+constexpr int inPagina(int y) { return y - AltezzaLinguette; }
+// Tabs that share the tab control's width evenly, for designs that set controls on a page's tab.
+void linguetteUguali(QTabWidget *schede);
+// A control of page `indice` whose designed top lies in the tab strip, on its page's own tab: made
+// with the tab control as its parent at its designed place, it stays over the strip and shows only
+// while its page is the current one.
+void sullaLinguetta(QTabWidget *schede, int indice, QWidget *w);
+
+void grassetto(QWidget *w, bool si = true);

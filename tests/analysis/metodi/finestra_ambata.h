@@ -1,0 +1,88 @@
+#pragma once
+// A MetodoAmbata window on an archive of the test's choice, with a settings database of its own in a
+// temporary program folder, the scripted dialog double, and grid cells read through the model, as
+// the user sees them. The program-wide state the window uses is put back after each test.
+#include "analysis/metodi/MetodoAmbata.h"
+#include "core/Colori.h"
+#include "core/PrimoAvvio.h"
+#include "core/Programma.h"
+#include "platform/Database.h"
+#include "platform/Dialoghi.h"
+#include "platform/Grid.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+inline QString testo(const Grid *g, int r, int c)
+{
+    return g->model()->data(g->model()->index(r, c), Qt::DisplayRole).toString();
+}
+
+inline Colore colore(const Grid *g, int r, int c)
+{
+    const QVariant v = g->model()->data(g->model()->index(r, c), Qt::BackgroundRole);
+    return v.isValid() ? valoreColore(v.value<QColor>()) : Colore(0xFFFFFFFF);
+}
+
+inline Colore coloreTesto(const Grid *g, int r, int c)
+{
+    const QVariant v = g->model()->data(g->model()->index(r, c), Qt::ForegroundRole);
+    return v.isValid() ? valoreColore(v.value<QColor>()) : Colore(0xFFFFFFFF);
+}
+
+inline bool grassettoCella(const Grid *g, int r, int c)
+{
+    return g->model()->data(g->model()->index(r, c), Qt::FontRole).value<QFont>().bold();
+}
+
+class FinestraAmbata : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { SettaValoriBase(); }
+
+    void SetUp() override
+    {
+        DatiProgramma &d = programma();
+        m_archivio = d.archivio;
+        m_percorso = d.PercorsoImpostazioni;
+        std::swap(m_impostazioni, d.impostazioni);
+        std::swap(m_tabella, d.Ambatadinamica);
+        d.PercorsoImpostazioni = cartella.filePath("DbRotondario.mdb");
+        ASSERT_TRUE(creaDatabaseImpostazioni(d.PercorsoImpostazioni, cartella.filePath("Archivio.mdb")));
+        d.impostazioni = Database::open(d.PercorsoImpostazioni);
+        ASSERT_TRUE(d.impostazioni);
+        d.Ambatadinamica = d.impostazioni->openTable("Ambatadinamica");
+        ASSERT_TRUE(d.Ambatadinamica);
+    }
+
+    void TearDown() override
+    {
+        f.reset();
+        DatiProgramma &d = programma();
+        d.Ambatadinamica.reset();
+        d.impostazioni.reset();
+        std::swap(m_impostazioni, d.impostazioni);
+        std::swap(m_tabella, d.Ambatadinamica);
+        d.PercorsoImpostazioni = m_percorso;
+        d.archivio = m_archivio;
+        archivioModelloTutto();
+    }
+
+    // The window, opened on `a` as after "PROCEDI".
+    void apri(const Archivio &a)
+    {
+        programma().archivio = a;
+        archivioModelloTutto();
+        f = std::make_unique<MetodoAmbata>();
+    }
+
+    QTemporaryDir cartella;
+    DialoghiProgrammati dialoghi;
+    std::unique_ptr<MetodoAmbata> f;
+
+private:
+    Archivio m_archivio;
+    QString m_percorso;
+    std::unique_ptr<Database> m_impostazioni;
+    std::unique_ptr<Recordset> m_tabella;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// Small archives for the Maltese square tests: draws on consecutive days from a given date, each
+// giving Bari the five numbers listed (the other wheels empty unless told).
+#include "core/Archivio.h"
+#include <QDate>
+#include <vector>
+
+inline Archivio archivioBari(const std::vector<NumeriRuota> &bari, QDate inizio = QDate(2023, 3, 1))
+{
+    Archivio a;
+    QDate giorno = inizio;
+    for (const NumeriRuota &n : bari) {
+        NumeriEstrazione numeri{};
+        numeri[BA] = n;
+        a.aggiungi(giorno.toString("dd/MM/yyyy"), numeri);
+        giorno = giorno.addDays(1);
+    }
+    a.calcolaProgressivi();
+    return a;
+}
+
+// n draws whose numbers never make a square's ambata come out: Bari always 1..5 (ambata 87).
+inline std::vector<NumeriRuota> estrazioniNeutre(int n)
+{
+    return std::vector<NumeriRuota>(size_t(n), NumeriRuota{1, 2, 3, 4, 5});
+}
+
+// Draws on the dates given, each giving Bari its five numbers.
+struct EstrazioneBari
+{
+    const char *data;
+    NumeriRuota bari;
+};
+inline Archivio archivioDate(const std::vector<EstrazioneBari> &estrazioni)
+{
+    Archivio a;
+    for (const EstrazioneBari &e : estrazioni) {
+        NumeriEstrazione numeri{};
+        numeri[BA] = e.bari;
+        a.aggiungi(QString::fromLatin1(e.data), numeri);
+    }
+    a.calcolaProgressivi();
+    return a;
+}
+
+// Eight draws from January to April: the month-end draws are 2 (30/01), 4 (27/02) and 6 (30/03);
+// the latest, 8 (28/04), falls late in its month.
+inline Archivio archivioQuattroMesi(int giornoUltima = 28)
+{
+    const QByteArray ultima = QByteArray::number(giornoUltima).rightJustified(2, '0') + "/04/2023";
+    static QByteArray testo;
+    testo = ultima;
+    return archivioDate({{"28/01/2023", {1, 2, 3, 4, 5}},    {"30/01/2023", {12, 45, 7, 80, 33}},
+                         {"02/02/2023", {6, 7, 8, 9, 10}},    {"27/02/2023", {11, 12, 13, 14, 15}},
+                         {"01/03/2023", {15, 17, 18, 19, 20}}, {"30/03/2023", {21, 22, 23, 24, 25}},
+                         {"02/04/2023", {26, 27, 28, 29, 30}}, {testo.constData(), {31, 32, 33, 34, 35}}});
+}
