@@ -25,8 +25,9 @@ QUrl indirizzoFilePubblicato(const QString &host);
 inline constexpr const char *NomeCopiaLocale = "Estr_Agg.txt";
 
 // Fetches the published file over HTTP and keeps it in `copiaLocale` as received, followed by one
-// line end. False with the reason when the download fails (no answer, a status other than 2xx,
-// an empty file) or the copy cannot be written; an old copy is then left as it was.
+// line end. False with the reason when the download fails (no answer, a status other than 2xx, a
+// transfer cut short or over 20 MB, an empty file) or the copy cannot be written; an old copy is
+// then left as it was.
 bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QString *errore);
 // A text file read whole (Windows-1252); nullopt with the reason when it cannot be read.
 std::optional<QString> leggiTestoFile(const QString &percorso, QString *errore);
