@@ -39,7 +39,7 @@ std::vector<RigaDaAggiornare> tutteMancanti(const std::vector<RigaPubblicata> &r
     return v;
 }
 
-QDateTime adesso() { return QDateTime(QDate(2023, 11, 30), QTime(9, 0)); }
+QDateTime adesso() { return QDateTime(QDate(2023, 11, 30), QTime(9, 0), Qt::UTC); }
 
 void BM_LetturaFile(benchmark::State &s)
 {
@@ -55,11 +55,15 @@ void BM_AggiornamentoArchivioVuoto(benchmark::State &s)
     const auto righe = tutteMancanti(righeReali());
     for (auto _ : s) {
         s.PauseTiming();
-        Archivio_ a;
+        auto a = std::make_unique<Archivio_>();
         s.ResumeTiming();
         RisultatoAggiornamento r =
-            applicaAggiornamento(righe, false, *a.db, *a.rs, adesso);
+            applicaAggiornamento(righe, false, *a->db, *a->rs, adesso);
         if (r.aggiunte != 6800) s.SkipWithError("non tutte aggiunte");
+        // The new file and its folder go away outside the time taken.
+        s.PauseTiming();
+        a.reset();
+        s.ResumeTiming();
     }
 }
 BENCHMARK(BM_AggiornamentoArchivioVuoto)->Unit(benchmark::kMillisecond);

@@ -119,18 +119,15 @@ struct Griglie
     }
 };
 
-Griglie &griglie()
-{
-    applicazione();
-    static Griglie g(elencoGrande());
-    return g;
-}
 
 // "ACCOPPIAMENTI" as the button runs it: formulas read back from the list, 4,950 pairs, the pair
 // table written.
+// The grids are made for each benchmark and go with it, while the application still runs: a
+// widget outlives the application only to warn as it goes.
 void Accoppiamenti(benchmark::State &stato)
 {
-    Griglie &g = griglie();
+    applicazione();
+    Griglie g(elencoGrande());
     for (auto _ : stato) {
         accoppiaElenco(g.x, g.FgY, g.FgC);
         g.FgC.setRows(1);   // as if the next press found it after a search
@@ -140,7 +137,8 @@ void Accoppiamenti(benchmark::State &stato)
 // "Evidenzia ultime negative" on the 100 formulas, answered 3.
 void UltimeNegative(benchmark::State &stato)
 {
-    Griglie &g = griglie();
+    applicazione();
+    Griglie g(elencoGrande());
     for (auto _ : stato) {
         preparaUltimeNegative(g.FgY);
         benchmark::DoNotOptimize(evidenziaUltimeNegative(g.x, g.FgY, 3, g.Fg1, g.riepilogo));

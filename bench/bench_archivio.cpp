@@ -74,3 +74,12 @@ static void ScrittureFinestraArchivio(benchmark::State &s)
                                                                           benchmark::Counter::kInvert);
 }
 BENCHMARK(ScrittureFinestraArchivio)->Unit(benchmark::kMillisecond);
+
+// The list of all draws written into its grid from the rows of the last load.
+static void ElencoEstrazioni(benchmark::State &s)
+{
+    ArchivioAperto a;
+    class archivio w;
+    for (auto _ : s) w.aggiornaElenco();
+}
+BENCHMARK(ElencoEstrazioni)->Unit(benchmark::kMillisecond);

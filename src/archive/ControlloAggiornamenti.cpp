@@ -9,29 +9,127 @@ const std::array<QString, NumeroRuote> CampiRuote = {
 
 TabellaEstrazioni::TabellaEstrazioni(Database &db) : m_db(db) {}
 
-bool TabellaEstrazioni::cerca(const QString &data, std::optional<CampiArchivio> &campi,
-                              QString *errore)
+bool ArchivioDaConfrontare::confronta(const QString &data, const std::array<QString, NumeroRuote> &ruote,
+                                      std::optional<std::array<bool, NumeroRuote>> &uguali, QString *errore)
+{
+    uguali.reset();
+    std::optional<CampiArchivio> campi;
+    if (!cerca(data, campi, errore)) return false;
+    if (!campi) return true;
+    uguali.emplace();
+    for (int k = 0; k < NumeroRuote; ++k) (*uguali)[k] = (*campi)[k].has_value() && *(*campi)[k] == ruote[k];
+    return true;
+}
+
+namespace {
+// YYYYMMDD for a text DD/MM/YYYY, -1 for any other.
+int numeroGiorno(QStringView data)
+{
+    if (data.size() != 10 || data[2] != u'/' || data[5] != u'/') return -1;
+    int v[3] = {0, 0, 0};
+    const int inizio[3] = {6, 3, 0}, cifre[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (int i = inizio[p]; i < inizio[p] + cifre[p]; ++i) {
+            const char16_t c = data[i].unicode();
+            if (c < u'0' || c > u'9') return -1;
+            v[p] = v[p] * 10 + (c - u'0');
+        }
+    return v[0] * 10000 + v[1] * 100 + v[2];
+}
+}
+
+bool TabellaEstrazioni::leggi(QString *errore)
+{
+    if (m_letta) return true;
+    // "To" is a word of SQL: every column name goes in quotes. The table is read on a connection
+    // of its own, as the loads read it: the check writes nothing.
+    QString sql = QStringLiteral("SELECT \"DataEstrazione\"");
+    for (const QString &c : CampiRuote) sql += QStringLiteral(", \"") + c + QLatin1Char('"');
+    sql += QStringLiteral(" FROM \"EstrazioniLotto\"");
+    m_giorni.reserve(MassimoEstrazioni);
+    m_estrazioni.reserve(MassimoEstrazioni);
+    bool data = false, primaRiga = true;
+    const bool ok = Database::leggiFile(m_db.path(), sql, [&](const RigaLetta &r) {
+        if (primaRiga) data = r.colonnaData(0), primaRiga = false;
+        Memorizzata m;
+        std::array<QUtf8StringView, NumeroRuote> campi;
+        qsizetype totale = 0;
+        bool ascii = true;
+        for (int k = 0; k < NumeroRuote; ++k) {
+            campi[k] = r.testo(k + 1);
+            m.lunghezza[k] = r.nullo(k + 1) ? -1 : int(campi[k].size());
+            totale += campi[k].size();
+            for (char c : campi[k]) ascii = ascii && c >= 0;
+        }
+        if (ascii) {
+            m.testi = QString(totale, Qt::Uninitialized);
+            QChar *d = m.testi.data();
+            int posto = 0;
+            for (int k = 0; k < NumeroRuote; ++k) {
+                m.inizio[k] = posto;
+                for (char c : campi[k]) d[posto++] = QLatin1Char(c);
+            }
+        } else {
+            // Characters of more than one byte: each field goes over by itself.
+            for (int k = 0; k < NumeroRuote; ++k) {
+                const QString campo = QString::fromUtf8(campi[k].data(), campi[k].size());
+                m.inizio[k] = int(m.testi.size());
+                if (m.lunghezza[k] >= 0) m.lunghezza[k] = int(campo.size());
+                m.testi += campo;
+            }
+        }
+        const QString giorno = r.testoMostrato(0, data);
+        const int numero = numeroGiorno(giorno);
+        const int posto = int(m_estrazioni.size());
+        if (numero >= 0)
+            m_giorni.emplace(numero, posto);
+        else
+            m_altreDate.insert(giorno, posto);
+        m_estrazioni.push_back(std::move(m));
+        return true;
+    }, errore);
+    if (!ok) {
+        m_giorni.clear();
+        m_altreDate.clear();
+        m_estrazioni.clear();
+        return false;
+    }
+    m_letta = true;
+    return true;
+}
+
+const TabellaEstrazioni::Memorizzata *TabellaEstrazioni::trova(const QString &data) const
+{
+    const int numero = numeroGiorno(data);
+    if (numero >= 0) {
+        const auto i = m_giorni.find(numero);
+        return i == m_giorni.end() ? nullptr : &m_estrazioni[size_t(i->second)];
+    }
+    const auto i = m_altreDate.constFind(data);
+    return i == m_altreDate.constEnd() ? nullptr : &m_estrazioni[size_t(*i)];
+}
+
+bool TabellaEstrazioni::cerca(const QString &data, std::optional<CampiArchivio> &campi, QString *errore)
 {
     campi.reset();
-    if (!m_letta) {
-        // "To" is a word of SQL: every column name goes in quotes.
-        QString sql = QStringLiteral("SELECT \"DataEstrazione\"");
-        for (const QString &c : CampiRuote) sql += QStringLiteral(", \"") + c + QLatin1Char('"');
-        sql += QStringLiteral(" FROM \"EstrazioniLotto\"");
-        const bool ok = m_db.query(sql, {}, [&](const QSqlQuery &q) {
-            CampiArchivio c;
-            for (int k = 0; k < NumeroRuote; ++k) {
-                const QVariant v = q.value(k + 1);
-                if (!v.isNull()) c[k] = v.toString();
-            }
-            m_estrazioni.insert(q.value(0).toString(), std::move(c));
-            return true;
-        }, errore);
-        if (!ok) return false;
-        m_letta = true;
+    if (!leggi(errore)) return false;
+    if (const Memorizzata *m = trova(data)) {
+        campi.emplace();
+        for (int k = 0; k < NumeroRuote; ++k)
+            if (m->lunghezza[k] >= 0) (*campi)[k] = m->campo(k).toString();
     }
-    const auto trovata = m_estrazioni.constFind(data);
-    if (trovata != m_estrazioni.constEnd()) campi = *trovata;
+    return true;
+}
+
+bool TabellaEstrazioni::confronta(const QString &data, const std::array<QString, NumeroRuote> &ruote,
+                                  std::optional<std::array<bool, NumeroRuote>> &uguali, QString *errore)
+{
+    uguali.reset();
+    if (!leggi(errore)) return false;
+    if (const Memorizzata *m = trova(data)) {
+        uguali.emplace();
+        for (int k = 0; k < NumeroRuote; ++k) (*uguali)[k] = m->lunghezza[k] >= 0 && m->campo(k) == ruote[k];
+    }
     return true;
 }
 
@@ -96,12 +194,12 @@ RisultatoControllo controllaAggiornamenti(const std::vector<RigaPubblicata> &rig
             ++r.scartate;
             continue;
         }
-        std::optional<CampiArchivio> campi;
-        if (!archivio.cerca(rp.data, campi, &r.errore)) {
+        std::optional<std::array<bool, NumeroRuote>> uguaglianze;
+        if (!archivio.confronta(rp.data, rp.ruote, uguaglianze, &r.errore)) {
             r.fallito = true;
             return r;
         }
-        if (!campi) {
+        if (!uguaglianze) {
             esito.stato = StatoRiga::Mancante;
             r.messaggi << QStringLiteral("Manca estrazione del: ") + rp.data;
             ++r.mancanti;
@@ -110,7 +208,7 @@ RisultatoControllo controllaAggiornamenti(const std::vector<RigaPubblicata> &rig
         int uguali = 0;
         for (int k = 0; k < NumeroRuote; ++k) {
             // Compared as texts: the same numbers with other separators differ.
-            esito.ruotaUguale[k] = (*campi)[k].has_value() && *(*campi)[k] == rp.ruote[k];
+            esito.ruotaUguale[k] = (*uguaglianze)[k];
             if (esito.ruotaUguale[k]) ++uguali;
         }
         if (uguali < NumeroRuote) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class Database;
@@ -25,6 +26,11 @@ public:
     // Sets `campi` to the stored fields, or to nullopt when no draw has that date.
     // False when the lookup itself fails (errore says why).
     virtual bool cerca(const QString &data, std::optional<CampiArchivio> &campi, QString *errore) = 0;
+    // Compares the stored draw of that date with these wheel texts, character for character:
+    // `uguali` gets, wheel by wheel, whether the stored field equals the text (a field with no
+    // value never does), or nullopt when no draw has that date. False when the lookup fails.
+    virtual bool confronta(const QString &data, const std::array<QString, NumeroRuote> &ruote,
+                           std::optional<std::array<bool, NumeroRuote>> &uguali, QString *errore);
 };
 
 // The archive table EstrazioniLotto, read whole at the first lookup: the check writes nothing,
@@ -34,11 +40,29 @@ class TabellaEstrazioni : public ArchivioDaConfrontare
 public:
     explicit TabellaEstrazioni(Database &db);
     bool cerca(const QString &data, std::optional<CampiArchivio> &campi, QString *errore) override;
+    bool confronta(const QString &data, const std::array<QString, NumeroRuote> &ruote,
+                   std::optional<std::array<bool, NumeroRuote>> &uguali, QString *errore) override;
 
 private:
+    // One stored draw: its eleven fields one after the other in one text, each at its place
+    // (a field with no value has length -1). One text a draw, not eleven, is most of the speed
+    // of the check of a whole archive.
+    struct Memorizzata
+    {
+        QString testi;
+        std::array<int, NumeroRuote> inizio{}, lunghezza{};
+        QStringView campo(int k) const { return QStringView(testi).mid(inizio[k], lunghezza[k]); }
+    };
+    bool leggi(QString *errore);
+    const Memorizzata *trova(const QString &data) const;
+
     Database &m_db;
     bool m_letta = false;
-    QHash<QString, CampiArchivio> m_estrazioni;
+    // Where each date's draw is in m_estrazioni: a date written DD/MM/YYYY by its number
+    // YYYYMMDD, any other text by itself.
+    std::unordered_map<int, int> m_giorni;
+    QHash<QString, int> m_altreDate;
+    std::vector<Memorizzata> m_estrazioni;
 };
 
 // The field names of the wheels in the archive table, Bari .. Nazionale.

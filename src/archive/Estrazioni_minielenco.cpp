@@ -6,25 +6,21 @@
 #include "platform/Guida.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/CommutaSelezione.h"
+#include "ui/Disposizione.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-
-namespace {
-constexpr int Twip = 15;
-constexpr int Larghezza = 2670 / Twip, Altezza = 4050 / Twip;
-}
 
 Estrazioni_minielenco::Estrazioni_minielenco(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Estrazioni_minielenco"));
     setWindowTitle(QStringLiteral("Mini elenco"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Larghezza, Altezza);
+    // The design, in twips: the three search buttons and the index and date at the top, the bar
+    // across, the draw, the progressives and the reset button at the foot.
+    setFixedSize(px(2670), px(4050));
 
-    hs1 = new BarraEstrazione(this);
-    hs1->setObjectName(QStringLiteral("hs1"));
-    hs1->setGeometry(2, 42, Larghezza - 4, 16);
+    hs1 = posa(new BarraEstrazione, this, "hs1", 30, 630, 2610, 240);
     hs1->setFonteData(FonteData::Diretta);
     hs1->setSegueMassimo(true);
     hs1->setScrittoreEtichetta([this](int v) {
@@ -33,52 +29,32 @@ Estrazioni_minielenco::Estrazioni_minielenco(QWidget *parent) : QWidget(parent)
     });
     hs1->setPassiFinestra([this](int v) { mostraEstrazione(v); });
 
-    Command42_1 = new CercaEstrazionePerData(hs1, RicercaData::ConTitolo, this);
-    Command42_1->setObjectName(QStringLiteral("Command42(1)"));
+    Command42_1 = posa(new CercaEstrazionePerData(hs1, RicercaData::ConTitolo), this, "Command42(1)", 30, 60, 330, 330);
     Command42_1->setToolTip(QStringLiteral("Cerca estrazione per data"));
-    Command42_1->setGeometry(2, 4, 22, 22);
-    Command42_0 = new CercaEstrazionePerIndice(hs1, 1, this);
-    Command42_0->setObjectName(QStringLiteral("Command42(0)"));
+    Command42_0 = posa(new CercaEstrazionePerIndice(hs1, 1), this, "Command42(0)", 390, 60, 330, 330);
     Command42_0->setToolTip(QStringLiteral("Ricerca per numero indice"));
-    Command42_0->setGeometry(26, 4, 22, 22);
-    Command56 = new VaiUltimaEstrazione(hs1, this);
-    Command56->setObjectName(QStringLiteral("Command56"));
+    Command56 = posa(new VaiUltimaEstrazione(hs1), this, "Command56", 750, 60, 330, 330);
     Command56->setToolTip(QStringLiteral("Ultima estrazione"));
-    Command56->setGeometry(50, 4, 22, 22);
 
-    auto etichetta = [this](const char *nome, int x, int y, int w, int h) {
-        auto *l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(nome));
-        l->setGeometry(x, y, w, h);
-        return l;
-    };
-    Label2 = etichetta("Label2", 80, 2, Larghezza - 84, 18);
-    Label1 = etichetta("Label1", 80, 20, Larghezza - 84, 18);
+    Label2 = etichetta(this, "Label2", QString(), 1200, 30, 1410, 270);
+    Label1 = etichetta(this, "Label1", QString(), 1200, 300, 1410, 270);
     for (QLabel *l : {Label2, Label1}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label3 = etichetta("Label3", 4, Altezza - 22, Larghezza - 34, 20);
+    Label3 = etichetta(this, "Label3", QString(), 60, 3720, 2160, 300);
 
-    Fg3 = new Grid(this);
-    Fg3->setObjectName(QStringLiteral("Fg3"));
-    Fg3->setGeometry(2, 60, Larghezza - 4, Altezza - 84);
-    Fg3->setFontSize(8);
-    Fg3->setRowHeightMin(15 * Twip);
+    // Twelve rows of 225 twips in view without scroll bars; six columns in the narrow window, the
+    // codes and five numbers of two digits, the last reaching the grid's edge.
+    Fg3 = griglia(this, "Fg3", 30, 900, 2610, 2790, 12, 6, 1, 1,
+                  QStringLiteral("Ruota| N1 | N2 | N3 | N4 | N5 "));
+    Fg3->setRowHeightMin(225);
     Fg3->setScrollBars(GridScrollBars::None);
-    Fg3->setFormatString(QStringLiteral("Ruota| N1 | N2 | N3 | N4 | N5 "));
-    Fg3->setFixedRows(1);
-    Fg3->setFixedCols(1);
-    Fg3->setRows(12);
     Fg3->setExtendLastCol(true);
-    for (int r = 0; r < 12; ++r) Fg3->setRowHeight(r, 15 * Twip);
-    // Six columns in the narrow window: the codes and five numbers of two digits.
-    Fg3->setColWidth(0, 38 * Twip);
-    for (int c = 1; c <= 5; ++c) Fg3->setColWidth(c, 26 * Twip);
+    for (int r = 0; r < 12; ++r) Fg3->setRowHeight(r, 225);
+    Fg3->setColWidth(0, 570);
+    for (int c = 1; c <= 5; ++c) Fg3->setColWidth(c, 390);
     connect(Fg3, &Grid::clicked, this, &Estrazioni_minielenco::Fg3_Click);
 
-    Command81 = new QPushButton(this);
-    Command81->setObjectName(QStringLiteral("Command81"));
-    Command81->setToolTip(QStringLiteral("Resetta colorazione"));
-    Command81->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    Command81->setGeometry(Larghezza - 26, Altezza - 24, 22, 22);
+    Command81 = figura(this, "Command81", QStyle::SP_DialogResetButton, QStringLiteral("Resetta colorazione"),
+                       2280, 3690, 330, 330);
     connect(Command81, &QPushButton::clicked, this, &Estrazioni_minielenco::Command81_Click);
 
     Guida::installa(this, 410);

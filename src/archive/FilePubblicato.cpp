@@ -68,13 +68,25 @@ bool primaRigaValida(const QString &testo)
     return primo.size() == LunghezzaRigaPubblicata && primo.endsWith(QLatin1String("pr"));
 }
 
+// The date of a text of the form "DD/MM/YYYY" (digits checked), read digit by digit: every line of
+// an update passes here, and parsing a date text costs more than the rest of the line's check.
+static QDate dataDelTesto(const QString &testo)
+{
+    const auto numero = [&](int da, int cifre) {
+        int n = 0;
+        for (int i = da; i < da + cifre; ++i) n = n * 10 + (testo[i].unicode() - '0');
+        return n;
+    };
+    return QDate(numero(6, 4), numero(3, 2), numero(0, 2));
+}
+
 bool dataValida(const QString &testo)
 {
     if (testo.size() != 10 || testo[2] != QLatin1Char('/') || testo[5] != QLatin1Char('/'))
         return false;
     for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
         if (testo[i] < QLatin1Char('0') || testo[i] > QLatin1Char('9')) return false;
-    return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy")).isValid();
+    return dataDelTesto(testo).isValid();
 }
 
 bool dataNelPeriodo(const QDate &data, const QDate &oggi)
@@ -131,7 +143,7 @@ ValidazioneRiga validaRiga(const RigaPubblicata &riga, const QDate &oggi)
         v.motivo = ValidazioneRiga::DataErrata;
         return v;
     }
-    if (!dataNelPeriodo(QDate::fromString(riga.data, QStringLiteral("dd/MM/yyyy")), oggi)) {
+    if (!dataNelPeriodo(dataDelTesto(riga.data), oggi)) {
         v.motivo = ValidazioneRiga::DataFuoriPeriodo;
         return v;
     }

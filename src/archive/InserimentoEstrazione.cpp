@@ -50,8 +50,12 @@ Caselle caselleDaTesto(const QString &testo)
         }
         if (cifre.isEmpty()) continue;
         if (trovati < NumeroCaselle) {
-            // A long run (a phone number, say) is no lotto number: its box stays empty.
-            const int n = cifre.size() > 4 ? 9999 : cifre.toInt();
+            // A run keeps its value whatever its leading zeros ("00012" is 12); a long run (a phone
+            // number, say) is no lotto number: its box stays empty.
+            qsizetype zeri = 0;
+            while (zeri < cifre.size() && cifre[zeri] == u'0') ++zeri;
+            const QStringView significative = QStringView(cifre).mid(zeri);
+            const int n = significative.size() > 4 ? 9999 : significative.toInt();
             caselle[trovati] = filtraCasella(formatta(n, QStringLiteral("00")));
         }
         ++trovati;

@@ -9,11 +9,14 @@
 #include "core/Formato.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"
+#include "platform/Database.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/Guida.h"
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
+#include "ui/Disposizione.h"
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,71 +29,31 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
-#include <QToolButton>
 
 namespace {
 
-constexpr int Twip = 15;   // twips to a pixel
-constexpr int LarghezzaFinestra = 15915 / Twip, AltezzaFinestra = 7380 / Twip;
+// The window's client area, in twips; every place below is in twips too.
+constexpr int Larghezza = 15915, Altezza = 7380;
 const QString FormatoData = QStringLiteral("dd/MM/yyyy");
 
-template <class W>
-W *crea(QWidget *padre, const QString &nome, int x, int y, int w, int h)
+// A button with the face colour its role gives it.
+QPushButton *pulsanteColorato(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l,
+                              int a, Colore faccia)
 {
-    W *c = new W(padre);
-    c->setObjectName(nome);
-    c->setGeometry(x, y, w, h);
-    return c;
-}
-
-QLabel *etichetta(QWidget *padre, const QString &nome, const QString &testo, int x, int y, int w,
-                  int h)
-{
-    QLabel *l = crea<QLabel>(padre, nome, x, y, w, h);
-    l->setText(testo);
-    return l;
-}
-
-QPushButton *pulsante(QWidget *padre, const QString &nome, const QString &testo, int x, int y,
-                      int w, int h, Colore sfondo = 0)
-{
-    QPushButton *b = crea<QPushButton>(padre, nome, x, y, w, h);
-    b->setText(testo);
-    if (sfondo) {
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, qcolore(sfondo));
-        b->setPalette(p);
-        b->setAutoFillBackground(true);
-    }
+    QPushButton *b = pulsante(padre, nome, testo, x, y, l, a);
+    coloraWidget(b, faccia, Nero);
     return b;
 }
 
-QToolButton *pulsanteGuida(QWidget *padre, const QString &nome, int x, int y, Colore sfondo = 0)
+QPushButton *guida(QWidget *padre, const char *nome, int x, int y)
 {
-    QToolButton *b = crea<QToolButton>(padre, nome, x, y, 24, 24);
-    b->setText(QStringLiteral("?"));
-    b->setToolTip(QStringLiteral("Help in linea"));
-    if (sfondo) {
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, qcolore(sfondo));
-        b->setPalette(p);
-        b->setAutoFillBackground(true);
-    }
-    return b;
-}
-
-void colori(QWidget *w, Colore testo, Colore sfondo = 0)
-{
-    if (sfondo)
-        coloraWidget(w, sfondo, testo);
-    else
-        coloraTesto(w, testo);
+    return figura(padre, nome, QStyle::SP_MessageBoxQuestion, QStringLiteral("Help in linea"), x, y);
 }
 
 // A label that shows a value in a light yellow box, as the draw's index and date are shown.
 void riquadro(QLabel *l, Colore testo)
 {
-    colori(l, testo, RGB(255, 255, 192));
+    coloraWidget(l, RGB(255, 255, 192), testo);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setAlignment(Qt::AlignCenter);
@@ -110,23 +73,19 @@ archivio::archivio(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("archivio"));
     setWindowTitle(QStringLiteral("Gestione archivio DB"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(LarghezzaFinestra, AltezzaFinestra);
-    setMinimumSize(LarghezzaFinestra, AltezzaFinestra);
+    // The design size is the least: maximized, the window shows what lies below it.
+    resize(px(Larghezza), px(Altezza));
+    setMinimumSize(px(Larghezza), px(Altezza));
 
-    SSTab1 = crea<QTabWidget>(this, QStringLiteral("SSTab1"), 0, 0, LarghezzaFinestra, AltezzaFinestra);
-    const QString pagine[] = {QStringLiteral("&Gestione estrazioni"), QStringLiteral("Elenco estrazioni"),
-                              QStringLiteral("Salvataggi"), QStringLiteral("Aggiornamenti")};
-    QWidget *pagina[4];
-    for (int i = 0; i < 4; ++i) {
-        pagina[i] = new QWidget;
-        SSTab1->addTab(pagina[i], pagine[i]);
-    }
-    creaPaginaGestione(pagina[0]);
-    creaPaginaElenco(pagina[1]);
-    creaPaginaSalvataggi(pagina[2]);
-    creaPaginaAggiornamenti(pagina[3]);
+    SSTab1 = schede(this, "SSTab1", 0, 0, Larghezza, Altezza,
+                    {QStringLiteral("&Gestione estrazioni"), QStringLiteral("Elenco estrazioni"),
+                     QStringLiteral("Salvataggi"), QStringLiteral("Aggiornamenti")});
+    creaPaginaGestione(pagina(SSTab1, 0));
+    creaPaginaElenco(pagina(SSTab1, 1));
+    creaPaginaSalvataggi(pagina(SSTab1, 2));
+    creaPaginaAggiornamenti(pagina(SSTab1, 3));
     // Below the pages: only a maximized window shows it.
-    Command26 = pulsante(this, QStringLiteral("Command26"), QStringLiteral("Command26"), 8, AltezzaFinestra + 8, 100, 26);
+    Command26 = pulsante(this, "Command26", QStringLiteral("Command26"), 120, Altezza + 120, 1500, 390);
     connect(Command26, &QPushButton::clicked, this, &archivio::Command26_Click);
 
     Guida::installa(this, 320);
@@ -136,17 +95,17 @@ archivio::archivio(QWidget *parent) : QWidget(parent)
 archivio::~archivio() = default;
 
 // ---------------------------------------------------------------------------------------------
-// Layout
+// Layout, in twips from the top left of each page
 
 void archivio::creaPaginaGestione(QWidget *p)
 {
-    Label6 = etichetta(p, QStringLiteral("Label6"), QStringLiteral("Indirizzo Internet"), 8, 8, 100, 20);
-    Label5 = etichetta(p, QStringLiteral("Label5"), QString(), 110, 8, 420, 20);
+    Label6 = etichetta(p, "Label6", QStringLiteral("Indirizzo Internet"), 120, 120, 1500, 300);
+    Label5 = etichetta(p, "Label5", QString(), 1650, 120, 6300, 300);
     riquadro(Label5, BluPuro);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // The draw bar and its buttons, the shown draw and the summary.
-    HScrestrazione = crea<BarraEstrazione>(p, QStringLiteral("HScrestrazione"), 8, 38, 230, 20);
+    HScrestrazione = posa(new BarraEstrazione, p, "HScrestrazione", 120, 570, 3450, 300);
     HScrestrazione->setFonteData(FonteData::Diretta);
     HScrestrazione->setVariabile(&IndiceCorrente);
     HScrestrazione->setScrittoreEtichetta([this](int v) {
@@ -155,53 +114,45 @@ void archivio::creaPaginaGestione(QWidget *p)
     });
     HScrestrazione->setPassiFinestra([this](int) { MostraEstrazione(); });
 
-    Command59 = new CercaEstrazionePerData(HScrestrazione, RicercaData::ConTitolo, p);
-    Command59->setObjectName(QStringLiteral("Command59"));
-    Command59->setGeometry(244, 36, 24, 24);
+    Command59 = posa(new CercaEstrazionePerData(HScrestrazione, RicercaData::ConTitolo), p, "Command59",
+                     3660, 540, 360, 360);
     Command59->setToolTip(QStringLiteral("Ricerca per data"));
-    Command42_1 = new CercaEstrazionePerIndice(HScrestrazione, 20, p);
-    Command42_1->setObjectName(QStringLiteral("Command42(1)"));
-    Command42_1->setGeometry(270, 36, 24, 24);
+    Command42_1 = posa(new CercaEstrazionePerIndice(HScrestrazione, 20), p, "Command42(1)", 4050, 540, 360, 360);
     Command42_1->setToolTip(QStringLiteral("Ricerca per numero indice"));
-    Command4 = new VaiUltimaEstrazione(HScrestrazione, p);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setGeometry(296, 36, 24, 24);
+    Command4 = posa(new VaiUltimaEstrazione(HScrestrazione), p, "Command4", 4440, 540, 360, 360);
     Command4->setToolTip(QStringLiteral("Vai ultima estrazione"));
 
-    pAN_DC = etichetta(p, QStringLiteral("pAN_DC"), QString(), 330, 37, 60, 22);
+    pAN_DC = etichetta(p, "pAN_DC", QString(), 4950, 555, 900, 330);
     riquadro(pAN_DC, RossoPuro);
     pAN_DC->setCursor(Qt::PointingHandCursor);
     pAN_DC->installEventFilter(this);
-    LBLESTRAZIONE = etichetta(p, QStringLiteral("LBLESTRAZIONE"), QString(), 394, 37, 90, 22);
+    LBLESTRAZIONE = etichetta(p, "LBLESTRAZIONE", QString(), 5910, 555, 1350, 330);
     riquadro(LBLESTRAZIONE, RossoPuro);
-    Command6 = pulsante(p, QStringLiteral("Command6"), QString(), 490, 36, 24, 24);
-    Command6->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-    Command6->setToolTip(QStringLiteral("Imposta data"));
-    CmDHelp = pulsanteGuida(p, QStringLiteral("CmDHelp"), 518, 36);
+    Command6 = figura(p, "Command6", QStyle::SP_ArrowRight, QStringLiteral("Imposta data"), 7350, 540, 360, 360);
+    CmDHelp = guida(p, "CmDHelp", 7770, 540);
 
-    Label10 = etichetta(p, QStringLiteral("Label10"), QStringLiteral("Dati aggiornati al"), 560, 38, 110, 20);
-    LBLAGGIORNATO = etichetta(p, QStringLiteral("LBLAGGIORNATO"), QString(), 672, 38, 80, 20);
-    Label1 = etichetta(p, QStringLiteral("Label1"), QStringLiteral("Num estraz"), 780, 38, 70, 20);
-    colori(Label1, BluPuro);
-    Label2 = etichetta(p, QStringLiteral("Label2"), QString(), 852, 38, 60, 20);
+    Label10 = etichetta(p, "Label10", QStringLiteral("Dati aggiornati al"), 8400, 570, 1650, 300);
+    LBLAGGIORNATO = etichetta(p, "LBLAGGIORNATO", QString(), 10080, 570, 1200, 300);
+    Label1 = etichetta(p, "Label1", QStringLiteral("Num estraz"), 11700, 570, 1050, 300);
+    coloraTesto(Label1, BluPuro);
+    Label2 = etichetta(p, "Label2", QString(), 12780, 570, 900, 300);
 
     // The 55 entry boxes, one row of five per wheel.
-    const int sinistra = 8, alto = 72, passo = 26;
+    constexpr int sinistra = 120, alto = 1080, passo = 390;
     for (int r = 0; r < 11; ++r) {
-        QLabel *l = etichetta(p, QString(), r < 10 ? SigleRuote[r] : QStringLiteral("NAZ"),
-                              sinistra, alto + r * passo, 34, 22);
+        const QByteArray nome = r < 10 ? "label_r(" + QByteArray::number(r + 1) + ')' : QByteArray("Label11");
+        QLabel *l = etichetta(p, nome.constData(), r < 10 ? SigleRuote[r] : QStringLiteral("NAZ"), sinistra,
+                              alto + r * passo, 510, 330);
         l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-        if (r < 10) {
-            l->setObjectName(QStringLiteral("label_r(%1)").arg(r + 1));
+        if (r < 10)
             label_r[r + 1] = l;
-        } else {
-            l->setObjectName(QStringLiteral("Label11"));
+        else
             Label11 = l;
-        }
         for (int q = 0; q < 5; ++q) {
             const int i = r * 5 + q + 1;
-            QLineEdit *e = crea<QLineEdit>(p, QStringLiteral("txtin(%1)").arg(i),
-                                           sinistra + 36 + q * 34, alto + r * passo, 30, 22);
+            const QByteArray casella = "txtin(" + QByteArray::number(i) + ')';
+            QLineEdit *e = posa(new QLineEdit, p, casella.constData(), sinistra + 540 + q * 510,
+                                alto + r * passo, 450, 330);
             e->setMaxLength(2);
             e->setAlignment(Qt::AlignCenter);
             e->installEventFilter(this);
@@ -209,65 +160,61 @@ void archivio::creaPaginaGestione(QWidget *p)
             txtin[i] = e;
         }
     }
-    Label7 = etichetta(p, QStringLiteral("Label7"),
+    Label7 = etichetta(p, "Label7",
                        QStringLiteral("Attenzione: la data considerata è quella del calendario e "
                                       "riportata anche nella casella Data selezionata"),
-                       sinistra, alto + 11 * passo + 4, 216, 68);
+                       sinistra, alto + 11 * passo + 60, 3240, 1020);
     Label7->setWordWrap(true);
-    colori(Label7, RossoPuro);
+    coloraTesto(Label7, RossoPuro);
 
     // Middle: progressives, the entry buttons, the date of a new draw.
-    const int centro = 232;
-    Label17 = etichetta(p, QStringLiteral("Label17"), QStringLiteral("Mensile"), centro, 72, 50, 20);
-    LabelPM = etichetta(p, QStringLiteral("LabelPM"), QString(), centro + 52, 72, 40, 20);
-    colori(LabelPM, BluPuro);
-    Label18 = etichetta(p, QStringLiteral("Label18"), QStringLiteral("Annuale"), centro + 100, 72, 50, 20);
-    LabelPA = etichetta(p, QStringLiteral("LabelPA"), QString(), centro + 152, 72, 40, 20);
-    colori(LabelPA, RGB(0, 128, 0));
-    Command5 = pulsante(p, QStringLiteral("Command5"), QStringLiteral("COLLEGA AL SITO"), centro, 98,
-                        205, 26, RGB(255, 255, 128));
-    Command1 = pulsante(p, QStringLiteral("Command1"), QStringLiteral("AZZERA GRID "), centro, 128,
-                        205, 26, RGB(255, 192, 192));
-    Command12 = pulsante(p, QStringLiteral("Command12"), QStringLiteral("INCOLLA ESTRAZIONE"), centro,
-                         158, 205, 26, RGB(255, 255, 192));
-    Label4 = etichetta(p, QStringLiteral("Label4"), QStringLiteral("Data selezionata"), centro, 192, 104, 22);
-    Text1 = crea<QLineEdit>(p, QStringLiteral("Text1"), centro + 104, 192, 74, 22);
+    constexpr int centro = 3480, largo = 3075;
+    Label17 = etichetta(p, "Label17", QStringLiteral("Mensile"), centro, 1080, 750, 300);
+    LabelPM = etichetta(p, "LabelPM", QString(), centro + 780, 1080, 600, 300);
+    coloraTesto(LabelPM, BluPuro);
+    Label18 = etichetta(p, "Label18", QStringLiteral("Annuale"), centro + 1500, 1080, 750, 300);
+    LabelPA = etichetta(p, "LabelPA", QString(), centro + 2280, 1080, 600, 300);
+    coloraTesto(LabelPA, RGB(0, 128, 0));
+    Command5 = pulsanteColorato(p, "Command5", QStringLiteral("COLLEGA AL SITO"), centro, 1470, largo, 390,
+                                RGB(255, 255, 128));
+    Command1 = pulsanteColorato(p, "Command1", QStringLiteral("AZZERA GRID "), centro, 1920, largo, 390,
+                                RGB(255, 192, 192));
+    Command12 = pulsanteColorato(p, "Command12", QStringLiteral("INCOLLA ESTRAZIONE"), centro, 2370, largo, 390,
+                                 RGB(255, 255, 192));
+    Label4 = etichetta(p, "Label4", QStringLiteral("Data selezionata"), centro, 2880, 1560, 330);
+    Text1 = posa(new QLineEdit, p, "Text1", centro + 1560, 2880, 1110, 330);
     Text1->setAlignment(Qt::AlignCenter);
-    colori(Text1, RossoPuro);
-    Command9 = pulsante(p, QStringLiteral("Command9"), QString(), centro + 180, 191, 24, 24);
-    Command9->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    Command9->setToolTip(QStringLiteral("Imposta data odierna"));
-    MonthView1 = crea<QCalendarWidget>(p, QStringLiteral("MonthView1"), centro, 220, 205, 170);
+    coloraTesto(Text1, RossoPuro);
+    Command9 = figura(p, "Command9", QStyle::SP_BrowserReload, QStringLiteral("Imposta data odierna"),
+                      centro + 2700, 2865, 360, 360);
+    MonthView1 = posa(new QCalendarWidget, p, "MonthView1", centro, 3300, largo, 2550);
     MonthView1->setGridVisible(true);
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthView1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     MonthView1->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    Command8 = pulsante(p, QStringLiteral("Command8"), QStringLiteral("SALVA ESTRAZIONE"), centro, 398,
-                        205, 30, RGB(255, 192, 128));
+    Command8 = pulsanteColorato(p, "Command8", QStringLiteral("SALVA ESTRAZIONE"), centro, 5970, largo, 450,
+                                RGB(255, 192, 128));
 
     // Right: the calendar of draw days and the buttons that change the shown draw.
-    const int destra = 448;
-    Check2 = crea<QCheckBox>(p, QStringLiteral("Check2"), destra + 300, 70, 160, 22);
-    Check2->setText(QStringLiteral("Sigla giorno settimana"));
-    Combo1 = crea<QComboBox>(p, QStringLiteral("Combo1"), destra + 470, 70, 80, 22);
+    constexpr int destra = 6720;
+    Check2 = casella(p, "Check2", QStringLiteral("Sigla giorno settimana"), destra + 4500, 1050, false, 2400, 330);
+    Combo1 = elenco(p, "Combo1", destra + 7050, 1050, 1200, 330);
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Fg1 = crea<Grid>(p, QStringLiteral("Fg1"), destra, 96, 600, 240);
-    Fg1->setFixedRows(1);
-    Fg1->setFixedCols(1);
+    Fg1 = griglia(p, "Fg1", destra, 1440, 9000, 3600, 1, 3, 1, 1);
     Fg1->setScrollBars(GridScrollBars::None);
-    Label16 = etichetta(p, QStringLiteral("Label16"),
+    Label16 = etichetta(p, "Label16",
                         QStringLiteral("1=(D) Domenica  2=(L) Lunedì   3=(M) Martedì  4=(m) Mercoledì  "
                                        "5=(G) Giovedì  6=(V) Venerdì  7=(S) Sabato"),
-                        destra, 340, 600, 36);
+                        destra, 5100, 9000, 540);
     Label16->setWordWrap(true);
-    Command3 = pulsante(p, QStringLiteral("Command3"), QStringLiteral("MODIFICA ESTRAZIONE"), destra + 230,
-                        398, 180, 30, RGB(255, 255, 192));
-    Command2 = pulsante(p, QStringLiteral("Command2"), QStringLiteral("ELIMINA ESTRAZIONE"), destra + 420,
-                        398, 180, 30, RGB(255, 128, 128));
+    Command3 = pulsanteColorato(p, "Command3", QStringLiteral("MODIFICA ESTRAZIONE"), destra + 3450, 5970, 2700,
+                                450, RGB(255, 255, 192));
+    Command2 = pulsanteColorato(p, "Command2", QStringLiteral("ELIMINA ESTRAZIONE"), destra + 6300, 5970, 2700,
+                                450, RGB(255, 128, 128));
 
     connect(Command6, &QPushButton::clicked, this, &archivio::Command6_Click);
-    connect(CmDHelp, &QToolButton::clicked, this, &archivio::CmDHelp_Click);
+    connect(CmDHelp, &QPushButton::clicked, this, &archivio::CmDHelp_Click);
     connect(Command5, &QPushButton::clicked, this, &archivio::Command5_Click);
     connect(Command1, &QPushButton::clicked, this, &archivio::Command1_Click);
     connect(Command12, &QPushButton::clicked, this, &archivio::Command12_Click);
@@ -276,33 +223,37 @@ void archivio::creaPaginaGestione(QWidget *p)
     connect(Command8, &QPushButton::clicked, this, &archivio::Command8_Click);
     connect(Command3, &QPushButton::clicked, this, &archivio::Command3_Click);
     connect(Command2, &QPushButton::clicked, this, &archivio::Command2_Click);
-    connect(Combo1, &QComboBox::currentIndexChanged, this, &archivio::Combo1_Click);
+    // A year chosen from the list (clicked, or reached with the arrow keys) loads its calendar; a
+    // year typed in the box loads nothing by itself, Enter and leaving the box included (ticking
+    // "Sigla giorno settimana" then loads it). The box knows whether its text was typed: the list
+    // writing it, or a pick in the open list, clears that.
+    Combo1->setCompleter(nullptr);
+    Combo1->view()->installEventFilter(this);
+    Combo1->view()->viewport()->installEventFilter(this);
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        if (!Combo1->lineEdit()->isModified()) Combo1_Click();
+    });
     connect(Check2, &QCheckBox::clicked, this, &archivio::Check2_Click);
     connect(Fg1, &Grid::doubleClicked, this, &archivio::Fg1_DblClick);
 }
 
 void archivio::creaPaginaElenco(QWidget *p)
 {
-    auto piccolo = [&](const char *nome, QStyle::StandardPixmap immagine, const char *suggerimento, int x) {
-        QPushButton *b = pulsante(p, QString::fromLatin1(nome), QString(), x, 6, 26, 26);
-        b->setIcon(style()->standardIcon(immagine));
-        b->setToolTip(QString::fromUtf8(suggerimento));
-        return b;
-    };
-    Command11 = piccolo("Command11", QStyle::SP_DialogApplyButton, "Selezione estrazione", 8);
-    Command22 = pulsanteGuida(p, QStringLiteral("Command22"), 38, 7);
-    Command14 = piccolo("Command14", QStyle::SP_MediaSkipBackward, "Vai alla prima estrazione", 68);
-    Command13 = piccolo("Command13", QStyle::SP_MediaSkipForward, "Vai ultima estrazione", 98);
-    Label9 = etichetta(p, QStringLiteral("Label9"), QString(), LarghezzaFinestra - 110, 8, 100, 22);
+    Command11 = figura(p, "Command11", QStyle::SP_DialogApplyButton, QStringLiteral("Selezione estrazione"), 120,
+                       90, 390, 390);
+    Command22 = guida(p, "Command22", 570, 105);
+    Command14 = figura(p, "Command14", QStyle::SP_MediaSkipBackward, QStringLiteral("Vai alla prima estrazione"),
+                       1020, 90, 390, 390);
+    Command13 = figura(p, "Command13", QStyle::SP_MediaSkipForward, QStringLiteral("Vai ultima estrazione"), 1470,
+                       90, 390, 390);
+    Label9 = etichetta(p, "Label9", QString(), Larghezza - 1650, 120, 1500, 330);
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    colori(Label9, RossoPuro);
-    FgDB = crea<Grid>(p, QStringLiteral("FgDB"), 6, 38, LarghezzaFinestra - 16, AltezzaFinestra - 75);
-    FgDB->setFixedRows(1);
-    FgDB->setFixedCols(1);
+    coloraTesto(Label9, RossoPuro);
+    FgDB = griglia(p, "FgDB", 90, 570, Larghezza - 240, Altezza - 1125, 1, 13, 1, 1);
     FgDB->setScrollBars(GridScrollBars::Both);
 
     connect(Command11, &QPushButton::clicked, this, &archivio::Command11_Click);
-    connect(Command22, &QToolButton::clicked, this, &archivio::Command22_Click);
+    connect(Command22, &QPushButton::clicked, this, &archivio::Command22_Click);
     connect(Command14, &QPushButton::clicked, this, &archivio::Command14_Click);
     connect(Command13, &QPushButton::clicked, this, &archivio::Command13_Click);
     connect(FgDB, &Grid::clicked, this, &archivio::FgDB_Click);
@@ -310,41 +261,38 @@ void archivio::creaPaginaElenco(QWidget *p)
 
 void archivio::creaPaginaSalvataggi(QWidget *p)
 {
-    const int w = LarghezzaFinestra - 20;
-    Command23 = pulsanteGuida(p, QStringLiteral("Command23"), w - 20, 6);
-    Label8 = etichetta(p, QStringLiteral("Label8"),
+    constexpr int largo = Larghezza - 300;   // the page less its margins
+    Command23 = guida(p, "Command23", largo - 300, 90);
+    Label8 = etichetta(p, "Label8",
                        QStringLiteral("Attenzione: questi due formati non prevedono i dati della ruota "
                                       "nazionale. Vengono salvate le estrazioni delle 10 ruote classiche."),
-                       10, 36, w - 10, 22);
-    Command10 = pulsante(p, QStringLiteral("Command10"),
-                         QStringLiteral("SALVA IN FORMATO MORGALTI 3 (Dati.iii)"), 10, 70, 290, 30);
-    Label13 = etichetta(p, QStringLiteral("Label13"), QString(), 310, 74, 540, 22);
+                       150, 540, largo - 150, 330);
+    Command10 = pulsante(p, "Command10", QStringLiteral("SALVA IN FORMATO MORGALTI 3 (Dati.iii)"), 150, 1050,
+                         4350, 450);
+    Label13 = etichetta(p, "Label13", QString(), 4650, 1110, 8100, 330);
     Label13->setFrameShape(QFrame::Panel);
     Label13->setFrameShadow(QFrame::Sunken);
-    Command35 = pulsante(p, QStringLiteral("Command35"), QStringLiteral("RENDE PREDEFINITA"), 860, 70, 180, 30);
-    Command7 = pulsante(p, QStringLiteral("Command7"), QStringLiteral("SALVA IN FORMATO PANDICORI"), 10, 112,
-                        290, 30);
-    Label14 = etichetta(p, QStringLiteral("Label14"),
+    Command35 = pulsante(p, "Command35", QStringLiteral("RENDE PREDEFINITA"), 12900, 1050, 2700, 450);
+    Command7 = pulsante(p, "Command7", QStringLiteral("SALVA IN FORMATO PANDICORI"), 150, 1680, 4350, 450);
+    Label14 = etichetta(p, "Label14",
                         QStringLiteral("Attenzione, questo file deve essere obbligatoriamente salvato "
                                        "nella cartella C:/Mrgt3/ ....."),
-                        310, 116, 730, 22);
-    Command34 = pulsante(p, QStringLiteral("Command34"), QStringLiteral("SALVA NAZIONALE FORMATO TESTO"), 10,
-                         154, 290, 30);
-    Label15 = etichetta(p, QStringLiteral("Label15"), QStringLiteral("Indirizzo Internet"), 10, 214, 120, 22);
-    Command16 = pulsante(p, QStringLiteral("Command16"), QString(), 134, 212, 26, 26);
-    Command16->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    Command16->setToolTip(QStringLiteral("Incolla contenuto appunti"));
-    Text2 = crea<QLineEdit>(p, QStringLiteral("Text2"), 10, 242, w - 10, 24);
+                        4650, 1740, 10950, 330);
+    Command34 = pulsante(p, "Command34", QStringLiteral("SALVA NAZIONALE FORMATO TESTO"), 150, 2310, 4350, 450);
+    Label15 = etichetta(p, "Label15", QStringLiteral("Indirizzo Internet"), 150, 3210, 1800, 330);
+    Command16 = figura(p, "Command16", QStyle::SP_FileDialogDetailedView,
+                       QStringLiteral("Incolla contenuto appunti"), 2010, 3180, 390, 390);
+    Text2 = posa(new QLineEdit, p, "Text2", 150, 3630, largo - 150, 360);
     Text2->installEventFilter(this);
-    Label12 = etichetta(p, QStringLiteral("Label12"),
+    Label12 = etichetta(p, "Label12",
                         QStringLiteral("Per modificare l'indirizzo internet predefinito, copiare "
                                        "l'indirizzo desiderato ed incollarlo in questa casella dopodichè "
                                        "usare il pulsante RENDE PREDEFINITO"),
-                        10, 274, 840, 40);
+                        150, 4110, 12600, 600);
     Label12->setWordWrap(true);
-    Command15 = pulsante(p, QStringLiteral("Command15"), QStringLiteral("RENDE PREDEFINITO"), 860, 276, 180, 30);
+    Command15 = pulsante(p, "Command15", QStringLiteral("RENDE PREDEFINITO"), 12900, 4140, 2700, 450);
 
-    connect(Command23, &QToolButton::clicked, this, &archivio::Command23_Click);
+    connect(Command23, &QPushButton::clicked, this, &archivio::Command23_Click);
     connect(Command10, &QPushButton::clicked, this, &archivio::Command10_Click);
     connect(Command35, &QPushButton::clicked, this, &archivio::Command35_Click);
     connect(Command7, &QPushButton::clicked, this, &archivio::Command7_Click);
@@ -355,63 +303,61 @@ void archivio::creaPaginaSalvataggi(QWidget *p)
 
 void archivio::creaPaginaAggiornamenti(QWidget *p)
 {
-    const int w = LarghezzaFinestra - 12;
-    Command25 = pulsanteGuida(p, QStringLiteral("Command25"), 8, 4, RGB(255, 255, 192));
-    Label19 = etichetta(p, QStringLiteral("Label19"), QStringLiteral("Elenco estrazioni mancanti"), 8, 30, 300, 20);
-    Command18 = pulsante(p, QStringLiteral("Command18"), QStringLiteral("CONTROLLO AGGIORNAMENTI"), w - 230, 6,
-                         226, 36, RGB(255, 255, 128));
-    FgImporta = crea<Grid>(p, QStringLiteral("FgImporta"), 8, 50, w - 8, 200);
-    FgImporta->setFormatString(QStringLiteral("|Data    estraz   |Bari|Cagliari|Firenze|Genova|Milano|"
-                                              "Napoli|Palermo|Roma|Torino|Venezia|Nazionale"));
-    FgImporta->setFixedRows(1);
-    FgImporta->setFixedCols(1);
-    FgImporta->setRows(50);
+    constexpr int largo = Larghezza - 180;   // the page less its margins
+    Command25 = guida(p, "Command25", 120, 60);
+    coloraWidget(Command25, RGB(255, 255, 192), Nero);
+    Label19 = etichetta(p, "Label19", QStringLiteral("Elenco estrazioni mancanti"), 120, 450, 4500, 300);
+    Command18 = pulsanteColorato(p, "Command18", QStringLiteral("CONTROLLO AGGIORNAMENTI"), largo - 3450, 90, 3390,
+                                 540, RGB(255, 255, 128));
+    FgImporta = griglia(p, "FgImporta", 120, 750, largo - 120, 3000, 50, 13, 1, 1,
+                        QStringLiteral("|Data    estraz   |Bari|Cagliari|Firenze|Genova|Milano|Napoli|Palermo|"
+                                       "Roma|Torino|Venezia|Nazionale"));
 
-    Label24 = etichetta(p, QStringLiteral("Label24"),
+    Label24 = etichetta(p, "Label24",
                         QStringLiteral("Lo sfondo arancione nella colonna della data identifica le "
                                        "estrazioni da importare"),
-                        8, 254, 420, 34);
-    colori(Label24, Nero, RGB(255, 192, 128));
-    Label25 = etichetta(p, QStringLiteral("Label25"),
+                        120, 3810, 6300, 510);
+    coloraWidget(Label24, RGB(255, 192, 128), Nero);
+    Label25 = etichetta(p, "Label25",
                         QStringLiteral("La data in rosso e lo sfondo di una ruota bianco identifica una "
                                        "estrazione  con errori in quella ruota"),
-                        436, 254, w - 436, 34);
-    colori(Label25, RossoPuro, Bianco);
+                        6540, 3810, largo - 6540, 510);
+    coloraWidget(Label25, Bianco, RossoPuro);
     for (QLabel *l : {Label24, Label25}) l->setWordWrap(true);
 
-    List4 = crea<QListWidget>(p, QStringLiteral("List4"), 8, 294, 380, 166);
+    List4 = posa(new QListWidget, p, "List4", 120, 4410, 5700, 2490);
+    // The messages line up in columns in a fixed-pitch face.
     List4->setFont(QFont(QStringLiteral("Courier New")));
-    const int centro = 396, larghezzaCentro = 420;
-    Label20 = etichetta(p, QStringLiteral("Label20"),
-                        QStringLiteral("L'aggiornamento automatico non è un servizio garantito"), centro, 294,
-                        larghezzaCentro, 22);
-    colori(Label20, RossoPuro);
-    Label21 = etichetta(p, QStringLiteral("Label21"),
+    constexpr int centro = 5940, larghezzaCentro = 6300;
+    Label20 = etichetta(p, "Label20", QStringLiteral("L'aggiornamento automatico non è un servizio garantito"),
+                        centro, 4410, larghezzaCentro, 330);
+    coloraTesto(Label20, RossoPuro);
+    Label21 = etichetta(p, "Label21",
                         QStringLiteral("Inoltre la disponibilità non è immediata ma potrebbe richiedere "
                                        "qualche giorno dopo l'ultima estrazione effettuata. "),
-                        centro, 316, larghezzaCentro, 36);
-    colori(Label21, BluPuro);
-    Label22 = etichetta(p, QStringLiteral("Label22"),
+                        centro, 4740, larghezzaCentro, 540);
+    coloraTesto(Label21, BluPuro);
+    Label22 = etichetta(p, "Label22",
                         QStringLiteral("Di norma, se non ci sono impedimenti, l'aggiornamento dovrebbe "
                                        "essere disponibile il giorno successivo all'ultima estrazione"),
-                        centro, 354, larghezzaCentro, 36);
-    colori(Label22, RGB(0, 128, 0));
-    Label23 = etichetta(p, QStringLiteral("Label23"),
+                        centro, 5310, larghezzaCentro, 540);
+    coloraTesto(Label22, RGB(0, 128, 0));
+    Label23 = etichetta(p, "Label23",
                         QStringLiteral("Il controllo viene effettuato nelle ultime 100 estrazioni. Per "
                                        "l'archivio completo contattare il programmatore"),
-                        centro, 394, larghezzaCentro, 40);
-    colori(Label23, Nero, RGB(255, 192, 192));
+                        centro, 5910, larghezzaCentro, 600);
+    coloraWidget(Label23, RGB(255, 192, 192), Nero);
     for (QLabel *l : {Label21, Label22, Label23}) l->setWordWrap(true);
 
-    const int destra = centro + larghezzaCentro + 10;
-    Check3 = crea<QCheckBox>(p, QStringLiteral("Check3"), destra, 296, w - destra, 22);
-    Check3->setText(QStringLiteral("Corregge estrazioni errate"));
-    Command28 = pulsante(p, QStringLiteral("Command28"), QStringLiteral("AGGIORNAMENTO"), destra, 326,
-                         w - destra, 36, RGB(255, 192, 128));
-    Command21 = pulsante(p, QStringLiteral("Command21"), QStringLiteral("AGGIORNA DA FILE"), destra, 370,
-                         w - destra, 36, RGB(128, 255, 128));
+    constexpr int destra = centro + larghezzaCentro + 150;
+    Check3 = casella(p, "Check3", QStringLiteral("Corregge estrazioni errate"), destra, 4440, false, largo - destra,
+                     330);
+    Command28 = pulsanteColorato(p, "Command28", QStringLiteral("AGGIORNAMENTO"), destra, 4890, largo - destra, 540,
+                                 RGB(255, 192, 128));
+    Command21 = pulsanteColorato(p, "Command21", QStringLiteral("AGGIORNA DA FILE"), destra, 5550, largo - destra,
+                                 540, RGB(128, 255, 128));
 
-    connect(Command25, &QToolButton::clicked, this, &archivio::Command25_Click);
+    connect(Command25, &QPushButton::clicked, this, &archivio::Command25_Click);
     connect(Command18, &QPushButton::clicked, this, &archivio::Command18_Click);
     connect(Command28, &QPushButton::clicked, this, &archivio::Command28_Click);
     connect(Command21, &QPushButton::clicked, this, &archivio::Command21_Click);
@@ -432,7 +378,11 @@ void archivio::Form_Load()
 
     // The window's own read of the table: what it shows is what the file holds right now.
     QString errore;
-    if (!CaricaTabellaArchivio(&errore))
+    DataControl letti;
+    elencoDaLettura(letti);
+    if (CaricaTabellaArchivio(&errore, [&](const RigaLetta &r) { letti.accogli(r); }))
+        Data1 = std::move(letti);
+    else
         avviso(QStringLiteral("Attenzione, non è stato possibile leggere l'archivio delle estrazioni: ") +
                errore);
     aggiornaElenco();
@@ -445,13 +395,11 @@ void archivio::Form_Load()
     MonthView1->setSelectedDate(Orologio::oggi());
     Text1->setText(MonthView1->selectedDate().toString(FormatoData));
 
-    {
-        const QSignalBlocker blocca(Combo1);
-        Combo1->clear();
-        for (int anno = 1939; anno <= Orologio::oggi().year(); ++anno) Combo1->addItem(QString::number(anno));
-        Combo1->setCurrentIndex(-1);
-    }
+    Combo1->clear();
+    for (int anno = 1939; anno <= Orologio::oggi().year(); ++anno) Combo1->addItem(QString::number(anno));
+    // The current year selected as if chosen from the list: its calendar is loaded.
     Combo1->setCurrentIndex(Combo1->count() - 1);
+    Combo1_Click();
 
     if (const std::optional<QString> percorso = leggiParametro(QStringLiteral("PercorsoDati.iii")))
         Label13->setText(*percorso);
@@ -586,6 +534,12 @@ bool archivio::txtin_KeyDown(int i, int tasto)
 
 bool archivio::eventFilter(QObject *oggetto, QEvent *evento)
 {
+    // A year picked in the open list is a choice from the list, whatever the box held.
+    if ((oggetto == Combo1->view()->viewport() && evento->type() == QEvent::MouseButtonRelease) ||
+        (oggetto == Combo1->view() && evento->type() == QEvent::KeyPress &&
+         (static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Return ||
+          static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Enter)))
+        Combo1->lineEdit()->setModified(false);
     if (oggetto == pAN_DC && evento->type() == QEvent::MouseButtonRelease) {
         pAN_DC_Click();
         return true;
@@ -652,40 +606,35 @@ bool archivio::leggiCaselle(ControlloEstrazione &controllo)
 
 void archivio::aggiornaElenco()
 {
-    const Archivio &a = ::archivio();
-    const int n = a.numeroEstrazioni();
+    const std::vector<QStringList> &righe = Data1.rows();
+    const int n = int(righe.size());
     {
         Grid::Batch insieme(*FgDB);
         FgDB->setRows(n + 1);
         FgDB->setCols(13);
         FgDB->setTextMatrix(0, 0, QString());
-        FgDB->setTextMatrix(0, 1, QStringLiteral("DataEstrazione"));
-        for (int r = 0; r < NumeroRuote; ++r) FgDB->setTextMatrix(0, r + 2, CampiRuote[r]);
+        for (int c = 0; c < 12; ++c)
+            FgDB->setTextMatrix(0, c + 1, c < Data1.fields().size() ? Data1.fields()[c] : QString());
         FgDB->setBackColorAlternate(ColoreGialloChiaro);
         FgDB->clear(GridClearWhere::Scrollable, GridClearWhat::Formatting);
         for (int e = 1; e <= n; ++e) {
-            FgDB->setTextMatrix(e, 1, a.data(e));
-            for (int r = 0; r < NumeroRuote; ++r) {
-                QString campo;
-                if (a.ruotaEstratta(e, r)) {
-                    campo.reserve(14);
-                    for (int q = 1; q <= 5; ++q) {
-                        if (q > 1) campo += QLatin1Char('-');
-                        const int numero = a.numero(e, r, q);
-                        campo += QLatin1Char(char('0' + numero / 10));
-                        campo += QLatin1Char(char('0' + numero % 10));
-                    }
-                }
-                FgDB->setTextMatrix(e, r + 2, campo);
-            }
+            const QStringList &riga = righe[size_t(e - 1)];
+            for (int c = 0; c < 12 && c < riga.size(); ++c) FgDB->setTextMatrix(e, c + 1, riga[c]);
         }
     }
-    // Every date and every wheel field has the same shape: one sample sizes its column.
+    // Columns as wide as their texts: the dates and the usual wheel fields have one shape, so
+    // one sample sizes them; a longer stored field widens its column.
     const QFontMetrics metrica(FgDB->model()->font());
-    FgDB->setColWidth(0, 12 * Twip);
-    FgDB->setColWidth(1, (metrica.horizontalAdvance(QStringLiteral("DataEstrazione")) + 10) * Twip);
-    for (int c = 2; c <= 12; ++c)
-        FgDB->setColWidth(c, (metrica.horizontalAdvance(QStringLiteral("00-00-00-00-00")) + 10) * Twip);
+    FgDB->setColWidth(0, 180);
+    const int data = std::max(metrica.horizontalAdvance(QStringLiteral("DataEstrazione")),
+                              metrica.horizontalAdvance(QStringLiteral("00/00/0000")));
+    FgDB->setColWidth(1, (data + 10) * 15);
+    std::array<int, 12> larghezza{};
+    larghezza.fill(metrica.horizontalAdvance(QStringLiteral("00-00-00-00-00")));
+    for (const QStringList &riga : righe)
+        for (int c = 1; c < 12 && c < riga.size(); ++c)
+            if (riga[c].size() > 14) larghezza[c] = std::max(larghezza[c], metrica.horizontalAdvance(riga[c]));
+    for (int c = 2; c <= 12; ++c) FgDB->setColWidth(c, (larghezza[c - 1] + 10) * 15);
     FgDB->setTopRow(n);
     Label9->setText(QString::number(n));
 }
@@ -705,9 +654,21 @@ bool archivio::ricaricaDopoScrittura(const std::function<bool()> &annulla, const
     return false;
 }
 
+void archivio::elencoDaLettura(DataControl &letti)
+{
+    letti.setDatabaseName(programma().PercorsoArchivio);
+    letti.setRecordSource(QString::fromLatin1(QueryCaricamentoArchivio));
+    letti.svuota();
+}
+
 bool archivio::ricaricaArchivio(QString *errore)
 {
-    if (!CaricaArchivioExNovo(errore)) return false;
+    // One read of the table makes both the archive in memory and the list: row r of the list is
+    // draw r. A failed read leaves both as they were.
+    DataControl letti;
+    elencoDaLettura(letti);
+    if (!CaricaArchivioExNovo(errore, [&](const RigaLetta &r) { letti.accogli(r); })) return false;
+    Data1 = std::move(letti);
     aggiornaElenco();
     return true;
 }
@@ -882,7 +843,7 @@ void archivio::CaricaCalendario()
             }
         }
     }
-    Fg1->setColWidth(0, 12 * Twip);
+    Fg1->setColWidth(0, 180);
     Fg1->autoSize(1, 2);
     for (int c = 3; c <= ultimaColonna; ++c) Fg1->setColWidth(c, 260);
     for (int c = 0; c <= ultimaColonna; ++c) Fg1->setColAlignment(c, GridAlignment::Center);

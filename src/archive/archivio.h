@@ -3,6 +3,7 @@
 // entered, pasted, modified and deleted; the list of all draws; the exports; the update from the
 // published archive file. Every write to the archive table is followed by the full reload of the
 // archive in memory and by the refresh of the summary labels.
+#include "platform/DataControl.h"
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -19,7 +20,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
-class QToolButton;
 class VaiUltimaEstrazione;
 struct ControlloEstrazione;
 
@@ -91,8 +91,11 @@ public:
     // false (with the reason) when the file could not be read: the archive in memory is then
     // the one before the write.
     bool ricaricaArchivio(QString *errore);
-    // The list of all draws from the archive in memory, scrolled to its last draws, and its count.
+    // The list of all draws as Data1 holds it, scrolled to its last draws, and its count.
     void aggiornaElenco();
+    // The data control behind the list: the table as the loads read it, in date order, every
+    // field as stored.
+    DataControl Data1;
     // The import list of the update page emptied down to its heading row.
     void svuotaImporta();
 
@@ -107,7 +110,7 @@ public:
     VaiUltimaEstrazione *Command4 = nullptr;
     QLabel *pAN_DC = nullptr, *LBLESTRAZIONE = nullptr;
     QPushButton *Command6 = nullptr;
-    QToolButton *CmDHelp = nullptr;
+    QPushButton *CmDHelp = nullptr;
     QLabel *Label10 = nullptr, *LBLAGGIORNATO = nullptr, *Label1 = nullptr, *Label2 = nullptr;
     std::array<QLabel *, 11> label_r{};       // [1..10]: "BA" .. "VE"
     QLabel *Label11 = nullptr;                 // "NAZ"
@@ -128,12 +131,12 @@ public:
 
     // Page "Elenco estrazioni"
     QPushButton *Command11 = nullptr, *Command14 = nullptr, *Command13 = nullptr;
-    QToolButton *Command22 = nullptr;
+    QPushButton *Command22 = nullptr;
     QLabel *Label9 = nullptr;
     Grid *FgDB = nullptr;
 
     // Page "Salvataggi"
-    QToolButton *Command23 = nullptr;
+    QPushButton *Command23 = nullptr;
     QLabel *Label8 = nullptr;
     QPushButton *Command10 = nullptr;
     QLabel *Label13 = nullptr;
@@ -147,7 +150,7 @@ public:
     QPushButton *Command15 = nullptr;
 
     // Page "Aggiornamenti"
-    QToolButton *Command25 = nullptr;
+    QPushButton *Command25 = nullptr;
     QLabel *Label19 = nullptr;
     Grid *FgImporta = nullptr;
     QPushButton *Command18 = nullptr;
@@ -178,4 +181,6 @@ private:
     // Loads the published text into the import grid and compares it with the archive table.
     void caricaEConfronta(const QString &testo);
     void avviso(const QString &testo);
+    // `letti` made ready to take the rows of a load of the archive table.
+    static void elencoDaLettura(DataControl &letti);
 };

@@ -133,7 +133,9 @@ void archivio::Command28_Click()   // "AGGIORNAMENTO"
     }
     const RisultatoAggiornamento esito =
         applicaAggiornamento(righe, Check3->isChecked(), *programma().archivioDb, *rs,
-                             [] { return QDateTime(Orologio::oggi(), Orologio::adesso()); });
+                             // Only the day and the time of day are stored: no time zone to
+                             // work out for every draw written.
+                             [] { return QDateTime(Orologio::oggi(), Orologio::adesso(), Qt::UTC); });
     List4->addItems(esito.messaggi);
     if (esito.fallito) {
         avviso(QStringLiteral("Attenzione, l'aggiornamento si è interrotto per un errore (%1). Le estrazioni "

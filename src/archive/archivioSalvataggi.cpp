@@ -58,6 +58,7 @@ void archivio::Command10_Click()   // "SALVA IN FORMATO MORGALTI 3 (Dati.iii)"
     o.nomeFile = QStringLiteral("*.iii");
     o.filtro = QStringLiteral("File di archivio (*.iii)");
     o.estensionePredefinita = QStringLiteral("iii");
+    o.chiedeSostituzione = false;   // an existing file is written over, as the other program expects
     const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
     if (!percorso) return;
     QString errore;
@@ -93,6 +94,7 @@ void archivio::Command34_Click()   // "SALVA NAZIONALE FORMATO TESTO"
     o.nomeFile = QStringLiteral("*.Txt");
     o.filtro = QStringLiteral("File di archivio (*.Txt)");
     o.estensionePredefinita = QStringLiteral("Txt");
+    o.chiedeSostituzione = false;
     const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
     if (!percorso) return;
     QString errore;

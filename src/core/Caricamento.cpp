@@ -5,9 +5,7 @@
 #include "platform/BarraProgresso.h"
 #include "platform/Database.h"
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <algorithm>
 
 // Each wheel field is read as a value of its own, so its characters reach the reader as they are
 // stored: no text (a letter of two bytes, a NUL) can move the numbers of the fields after it.
@@ -18,37 +16,43 @@ const char *const QueryCaricamentoArchivio =
     "EstrazioniLotto.Nz From EstrazioniLotto ORDER BY EstrazioniLotto.DataEstrazione";
 
 namespace {
-struct ConnessioneLettura
-{
-    QString nome = QStringLiteral("lettura-archivio-%1").arg(quintptr(this));
-    QSqlDatabase db;
-    explicit ConnessioneLettura(const QString &percorso)
-    {
-        db = QSqlDatabase::addDatabase("QSQLITE", nome);
-        db.setDatabaseName(percorso);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        db.open();
-    }
-    ~ConnessioneLettura()
-    {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(nome);
-    }
-};
-
 void imposta(QString *errore, const QString &testo)
 {
     if (errore) *errore = testo;
 }
 
 // The date column reaches us as the ISO text it is stored in; the windows speak DD/MM/YYYY.
-QString testoData(const QVariant &valore)
+QString testoData(QUtf8StringView valore)
 {
-    const QString s = valore.toString();
-    if (s.size() >= 10 && s[4] == '-')   // YYYY-MM-DD
-        return s.mid(8, 2) + '/' + s.mid(5, 2) + '/' + s.left(4);
-    return s;
+    const char *s = valore.data();
+    const bool ascii = valore.size() >= 10 && std::all_of(s, s + 10, [](char c) { return c >= 0; });
+    if (ascii && s[4] == '-') {   // YYYY-MM-DD
+        const char giorno[10] = {s[8], s[9], '/', s[5], s[6], '/', s[0], s[1], s[2], s[3]};
+        return QString::fromLatin1(giorno, 10);
+    }
+    const QString t = QString::fromUtf8(valore.data(), valore.size());
+    if (t.size() >= 10 && t[4] == '-') return t.mid(8, 2) + '/' + t.mid(5, 2) + '/' + t.left(4);
+    return t;
+}
+
+// The numbers of a wheel field as the file holds it: a field of plain ASCII characters is read in
+// place, any other through its text.
+NumeriRuota numeriCampo(QUtf8StringView campo)
+{
+    const char *c = campo.data();
+    const qsizetype n = campo.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(c[i]) >= 128) return numeriCampoRuota(QString::fromUtf8(c, n));
+    NumeriRuota numeri{};
+    for (int p = 0; p < 5; ++p) {
+        const int i = 3 * p;
+        const auto cifra = [&](qsizetype k) { return k < n && c[k] >= '0' && c[k] <= '9'; };
+        if (cifra(i) && cifra(i + 1))
+            numeri[p] = (c[i] - '0') * 10 + (c[i + 1] - '0');
+        else if (cifra(i) || cifra(i + 1))   // anything else is read as its leading number
+            numeri[p] = interoPari(numeroIniziale(QString::fromLatin1(c + i, std::min<qsizetype>(2, n - i))));
+    }
+    return numeri;
 }
 }
 
@@ -70,7 +74,8 @@ NumeriRuota numeriCampoRuota(QStringView campo)
 
 bool leggiTabellaArchivio(const QString &percorso, Archivio &destinazione, QString *errore,
                           const std::function<void(int)> &totale,
-                          const std::function<void(int)> &avanzamento)
+                          const std::function<void(int)> &avanzamento,
+                          const std::function<void(const RigaLetta &)> &riga)
 {
     destinazione.svuota();
     if (percorso.isEmpty() || !QFileInfo::exists(percorso)) {
@@ -78,23 +83,13 @@ bool leggiTabellaArchivio(const QString &percorso, Archivio &destinazione, QStri
         return false;
     }
     // A read-only connection of the loader's own, as a bound list opens one on each refresh: it
-    // leaves the journal of the open archive connection alone and costs no disk writes.
-    ConnessioneLettura lettura(percorso);
-    QSqlDatabase db = lettura.db;
-    if (!db.isOpen()) {
-        imposta(errore, db.lastError().text());
-        return false;
-    }
-    QString err;
+    // leaves the journal of the open archive connection alone and costs no disk writes. The values
+    // are read as the file holds them, without a copy for each: the load is the wait of every write.
+    LetturaFile lettura(percorso);
     int record = 0;
-    {
-        QSqlQuery conta(db);
-        if (!conta.exec("SELECT COUNT(*) FROM EstrazioniLotto") || !conta.next()) {
-            imposta(errore, conta.lastError().text());
-            return false;
-        }
-        record = conta.value(0).toInt();
-    }
+    if (!lettura.leggi(QStringLiteral("SELECT COUNT(*) FROM EstrazioniLotto"),
+                       [&](const RigaLetta &r) { record = int(r.intero(0)); return false; }, errore))
+        return false;
     if (record > MassimoEstrazioni) {
         imposta(errore, QStringLiteral("L'archivio contiene più di %1 estrazioni").arg(MassimoEstrazioni));
         return false;
@@ -102,38 +97,25 @@ bool leggiTabellaArchivio(const QString &percorso, Archivio &destinazione, QStri
     if (totale) totale(record);
     destinazione.riserva(record);
 
-    // Read straight off the connection: the layer's per-value date conversion would cost more
-    // than the whole load, and the loader needs only the stored ISO date turned around once.
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QString::fromLatin1(QueryCaricamentoArchivio))) {
-        imposta(errore, q.lastError().text());
-        return false;
-    }
     int i = 0;
     bool troppi = false;
-    while (q.next()) {
-        ++i;
-        if (i > MassimoEstrazioni) {
+    const bool ok = lettura.leggi(QString::fromLatin1(QueryCaricamentoArchivio), [&](const RigaLetta &r) {
+        if (++i > MassimoEstrazioni) {
             troppi = true;
-            break;
+            return false;
         }
         NumeriEstrazione numeri{};
-        for (int r = 0; r < NumeroRuote; ++r) numeri[r] = numeriCampoRuota(q.value(r + 1).toString());
-        destinazione.aggiungi(testoData(q.value(0)), numeri);
+        for (int w = 0; w < NumeroRuote; ++w) numeri[w] = numeriCampo(r.testo(w + 1));
+        destinazione.aggiungi(testoData(r.testo(0)), numeri);
+        if (riga) riga(r);
         if (avanzamento) avanzamento(i);
-    }
-    const bool ok = !q.lastError().isValid();
-    err = q.lastError().text();
+        return true;
+    }, errore);
     if (troppi) {
         imposta(errore, QStringLiteral("L'archivio contiene più di %1 estrazioni").arg(MassimoEstrazioni));
         return false;
     }
-    if (!ok) {
-        imposta(errore, err);
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 bool caricaArchivioAvvio(QString *errore, const std::function<void(int)> &massimo,
@@ -162,14 +144,14 @@ bool caricaArchivioAvvio(QString *errore, const std::function<void(int)> &massim
     return true;
 }
 
-bool CaricaArchivioExNovo(QString *errore)
+bool CaricaArchivioExNovo(QString *errore, const std::function<void(const RigaLetta &)> &riga)
 {
     DatiProgramma &d = programma();
     Container *c = containerPrincipale();
     Archivio nuovo;
     if (!leggiTabellaArchivio(d.PercorsoArchivio, nuovo, errore,
                               [&](int n) { if (c) c->pb1()->setMaximum(n + 1); },
-                              [&](int i) { if (c && i % 50 == 0) c->pb1()->setValue(i); }))
+                              [&](int i) { if (c && i % 50 == 0) c->pb1()->setValue(i); }, riga))
         return false;
     nuovo.calcolaProgressivi();
     d.archivio = std::move(nuovo);
@@ -178,10 +160,10 @@ bool CaricaArchivioExNovo(QString *errore)
     return true;
 }
 
-bool CaricaTabellaArchivio(QString *errore)
+bool CaricaTabellaArchivio(QString *errore, const std::function<void(const RigaLetta &)> &riga)
 {
     Archivio nuovo;
-    if (!leggiTabellaArchivio(programma().PercorsoArchivio, nuovo, errore)) return false;
+    if (!leggiTabellaArchivio(programma().PercorsoArchivio, nuovo, errore, {}, {}, riga)) return false;
     // Same table as the last full load: the progressive numbers come out the same.
     nuovo.calcolaProgressivi();
     programma().archivio = std::move(nuovo);

@@ -6,16 +6,20 @@
 #include <QString>
 #include <functional>
 
+class RigaLetta;
+
 // The loaders' query, in date order: the k-th record becomes draw k.
 extern const char *const QueryCaricamentoArchivio;
 
 // Reads the table of the archive database at `percorso` into `destinazione` (emptied first).
 // `totale` is called once with the number of records before the first one is read, `avanzamento`
 // with the number of each record read. Fails on a file that is missing or holds no archive table,
-// a failing query, and a table of more than MassimoEstrazioni records.
+// a failing query, and a table of more than MassimoEstrazioni records. `riga`, when given, sees
+// every record of the query as read (the archive window's list is made of them).
 bool leggiTabellaArchivio(const QString &percorso, Archivio &destinazione, QString *errore,
                           const std::function<void(int)> &totale = {},
-                          const std::function<void(int)> &avanzamento = {});
+                          const std::function<void(int)> &avanzamento = {},
+                          const std::function<void(const RigaLetta &)> &riga = {});
 
 // The five numbers of a 14-character wheel field: the two characters at 1, 4, 7, 10 and 13 each read
 // as a leading number (0 when there is none, so an empty field gives five zeros).
@@ -28,7 +32,7 @@ bool caricaArchivioAvvio(QString *errore, const std::function<void(int)> &massim
 
 // Full reload after every write to the archive table: everything, model archive = all draws, the main
 // window's bar (every 50 draws) and summary. Reports its failure to the caller.
-bool CaricaArchivioExNovo(QString *errore = nullptr);
+bool CaricaArchivioExNovo(QString *errore = nullptr, const std::function<void(const RigaLetta &)> &riga = {});
 
 // The archive window's own load: numbers, dates and count; the model archive is left as it is.
-bool CaricaTabellaArchivio(QString *errore = nullptr);
+bool CaricaTabellaArchivio(QString *errore = nullptr, const std::function<void(const RigaLetta &)> &riga = {});

@@ -15,6 +15,7 @@
 #include "archive/archivio.h"
 #include "platform/BarraProgresso.h"
 #include "platform/Guida.h"
+#include "ui/Disposizione.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -24,14 +25,6 @@
 
 namespace {
 QPointer<Container> principale;
-
-QLabel *etichetta(QWidget *padre, const QString &nome, const QString &testo, QRect r)
-{
-    auto *l = new QLabel(testo, padre);
-    l->setObjectName(nome);
-    l->setGeometry(r);
-    return l;
-}
 
 void colora(QLabel *l, Colore testo, Colore sfondo)
 {
@@ -66,9 +59,10 @@ Container::Container(QWidget *parent) : QMainWindow(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    // The toolbar, laid out in twips.
     Picture1 = new QWidget(centro);
     Picture1->setObjectName("Picture1");
-    Picture1->setFixedHeight(45);   // 675 twips
+    Picture1->setFixedHeight(px(675));
     Picture1->setAutoFillBackground(true);
     layout->addWidget(Picture1);
 
@@ -77,19 +71,19 @@ Container::Container(QWidget *parent) : QMainWindow(parent)
     layout->addWidget(m_area, 1);
     setCentralWidget(centro);
 
-    etichetta(Picture1, "Label4_0", "Inizio", {4, 4, 38, 17});
-    etichetta(Picture1, "Label4_1", "Fine", {4, 24, 38, 17});
-    Lbl_inizioNE = etichetta(Picture1, "Lbl_inizioNE", {}, {44, 4, 46, 17});
+    etichetta(Picture1, "Label4_0", "Inizio", 60, 60, 570, 255);
+    etichetta(Picture1, "Label4_1", "Fine", 60, 360, 570, 255);
+    Lbl_inizioNE = etichetta(Picture1, "Lbl_inizioNE", {}, 660, 60, 690, 255);
     Lbl_inizioNE->setToolTip("Indice inizio");
-    Lbl_fineNE = etichetta(Picture1, "Lbl_fineNE", {}, {44, 24, 46, 17});
+    Lbl_fineNE = etichetta(Picture1, "Lbl_fineNE", {}, 660, 360, 690, 255);
     Lbl_fineNE->setToolTip("Indice fine");
-    LblInizio = etichetta(Picture1, "LblInizio", {}, {92, 4, 76, 17});
+    LblInizio = etichetta(Picture1, "LblInizio", {}, 1380, 60, 1140, 255);
     LblInizio->setToolTip("Data inizio");
-    LblFine = etichetta(Picture1, "LblFine", {}, {92, 24, 76, 17});
+    LblFine = etichetta(Picture1, "LblFine", {}, 1380, 360, 1140, 255);
     LblFine->setToolTip("Data fine");
-    auto *nEstr = etichetta(Picture1, "Label4_2", QStringLiteral("N° estr"), {172, 4, 52, 17});
+    auto *nEstr = etichetta(Picture1, "Label4_2", QStringLiteral("N° estr"), 2580, 60, 780, 255);
     nEstr->setAlignment(Qt::AlignCenter);
-    Lbl_Ev = etichetta(Picture1, "Lbl_Ev", {}, {172, 24, 52, 17});
+    Lbl_Ev = etichetta(Picture1, "Lbl_Ev", {}, 2580, 360, 780, 255);
     Lbl_Ev->setToolTip("Estrazioni archivio modello");
     colora(Lbl_inizioNE, Bianco, Nero);
     colora(LblInizio, Bianco, Nero);
@@ -108,32 +102,26 @@ Container::Container(QWidget *parent) : QMainWindow(parent)
         {"Command9", "quadrato", "Il Quadrato Maltese", &Container::Command9_Click},
         {"Command2", "minielenco", "Mini elenco estrazioni", &Container::Command2_Click},
     };
-    int x = 232;
+    int x = 3480;
     for (const Voce &v : voci) {
         QToolButton *b = pulsante(v.nome, v.immagine, v.suggerimento);
-        b->setGeometry(x, 2, 41, 41);
+        posa(b, Picture1, v.nome, x, 30, 615, 615);
         connect(b, &QToolButton::clicked, this, v.azione);
-        x += 43;
+        x += 645;
     }
 
-    m_pb1 = new BarraProgresso(Picture1);
-    m_pb1->setObjectName("pb1");
-    m_pb1->setGeometry(x + 8, 13, 320, 19);
+    m_pb1 = posa(new BarraProgresso, Picture1, "pb1", x + 120, 195, 4800, 285);
 
-    Command45 = new QPushButton("FINE", Picture1);
-    Command45->setObjectName("Command45");
-    Command45->setGeometry(x + 340, 6, 80, 32);
+    Command45 = ::pulsante(Picture1, "Command45", "FINE", x + 5100, 90, 1200, 480);
     connect(Command45, &QPushButton::clicked, this, &Container::Command45_Click);
 
-    CmDHelp = new QToolButton(Picture1);
-    CmDHelp->setObjectName("CmDHelp");
+    CmDHelp = posa(new QToolButton, Picture1, "CmDHelp", x + 6420, 150, 375, 375);
     CmDHelp->setText("?");
     CmDHelp->setToolTip("Help in linea");
-    CmDHelp->setGeometry(x + 428, 10, 25, 25);
     connect(CmDHelp, &QToolButton::clicked, this, &Container::CmDHelp_Click);
 
     Guida::installa(this, 220);
-    resize(1736, 757);   // 26040 x 10680 twips of client area (plus the toolbar)
+    resize(px(26040), px(10680) + px(675));   // the client area of the design, and the toolbar
     MDIForm_Load();
 }
 
@@ -190,16 +178,18 @@ void Container::ImpostazioniArchivioModello()
     Lbl_Ev->setText(QString::number(Lbl_fineNE->text().toInt() - Lbl_inizioNE->text().toInt() + 1));
 }
 
-void Container::aggiungi(QWidget *finestra, bool ridimensionabile)
+void Container::aggiungi(QWidget *finestra, bool ingrandibile)
 {
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow *sub = m_area->addSubWindow(finestra);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     Qt::WindowFlags f = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowCloseButtonHint;
-    if (ridimensionabile) f |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    // Every border is fixed; a window that can be maximized has that box alone, no minimize box.
+    if (ingrandibile)
+        f |= Qt::WindowMaximizeButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     sub->setWindowFlags(f);
-    if (!ridimensionabile) sub->setFixedSize(sub->sizeHint());
+    if (!ingrandibile) sub->setFixedSize(sub->sizeHint());
 }
 
 void Container::porgi(QWidget *finestra)
@@ -222,6 +212,10 @@ void Container::Command10_Click()
 void Container::Command3_Click()
 {
     mostra(m_ciclo2);
+}
+Ciclo2 *Container::ciclo2() const
+{
+    return m_ciclo2;
 }
 void Container::Command4_Click()
 {

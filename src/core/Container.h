@@ -33,6 +33,8 @@ public:
     void CaricaFormazioniNumeri();
 
     BarraProgresso *pb1() const { return m_pb1; }
+    // The cycle module window while it is open (the ambi-in-cycles window hands numbers to it).
+    Ciclo2 *ciclo2() const;
     QMdiArea *area() const { return m_area; }
 
     void Command1_Click();    // "Gestione archivio"
@@ -48,13 +50,14 @@ public:
     void CmDHelp_Click();
 
     // Shows `finestra` (made by `crea` when it does not exist) inside the area and brings it to the
-    // front; a closed window is gone, so the next press builds it afresh with its load step.
+    // front; a closed window is gone, so the next press builds it afresh with its load step. No
+    // window can be resized by dragging its border; an `ingrandibile` one has a maximize box.
     template <class W>
-    W *mostra(QPointer<W> &finestra, bool ridimensionabile = false)
+    W *mostra(QPointer<W> &finestra, bool ingrandibile = false)
     {
         if (!finestra) {
             finestra = new W();
-            aggiungi(finestra, ridimensionabile);
+            aggiungi(finestra, ingrandibile);
         }
         porgi(finestra);
         return finestra;
@@ -70,7 +73,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void aggiungi(QWidget *finestra, bool ridimensionabile);
+    void aggiungi(QWidget *finestra, bool ingrandibile);
     void porgi(QWidget *finestra);
     QToolButton *pulsante(const QString &nome, const QString &immagine, const QString &suggerimento);
 

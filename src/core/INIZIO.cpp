@@ -10,6 +10,7 @@
 #include "platform/FileTesto.h"
 #include "platform/Guida.h"
 #include "ui/Colorazione.h"
+#include "ui/Disposizione.h"
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -29,50 +30,35 @@ INIZIO::INIZIO(QWidget *parent) : QWidget(parent)
     setObjectName("INIZIO");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
-    setFixedSize(806, 582);   // 12090 x 8730 twips
+    setFixedSize(px(12090), px(8730));
 
-    // The two captions stand on the dark foot of the picture: white, each on its own, so that the
-    // message boxes and the file dialog opened over this window keep their standard colours.
-    auto *titolo = new QLabel("Percorso archivio:", this);
-    titolo->setObjectName("Label1");
-    titolo->setGeometry(12, 440, 200, 16);
-    coloraTesto(titolo, Bianco);
+    // Along the foot of the picture, in twips. The two captions stand on its dark part: white,
+    // each on its own, so that the message boxes and the file dialog opened over this window keep
+    // their standard colours.
+    coloraTesto(etichetta(this, "Label1", "Percorso archivio:", 180, 6600, 3000, 240), Bianco);
 
-    Lbl_Archivio = new QLabel(this);
-    Lbl_Archivio->setObjectName("Lbl_Archivio");
-    Lbl_Archivio->setGeometry(12, 458, 782, 18);
+    Lbl_Archivio = etichetta(this, "Lbl_Archivio", QString(), 180, 6870, 11730, 270);
     Lbl_Archivio->setStyleSheet("QLabel { color: black; background-color: #f0f0f0; padding-left: 2px; }");
 
-    pb1 = new BarraProgresso(this);
-    pb1->setObjectName("pb1");
-    pb1->setGeometry(12, 482, 782, 18);
+    pb1 = posa(new BarraProgresso, this, "pb1", 180, 7230, 11730, 270);
 
-    Command4 = new QPushButton("SELEZIONE ARCHIVIO", this);
-    Command4->setObjectName("Command4");
-    Command4->setGeometry(12, 516, 170, 44);
+    Command4 = pulsante(this, "Command4", "SELEZIONE ARCHIVIO", 180, 7740, 2550, 660);
     coloraPulsante(Command4, QColor(255, 255, 0));
 
-    auto *suggerimento = new QLabel(
-        "Da utilizzare solamente al primo utilizzo del programma. Consultare l'help in linea ------->", this);
-    suggerimento->setObjectName("Label2");
+    auto *suggerimento = etichetta(
+        this, "Label2", "Da utilizzare solamente al primo utilizzo del programma. Consultare l'help in linea ------->",
+        2880, 7740, 4950, 660);
     suggerimento->setWordWrap(true);
-    suggerimento->setGeometry(192, 516, 330, 44);
     coloraTesto(suggerimento, Bianco);
 
-    CmDHelp = new QToolButton(this);
-    CmDHelp->setObjectName("CmDHelp");
+    CmDHelp = posa(new QToolButton, this, "CmDHelp", 7950, 7860, 420, 420);
     CmDHelp->setText("?");
     CmDHelp->setToolTip("Help in linea");
-    CmDHelp->setGeometry(530, 524, 28, 28);
 
-    Command3 = new QPushButton("FINE", this);
-    Command3->setObjectName("Command3");
-    Command3->setGeometry(572, 516, 104, 44);
+    Command3 = pulsante(this, "Command3", "FINE", 8580, 7740, 1560, 660);
     coloraPulsante(Command3, QColor(255, 255, 192));
 
-    Command2 = new QPushButton("PROCEDI", this);
-    Command2->setObjectName("Command2");
-    Command2->setGeometry(688, 516, 106, 44);
+    Command2 = pulsante(this, "Command2", "PROCEDI", 10320, 7740, 1590, 660);
     coloraPulsante(Command2, QColor(255, 255, 192));
 
     connect(Command2, &QPushButton::clicked, this, &INIZIO::Command2_Click);

@@ -2,43 +2,39 @@
 
 #include "platform/Database.h"
 
-#include <QSqlRecord>
-
-static QStringList nomiCampi(const QSqlRecord &r)
+void DataControl::svuota()
 {
-    QStringList nomi;
-    for (int i = 0; i < r.count(); ++i)
-        nomi << r.fieldName(i);
-    return nomi;
+    m_campi.clear();
+    m_righe.clear();
+    m_date.clear();
+}
+
+void DataControl::accogli(const RigaLetta &r)
+{
+    if (m_date.empty())
+        for (int i = 0; i < r.colonne(); ++i) {
+            m_campi << r.nome(i);
+            m_date.push_back(r.colonnaData(i));
+        }
+    QStringList riga;
+    riga.reserve(m_campi.size());
+    for (int i = 0; i < m_campi.size(); ++i)
+        riga << r.testoMostrato(i, m_date[size_t(i)]);
+    m_righe.push_back(std::move(riga));
 }
 
 bool DataControl::refresh(QString *error)
 {
-    m_campi.clear();
-    m_righe.clear();
-    auto db = Database::open(m_database, {}, error);
-    if (!db)
-        return false;
-    const bool ok = db->query(m_recordSource, {}, [&](const QSqlQuery &q) {
-        if (m_campi.isEmpty())
-            m_campi = nomiCampi(q.record());
-        QStringList riga;
-        riga.reserve(m_campi.size());
-        for (int i = 0; i < m_campi.size(); ++i)
-            riga << q.value(i).toString();
-        m_righe.push_back(std::move(riga));
+    svuota();
+    QStringList nomi;
+    const bool ok = Database::leggiFile(m_database, m_recordSource, [&](const RigaLetta &r) {
+        accogli(r);
         return true;
-    }, error);
+    }, error, &nomi);
     if (!ok) {
-        m_campi.clear();
-        m_righe.clear();
+        svuota();
         return false;
     }
-    if (m_righe.empty()) {
-        // No record: the list still shows its headers.
-        QSqlQuery q(db->connection());
-        if (q.exec(m_recordSource))
-            m_campi = nomiCampi(q.record());
-    }
+    m_campi = nomi;   // an empty result still has its headers
     return true;
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+class RigaLetta;
+
 class DataControl
 {
 public:
@@ -19,6 +21,11 @@ public:
     // result is empty and the message says why.
     bool refresh(QString *error = nullptr);
 
+    // The result of a read made by someone else on the same record source (the loads read the
+    // archive table once, for memory and for the list): empties it, then takes each row in order.
+    void svuota();
+    void accogli(const RigaLetta &riga);
+
     const QStringList &fields() const { return m_campi; }
     const std::vector<QStringList> &rows() const { return m_righe; }
     int recordCount() const { return int(m_righe.size()); }
@@ -28,4 +35,5 @@ private:
     QString m_recordSource;
     QStringList m_campi;
     std::vector<QStringList> m_righe;
+    std::vector<bool> m_date;   // which columns are dates, shown as "DD/MM/YYYY"
 };

@@ -11,7 +11,10 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QTime>
+#include <algorithm>
 #include <atomic>
+#include <map>
+#include <sqlite3.h>
 
 namespace {
 
@@ -47,7 +50,32 @@ bool identificatoreValido(const QString &nome)
     return re.match(nome).hasMatch();
 }
 
-QString testoOra(const QTime &t) { return t.toString(QStringLiteral("HH:mm:ss")); }
+// Digits written one by one: a date and a time go with every record an update writes, and a
+// formatted QDate or QTime costs more than the write.
+void cifreIn(QChar *c, int valore, int quante)
+{
+    for (int i = quante - 1; i >= 0; --i, valore /= 10) c[i] = QChar(u'0' + valore % 10);
+}
+
+QString testoOra(const QTime &t)
+{
+    QString s(8, u':');
+    cifreIn(s.data(), t.hour(), 2);
+    cifreIn(s.data() + 3, t.minute(), 2);
+    cifreIn(s.data() + 6, t.second(), 2);
+    return s;
+}
+
+// "YYYY-MM-DD" of a valid date of the years 1 to 9999.
+QString testoIso(const QDate &d)
+{
+    if (d.year() < 1 || d.year() > 9999) return d.toString(Qt::ISODate);
+    QString s(10, u'-');
+    cifreIn(s.data(), d.year(), 4);
+    cifreIn(s.data() + 5, d.month(), 2);
+    cifreIn(s.data() + 8, d.day(), 2);
+    return s;
+}
 
 // The stored form of a value of a DATE or TIME column; `ok` false for a text that is neither.
 QVariant formaSalvata(TipoColonna tipo, const QVariant &v, bool *ok)
@@ -58,9 +86,9 @@ QVariant formaSalvata(TipoColonna tipo, const QVariant &v, bool *ok)
     const int id = v.metaType().id();
     if (tipo == TipoColonna::Data) {
         if (id == QMetaType::QDate)
-            return v.toDate().isValid() ? QVariant(v.toDate().toString(Qt::ISODate)) : QVariant();
+            return v.toDate().isValid() ? QVariant(testoIso(v.toDate())) : QVariant();
         if (id == QMetaType::QDateTime)
-            return v.toDateTime().date().toString(Qt::ISODate);
+            return testoIso(v.toDateTime().date());
         const QString s = v.toString().trimmed();
         if (s.isEmpty())
             return QVariant();
@@ -98,7 +126,7 @@ void vincola(QSqlQuery &q, const QVariantList &params)
     for (const QVariant &p : params) {
         const int id = p.metaType().id();
         if (id == QMetaType::QDate)
-            q.addBindValue(p.toDate().toString(Qt::ISODate));
+            q.addBindValue(testoIso(p.toDate()));
         else if (id == QMetaType::QTime)
             q.addBindValue(testoOra(p.toTime()));
         else
@@ -131,7 +159,7 @@ bool esegui(QSqlQuery &q, const QString &sql, const QVariantList &params, QStrin
 bool intestazioneSqlite(const QString &path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))   // 16 bytes need no buffer
         return false;
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
@@ -189,8 +217,20 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
+struct Database::RegistroRecordset
+{
+    std::vector<Recordset::Impl *> aperti;
+};
+
+static void liberaIstruzioni(Recordset::Impl *r);
+
 Database::~Database()
 {
+    // A recordset may outlive its database: its statements go now, while the connection is open.
+    if (m_recordsets) {
+        for (Recordset::Impl *r : m_recordsets->aperti) liberaIstruzioni(r);
+        m_recordsets->aperti.clear();
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isOpen()) {
@@ -222,6 +262,7 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
     std::unique_ptr<Database> d(new Database);
     d->m_connection = nome;
     d->m_path = path;
+    d->m_recordsets = std::make_shared<RegistroRecordset>();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
     db.setDatabaseName(path);
     if (!db.open()) {
@@ -341,20 +382,25 @@ static int cifre(QStringView s, int inizio, int n)
     return v;
 }
 
-// The day written in `s` with its year, month and day digits at these places; invalid otherwise.
-static QDate giorno(QStringView s, int anno, int mese, int giorno)
+// Whether `s` holds a real day with its year, month and day digits at these places.
+static bool giorno(QStringView s, int anno, int mese, int giorno)
 {
     const int a = cifre(s, anno, 4), m = cifre(s, mese, 2), g = cifre(s, giorno, 2);
-    return a < 0 || m < 0 || g < 0 ? QDate() : QDate(a, m, g);
+    return a >= 0 && m >= 0 && g >= 0 && QDate::isValid(a, m, g);
 }
 
+// The texts are rearranged character by character once the day is known to be real: every draw
+// of a load or an update passes through here, and a formatted QDate costs more than the read.
 QString Database::isoFromDateText(const QString &ddmmyyyy)
 {
     const QStringView s = QStringView(ddmmyyyy).trimmed();
-    if (s.size() != 10 || s[2] != u'/' || s[5] != u'/')
+    if (s.size() != 10 || s[2] != u'/' || s[5] != u'/' || !giorno(s, 6, 3, 0))
         return {};
-    const QDate d = giorno(s, 6, 3, 0);
-    return d.isValid() ? d.toString(Qt::ISODate) : QString();
+    QString iso(10, u'-');
+    QChar *c = iso.data();
+    for (int i = 0; i < 4; ++i) c[i] = s[6 + i];
+    c[5] = s[3], c[6] = s[4], c[8] = s[0], c[9] = s[1];
+    return iso;
 }
 
 QString Database::dateTextFromIso(const QString &iso)
@@ -363,11 +409,282 @@ QString Database::dateTextFromIso(const QString &iso)
     const QStringView s = QStringView(iso).trimmed();
     if (s.size() < 10 || s[4] != u'-' || s[7] != u'-' || (s.size() > 10 && s[10] != u'T' && s[10] != u' '))
         return {};
-    const QDate d = giorno(s, 0, 5, 8);
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    if (!giorno(s, 0, 5, 8))
+        return {};
+    QString testo(10, u'/');
+    QChar *c = testo.data();
+    c[0] = s[8], c[1] = s[9], c[3] = s[5], c[4] = s[6];
+    for (int i = 0; i < 4; ++i) c[6 + i] = s[i];
+    return testo;
 }
 
 // ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// One statement of a recordset, prepared once on the connection's own SQLite handle and run again
+// with new values. Qt's binding spells out a name for every value at every run, which cost more
+// than the write itself: an update writes thousands of records, each with fifteen values.
+class Istruzione
+{
+public:
+    Istruzione() = default;
+    Istruzione(const Istruzione &) = delete;
+    Istruzione &operator=(const Istruzione &) = delete;
+    ~Istruzione() { sqlite3_finalize(m_stmt); }
+
+    bool prepara(sqlite3 *db, const QString &sql, QString *errore)
+    {
+        m_db = db;
+        if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * sizeof(QChar)), &m_stmt, nullptr) != SQLITE_OK) {
+            imposta(errore, erroreSqlite(db));
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    // Binds the values (as Qt's driver would) and takes the first step: true with a row to read
+    // (riga) or with the statement done; false on an error, the statement then reset.
+    bool esegui(const QVariantList &valori, bool *riga, QString *errore)
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        for (int i = 0; i < valori.size(); ++i)
+            if (!vincola(i + 1, valori[i])) {
+                imposta(errore, erroreSqlite(m_db));
+                fine();
+                return false;
+            }
+        const int esito = sqlite3_step(m_stmt);
+        if (esito != SQLITE_ROW && esito != SQLITE_DONE) {
+            imposta(errore, erroreSqlite(m_db));
+            fine();
+            return false;
+        }
+        if (riga) *riga = esito == SQLITE_ROW;
+        return true;
+    }
+
+    // The value of column i of the current row, as Qt's driver gives it.
+    QVariant valore(int i) const
+    {
+        switch (sqlite3_column_type(m_stmt, i)) {
+        case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(m_stmt, i)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, i));
+        case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, i)), sqlite3_column_bytes(m_stmt, i));
+        default: {
+            const void *testo = sqlite3_column_text16(m_stmt, i);
+            return QString(static_cast<const QChar *>(testo), sqlite3_column_bytes16(m_stmt, i) / int(sizeof(QChar)));
+        }
+        }
+    }
+    int colonne() const { return sqlite3_column_count(m_stmt); }
+    QString nomeColonna(int i) const
+    {
+        return QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_name16(m_stmt, i)));
+    }
+    qint64 ultimoInserito() const { return sqlite3_last_insert_rowid(m_db); }
+    sqlite3_stmt *stmt() const { return m_stmt; }
+
+    // Done with the statement: it keeps no read of the file open.
+    void fine()
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+
+private:
+    static QString erroreSqlite(sqlite3 *db)
+    {
+        const QString testo = QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(db)));
+        if (testo.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive))
+            return QStringLiteral("Esiste già un record con la stessa chiave (%1)").arg(testo);
+        return testo;
+    }
+
+    bool vincola(int posto, const QVariant &v)
+    {
+        if (v.isNull())
+            return sqlite3_bind_null(m_stmt, posto) == SQLITE_OK;
+        switch (v.typeId()) {
+        case QMetaType::QString: {
+            // The text lives in the caller's list until the step is taken.
+            const QString &t = *static_cast<const QString *>(v.constData());
+            return sqlite3_bind_text16(m_stmt, posto, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_STATIC) == SQLITE_OK;
+        }
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return sqlite3_bind_int64(m_stmt, posto, v.toLongLong()) == SQLITE_OK;
+        case QMetaType::Double:
+            return sqlite3_bind_double(m_stmt, posto, v.toDouble()) == SQLITE_OK;
+        case QMetaType::QByteArray: {
+            const QByteArray &b = *static_cast<const QByteArray *>(v.constData());
+            return sqlite3_bind_blob(m_stmt, posto, b.constData(), int(b.size()), SQLITE_STATIC) == SQLITE_OK;
+        }
+        default: {
+            const QString t = v.toString();
+            return sqlite3_bind_text16(m_stmt, posto, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT) == SQLITE_OK;
+        }
+        }
+    }
+
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+// The SQLite handle under a Qt connection, null when the connection is not an open SQLite one.
+sqlite3 *manigliaSqlite(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(h.constData());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+int RigaLetta::colonne() const { return sqlite3_column_count(m_stmt); }
+
+QString RigaLetta::nome(int i) const
+{
+    return QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_name16(m_stmt, i)));
+}
+
+bool RigaLetta::nullo(int i) const { return sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
+
+QUtf8StringView RigaLetta::testo(int i) const
+{
+    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
+    if (!t)
+        return {};
+    return QUtf8StringView(t, sqlite3_column_bytes(m_stmt, i));
+}
+
+bool RigaLetta::colonnaData(int i) const
+{
+    const char *tipo = sqlite3_column_decltype(m_stmt, i);
+    return tipo && qstricmp(tipo, "DATE") == 0;
+}
+
+QString RigaLetta::testoMostrato(int i, bool data) const
+{
+    // A number with a fraction as a list shows it: 9, not the engine's own 9.0.
+    if (sqlite3_column_type(m_stmt, i) == SQLITE_FLOAT)
+        return QVariant(sqlite3_column_double(m_stmt, i)).toString();
+    const QUtf8StringView u = testo(i);
+    if (data && u.size() == 10) {
+        // The ISO date the program stores, turned around in place.
+        const char *c = u.data();
+        char giorno[10] = {c[8], c[9], '/', c[5], c[6], '/', c[0], c[1], c[2], c[3]};
+        const auto numero = [](const char *d, int n) {
+            int v = 0;
+            for (int k = 0; k < n; ++k) {
+                if (d[k] < '0' || d[k] > '9') return -1;
+                v = v * 10 + (d[k] - '0');
+            }
+            return v;
+        };
+        if (c[4] == '-' && c[7] == '-' && QDate::isValid(numero(c, 4), numero(c + 5, 2), numero(c + 8, 2)))
+            return QString::fromLatin1(giorno, 10);
+    }
+    const QString t = QString::fromUtf8(u.data(), u.size());
+    if (data) {
+        const QString giorno = Database::dateTextFromIso(t);
+        if (!giorno.isEmpty())
+            return giorno;
+    }
+    return t;
+}
+
+qint64 RigaLetta::intero(int i) const { return sqlite3_column_int64(m_stmt, i); }
+
+LetturaFile::LetturaFile(const QString &percorso)
+{
+    if (!QFileInfo(percorso).isFile()) {
+        m_errore = QStringLiteral("Il file %1 non esiste").arg(percorso);
+        return;
+    }
+    if (!intestazioneSqlite(percorso)) {
+        m_errore = QStringLiteral("Il file %1 non è un database").arg(percorso);
+        return;
+    }
+    const QByteArray nome = QFile::encodeName(percorso);
+    // The connection lives with this object, on this thread: the engine's locks on every value
+    // read would be wasted.
+    if (sqlite3_open_v2(nome.constData(), &m_h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        m_errore = QStringLiteral("Impossibile aprire %1: %2")
+                       .arg(percorso, QString::fromUtf8(m_h ? sqlite3_errmsg(m_h) : ""));
+        sqlite3_close_v2(m_h);
+        m_h = nullptr;
+        return;
+    }
+    // A write in progress on the program's own connection holds the file for a moment.
+    sqlite3_busy_timeout(m_h, 5000);
+}
+
+LetturaFile::~LetturaFile()
+{
+    if (m_lettura)
+        sqlite3_exec(m_h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(m_h);
+}
+
+bool LetturaFile::aperta(QString *error) const
+{
+    if (!m_h)
+        imposta(error, m_errore);
+    return m_h != nullptr;
+}
+
+bool LetturaFile::leggi(const QString &sql, const std::function<bool(const RigaLetta &)> &riga,
+                        QString *error, QStringList *nomiColonne)
+{
+    if (!aperta(error))
+        return false;
+    if (!m_lettura)
+        m_lettura = sqlite3_exec(m_h, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    Istruzione q;
+    bool presente = false;
+    if (!q.prepara(m_h, sql, error) || !q.esegui({}, &presente, error))
+        return false;
+    if (nomiColonne) {
+        nomiColonne->clear();
+        for (int i = 0; i < q.colonne(); ++i)
+            *nomiColonne << q.nomeColonna(i);
+    }
+    const RigaLetta vista(q.stmt());
+    bool ok = true;
+    while (presente && riga(vista)) {
+        const int esito = sqlite3_step(q.stmt());
+        presente = esito == SQLITE_ROW;
+        if (esito != SQLITE_ROW && esito != SQLITE_DONE) {
+            imposta(error, QString::fromUtf8(sqlite3_errmsg(m_h)));
+            ok = false;
+            break;
+        }
+    }
+    q.fine();
+    return ok;
+}
+
+bool Database::leggiFile(const QString &percorso, const QString &sql,
+                         const std::function<bool(const RigaLetta &)> &riga, QString *error,
+                         QStringList *nomiColonne)
+{
+    LetturaFile lettura(percorso);
+    return lettura.leggi(sql, riga, error, nomiColonne);
+}
 
 struct Recordset::Impl
 {
@@ -381,53 +698,109 @@ struct Recordset::Impl
     bool noMatch = false;
     bool corrente = false;
     qint64 rowid = 0;
-    std::vector<QVariant> valori;   // stored form of the current record
+    std::vector<QVariant> valori;   // stored form of the current record, once read
+    // The current record is read when a field of it is first wanted: a seek that only asks
+    // whether a key is stored, or a write followed by the next one, reads nothing back.
+    bool letto = false;
     Modo modo = Modo::Nessuno;
     std::vector<QVariant> pendenti;
     std::vector<bool> toccati;
     QString erroreCampo;      // a value refused by setField, reported by update()
 
+    // The statements, each prepared at its first use; the writes kept by the set of columns
+    // they touch.
+    std::unique_ptr<Istruzione> cerca, leggiRiga, elimina;
+    std::vector<int> posizioni;     // column i of the table at this place of "SELECT *"
+    std::map<std::vector<bool>, std::unique_ptr<Istruzione>> inserimenti, modifiche;
+    // The statements of the recordsets of a connection go before the connection closes.
+    std::shared_ptr<Database::RegistroRecordset> registro;
+
+    ~Impl();
+
+    void liberaIstruzioni()
+    {
+        cerca.reset();
+        leggiRiga.reset();
+        elimina.reset();
+        inserimenti.clear();
+        modifiche.clear();
+        posizioni.clear();
+    }
+
     int colonna(const QString &nome) const
     {
+        // The program writes the names as the table has them; any letter case is found too.
+        for (size_t i = 0; i < colonne.size(); ++i)
+            if (colonne[i].nome == nome)
+                return int(i);
         for (size_t i = 0; i < colonne.size(); ++i)
             if (colonne[i].nome.compare(nome, Qt::CaseInsensitive) == 0)
                 return int(i);
         return -1;
     }
 
-    bool database(QSqlDatabase &db, QString *errore) const
+    // The statement in `q`, prepared from `sql` when it is not yet; null with the error when the
+    // connection is closed or the SQL does not prepare.
+    Istruzione *istruzione(std::unique_ptr<Istruzione> &q, const std::function<QString()> &sql,
+                           QString *errore)
     {
-        db = QSqlDatabase::database(connessione, false);
-        if (!db.isOpen()) {
+        sqlite3 *h = manigliaSqlite(QSqlDatabase::database(connessione, false));
+        if (!h) {
             imposta(errore, QStringLiteral("Il database di %1 è chiuso").arg(tabella));
-            return false;
+            return nullptr;
         }
-        return true;
+        if (!q) {
+            auto nuova = std::make_unique<Istruzione>();
+            if (!nuova->prepara(h, sql(), errore))
+                return nullptr;
+            q = std::move(nuova);
+        }
+        return q.get();
+    }
+
+    Istruzione *istruzione(std::map<std::vector<bool>, std::unique_ptr<Istruzione>> &cache,
+                           const std::vector<bool> &chiave, const std::function<QString()> &sql,
+                           QString *errore)
+    {
+        return istruzione(cache[chiave], sql, errore);
     }
 
     // Reads the record with this rowid into `valori`.
     bool leggi(qint64 id, QString *errore)
     {
-        QSqlDatabase db;
-        if (!database(db, errore))
+        Istruzione *q = istruzione(leggiRiga, [&] {
+            return QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(tabella);
+        }, errore);
+        bool riga = false;
+        if (!q || !q->esegui({id}, &riga, errore))
             return false;
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(tabella));
-        q.addBindValue(id);
-        if (!q.exec()) {
-            imposta(errore, testoErrore(q.lastError()));
-            return false;
-        }
-        corrente = q.next();
+        if (posizioni.empty())
+            for (const Colonna &c : colonne) {
+                int trovata = -1;
+                for (int i = 0; i < q->colonne() && trovata < 0; ++i)
+                    if (q->nomeColonna(i).compare(c.nome, Qt::CaseInsensitive) == 0)
+                        trovata = i;
+                posizioni.push_back(trovata);
+            }
+        corrente = riga;
+        letto = corrente;
         if (corrente) {
             rowid = id;
-            const QSqlRecord r = q.record();
             valori.assign(colonne.size(), QVariant());
             for (size_t i = 0; i < colonne.size(); ++i)
-                valori[i] = q.value(r.indexOf(colonne[i].nome));
+                if (posizioni[i] >= 0)
+                    valori[i] = q->valore(posizioni[i]);
         }
+        q->fine();
         return true;
+    }
+
+    // The current record with its fields read; false when there is none (any more).
+    bool assicuraLettura(QString *errore)
+    {
+        if (corrente && !letto && !leggi(rowid, errore))
+            return false;
+        return corrente;
     }
 
     void chiudiModifica()
@@ -438,6 +811,16 @@ struct Recordset::Impl
         erroreCampo.clear();
     }
 };
+
+static void liberaIstruzioni(Recordset::Impl *r) { r->liberaIstruzioni(); }
+
+Recordset::Impl::~Impl()
+{
+    if (registro) {
+        auto &a = registro->aperti;
+        a.erase(std::remove(a.begin(), a.end(), this), a.end());
+    }
+}
 
 std::unique_ptr<Recordset> Database::openTable(const QString &table, QString *error)
 {
@@ -463,6 +846,8 @@ std::unique_ptr<Recordset> Database::openTable(const QString &table, QString *er
     if (chiavi != 1)
         rs->d->chiave = -1;   // a key of several columns is no key we seek on
     rs->d->indice = rs->d->chiave >= 0;
+    rs->d->registro = m_recordsets;
+    m_recordsets->aperti.push_back(rs->d.get());
     return rs;
 }
 
@@ -494,27 +879,19 @@ bool Recordset::seek(const QString &op, const QVariant &key, QString *error)
         imposta(error, QStringLiteral("Valore non valido per %1: %2").arg(c.nome, key.toString()));
         return false;
     }
-    QSqlDatabase db;
-    if (!d->database(db, error))
-        return false;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     // The key column's own collation applies, so a NOCASE key matches without letter case.
-    q.prepare(QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" = ? LIMIT 1").arg(d->tabella, c.nome));
-    q.addBindValue(valore);
-    if (!q.exec()) {
-        imposta(error, testoErrore(q.lastError()));
+    Istruzione *q = d->istruzione(d->cerca, [&] {
+        return QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" = ? LIMIT 1").arg(d->tabella, c.nome);
+    }, error);
+    bool riga = false;
+    if (!q || !q->esegui({valore}, &riga, error))
         return false;
-    }
-    if (!q.next()) {
-        d->corrente = false;
-        return true;
-    }
-    const qint64 id = q.value(0).toLongLong();
-    q.finish();
-    if (!d->leggi(id, error))
-        return false;
-    d->noMatch = !d->corrente;
+    d->corrente = riga;
+    d->letto = false;
+    d->noMatch = !riga;
+    if (riga)
+        d->rowid = q->valore(0).toLongLong();
+    q->fine();
     return true;
 }
 
@@ -530,7 +907,7 @@ QVariant Recordset::field(const QString &name) const
     const TipoColonna tipo = d->colonne[size_t(i)].tipo;
     if (d->modo != Impl::Modo::Nessuno)
         return formaLetta(tipo, d->pendenti[size_t(i)]);
-    if (!d->corrente)
+    if (!d->assicuraLettura(nullptr))
         return {};
     return formaLetta(tipo, d->valori[size_t(i)]);
 }
@@ -564,7 +941,7 @@ void Recordset::addNew()
 void Recordset::edit()
 {
     d->chiudiModifica();
-    if (!d->corrente) {
+    if (!d->assicuraLettura(nullptr)) {
         qWarning("Recordset %s: edit senza record corrente", qPrintable(d->tabella));
         return;
     }
@@ -581,17 +958,14 @@ bool Recordset::update(QString *error)
     }
     // The pending record is dropped whatever happens: a failed write leaves the table as it was.
     const Impl::Modo modo = d->modo;
-    const std::vector<QVariant> valori = d->pendenti;
-    const std::vector<bool> toccati = d->toccati;
+    const std::vector<QVariant> valori = std::move(d->pendenti);
+    const std::vector<bool> toccati = std::move(d->toccati);
     const QString erroreCampo = d->erroreCampo;
     d->chiudiModifica();
     if (!erroreCampo.isEmpty()) {
         imposta(error, erroreCampo);
         return false;
     }
-    QSqlDatabase db;
-    if (!d->database(db, error))
-        return false;
     QStringList nomi;
     QVariantList parametri;
     for (size_t i = 0; i < d->colonne.size(); ++i)
@@ -599,31 +973,33 @@ bool Recordset::update(QString *error)
             nomi << d->colonne[i].nome;
             parametri << valori[i];
         }
-    QSqlQuery q(db);
+    Istruzione *q = nullptr;
     if (modo == Impl::Modo::Nuovo) {
-        if (nomi.isEmpty())
-            q.prepare(QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(d->tabella));
-        else
-            q.prepare(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (%3)")
-                          .arg(d->tabella, nomi.join(QStringLiteral("\", \"")),
-                               QStringList(nomi.size(), QStringLiteral("?")).join(QLatin1Char(','))));
+        q = d->istruzione(d->inserimenti, toccati, [&] {
+            if (nomi.isEmpty())
+                return QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(d->tabella);
+            return QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (%3)")
+                .arg(d->tabella, nomi.join(QStringLiteral("\", \"")),
+                     QStringList(nomi.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        }, error);
     } else {
         if (nomi.isEmpty())
             return true;
-        q.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE rowid = ?")
-                      .arg(d->tabella, nomi.join(QStringLiteral("\" = ?, \""))));
+        q = d->istruzione(d->modifiche, toccati, [&] {
+            return QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE rowid = ?")
+                .arg(d->tabella, nomi.join(QStringLiteral("\" = ?, \"")));
+        }, error);
         parametri << d->rowid;
     }
-    for (const QVariant &p : parametri)
-        q.addBindValue(p);
-    if (!q.exec()) {
-        imposta(error, testoErrore(q.lastError()));
+    if (!q || !q->esegui(parametri, nullptr, error))
         return false;
-    }
-    // The written record becomes the current one.
-    const qint64 id = modo == Impl::Modo::Nuovo ? q.lastInsertId().toLongLong() : d->rowid;
-    q.finish();
-    return d->leggi(id, error);
+    // The written record becomes the current one, read back when a field of it is wanted.
+    if (modo == Impl::Modo::Nuovo)
+        d->rowid = q->ultimoInserito();
+    q->fine();
+    d->corrente = true;
+    d->letto = false;
+    return true;
 }
 
 bool Recordset::deleteRecord(QString *error)
@@ -633,16 +1009,13 @@ bool Recordset::deleteRecord(QString *error)
         imposta(error, QStringLiteral("Nessun record corrente da eliminare in %1").arg(d->tabella));
         return false;
     }
-    QSqlDatabase db;
-    if (!d->database(db, error))
+    Istruzione *q = d->istruzione(d->elimina, [&] {
+        return QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(d->tabella);
+    }, error);
+    if (!q || !q->esegui({d->rowid}, nullptr, error))
         return false;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(d->tabella));
-    q.addBindValue(d->rowid);
-    if (!q.exec()) {
-        imposta(error, testoErrore(q.lastError()));
-        return false;
-    }
+    q->fine();
     d->corrente = false;
+    d->letto = false;
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QUtf8StringView>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
@@ -16,6 +17,58 @@
 #include <vector>
 
 class Recordset;
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One row of a read made with Database::leggiFile: the values as the file holds them, handed over
+// without copies; texts are valid only during the call that received the row.
+class RigaLetta
+{
+public:
+    int colonne() const;
+    QString nome(int i) const;          // the column's name in the result
+    bool nullo(int i) const;
+    // The stored text as the file holds it, UTF-8, read without conversion (empty for a field with
+    // no value).
+    QUtf8StringView testo(int i) const;
+    // Whether column i comes from a column declared DATE.
+    bool colonnaData(int i) const;
+    // The text a list shows: dates of DATE columns as "DD/MM/YYYY", numbers with a fraction as
+    // written ("9", "2.5"), an empty field as "".
+    // `data`: the column is a DATE one (colonnaData, asked once for all the rows).
+    QString testoMostrato(int i, bool data) const;
+    qint64 intero(int i) const;
+
+private:
+    friend class LetturaFile;
+    explicit RigaLetta(sqlite3_stmt *s) : m_stmt(s) {}
+    sqlite3_stmt *m_stmt;
+};
+
+// A database file opened read-only on a connection of its own, for reads that all see the file as
+// it stood at the first of them (a load counts the records, then reads them). It leaves the journal
+// of the connections open on the same file alone and costs no disk writes.
+class LetturaFile
+{
+public:
+    explicit LetturaFile(const QString &percorso);
+    ~LetturaFile();
+    LetturaFile(const LetturaFile &) = delete;
+    LetturaFile &operator=(const LetturaFile &) = delete;
+
+    // False, with the reason, when the file is missing, is no database or does not open.
+    bool aperta(QString *error = nullptr) const;
+    // Runs `sql`, handing each row to `riga` (which may return false to stop); `nomiColonne`, when
+    // given, receives the names of the result's columns, rows or none. False with the reason when
+    // the file is not open or the SQL fails.
+    bool leggi(const QString &sql, const std::function<bool(const RigaLetta &)> &riga,
+               QString *error = nullptr, QStringList *nomiColonne = nullptr);
+
+private:
+    sqlite3 *m_h = nullptr;
+    QString m_errore;
+    bool m_lettura = false;   // the read transaction that holds the file as it stood
+};
 
 class Database
 {
@@ -41,6 +94,12 @@ public:
     bool query(const QString &sql, const QVariantList &params,
                const std::function<bool(const QSqlQuery &)> &row, QString *error = nullptr);
 
+    // One read of the database file at `percorso` on a read-only connection of its own (a
+    // LetturaFile for this read alone).
+    static bool leggiFile(const QString &percorso, const QString &sql,
+                          const std::function<bool(const RigaLetta &)> &riga, QString *error = nullptr,
+                          QStringList *nomiColonne = nullptr);
+
     bool transaction();
     bool commit();
     bool rollback();
@@ -55,11 +114,15 @@ public:
     static QString isoFromDateText(const QString &ddmmyyyy);
     static QString dateTextFromIso(const QString &iso);
 
+    // The recordsets opened on this database, whose statements close with it.
+    struct RegistroRecordset;
+
 private:
     Database() = default;
     static std::unique_ptr<Database> apri(const QString &path, bool crea, QString *error);
     QString m_connection;
     QString m_path;
+    std::shared_ptr<RegistroRecordset> m_recordsets;
 };
 
 class Recordset
@@ -88,9 +151,10 @@ public:
     // Deletes the current record.
     bool deleteRecord(QString *error = nullptr);
 
+    struct Impl;
+
 private:
     friend class Database;
     Recordset() = default;
-    struct Impl;
     std::unique_ptr<Impl> d;
 };

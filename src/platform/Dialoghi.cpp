@@ -80,6 +80,7 @@ private:
         installaTraduzioniQt();
         QFileDialog box(padre);
         box.setOption(QFileDialog::DontUseNativeDialog);
+        box.setOption(QFileDialog::DontConfirmOverwrite, !o.chiedeSostituzione);
         box.setAcceptMode(modo);
         box.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                         : QFileDialog::AnyFile);

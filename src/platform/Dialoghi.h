@@ -18,6 +18,8 @@ struct OpzioniFile
     QString nomeFile;       // initial file name, e.g. "*.mdb"
     QString filtro;         // "File di archivio (*.Mdb)" or "Desc|*.ext" pairs
     QString estensionePredefinita;
+    // A save dialog asks before replacing an existing file unless told not to.
+    bool chiedeSostituzione = true;
 };
 
 struct MessaggioMostrato

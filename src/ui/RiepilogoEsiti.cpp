@@ -53,7 +53,8 @@ void RiepilogoEsiti::quota(int riga, double valore, int totale, std::optional<Co
     const double percento = valore * 100.0 / totale;
     m_griglia.setTextMatrix(riga, 2, formatta(percento, m_formato));
     m_griglia.setCellBold(riga, 2, true);
-    if (barra) m_griglia.setCellBar(riga, 2, std::clamp(percento, 0.0, 100.0), *barra);
+    // The bar takes the share to a whole number, halves to the even one (12.5 fills 12).
+    if (barra) m_griglia.setCellBar(riga, 2, interoPari(std::clamp(percento, 0.0, 100.0)), *barra);
 }
 
 void riepilogoInElenco(QListWidget &elenco, int casi, int positivi, int negativi, int inGioco)

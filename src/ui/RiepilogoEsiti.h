@@ -27,8 +27,8 @@ public:
     // A count as a plain whole number, or a text copied as it stands; both bold.
     void conteggio(int riga, int valore);
     void conteggio(int riga, const QString &testo);
-    // valore x 100 / totale in the window's pattern, bold, with a bar filled to that share (full
-    // above 100) when a colour is given. With no cases (totale 0) there is no share to show and
+    // valore x 100 / totale in the window's pattern, bold, with a bar filled to that share taken to
+    // a whole number, halves to the even one (full above 100), when a colour is given. With no cases (totale 0) there is no share to show and
     // nothing is written.
     void quota(int riga, double valore, int totale, std::optional<Colore> barra = std::nullopt);
 

@@ -50,3 +50,16 @@ std::vector<int> TabelloneNumeri::scelti(GridColor selezione) const
         if (scelto(n, selezione)) r.push_back(n);
     return r;
 }
+
+bool TabelloneNumeri::commutaEntro(GridColor selezione, int massimo, bool grassetto)
+{
+    const int segnati = int(scelti(selezione).size());
+    if (segnati > massimo) return false;
+    const int n = numero(row(), col());
+    if (n == 0) return true;
+    if (scelto(n, selezione))
+        segna(n, Bianco, false);
+    else if (segnati < massimo)
+        segna(n, selezione, grassetto);
+    return true;
+}

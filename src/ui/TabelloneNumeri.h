@@ -32,6 +32,12 @@ public:
     // Every cell white and not bold.
     void pulisci();
 
+    // The click of a board that holds at most `massimo` marks: the current cell, when marked,
+    // turns white (and not bold); when not, it is marked (in `selezione`, bold as asked) while
+    // fewer than `massimo` are. With more than `massimo` marked (set by code) the click changes
+    // nothing and returns false.
+    bool commutaEntro(GridColor selezione, int massimo, bool grassetto);
+
     bool scelto(int n, GridColor selezione) const;
     // The chosen numbers in reading order.
     std::vector<int> scelti(GridColor selezione) const;

@@ -136,6 +136,46 @@ TEST(ControlloSuTabella, ConfrontaConLaTabellaDelleEstrazioni)
     for (int k = 0; k < NumeroRuote; ++k) EXPECT_EQ(r.esiti[1].ruotaUguale[k], k != GE && k != NZ) << k;
 }
 
+TEST(ControlloSuTabella, OgniCampoComeMemorizzato)
+{
+    // Each stored field against the file's text: letters of two bytes, an empty text (a wheel
+    // not drawn, equal to an empty file field) and a field with no value (never equal).
+    struct Caso { QVariant memorizzato; QString nelFile; bool uguale; };
+    const Caso casi[] = {
+        {QStringLiteral("01\u00e902\u00e903\u00e904\u00e905"), QStringLiteral("01\u00e902\u00e903\u00e904\u00e905"), true},
+        {QStringLiteral("01\u00e902\u00e903\u00e904\u00e905"), QStringLiteral("01.02.03.04.05"), false},
+        {QStringLiteral("01.02.03.04.05"), QStringLiteral("01.02.03.04.05"), true},
+        {QStringLiteral(""), QStringLiteral(""), true},
+        {QVariant(), QStringLiteral(""), false},
+        {QStringLiteral("01.02.03.04.05 "), QStringLiteral("01.02.03.04.05"), false},
+    };
+    ArchivioTemporaneo arch;
+    arch.metti("02/01/2023", A);
+    ASSERT_TRUE(arch.estrazioni->seek("=", "02/01/2023"));
+    arch.estrazioni->edit();
+    for (int k = 0; k < int(std::size(casi)); ++k) arch.estrazioni->setField(CampiRuote[k], casi[k].memorizzato);
+    ASSERT_TRUE(arch.estrazioni->update());
+
+    std::array<QString, NumeroRuote> ruote;
+    ruote.fill(A);
+    for (int k = 0; k < int(std::size(casi)); ++k) ruote[k] = casi[k].nelFile;
+    TabellaEstrazioni tabella(*arch.db);
+    std::optional<std::array<bool, NumeroRuote>> uguali;
+    ASSERT_TRUE(tabella.confronta("02/01/2023", ruote, uguali, nullptr));
+    ASSERT_TRUE(uguali);
+    std::optional<CampiArchivio> campi;
+    ASSERT_TRUE(tabella.cerca("02/01/2023", campi, nullptr));
+    ASSERT_TRUE(campi);
+    for (int k = 0; k < int(std::size(casi)); ++k) {
+        EXPECT_EQ((*uguali)[k], casi[k].uguale) << k;
+        EXPECT_EQ((*campi)[k].has_value(), !casi[k].memorizzato.isNull()) << k;
+        if ((*campi)[k]) EXPECT_EQ(*(*campi)[k], casi[k].memorizzato.toString()) << k;
+    }
+    EXPECT_TRUE((*uguali)[NumeroRuote - 1]);
+    ASSERT_TRUE(tabella.confronta("03/01/2023", ruote, uguali, nullptr));
+    EXPECT_FALSE(uguali);
+}
+
 TEST(Aggiornamento, MaiOltreLeEstrazioniCheIlProgrammaCarica)
 {
     ArchivioTemporaneo arch;

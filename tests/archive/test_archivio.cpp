@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -114,8 +115,13 @@ TEST_F(FinestraArchivio, OpensOnTheLastDraw)
     EXPECT_EQ(etichetta("LabelPM"), QString::number(archivio().progressivoMese(6800)));
     EXPECT_EQ(etichetta("LabelPA"), QString::number(archivio().progressivoAnno(6800)));
     riepilogoCoerente(6800, "28/11/2023");
-    EXPECT_EQ(w->FgDB->textMatrix(6800, 2), "66-17-47-32-54");
-    EXPECT_EQ(w->FgDB->textMatrix(6800, 12), "");
+    // The list shows the fields as the table stores them: the published file's dots, and the
+    // blank Nazionale field of the years before that wheel.
+    EXPECT_EQ(w->FgDB->textMatrix(0, 1), "DataEstrazione");
+    EXPECT_EQ(w->FgDB->textMatrix(0, 10), "To");
+    EXPECT_EQ(w->FgDB->textMatrix(6800, 1), "28/11/2023");
+    EXPECT_EQ(w->FgDB->textMatrix(6800, 2), "66.17.47.32.54");
+    EXPECT_EQ(w->FgDB->textMatrix(6800, 12), QString(14, ' '));
     EXPECT_EQ(w->MonthView1->selectedDate(), QDate(2024, 3, 12));
     EXPECT_EQ(w->Text1->text(), "12/03/2024");
     EXPECT_EQ(w->Combo1->itemText(0), "1939");
@@ -136,9 +142,45 @@ TEST_F(FinestraArchivio, OpensOnTheLastDraw)
     EXPECT_EQ(Guida::ultimoArgomento(), 320);
 }
 
+TEST_F(FinestraArchivio, AYearTypedLoadsNothingByItself)
+{
+    // Opened in 2024, a year without draws: the calendar is its header alone.
+    ASSERT_EQ(w->Fg1->rows(), 1);
+    w->show();
+    QLineEdit *casella = w->Combo1->lineEdit();
+    ASSERT_TRUE(casella);
+    casella->setFocus();
+    casella->selectAll();
+    QTest::keyClicks(casella, "2023");
+    QTest::keyClick(casella, Qt::Key_Return);
+    w->Check2->setFocus();   // the focus leaves the box
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->Combo1->currentText(), "2023");
+    EXPECT_EQ(w->Fg1->rows(), 1);
+    // Ticking the box loads the year typed.
+    QTest::mouseClick(w->Check2, Qt::LeftButton);
+    EXPECT_EQ(w->Fg1->rows(), 12);
+    EXPECT_EQ(w->Fg1->textMatrix(11, 1), "2023");
+
+    // A year chosen from the list is loaded at once.
+    QTest::mouseClick(w->Check2, Qt::LeftButton);
+    w->Combo1->showPopup();
+    QAbstractItemView *elenco = w->Combo1->view();
+    const QModelIndex anno = elenco->model()->index(w->Combo1->findText("1940"), 0);
+    elenco->scrollTo(anno);
+    QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, elenco->visualRect(anno).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->Fg1->textMatrix(1, 1), "1940");
+    // The next year of the list, with the arrow key.
+    casella->setFocus();
+    QTest::keyClick(casella, Qt::Key_Down);
+    EXPECT_EQ(w->Fg1->textMatrix(1, 1), "1941");
+}
+
 TEST_F(FinestraArchivio, CalendarOfDrawDays)
 {
     w->Combo1->setCurrentIndex(w->Combo1->findText("2023"));
+    w->Combo1_Click();
     Grid *g = w->Fg1;
     ASSERT_EQ(g->rows(), 12);            // header and the 11 months Jan..Nov 2023
     EXPECT_EQ(g->textMatrix(0, 1), "A");
@@ -205,6 +247,12 @@ TEST_F(FinestraArchivio, SaveModifyAndDeleteKeepFileMemoryAndSummaryTogether)
     EXPECT_EQ(campo("01/12/2023", "Ba"), "01-02-03-04-05");
     EXPECT_EQ(campo("01/12/2023", "Nz"), "51-52-53-54-55");
     EXPECT_EQ(archivio().numero(6801, NZ, 5), 55);
+    // The list: the new draw with the dashes it was stored with, the one before with its dots.
+    ASSERT_EQ(w->FgDB->rows(), 6802);
+    EXPECT_EQ(w->FgDB->textMatrix(6801, 1), "01/12/2023");
+    EXPECT_EQ(w->FgDB->textMatrix(6801, 2), "01-02-03-04-05");
+    EXPECT_EQ(w->FgDB->textMatrix(6800, 2), "66.17.47.32.54");
+    EXPECT_EQ(etichetta("Label9"), "6801");
 
     // Its first number changed, the date kept.
     w->txtin[1]->setText("90");

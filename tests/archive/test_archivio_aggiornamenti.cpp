@@ -315,7 +315,12 @@ TEST_F(PagineArchivio, Esportazioni)
     w->Command10_Click();
     w->Command34_Click();
     EXPECT_EQ(w->Label13->text(), dati);
-    EXPECT_EQ(dialoghi.mostrati.size(), 2u);   // the two dialogs, nothing else
+    ASSERT_EQ(dialoghi.mostrati.size(), 2u);   // the two dialogs, nothing else
+    // Neither asks before replacing a file that exists.
+    for (const MessaggioMostrato &m : dialoghi.mostrati) {
+        EXPECT_EQ(m.tipo, "salva");
+        EXPECT_FALSE(m.file.chiedeSostituzione) << m.file.filtro.toStdString();
+    }
 
     w->Command35_Click();
     EXPECT_EQ(leggiParametro("PercorsoDati.iii"), dati);

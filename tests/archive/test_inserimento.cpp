@@ -53,6 +53,12 @@ TEST(CaselleEstrazione, PasteFillsBoxesInOrder)
     Caselle piene = caselleDaTesto(testo + " 12345678901234567890");
     for (int i = 0; i < NumeroCaselle; ++i) EXPECT_EQ(piene[i].toInt(), i + 1) << i;
     EXPECT_EQ(piene[54], "55");
+
+    // A run of digits keeps its value, leading zeros and all.
+    struct Caso { const char *testo, *casella; };
+    for (const Caso &c : {Caso{"00012", "12"}, Caso{"0000000000090", "90"}, Caso{"007", "07"}, Caso{"0", "00"},
+                          Caso{"000", "00"}, Caso{"00091", ""}, Caso{"123456", ""}, Caso{"000123456", ""}})
+        EXPECT_EQ(caselleDaTesto(c.testo)[0], c.casella) << c.testo;
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,4 +59,39 @@ TEST_F(FinestraPrincipale, RiepilogoEBarraCondivisa)
     barraPrincipaleValore(50);
     EXPECT_EQ(c.pb1()->maximum(), 51);
     EXPECT_EQ(c.pb1()->value(), 50);
+}
+
+TEST_F(FinestraPrincipale, LaFinestraArchivioSiIngrandisceMaNonSiTrascinaIlBordo)
+{
+    Container c;
+    c.resize(1600, 900);
+    c.show();
+    c.Command1_Click();
+    QMdiSubWindow *sub = c.area()->activeSubWindow();
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(sub->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCoreApplication::processEvents();
+    const QSize prima = sub->size();
+    // A drag of the bottom right corner, outwards.
+    const QPoint angolo(sub->width() - 2, sub->height() - 2), oltre = angolo + QPoint(60, 40);
+    const auto muovi = [&](QPoint dove, Qt::MouseButtons tasti) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(dove), sub->mapToGlobal(QPointF(dove)), Qt::NoButton, tasti, {});
+        QCoreApplication::sendEvent(sub, &e);
+    };
+    muovi(angolo, Qt::NoButton);
+    QTest::mousePress(sub, Qt::LeftButton, {}, angolo);
+    muovi(oltre, Qt::LeftButton);
+    QTest::mouseRelease(sub, Qt::LeftButton, {}, oltre);
+    EXPECT_EQ(sub->size(), prima);
+    sub->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sub->size(), c.area()->viewport()->size());
+    EXPECT_TRUE(c.area()->activeSubWindow()->widget()->findChild<QWidget *>("Command26")->isVisible());
+
+    // The other windows: neither box, fixed size.
+    c.Command10_Click();
+    QMdiSubWindow *rot = c.area()->activeSubWindow();
+    EXPECT_FALSE(rot->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(rot->minimumSize(), rot->maximumSize());
 }

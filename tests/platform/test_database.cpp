@@ -274,6 +274,11 @@ TEST_F(DatabaseDiProva, DataControlListsFieldsAndTextsOnItsOwnConnection)
     EXPECT_EQ(data1.recordCount(), 0);
     EXPECT_EQ(data1.fields(), (QStringList{"Parametro", "Valore1"}));   // headers of an empty list
 
+    // Numbers as a list shows them, whatever the column's type.
+    data1.setRecordSource(QStringLiteral("SELECT 9.0, 2.5, 12, NULL, 'testo'"));
+    ASSERT_TRUE(data1.refresh());
+    EXPECT_EQ(data1.rows()[0], (QStringList{"9", "2.5", "12", "", "testo"}));
+
     data1.setRecordSource(QStringLiteral("SELECT Inesistente FROM ParametriProgramma"));
     QString errore;
     EXPECT_FALSE(data1.refresh(&errore));

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -80,4 +81,22 @@ TEST(Dialoghi, RealBoxesShowTitleIconAndAnswer)
     EXPECT_EQ(dialoghi().input(nullptr, QStringLiteral("Indice"), QStringLiteral("Cerca")), QStringLiteral("42"));
     QTimer::singleShot(0, [&] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(dialoghi().input(nullptr, QStringLiteral("Indice"), {}, QStringLiteral("7")), std::nullopt);
+}
+
+TEST(Dialoghi, IlSalvataggioChiedePrimaDiSostituireSoloSeRichiesto)
+{
+    for (const bool chiede : {true, false}) {
+        OpzioniFile o;
+        o.chiedeSostituzione = chiede;
+        std::optional<bool> conferma;
+        QTimer::singleShot(0, [&] {
+            if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                conferma = !d->testOption(QFileDialog::DontConfirmOverwrite);
+                d->reject();
+            }
+        });
+        EXPECT_FALSE(dialoghi().salvaFile(nullptr, o));
+        ASSERT_TRUE(conferma);
+        EXPECT_EQ(*conferma, chiede);
+    }
 }

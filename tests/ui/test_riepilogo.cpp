@@ -30,6 +30,15 @@ TEST(RiepilogoEsiti, EtichetteFisseConteggiEQuote)
     r.quota(1, 12, 7, VerdePuro);   // a share above 100 fills the bar
     EXPECT_EQ(g.cellBarPercent(1, 2), 100);
 
+    // The bar's whole number: halves go to the even one.
+    struct Caso { int valore, totale, barra; const char *testo; };
+    for (const Caso &c : {Caso{1, 8, 12, "12.5"}, Caso{37, 40, 92, "92.5"}, Caso{3, 8, 38, "37.5"},
+                          Caso{5, 8, 62, "62.5"}, Caso{1, 200, 0, "0.5"}, Caso{3, 200, 2, "1.5"}}) {
+        r.quota(2, c.valore, c.totale, VerdePuro);
+        EXPECT_EQ(g.cellBarPercent(2, 2), c.barra) << c.testo;
+        EXPECT_EQ(g.textMatrix(2, 2), c.testo);
+    }
+
     r.svuota();
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(g.textMatrix(k, 1), "");

@@ -59,6 +59,16 @@ void soloGestore(QPushButton *b, CicliAMbi *finestra, F gestore)
 
 int intero(double v) { return int(std::lround(v)); }
 
+// A click or double click on the rows of a list: one on its headings (which may sort it) acts on
+// no row.
+template <class F>
+void suRighe(Grid *g, void (Grid::*segnale)(), CicliAMbi *finestra, F gestore)
+{
+    QObject::connect(g, segnale, finestra, [g, finestra, gestore] {
+        if (g->mouseRow() >= g->fixedRows()) (finestra->*gestore)();
+    });
+}
+
 } // namespace
 
 CicliAMbi::CicliAMbi(QWidget *parent) : QWidget(parent)
@@ -126,8 +136,8 @@ void CicliAMbi::costruisci()
     Fg1 = griglia(p0, "Fg1", 90, inPagina(1770), LarghezzaPiena, 7005, 50, 10, 1, 0, "  |N1 |N2 |CC|NP|");
     Fg1->setCols(10);
     Fg1->raise();
-    connect(Fg1, &Grid::doubleClicked, this, &CicliAMbi::Fg1_DblClick);
-    connect(FG9, &Grid::doubleClicked, this, &CicliAMbi::FG9_DblClick);
+    suRighe(Fg1, &Grid::doubleClicked, this, &CicliAMbi::Fg1_DblClick);
+    suRighe(FG9, &Grid::doubleClicked, this, &CicliAMbi::FG9_DblClick);
 
     Check1 = casella(SSTab1, "Check1", "Ordine decrescente", 120, 120, true, 1785, 195);
     sullaLinguetta(SSTab1, 0, Check1);
@@ -273,12 +283,12 @@ void CicliAMbi::costruisci()
 
     connect(Command2, &QPushButton::clicked, this, &CicliAMbi::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &CicliAMbi::Command4_Click);
-    connect(FgA, &Grid::clicked, this, &CicliAMbi::FgA_Click);
-    connect(FgA, &Grid::doubleClicked, this, &CicliAMbi::FgA_DblClick);
+    suRighe(FgA, &Grid::clicked, this, &CicliAMbi::FgA_Click);
+    suRighe(FgA, &Grid::doubleClicked, this, &CicliAMbi::FgA_DblClick);
     connect(Command6, &QPushButton::clicked, this, &CicliAMbi::Command6_Click);
     connect(Cmd_elimina, &QPushButton::clicked, this, &CicliAMbi::Cmd_elimina_Click);
     connect(Command3, &QPushButton::clicked, this, &CicliAMbi::Command3_Click);
-    connect(Fg6, &Grid::doubleClicked, this, &CicliAMbi::Fg6_DblClick);
+    suRighe(Fg6, &Grid::doubleClicked, this, &CicliAMbi::Fg6_DblClick);
     connect(Cmd_2, &QPushButton::clicked, this, &CicliAMbi::Cmd_2_Click);
     connect(Cmd_3ambi, &QPushButton::clicked, this, &CicliAMbi::Cmd_3ambi_Click);
     connect(Command19, &QPushButton::clicked, this, &CicliAMbi::Command19_Click);
@@ -415,9 +425,9 @@ void CicliAMbi::Command1_Click()
     const std::vector<CicloAmbi> cicli = tagliaCicli(Riferimento, Durata, NumeroCicli);
     scriviTabellaCicli(cicli);
     barraPrincipaleMassimo(89);
-    scriviTabellaAmbi(contaColpi(archivio(), cicli, NumeroCicli, RuoteScelte,
+    scriviTabellaAmbi(*Fg1, contaColpi(archivio(), cicli, NumeroCicli, RuoteScelte,
                                  ambiDeiNumeri(NumeriScelti, barraPrincipaleValore)),
-                      true);
+                      true, Check1->isChecked());
 }
 
 void CicliAMbi::Command10_Click()
@@ -429,9 +439,9 @@ void CicliAMbi::Command10_Click()
     const std::vector<CicloAmbi> cicli = tagliaCicli(Riferimento, Durata, NumeroCicli);
     scriviTabellaCicli(cicli);
     barraPrincipaleMassimo(89);
-    scriviTabellaAmbi(contaColpi(archivio(), cicli, NumeroCicli, RuoteScelte,
+    scriviTabellaAmbi(*Fg1, contaColpi(archivio(), cicli, NumeroCicli, RuoteScelte,
                                  ambiDelCapogioco(Capogioco, barraPrincipaleValore)),
-                      false);
+                      false, Check1->isChecked());
 }
 
 void CicliAMbi::Command20_Click()
@@ -451,9 +461,9 @@ void CicliAMbi::Command20_Click()
     const std::vector<CicloAmbi> cicli = tagliaCicli(Riferimento, Durata, NumeroCicli);
     scriviTabellaCicli(cicli);
     barraPrincipaleMassimo(89);
-    scriviTabellaAmbi(contaColpi(archivio(), cicli, NumeroCicli, RuoteScelte,
+    scriviTabellaAmbi(*Fg1, contaColpi(archivio(), cicli, NumeroCicli, RuoteScelte,
                                  ambiDeiDueElenchi(primo, secondo, barraPrincipaleValore)),
-                      true);
+                      true, Check1->isChecked());
 }
 
 void CicliAMbi::Label12_Click()
@@ -483,7 +493,7 @@ void CicliAMbi::scriviTabellaCicli(const std::vector<CicloAmbi> &cicli)
     Fg2->autoSize(0, Fg2->cols() - 1);
 }
 
-void CicliAMbi::scriviTabellaAmbi(const ColpiAmbi &r, bool centra)
+void CicliAMbi::scriviTabellaAmbi(Grid &g, const ColpiAmbi &r, bool centra, bool ordina)
 {
     const int n = int(r.ambi.size());
     const int cicli = r.numeroCicli;
@@ -499,25 +509,25 @@ void CicliAMbi::scriviTabellaAmbi(const ColpiAmbi &r, bool centra)
     };
     std::vector<int> massimi(size_t(colonne), 0);   // the widest value of each column
 
-    Grid::Batch lotto(*Fg1);
+    Grid::Batch lotto(g);
     // Dropping the columns of the last run drops their texts and formatting with them.
-    Fg1->setCols(5);
-    Fg1->setCols(colonne);
-    Fg1->setRows(1);
-    for (int c = 5; c < colonne; ++c) Fg1->setTextMatrix(0, c, testo(c - 4));
-    Fg1->setRows(n + 1);
+    g.setCols(5);
+    g.setCols(colonne);
+    g.setRows(1);
+    for (int c = 5; c < colonne; ++c) g.setTextMatrix(0, c, testo(c - 4));
+    g.setRows(n + 1);
     for (int i = 0; i < n; ++i) {
         const int riga = i + 1;
         const int valori[] = {riga, r.ambi[size_t(i)].n1, r.ambi[size_t(i)].n2, r.cc[size_t(i)],
                               r.np[size_t(i)]};
         for (int c = 0; c < 5; ++c) {
-            Fg1->setTextMatrix(riga, c, testo(valori[c]));
+            g.setTextMatrix(riga, c, testo(valori[c]));
             massimi[size_t(c)] = std::max(massimi[size_t(c)], valori[c]);
         }
         for (int k = 1; k <= cicli; ++k) {
             const int h = r.colpo(i, k);
             if (h == 0) continue;
-            Fg1->setTextMatrix(riga, 4 + k, testo(h));
+            g.setTextMatrix(riga, 4 + k, testo(h));
             massimi[size_t(4 + k)] = std::max(massimi[size_t(4 + k)], h);
         }
     }
@@ -525,20 +535,20 @@ void CicliAMbi::scriviTabellaAmbi(const ColpiAmbi &r, bool centra)
     // Each column as wide as its widest text: digits are all as wide, so the largest value is it.
     for (int c = 0; c < colonne; ++c) {
         const bool grassettoDati = n > 0 && (c == 1 || c == 2);
-        int larghezza = Fg1->textWidth(Fg1->textMatrix(0, c), Fg1->cellBold(0, c));
+        int larghezza = g.textWidth(g.textMatrix(0, c), g.cellBold(0, c));
         if (n > 0 && (massimi[size_t(c)] > 0 || c < 5))
-            larghezza = std::max(larghezza, Fg1->textWidth(testo(massimi[size_t(c)]), grassettoDati));
-        Fg1->setColWidth(c, larghezza);
+            larghezza = std::max(larghezza, g.textWidth(testo(massimi[size_t(c)]), grassettoDati));
+        g.setColWidth(c, larghezza);
     }
 
     if (n == 0) return;
-    Fg1->setRangeBold(1, 1, n, 2, true);
-    Fg1->setRangeBackColor(1, 3, n, 3, ColoreVerdeChiaro);
-    Fg1->setRangeBackColor(1, 4, n, 4, ColoreGialloChiaro);
-    if (centra) centraColonne(Fg1);
-    if (Check1->isChecked()) {
-        Fg1->setCol(3);
-        Fg1->sort(3, GridSort::NumericDescending);
+    g.setRangeBold(1, 1, n, 2, true);
+    g.setRangeBackColor(1, 3, n, 3, ColoreVerdeChiaro);
+    g.setRangeBackColor(1, 4, n, 4, ColoreGialloChiaro);
+    if (centra) centraColonne(&g);
+    if (ordina) {
+        g.setCol(3);
+        g.sort(3, GridSort::NumericDescending);
     }
 }
 
@@ -614,29 +624,3 @@ void CicliAMbi::Evidenzia1()
                 FgRuote->setCellBackColor(r, c, VerdePuro);
         }
 }
-
-// ---- The selection page and the best combinations: their operations come with the next step ----
-
-void CicliAMbi::cMD_4_Click() {}
-void CicliAMbi::Cmd_33_Click() {}
-void CicliAMbi::Command22_Click() {}
-void CicliAMbi::FG9_DblClick() {}
-void CicliAMbi::Command7_Click() {}
-void CicliAMbi::Fg1_DblClick() {}
-void CicliAMbi::FgN_Click() {}
-void CicliAMbi::Command2_Click() {}
-void CicliAMbi::FgA_Click() {}
-void CicliAMbi::FgA_DblClick() {}
-void CicliAMbi::Cmd_elimina_Click() {}
-void CicliAMbi::Command3_Click() {}
-void CicliAMbi::Label5_Click() { Label5->premi(); }
-void CicliAMbi::Label7_Click() { Label7->premi(); }
-void CicliAMbi::Command6_Click() {}
-void CicliAMbi::Command18_Click() {}
-void CicliAMbi::Command13_Click() {}
-void CicliAMbi::Command12_Click() {}
-void CicliAMbi::Command19_Click() {}
-void CicliAMbi::Cmd_2_Click() {}
-void CicliAMbi::Cmd_3ambi_Click() {}
-void CicliAMbi::Fg6_DblClick() {}
-void CicliAMbi::Command21_Click() {}

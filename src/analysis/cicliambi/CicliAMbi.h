@@ -39,6 +39,8 @@ public:
     InsiemeNumeri NumeriScelti{};
     std::array<bool, NumeroRuote> RuoteScelte{};
     std::array<bool, 100> NumeriEvidenziati{};
+    // The ambi of the active rows of the selection list, [N1][N2], as the last selection run read them.
+    std::array<std::array<bool, 91>, 91> AmbiScelti{};
 
     // ---- Handlers: window, reference bar, parameters, pickers ----
     void Form_Load();
@@ -77,7 +79,7 @@ public:
     void FgX_Click();
     void Evidenzia1();
 
-    // ---- Selection of ambi, best combinations, hand-over: laid out, run elsewhere ----
+    // ---- Best combinations, selection of ambi, hand-over to the cycle module ----
     void cMD_4_Click();       // "2"
     void Cmd_33_Click();      // "3"
     void Command22_Click();   // "Evidenzia ultime negative"
@@ -161,6 +163,12 @@ private:
     void costruisci();
     void leggiParametri();
     void scriviTabellaCicli(const std::vector<CicloAmbi> &cicli);
-    void scriviTabellaAmbi(const ColpiAmbi &r, bool centra);
+    // The ambo table layout of Fg1, also that of the selection's Fg3.
+    void scriviTabellaAmbi(Grid &g, const ColpiAmbi &r, bool centra, bool ordina);
+    // Fg5: one row per stretch of draws and one column per active ambo of the list, with where each
+    // ambo first came out in each stretch.
+    void scriviEsiti(const std::vector<CicloAmbi> &tratti);
+    void miglioriCombinazioniFg1(int quanti, int limite);
+    void combinazioniSelezione(int quanti);
     void aiuto(int argomento);
 };

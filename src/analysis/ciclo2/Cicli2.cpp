@@ -109,7 +109,8 @@ int UscitaCiclo::ruoteUscite() const
 }
 
 UscitaCiclo primaUscita(const Archivio &a, const FinestraCiclo &c, const SceltaRuote &ruote,
-                        const SceltaPosizioni &posizioni, Maschera90 formazione)
+                        const SceltaPosizioni &posizioni, Maschera90 formazione,
+                        const RegolaUscita &regola)
 {
     UscitaCiclo u;
     if (formazione == 0) return u;
@@ -119,11 +120,16 @@ UscitaCiclo primaUscita(const Archivio &a, const FinestraCiclo &c, const SceltaR
         bool uscita = false;
         for (int w = 0; w < NumeroRuote; ++w) {
             if (!ruote[w] || (mascheraPosizioni(a, e, w, posizioni) & formazione) == 0) continue;
-            // A hit: its numbers in the order they were drawn.
+            // The formation's numbers on the wheel, in the order they were drawn.
+            std::array<int, 5> numeri{};
+            int quanti = 0;
             for (int p = 1; p <= 5; ++p) {
                 const int n = a.numero(e, w, p);
-                if (posizioni[p] && (bitNumero(n) & formazione)) u.numeri[w][u.quanti[w]++] = n;
+                if (posizioni[p] && (bitNumero(n) & formazione)) numeri[size_t(quanti++)] = n;
             }
+            if (regola && !regola(numeri, quanti)) continue;
+            u.numeri[w] = numeri;
+            u.quanti[w] = quanti;
             uscita = true;
         }
         if (uscita) {
@@ -137,11 +143,13 @@ UscitaCiclo primaUscita(const Archivio &a, const FinestraCiclo &c, const SceltaR
 
 std::vector<UscitaCiclo> verificaFormazione(const Archivio &a, const std::vector<FinestraCiclo> &cicli,
                                             const SceltaRuote &ruote,
-                                            const SceltaPosizioni &posizioni, Maschera90 formazione)
+                                            const SceltaPosizioni &posizioni, Maschera90 formazione,
+                                            const RegolaUscita &regola)
 {
     std::vector<UscitaCiclo> r;
     r.reserve(cicli.size());
-    for (const FinestraCiclo &c : cicli) r.push_back(primaUscita(a, c, ruote, posizioni, formazione));
+    for (const FinestraCiclo &c : cicli)
+        r.push_back(primaUscita(a, c, ruote, posizioni, formazione, regola));
     return r;
 }
 

@@ -54,6 +54,11 @@ PresenzeCicli contaPresenze(const Archivio &a, const std::vector<FinestraCiclo> 
 // The first hit of a formation (a set of numbers) in a cycle's window: the earliest draw in which
 // some chosen wheel holds a number of the formation at a chosen position. Every chosen wheel of
 // that draw is examined; the window's later draws are not.
+//
+// A verification with a stricter rule (a least count of numbers, counts accepted per group) gives
+// it as `regola`: a chosen wheel showing `quanti` numbers of the formation at the chosen positions
+// (`numeri`, in position order) is a hit when the rule says so. A wheel showing none of them is
+// never a hit. Without a rule any number of the formation makes a hit.
 struct UscitaCiclo
 {
     int estrazione = 0;   // the hit draw; 0 for a cycle without a hit
@@ -65,11 +70,14 @@ struct UscitaCiclo
     bool positivo() const { return estrazione != 0; }
     int ruoteUscite() const;
 };
+using RegolaUscita = std::function<bool(const std::array<int, 5> &numeri, int quanti)>;
 UscitaCiclo primaUscita(const Archivio &a, const FinestraCiclo &c, const SceltaRuote &ruote,
-                        const SceltaPosizioni &posizioni, Maschera90 formazione);
+                        const SceltaPosizioni &posizioni, Maschera90 formazione,
+                        const RegolaUscita &regola = {});
 std::vector<UscitaCiclo> verificaFormazione(const Archivio &a, const std::vector<FinestraCiclo> &cicli,
                                             const SceltaRuote &ruote,
-                                            const SceltaPosizioni &posizioni, Maschera90 formazione);
+                                            const SceltaPosizioni &posizioni, Maschera90 formazione,
+                                            const RegolaUscita &regola = {});
 
 // The cycles a number covers, one bit per cycle row: bit k - 1 for row k. The cycle table holds at
 // most 100 cycles; rows past 128 are not represented.

@@ -41,17 +41,6 @@ TabelloneNumeri *tabellone(QWidget *p, const char *nome, int x, int y, int l, in
     return t;
 }
 
-// A small square label no code of these pages reads yet, in its own colour.
-QLabel *quadratino(QWidget *p, const char *nome, const QString &suggerimento, Colore colore, int x,
-                   int y)
-{
-    QLabel *l = etichetta(p, nome, QString(), x, y, 195, 195);
-    l->setToolTip(suggerimento);
-    l->setFrameShape(QFrame::Box);
-    coloraWidget(l, colore, Nero);
-    return l;
-}
-
 } // namespace
 
 Ciclo2::Ciclo2(QWidget *parent) : QWidget(parent)
@@ -133,7 +122,8 @@ void Ciclo2::costruisci()
     FgStat = griglia(this, "FgStat", 15270, 7200, 2985, 2655, 11, 6, 1, 1, "|1|2|3|4|5");
     FgStat->setFontBold(true);
     FgStat->setColWidth(0, 270);
-    for (int c = 1; c <= 5; ++c) FgStat->setColWidth(c, 195);
+    // The counts run to five digits (thousands of ambetti hits): the columns share the grid's width.
+    for (int c = 1; c <= 5; ++c) FgStat->setColWidth(c, 540);
     for (int s = 1; s <= 10; ++s) FgStat->setTextMatrix(s, 0, intero(s));
     Command33 = posa(new CopiaTabella(Fg1), this, "Command33", 14070, 7230, 375, 345);
     Command34 = posa(new StampaTabella(Fg1, Label3, FgR), this, "Command34", 14070, 8790, 375, 345);
@@ -219,17 +209,26 @@ void Ciclo2::costruisciFormazioniClassiche(QWidget *p)
     for (int c = 0; c < 6; ++c) FgK2->setColWidth(c, 240);
     Command13 = figura(p, "Command13", QStyle::SP_ArrowForward, "Copia numeri in selezione", 8250,
                        3660, 495, 405);
-    Label19 = quadratino(p, "Label19", "Seleziona tutti", Ciano, 17550, 3810);
-    Label22 = quadratino(p, "Label22", "Seleziona tutti", Bianco, 17790, 3810);
-    Label20 = quadratino(p, "Label20", "Seleziona tutti", Ciano, 17550, 4050);
-    Label23 = quadratino(p, "Label23", "Seleziona tutti", Bianco, 17790, 4050);
+    // Beside each row of accepted counts, a cyan square accepts every count and a white one none.
+    auto quadrato = [&](const char *nome, bool tutti, int riga, int x, int y) {
+        auto *l = posa(new SelezionaTutte(tutti, FgK2, riga, 0, 5, Ciano, tutti ? Ciano : Bianco), p,
+                       nome, x, y, 195, 195);
+        l->setToolTip("Seleziona tutti");
+        return l;
+    };
+    Label19 = quadrato("Label19", true, 1, 17550, 3810);
+    Label22 = quadrato("Label22", false, 1, 17790, 3810);
+    Label20 = quadrato("Label20", true, 2, 17550, 4050);
+    Label23 = quadrato("Label23", false, 2, 17790, 4050);
     Command48 = figura(p, "Command48", QStyle::SP_ArrowRight, "Copia nella riga selezionata", 8250,
                        4260, 495, 405);
-    Label21 = quadratino(p, "Label21", "Seleziona tutti", Ciano, 17550, 4290);
-    Label24 = quadratino(p, "Label24", "Seleziona tutti", Bianco, 17790, 4290);
+    Label21 = quadrato("Label21", true, 3, 17550, 4290);
+    Label24 = quadrato("Label24", false, 3, 17790, 4290);
     Command47 = pulsante(p, "Command47", "VERIFICA", 16770, 5670, 1365, 495);
     Command29 = pulsante(p, "Command29", "VERIFICA", 6300, 5730, 1365, 495);
     for (QPushButton *b : {Command47, Command29}) grassetto(b);
+    Command23 = pulsante(p, "Command23", "AMBI", 6300, 5130, 1365, 495);
+    Command23->hide();
 }
 
 void Ciclo2::costruisciSerieEAmbetti(QWidget *p)

@@ -59,6 +59,9 @@ public:
     // ---- Public procedures ----
     void CalcolaEsiti();     // FgStat and FgStat2 from Esiti and CicliPositivi
     void ResetElementi();    // Fg1, FgStat and FgStat2 emptied
+    // Lists the numbers marked on the board Fg90 (yellow) in FgN and rebuilds their ambetti in
+    // Fg91, as Command60 does. The ambi-in-cycles window calls it after marking its numbers on
+    // Fg90; of more than ten marks the first ten are used, the others unmarked, and the user told.
     void ConfiguraAMbetti();
 
     // ---- Handlers: reference draw, lists and pickers ----
@@ -118,6 +121,13 @@ public:
     void Label22_Click();
     void Label23_Click();
     void Label24_Click();
+    void FgSerie_DblClick();  // chooses a class: its members and ambi
+    void Command23_Click();   // "AMBI" (never shown): the members and ambi of the chosen class
+    void FGK90_Click();
+    void FgK1_Click();
+    void FgK1_DblClick();
+    void FgK2_Click();
+    void Fg1_DblClick();      // the group numbers a wheel cell of Fg1 lists, in red
     void Command4_Click();    // "VERIFICA AMBETTI"
     void Command41_Click();   // "Controllo sfaldamenti ambetti"
     void Command7_Click();    // "VERIFICA SERIE"
@@ -134,6 +144,20 @@ public:
     void Command28_Click();   // "Copia numeri nella grid di selezione"
     void Command26_Click();   // "Rimuove riga selezionata"
     void Command24_Click();   // "ABBINAMENTI"
+
+    // ---- Page "Serie e ambetti": the board's click ----
+    void Fg90_Click();
+
+    // ---- Page "Ambate + abbinamenti": the board, the formation grid, the lists of presences and
+    // companions ----
+    void FgA1_Click();
+    void FgH_Click();
+    void FgH_DblClick();
+    // Only "Sorte" is edited in place; the numbers change through the buttons and the double click.
+    void FgH_BeforeEdit(int riga, int colonna, bool &annulla);
+    void CMD_CalcolaPresenzeNumeri_Click();   // "PRESENZE NUMERI": run by "ELABORA"
+    void FgB4_Click();
+    void FgB4_DblClick();
 
     // ---- Controls outside the pages ----
     QPushButton *Command12 = nullptr;
@@ -181,6 +205,11 @@ public:
     QPushButton *Command45 = nullptr;
 
     // Page 2 "Formazioni classiche"
+    // The last class count: its kind ("C", "F", "D"; empty before the first) and the numbers in each
+    // of its classes (0 before the first); the class the last double click on FgSerie chose.
+    QString TipoClasse;
+    int DimensioneClasse = 0;
+    int ClasseScelta = 0;
     Grid *FgSerie = nullptr;
     QPushButton *Command3 = nullptr;
     Grid *FgEl = nullptr;
@@ -196,11 +225,12 @@ public:
     Grid *FgK1 = nullptr;
     Grid *FgK2 = nullptr;
     QPushButton *Command13 = nullptr;
-    QLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;   // cyan squares
-    QLabel *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr;   // white squares
+    SelezionaTutte *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;   // cyan squares
+    SelezionaTutte *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr;   // white squares
     QPushButton *Command48 = nullptr;
     QPushButton *Command47 = nullptr;
     QPushButton *Command29 = nullptr;
+    QPushButton *Command23 = nullptr;            // "AMBI", never shown
 
     // Page 3 "Serie e ambetti"
     QPushButton *Command43 = nullptr;
@@ -248,10 +278,15 @@ private:
     void costruisciNumeri(QWidget *p);
     void costruisciQuantita(QWidget *p);
     void costruisciFormazioniClassiche(QWidget *p);
+    void collegaFormazioniClassiche();
+    void contaClassiCicli(const QString &tipo);
+    void riempiGruppo(const std::vector<int> &numeri);
     void costruisciSerieEAmbetti(QWidget *p);
     void costruisciAmbateEAbbinamenti(QWidget *p);
     void collegaPagine();
     void collegaAltrePagine();
+    void collegaSerieEAmbetti();
+    void collegaAmbateEAbbinamenti();
     void classifica(int dimensione);
     void aiuto(int argomento);
 };

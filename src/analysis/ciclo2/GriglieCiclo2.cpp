@@ -40,7 +40,8 @@ void preparaVerifica(Grid &Fg1, const Grid &FgCicli)
         }
 }
 
-void scriviUscita(Grid &Fg1, int riga, const UscitaCiclo &u, const QString &sorti, Colore colore)
+void scriviUscita(Grid &Fg1, int riga, const UscitaCiclo &u, const QString &sorti, Colore colore,
+                  ElencoNumeri elenco)
 {
     if (!u.positivo()) return;
     Fg1.setTextMatrix(riga, ColonnaColpo, QString::number(u.colpo));
@@ -48,8 +49,20 @@ void scriviUscita(Grid &Fg1, int riga, const UscitaCiclo &u, const QString &sort
         if (u.quanti[w] == 0) continue;
         QString testo;
         for (int i = 0; i < u.quanti[w]; ++i) {
-            if (i > 0) testo += '-';
-            testo += QString::number(u.numeri[w][i]);
+            const int n = u.numeri[w][i];
+            switch (elenco) {
+            case ElencoNumeri::Trattino:
+                if (i > 0) testo += '-';
+                testo += QString::number(n);
+                break;
+            case ElencoNumeri::Spazio:
+                if (i > 0) testo += ' ';
+                testo += QString::number(n);
+                break;
+            case ElencoNumeri::DueCifre:
+                testo += QStringLiteral(" %1").arg(n, 2, 10, QChar('0'));
+                break;
+            }
         }
         Fg1.setTextMatrix(riga, ColonnaPrimaRuota + w, testo);
         Fg1.setCellBackColor(riga, ColonnaPrimaRuota + w, colore);

@@ -35,9 +35,13 @@ CopertureNumeri leggiCoperture(const Grid &FgCicli);
 // Cuts Fg1 to its header and gives it one row per cycle of FgCicli, each starting with that cycle's
 // "N C", "Inizio", "Fine" and "Gioco", texts and back colours as the cycle table shows them.
 void preparaVerifica(Grid &Fg1, const Grid &FgCicli);
-// The first hit of a cycle in its row: the colpo, every hit wheel's numbers (joined by "-") on
-// `colore`, the row's number cell green, and in "Sorti" `sorti`.
-void scriviUscita(Grid &Fg1, int riga, const UscitaCiclo &u, const QString &sorti, Colore colore);
+// How a wheel cell lists the numbers of a hit: joined by "-" ("3-13"), separated by a space
+// ("3 13"), or each with two digits after a space (" 03 13").
+enum class ElencoNumeri { Trattino, Spazio, DueCifre };
+// The first hit of a cycle in its row: the colpo, every hit wheel's numbers (listed as `elenco`
+// says) on `colore`, the row's number cell green, and in "Sorti" `sorti`.
+void scriviUscita(Grid &Fg1, int riga, const UscitaCiclo &u, const QString &sorti, Colore colore,
+                  ElencoNumeri elenco = ElencoNumeri::Trattino);
 // "Sorti" of a formation's hit: the count of every hit wheel side by side, in wheel order (1 on
 // Bari and 2 on Napoli give "12").
 QString sortiPerRuota(const UscitaCiclo &u);

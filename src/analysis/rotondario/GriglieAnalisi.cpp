@@ -345,6 +345,7 @@ void spostaNelControllo(Grid &Fg13, const Grid &FgY, int r, bool svuotaPrima)
         if (Fg13.textMatrix(k, 0) == formula) return;
     const int k = Fg13.rows();
     Fg13.setRows(k + 1);
+    Fg13.setRowHeight(k, AltezzaRigaControllo);
     const int colonne[] = {ElNumero, ElAAA, ElAB1, ElAB2, ElABQ, ElR2, ElRuotaGioco};
     for (int c = 0; c < 7; ++c) Fg13.setTextMatrix(k, c, FgY.textMatrix(r, colonne[c]));
 }

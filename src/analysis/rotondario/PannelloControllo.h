@@ -9,6 +9,9 @@
 #include <vector>
 
 constexpr int MassimoRigheControllo = 10;   // forecasts the control list can hold
+// The height of the control list's rows, in twips: its header and its ten forecasts all in view
+// within its 2400 twips, in the program's font.
+constexpr int AltezzaRigaControllo = 210;
 
 // One forecast of the control list; a number of 0 is an empty cell and matches nothing.
 struct RigaControllo

@@ -247,6 +247,7 @@ void Rotondario::costruisci()
                    QString::fromUtf8("N°P|Colpo|N° Est|Data Estraz   |Ruota|1|2|3|4|5"), 350);
     Fg13 = griglia(p3, "Fg13", 5160, 420 + y0, 2760, 2400, 1, 7, 1, 1, "  |N1|N2|N3|N4|Ruota|RR", 300);
     Fg13->setScrollBars(GridScrollBars::None);
+    Fg13->setRowHeight(0, AltezzaRigaControllo);
     Command16 = pulsante(p3, "Command16", "VERIFICA", 5160, 2940 + y0, 1320, 435);
     Check2 = casella(p3, "Check2", "Ambata", 6600, 2880 + y0, true);
     Check3 = casella(p3, "Check3", "Ambi", 6600, 3180 + y0, true);
@@ -259,8 +260,7 @@ void Rotondario::costruisci()
     const struct { const char *testo; Colore colore; } legenda[] = {
         {"1", ColoreGialloMedio}, {"2", ColoreVerdeMedio}, {"3", ColoreArancioMedio}, {">3", Ciano}};
     for (int i = 0; i < 4; ++i) {
-        auto *l = new QLabel(QString::fromLatin1(legenda[i].testo), p3);
-        l->setGeometry(px(9270 + i * 300), px(680 + y0), px(270), px(255));
+        QLabel *l = etichetta(p3, nullptr, QString::fromLatin1(legenda[i].testo), 9270 + i * 300, 680 + y0, 270, 255);
         l->setAlignment(Qt::AlignCenter);
         colora(l, legenda[i].colore, Nero);
     }

@@ -1,0 +1,386 @@
+// The page "Ambate + abbinamenti": formations built on the board FgA1 and kept in the grid FgH,
+// each with its sorte and inclusion mark; "ELABORA" verifies the included ones cycle by cycle into
+// FgAA with the covered cycles on the strip FgZZ and the presences of the numbers over all cycles
+// and over the uncovered ones; "ABBINAMENTI" ranks every number as a companion of the formations;
+// "Controllo sfaldamenti" looks for the formations in the draws after the reference draw.
+#include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/ciclo2/Formazioni2.h"
+#include "core/Colori.h"
+#include "core/Container.h"
+#include "core/Formato.h"
+#include "core/Programma.h"
+#include "core/Tabelle.h"
+#include "platform/Dialoghi.h"
+#include "platform/Grid.h"
+#include "ui/CommutaSelezione.h"
+#include "ui/TabelloneNumeri.h"
+#include <QPushButton>
+#include <algorithm>
+#include <initializer_list>
+#include <set>
+#include <utility>
+
+namespace {
+
+constexpr int MassimoSegni = 10;   // numbers of a formation, marks of the board
+constexpr int ColonnaSorte = 11;
+constexpr int ColonnaQN = 11;
+constexpr int ColonnaPrev = 12;
+
+QString intero(int n) { return QString::number(n); }
+int interoCella(const Grid &g, int r, int c) { return interoPari(g.valueMatrix(r, c)); }
+
+// The selected formation: the first row whose first number cell is yellow; 0 when none is.
+int rigaSelezionata(const Grid &FgH)
+{
+    for (int r = 1; r <= MassimoSegni; ++r)
+        if (FgH.cellBackColor(r, 1) == ColoreGiallo) return r;
+    return 0;
+}
+
+// The numbers a formation row holds, in the order of its cells (empty cells left out).
+std::vector<int> numeriRiga(const Grid &FgH, int r)
+{
+    std::vector<int> numeri;
+    for (int c = 1; c <= MassimoSegni; ++c)
+        if (const int n = interoCella(FgH, r, c); n != 0) numeri.push_back(n);
+    return numeri;
+}
+
+// The formations that take part: rows whose mark is green and whose first cell holds a number.
+std::vector<FormazioneGioco> formazioniIncluse(const Grid &FgH)
+{
+    std::vector<FormazioneGioco> formazioni;
+    for (int r = 1; r <= MassimoSegni; ++r) {
+        if (FgH.cellBackColor(r, 0) != ColoreVerde || interoCella(FgH, r, 1) <= 0) continue;
+        FormazioneGioco f;
+        f.riga = r;
+        for (int c = 1; c <= MassimoSegni; ++c) {
+            const int n = interoCella(FgH, r, c);
+            if (n > 0) ++f.dimensione;
+            f.numeri |= bitNumero(n);
+        }
+        f.sorte = interoCella(FgH, r, ColonnaSorte);   // an empty "Sorte" reads 0
+        formazioni.push_back(f);
+    }
+    return formazioni;
+}
+
+// Columns "Colpo" to "Prev" of a hit; the numbers of the formation among those drawn on `colore`.
+void scriviColpo(Grid &FgAA, int riga, const ColpoFormazione &c, const FormazioneGioco &f, Colore colore)
+{
+    FgAA.setTextMatrix(riga, 4, intero(c.colpo));
+    FgAA.setTextMatrix(riga, 5, SigleRuote[size_t(c.ruota)]);
+    for (int p = 1; p <= 5; ++p) {
+        const int n = c.estratti[size_t(p - 1)];
+        if (n == 0) continue;   // an unchosen position, or no number drawn
+        FgAA.setTextMatrix(riga, p + 5, intero(n));
+        if (f.numeri & bitNumero(n)) FgAA.setCellBackColor(riga, p + 5, colore);
+    }
+    FgAA.setTextMatrix(riga, ColonnaQN, intero(c.qn));
+    FgAA.setTextMatrix(riga, ColonnaPrev, intero(f.riga));
+}
+
+// The closing touch of FgAA: the wheel and "QN" columns on light yellow, a "QN" above 1 in bold
+// and above 2 in red.
+void chiudiFgAA(Grid &FgAA)
+{
+    const int ultima = FgAA.rows() - 1;
+    if (ultima < 1) return;
+    FgAA.setRangeBold(1, 5, ultima, 5, true);
+    FgAA.setRangeBackColor(1, 5, ultima, 5, ColoreGialloMedio);
+    FgAA.setRangeBackColor(1, ColonnaQN, ultima, ColonnaQN, ColoreGialloMedio);
+    for (int r = 1; r <= ultima; ++r) {
+        const int qn = interoCella(FgAA, r, ColonnaQN);
+        if (qn > 1) FgAA.setCellBold(r, ColonnaQN, true);
+        if (qn > 2) FgAA.setCellForeColor(r, ColonnaQN, RossoPuro);
+    }
+}
+
+// The strip of the cycles: the covered ones orange, every other cell white.
+void dipingiCoperti(Grid &FgZZ, const std::vector<bool> &coperti)
+{
+    const int celle = FgZZ.cols();
+    FgZZ.setRangeBackColor(0, 0, 0, celle - 1, Bianco);
+    for (int k = 0; k < int(coperti.size()) && k < celle; ++k)
+        if (coperti[size_t(k)]) FgZZ.setCellBackColor(0, k, ColoreArancio);
+}
+
+// "Tutti" or "Scoperti": every number with its covered cycles and its presences, ranked by cycles.
+void scriviPresenze(Grid &g, const PresenzeCicli &p)
+{
+    Grid::Batch lotto(g);
+    g.setRows(1);
+    g.setRows(91);
+    for (int n = 1; n <= 90; ++n) {
+        g.setTextMatrix(n, 0, intero(n));
+        g.setTextMatrix(n, 1, intero(p.cicliCoperti(n)));
+        g.setTextMatrix(n, 2, intero(p.totale(n)));
+    }
+    g.setRangeBold(1, 0, 90, 0, true);
+    g.setRangeBackColor(1, 0, 90, 0, ColoreGialloMedio);
+}
+
+void aggiungiEsito(TabellaEsiti &esiti, int dimensione, int qn)
+{
+    if (dimensione >= 0 && dimensione <= 10 && qn >= 0 && qn <= 5) ++esiti[size_t(dimensione)][size_t(qn)];
+}
+
+} // namespace
+
+void Ciclo2::collegaAmbateEAbbinamenti()
+{
+    for (auto [b, h] : std::initializer_list<std::pair<QPushButton *, void (Ciclo2::*)()>>{
+             {Command8, &Ciclo2::Command8_Click},   {Command22, &Ciclo2::Command22_Click},
+             {Command27, &Ciclo2::Command27_Click}, {Command40, &Ciclo2::Command40_Click},
+             {Command21, &Ciclo2::Command21_Click}, {Command14, &Ciclo2::Command14_Click},
+             {Command25, &Ciclo2::Command25_Click}, {Command28, &Ciclo2::Command28_Click},
+             {Command26, &Ciclo2::Command26_Click}, {Command24, &Ciclo2::Command24_Click},
+         })
+        connect(b, &QPushButton::clicked, this, h);
+    connect(FgA1, &Grid::clicked, this, &Ciclo2::FgA1_Click);
+    // The formation grid is edited in place, "Sorte" alone (FgH_BeforeEdit). A click on its header
+    // leaves the current cell where it was: it selects and includes nothing.
+    FgH->setEditable(true);
+    // A formation's cells hold two-digit numbers in bold: each as wide as the widest of them.
+    for (int c = 1; c <= MassimoSegni; ++c) FgH->setColWidth(c, FgH->textWidth("88", true));
+    connect(FgH, &Grid::beforeEdit, this, &Ciclo2::FgH_BeforeEdit);
+    connect(FgH, &Grid::clicked, this, [this] {
+        if (FgH->mouseRow() >= FgH->fixedRows()) FgH_Click();
+    });
+    connect(FgH, &Grid::doubleClicked, this, [this] {
+        if (FgH->mouseRow() >= FgH->fixedRows()) FgH_DblClick();
+    });
+    connect(FgB4, &Grid::clicked, this, [this] {
+        if (FgB4->mouseRow() >= FgB4->fixedRows()) FgB4_Click();
+    });
+    connect(FgB4, &Grid::doubleClicked, this, [this] {
+        if (FgB4->mouseRow() >= FgB4->fixedRows()) FgB4_DblClick();
+    });
+}
+
+// ---- The board ----
+
+void Ciclo2::FgA1_Click() { FgA1->commutaEntro(ColoreGiallo, MassimoSegni, true); }
+
+void Ciclo2::Command8_Click() { FgA1->pulisci(); }
+
+// ---- The formation grid ----
+
+void Ciclo2::Command21_Click()
+{
+    if (const int s = rigaSelezionata(*FgH)) FgH->setRow(s);
+    const int r = FgH->row();
+    if (r < 1) return;
+    FgH->setRangeText(r, 1, r, MassimoSegni, QString());
+    if (FgH->textMatrix(r, ColonnaSorte).isEmpty()) FgH->setTextMatrix(r, ColonnaSorte, "1");
+    const std::vector<int> segnati = FgA1->scelti(ColoreGiallo);
+    // A row has ten places: the marks past the tenth (the other page's board can bring them) stay
+    // out of the row and off its "Sorte".
+    for (int i = 0; i < int(segnati.size()) && i < MassimoSegni; ++i)
+        FgH->setTextMatrix(r, i + 1, intero(segnati[size_t(i)]));
+    if (int(segnati.size()) > MassimoSegni)
+        dialoghi().messaggio(this,
+                             QString::fromUtf8("Attenzione, una formazione contiene al massimo dieci "
+                                               "numeri: sono stati copiati i primi dieci."),
+                             "Avviso", IconaMessaggio::Esclamazione);
+}
+
+void Ciclo2::Command14_Click()
+{
+    FgH->setRangeText(1, 1, MassimoSegni, ColonnaSorte, QString());
+    FgH->setRangeBackColor(1, 0, MassimoSegni, ColonnaSorte, Bianco);
+    FgH->setRangeBackColor(1, 1, 1, ColonnaSorte, ColoreGiallo);
+    FgH->setCellBackColor(1, 0, ColoreVerde);
+}
+
+void Ciclo2::Command25_Click()
+{
+    Command8_Click();
+    const int r = FgH->row();
+    if (r < 1) return;
+    for (int n : numeriRiga(*FgH, r)) FgA1->segna(n, ColoreGiallo, true);
+}
+
+void Ciclo2::Command28_Click()
+{
+    const int r = FgH->row();
+    if (r < 1) return;
+    for (int n : numeriRiga(*FgH, r)) FgA1->segna(n, ColoreGiallo, true);
+    if (int(FgA1->scelti(ColoreGiallo).size()) > MassimoSegni) Command25_Click();
+}
+
+void Ciclo2::Command26_Click()
+{
+    const int r = rigaSelezionata(*FgH);
+    if (r == 0) return;
+    FgH->setRangeText(r, 1, r, ColonnaSorte, QString());
+}
+
+void Ciclo2::FgH_BeforeEdit(int, int colonna, bool &annulla) { annulla = colonna != ColonnaSorte; }
+
+void Ciclo2::FgH_Click()
+{
+    const int r = FgH->row();
+    if (r < 1) return;
+    if (FgH->col() == 0) {
+        CommutaSelezione(*FgH, ColoreVerde);   // the inclusion mark; the selection stays
+        return;
+    }
+    FgH->setRangeBackColor(1, 1, MassimoSegni, ColonnaSorte, Bianco);
+    FgH->setRangeBackColor(r, 1, r, ColonnaSorte, ColoreGiallo);
+    FgH->setCellBackColor(r, 0, ColoreVerde);
+}
+
+void Ciclo2::FgH_DblClick()
+{
+    const int r = FgH->row(), c = FgH->col();
+    if (r < 1 || c < 1 || c > MassimoSegni) return;
+    FgH->setTextMatrix(r, c, QString());
+    const std::vector<int> numeri = numeriRiga(*FgH, r);
+    const std::set<int> insieme(numeri.begin(), numeri.end());
+    FgH->setRangeText(r, 1, r, MassimoSegni, QString());
+    int colonna = 1;
+    for (int n : insieme) FgH->setTextMatrix(r, colonna++, intero(n));
+}
+
+// ---- ELABORA ----
+
+void Ciclo2::Command22_Click()
+{
+    CicliPositivi = 0;
+    ResetElementi();
+    Esiti = {};
+    const std::vector<FinestraCiclo> cicli = cicliTabella();
+    const std::vector<FormazioneGioco> formazioni = formazioniIncluse(*FgH);
+    const std::vector<std::vector<ColpoFormazione>> colpi =
+        verificaFormazioni(archivio(), cicli, RuoteScelte, PosizioniScelte, formazioni);
+
+    std::vector<bool> coperti(cicli.size(), false);
+    {
+        int righe = 1;
+        for (const auto &c : colpi) righe += std::max<int>(1, int(c.size()));
+        Grid::Batch lotto(*FgAA);
+        FgAA->setRows(1);
+        FgAA->setRows(righe);
+        int r = 1;
+        for (int k = 0; k < int(cicli.size()); ++k) {
+            for (int c = 0; c < 4; ++c) {
+                FgAA->setTextMatrix(r, c, FgCicli->textMatrix(k + 1, c));
+                FgAA->setCellBackColor(r, c, FgCicli->cellBackColor(k + 1, c));
+            }
+            const std::vector<ColpoFormazione> &ck = colpi[size_t(k)];
+            for (int i = 0; i < int(ck.size()); ++i) {
+                const FormazioneGioco &f = formazioni[size_t(ck[size_t(i)].formazione)];
+                FgAA->setTextMatrix(r + i, 0, intero(k + 1));
+                FgAA->setCellBackColor(r + i, 0, ColoreVerde);
+                scriviColpo(*FgAA, r + i, ck[size_t(i)], f, ColoreVerde);
+                aggiungiEsito(Esiti, f.dimensione, ck[size_t(i)].qn);
+            }
+            if (!ck.empty()) {
+                coperti[size_t(k)] = true;
+                ++CicliPositivi;
+            }
+            r += std::max<int>(1, int(ck.size()));
+        }
+        chiudiFgAA(*FgAA);
+    }
+    dipingiCoperti(*FgZZ, coperti);
+    CMD_CalcolaPresenzeNumeri_Click();
+    CalcolaEsiti();
+}
+
+// ---- Presences and companions ----
+
+void Ciclo2::CMD_CalcolaPresenzeNumeri_Click()
+{
+    const std::vector<FinestraCiclo> cicli = cicliTabella();
+    std::vector<FinestraCiclo> scoperti;
+    for (int k = 0; k < int(cicli.size()); ++k)
+        if (k >= FgZZ->cols() || FgZZ->cellBackColor(0, k) != ColoreArancio)
+            scoperti.push_back(cicli[size_t(k)]);
+    scriviPresenze(*FgB2, contaPresenze(archivio(), scoperti, RuoteScelte, PosizioniScelte));
+    scriviPresenze(*FgB3, contaPresenze(archivio(), cicli, RuoteScelte, PosizioniScelte));
+    FgB2->sort(1, GridSort::NumericDescending);
+    FgB3->sort(1, GridSort::NumericDescending);
+}
+
+void Ciclo2::Command24_Click()
+{
+    FgAA->setRows(1);
+    const std::vector<FinestraCiclo> cicli = cicliTabella();
+    const int n = int(cicli.size());
+    // The bar runs to 90 as for the 90 candidates, which are all weighed in one pass over the
+    // cycles.
+    barraPrincipaleMassimo(90);
+    const Abbinamenti abbinamenti = cercaAbbinamenti(
+        archivio(), cicli, RuoteScelte, PosizioniScelte, formazioniIncluse(*FgH),
+        [n](int k) { barraPrincipaleValore(std::max(1, k * 90 / n)); });
+    barraPrincipaleValore(90);
+    {
+        Grid::Batch lotto(*FgB4);
+        FgB4->setRows(1);
+        FgB4->setRows(91);
+        for (int c = 1; c <= 90; ++c) {
+            FgB4->setTextMatrix(c, 0, intero(c));
+            FgB4->setTextMatrix(c, 1, intero(abbinamenti.cicli[size_t(c)]));
+        }
+        FgB4->sort(1, GridSort::NumericDescending);
+        FgB4->setRangeBackColor(1, 0, FgB4->rows() - 1, 0, ColoreVerdeMedio);
+    }
+    dipingiCoperti(*FgZZ, abbinamenti.coperti);
+}
+
+void Ciclo2::FgB4_Click()
+{
+    const int ultima = FgB4->rows() - 1;
+    if (ultima < 1) return;
+    FgB4->setRangeBackColor(1, 1, ultima, 1, Bianco);
+    if (FgB4->row() >= 1) FgB4->setCellBackColor(FgB4->row(), 1, ColoreGiallo);
+}
+
+void Ciclo2::FgB4_DblClick() { Command27_Click(); }
+
+void Ciclo2::Command27_Click()
+{
+    if (FgB4->row() < 1) return;
+    if (const int s = rigaSelezionata(*FgH)) FgH->setRow(s);
+    const int r = FgH->row();
+    if (r < 1) return;
+    if (interoCella(*FgH, r, MassimoSegni) != 0) return;   // the formation is full
+    for (int c = 1; c <= MassimoSegni; ++c)
+        if (interoCella(*FgH, r, c) == 0) {
+            FgH->setTextMatrix(r, c, FgB4->textMatrix(FgB4->row(), 0));
+            return;
+        }
+}
+
+// ---- Controllo sfaldamenti ----
+
+void Ciclo2::Command40_Click()
+{
+    CicliPositivi = 0;
+    ResetElementi();
+    const std::vector<FormazioneGioco> formazioni = formazioniIncluse(*FgH);
+    // The "Colpi" draws after the reference draw of the last "RILEVA CICLI": cycle 1 ends "Salto"
+    // draws before it. A table that lists no cycle has nothing to count from: nothing is examined.
+    std::vector<ColpoFormazione> colpi;
+    if (numeroCicliTabella() >= 1) {
+        const int fine = interoCella(*FgCicli, 1, 2);
+        colpi = colpiNelleEstrazioni(archivio(), fine + Salto + 1, fine + Salto + NumeroColpi,
+                                     RuoteScelte, PosizioniScelte, formazioni);
+    }
+    {
+        Grid::Batch lotto(*FgAA);
+        FgAA->setRows(1);
+        FgAA->setRows(1 + std::max<int>(1, int(colpi.size())));
+        for (int i = 0; i < int(colpi.size()); ++i) {
+            const ColpoFormazione &c = colpi[size_t(i)];
+            FgAA->setCellBackColor(i + 1, 0, Ciano);
+            FgAA->setTextMatrix(i + 1, 1, intero(c.estrazione));
+            scriviColpo(*FgAA, i + 1, c, formazioni[size_t(c.formazione)], Ciano);
+        }
+        chiudiFgAA(*FgAA);
+    }
+    dipingiCoperti(*FgZZ, {});
+}

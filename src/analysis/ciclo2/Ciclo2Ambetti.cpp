@@ -1,0 +1,258 @@
+// The page "Serie e ambetti": up to ten numbers marked on the board Fg90, listed in FgN, with their
+// ambetti in Fg91; "VERIFICA AMBETTI" lists every hit of the ambetti cycle by cycle in FgY,
+// "VERIFICA SERIE" verifies the numbers as one formation with the sorte of Comboss into Fg1, and
+// "Controllo sfaldamenti ambetti" looks for the ambetti in the draws after the reference draw.
+#include "analysis/ciclo2/Ambetti.h"
+#include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/ciclo2/Formazioni2.h"
+#include "core/Colori.h"
+#include "core/Container.h"
+#include "core/Formato.h"
+#include "core/Programma.h"
+#include "core/Tabelle.h"
+#include "platform/Dialoghi.h"
+#include "platform/Grid.h"
+#include "ui/ParametriCiclo.h"
+#include "ui/TabelloneNumeri.h"
+#include <QPushButton>
+#include <QTabWidget>
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+constexpr int MassimoScelti = 10;
+constexpr int PaginaAmbate = 4;   // "Ambate + abbinamenti"
+
+// Columns of FgY.
+enum ColonneFgY { NC, Inizio, DataInizio, Fine, DataFine, Gioco, DataGioco, Colpo, RuotaY, N1, N2 };
+
+QString intero(int n) { return QString::number(n); }
+int interoCella(const Grid &g, int r, int c) { return interoPari(g.valueMatrix(r, c)); }
+
+// The ambetti as Fg91 holds them now ("N1" and "N2" of every row).
+std::vector<Ambetto> leggiAmbetti(const Grid &Fg91)
+{
+    std::vector<Ambetto> ambetti;
+    for (int r = 1; r < Fg91.rows(); ++r) ambetti.push_back({0, 0, interoCella(Fg91, r, 2), interoCella(Fg91, r, 3)});
+    return ambetti;
+}
+
+// A hit in FgY: colpo, wheel, the two numbers.
+void scriviColpoAmbetto(Grid &FgY, int riga, const ColpoAmbetto &c, const Ambetto &a)
+{
+    FgY.setTextMatrix(riga, Colpo, intero(c.colpo));
+    FgY.setTextMatrix(riga, RuotaY, SigleRuote[size_t(c.ruota)]);
+    FgY.setTextMatrix(riga, N1, intero(a.n1));
+    FgY.setTextMatrix(riga, N2, intero(a.n2));
+}
+
+// The colours of FgY's rows: the cycle's three draws in their colours, the wheel and the numbers
+// in bold, the numbers on `numeri`.
+void coloraFgY(Grid &FgY, Colore numeri)
+{
+    const int ultima = FgY.rows() - 1;
+    if (ultima < 1) return;
+    FgY.setRangeBackColor(1, N1, ultima, N2, numeri);
+    FgY.setRangeBold(1, RuotaY, ultima, N2, true);
+    FgY.setRangeBackColor(1, Inizio, ultima, DataInizio, ColoreVerdeChiaro);
+    FgY.setRangeBackColor(1, Fine, ultima, DataFine, ColoreGialloChiaro);
+    FgY.setRangeBackColor(1, Gioco, ultima, DataGioco, ColoreAzzurroChiaro);
+}
+
+} // namespace
+
+void Ciclo2::collegaSerieEAmbetti()
+{
+    for (auto [b, h] : std::initializer_list<std::pair<QPushButton *, void (Ciclo2::*)()>>{
+             {Command4, &Ciclo2::Command4_Click},   {Command41, &Ciclo2::Command41_Click},
+             {Command7, &Ciclo2::Command7_Click},   {Command30, &Ciclo2::Command30_Click},
+             {Command9, &Ciclo2::Command9_Click},   {Command60, &Ciclo2::Command60_Click},
+         })
+        connect(b, &QPushButton::clicked, this, h);
+    connect(Fg90, &Grid::clicked, this, &Ciclo2::Fg90_Click);
+}
+
+// ---- The board, the chosen numbers and their ambetti ----
+
+void Ciclo2::Fg90_Click()
+{
+    if (!Fg90->commutaEntro(ColoreGiallo, MassimoScelti, true)) return;
+    Command60_Click();
+}
+
+void Ciclo2::Command60_Click() { ConfiguraAMbetti(); }
+
+void Ciclo2::ConfiguraAMbetti()
+{
+    std::vector<int> scelti = Fg90->scelti(ColoreGiallo);
+    // More than ten marks (the ambi-in-cycles window can hand them over): the first ten are used
+    // and the board shows just those, so that it works on as after any other choice.
+    const bool troppi = int(scelti.size()) > MassimoScelti;
+    if (troppi) {
+        for (size_t i = MassimoScelti; i < scelti.size(); ++i) Fg90->segna(scelti[i], Bianco, false);
+        scelti.resize(MassimoScelti);
+    }
+    {
+        Grid::Batch lotto(*FgN);
+        FgN->setRows(1);
+        FgN->setRows(1 + int(scelti.size()));
+        for (int i = 0; i < int(scelti.size()); ++i) {
+            FgN->setTextMatrix(i + 1, 0, intero(i + 1));
+            FgN->setTextMatrix(i + 1, 1, intero(scelti[size_t(i)]));
+        }
+    }
+    const std::vector<Ambetto> ambetti = costruisciAmbetti(scelti);
+    {
+        Grid::Batch lotto(*Fg91);
+        Fg91->setRows(1);
+        Fg91->setRows(1 + int(ambetti.size()));
+        for (int k = 0; k < int(ambetti.size()); ++k) {
+            const Ambetto &a = ambetti[size_t(k)];
+            Fg91->setTextMatrix(k + 1, 0, intero(k + 1));
+            Fg91->setTextMatrix(k + 1, 1, intero(a.primo) + '-' + intero(a.secondo));
+            Fg91->setTextMatrix(k + 1, 2, intero(a.n1));
+            Fg91->setTextMatrix(k + 1, 3, intero(a.n2));
+        }
+        if (!ambetti.empty()) {
+            const int ultima = int(ambetti.size());
+            Fg91->setRangeBold(1, 2, ultima, 3, true);
+            Fg91->setRangeBackColor(1, 2, ultima, 3, ColoreGialloMedio);
+        }
+    }
+    if (troppi)
+        dialoghi().messaggio(this,
+                             QString::fromUtf8("Attenzione, sono segnati più di dieci numeri: si usano "
+                                               "solo i primi dieci."),
+                             "Avviso", IconaMessaggio::Esclamazione);
+}
+
+void Ciclo2::Command9_Click()
+{
+    Fg90->pulisci();
+    FgN->setRows(1);
+    Fg91->setRows(1);
+}
+
+void Ciclo2::Command30_Click()
+{
+    {
+        Grid::Batch lotto(*FgA1);
+        for (int r = 0; r < Fg90->righe(); ++r)
+            for (int c = 0; c < Fg90->colonne(); ++c) {
+                FgA1->setCellBackColor(r, c, Fg90->cellBackColor(r, c));
+                FgA1->setCellBold(r, c, Fg90->cellBold(r, c));
+            }
+    }
+    SSTab2->setCurrentIndex(PaginaAmbate);
+}
+
+// ---- VERIFICA AMBETTI ----
+
+void Ciclo2::Command4_Click()
+{
+    if (FgX->row() < 1) return;
+    ResetElementi();
+    FgY->setRows(1);
+    Esiti = {};
+    CicliPositivi = 0;
+    const std::vector<FinestraCiclo> cicli = cicliTabella();
+    barraPrincipaleMassimo(int(cicli.size()));
+    const std::vector<Ambetto> ambetti = leggiAmbetti(*Fg91);
+    const std::vector<std::vector<ColpoAmbetto>> colpi =
+        verificaAmbetti(archivio(), cicli, RuoteScelte, PosizioniScelte, ambetti, barraPrincipaleValore);
+
+    const Archivio &a = archivio();
+    int righe = 1;
+    for (const auto &c : colpi) righe += std::max<int>(1, int(c.size()));
+    // Tens of thousands of rows at the largest settings: one fill, one model reset.
+    Grid::Batch lotto(*FgY);
+    FgY->setRows(righe);
+    int r = 1;
+    for (int k = 0; k < int(cicli.size()); ++k) {
+        const QString numero = FgCicli->textMatrix(k + 1, 0);
+        FgY->setTextMatrix(r, NC, numero);
+        const int estremi[3] = {cicli[size_t(k)].inizio, cicli[size_t(k)].fine, cicli[size_t(k)].gioco};
+        for (int i = 0; i < 3; ++i) {
+            FgY->setTextMatrix(r, Inizio + 2 * i, FgCicli->textMatrix(k + 1, 1 + i));
+            FgY->setTextMatrix(r, DataInizio + 2 * i, a.data(estremi[i]));
+        }
+        const std::vector<ColpoAmbetto> &ck = colpi[size_t(k)];
+        for (int i = 0; i < int(ck.size()); ++i) {
+            if (i > 0) FgY->setTextMatrix(r + i, NC, numero);
+            scriviColpoAmbetto(*FgY, r + i, ck[size_t(i)], ambetti[size_t(ck[size_t(i)].ambetto)]);
+        }
+        if (!ck.empty()) {
+            FgY->setRangeBackColor(r, NC, r + int(ck.size()) - 1, NC, ColoreVerde);
+            Esiti[2][2] += int(ck.size());
+            ++CicliPositivi;
+        }
+        r += std::max<int>(1, int(ck.size()));
+    }
+    coloraFgY(*FgY, ColoreArancioChiaro);
+    CalcolaEsiti();
+}
+
+// ---- VERIFICA SERIE ----
+
+void Ciclo2::Command7_Click()
+{
+    if (FgX->row() < 1) return;
+    ResetElementi();
+    FormazioneGioco serie;
+    serie.riga = 1;
+    serie.sorte = Comboss->valore();
+    serie.dimensione = FgN->rows() - 1;
+    for (int r = 1; r < FgN->rows(); ++r) serie.numeri |= bitNumero(interoCella(*FgN, r, 1));
+    Esiti = {};
+    CicliPositivi = 0;
+
+    const std::vector<std::vector<ColpoFormazione>> colpi =
+        verificaFormazioni(archivio(), cicliTabella(), RuoteScelte, PosizioniScelte, {serie});
+    Grid::Batch lotto(*Fg1);
+    preparaVerifica(*Fg1, *FgCicli);
+    for (int k = 0; k < int(colpi.size()); ++k) {
+        if (colpi[size_t(k)].empty()) continue;
+        // The hit wheels of the cycle's first hit draw, each with the series' numbers drawn there.
+        UscitaCiclo u;
+        for (const ColpoFormazione &c : colpi[size_t(k)]) {
+            u.estrazione = c.estrazione;
+            u.colpo = c.colpo;
+            for (int n : c.estratti)
+                if (serie.numeri & bitNumero(n)) u.numeri[size_t(c.ruota)][size_t(u.quanti[size_t(c.ruota)]++)] = n;
+            if (serie.dimensione <= 10 && c.qn <= 5) ++Esiti[size_t(serie.dimensione)][size_t(c.qn)];
+        }
+        scriviUscita(*Fg1, k + 1, u, sortiPerRuota(u), ColoreVerdeMedio);
+        ++CicliPositivi;
+    }
+    chiudiVerifica(*Fg1);
+    Fg1->autoSize(0, Fg1->cols() - 1);
+    CalcolaEsiti();
+}
+
+// ---- Controllo sfaldamenti ambetti ----
+
+void Ciclo2::Command41_Click()
+{
+    if (FgX->row() < 1) return;
+    ResetElementi();
+    FgY->setRows(1);
+    // The "Colpi" draws after the reference draw of the last "RILEVA CICLI": cycle 1 ends "Salto"
+    // draws before it. A table that lists no cycle has nothing to count from: nothing is examined.
+    if (numeroCicliTabella() < 1) return;
+    const int fine = interoCella(*FgCicli, 1, 2);
+    const std::vector<Ambetto> ambetti = leggiAmbetti(*Fg91);
+    const std::vector<ColpoAmbetto> colpi = ambettiNelleEstrazioni(
+        archivio(), fine + Salto + 1, fine + Salto + NumeroColpi, RuoteScelte, PosizioniScelte, ambetti);
+    Grid::Batch lotto(*FgY);
+    FgY->setRows(1 + int(colpi.size()));
+    for (int i = 0; i < int(colpi.size()); ++i) {
+        const ColpoAmbetto &c = colpi[size_t(i)];
+        FgY->setCellBackColor(i + 1, NC, Ciano);
+        FgY->setTextMatrix(i + 1, Inizio, intero(c.estrazione));
+        FgY->setTextMatrix(i + 1, DataInizio, archivio().data(c.estrazione));
+        scriviColpoAmbetto(*FgY, i + 1, c, ambetti[size_t(c.ambetto)]);
+    }
+    coloraFgY(*FgY, ColoreAzzurroMedio);
+}
