@@ -23,7 +23,7 @@ RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> 
     RisultatoAggiornamento r;
     rs.setIndex(QStringLiteral("PrimaryKey"));
     // The dates stored, read once: a draw to add is looked up here instead of by a seek each,
-    // and every draw added joins them, so a date twice in the file is added once.
+    // and every draw added joins them.
     QSet<QString> memorizzate;
     const bool daAggiungere = std::any_of(righe.begin(), righe.end(),
                                           [](const RigaDaAggiornare &d) { return d.daAggiungere; });
@@ -37,12 +37,19 @@ RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> 
         r.fallito = true;
         return r;
     }
+    // A date the file gives twice is taken from its first line only, whatever the marks say.
+    std::vector<RigaPubblicata> soloRighe;
+    soloRighe.reserve(righe.size());
+    for (const RigaDaAggiornare &d : righe) soloRighe.push_back(d.riga);
+    const std::vector<bool> ripetute = dateRipetute(soloRighe);
+    const QDate oggi = adesso().date();
     // Writes one row; false when a seek or a save fails.
-    auto scrivi = [&](const RigaDaAggiornare &d) {
+    auto scrivi = [&](const RigaDaAggiornare &d, size_t i) {
         const bool aggiungere = d.daAggiungere;
         const bool correggere = d.daCorreggere && correggi;
         if (!aggiungere && !correggere) return true;
-        const ValidazioneRiga v = validaRiga(d.riga);
+        ValidazioneRiga v = validaRiga(d.riga, oggi);
+        if (v.valida() && ripetute[i]) v.motivo = ValidazioneRiga::DataRipetuta;
         if (!v.valida()) {
             r.messaggi << messaggioScartata(d.riga, v);
             return true;
@@ -84,7 +91,7 @@ RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> 
             inTransazione = db.transaction();
             primaDelLotto = r;
         }
-        const bool ok = scrivi(righe[i]);
+        const bool ok = scrivi(righe[i], i);
         // A failed write leaves the table as it was: commit what came before it.
         if (inTransazione && (!ok || i % Lotto == Lotto - 1 || i + 1 == righe.size())) {
             inTransazione = false;

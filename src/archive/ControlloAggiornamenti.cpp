@@ -1,5 +1,6 @@
 #include "archive/ControlloAggiornamenti.h"
 #include "platform/Database.h"
+#include <QSet>
 
 const std::array<QString, NumeroRuote> CampiRuote = {
     QStringLiteral("Ba"), QStringLiteral("Ca"), QStringLiteral("Fi"), QStringLiteral("Ge"),
@@ -134,19 +135,37 @@ bool TabellaEstrazioni::confronta(const QString &data, const std::array<QString,
 
 QString messaggioScartata(const RigaPubblicata &riga, const ValidazioneRiga &v)
 {
+    const QString estrazione = QStringLiteral("Scartata estrazione del: ") + riga.data;
     switch (v.motivo) {
     case ValidazioneRiga::DataErrata:
         return QStringLiteral("Scartata riga con data non valida: ") + riga.data;
+    case ValidazioneRiga::DataFuoriPeriodo:
+        return estrazione + QStringLiteral(" data fuori dal periodo delle estrazioni (dal 1871 a un "
+                                           "anno da oggi)");
+    case ValidazioneRiga::DataRipetuta:
+        return estrazione + QStringLiteral(" data già presente in una riga precedente del file");
     case ValidazioneRiga::RuotaErrata:
-        return QStringLiteral("Scartata estrazione del: ") + riga.data +
-               QStringLiteral(" ruota ") + NomiRuote[v.ruota] + QStringLiteral(" non valida");
+        return estrazione + QStringLiteral(" ruota ") + NomiRuote[v.ruota] + QStringLiteral(" non valida");
+    case ValidazioneRiga::NumeroRipetuto:
+        return estrazione + QStringLiteral(" ruota ") + NomiRuote[v.ruota] +
+               QStringLiteral(" con il numero %1 ripetuto").arg(v.numero, 2, 10, QLatin1Char('0'));
     case ValidazioneRiga::NessunaRuota:
-        return QStringLiteral("Scartata estrazione del: ") + riga.data +
-               QStringLiteral(" senza numeri");
+        return estrazione + QStringLiteral(" senza numeri");
     case ValidazioneRiga::Valida:
         break;
     }
     return {};
+}
+
+std::vector<bool> dateRipetute(const std::vector<RigaPubblicata> &righe)
+{
+    std::vector<bool> ripetute(righe.size(), false);
+    QSet<QString> viste;
+    for (size_t i = 0; i < righe.size(); ++i) {
+        if (viste.contains(righe[i].data)) ripetute[i] = true;
+        else viste.insert(righe[i].data);
+    }
+    return ripetute;
 }
 
 RisultatoControllo controllaAggiornamenti(const std::vector<RigaPubblicata> &righe,
@@ -159,12 +178,16 @@ RisultatoControllo controllaAggiornamenti(const std::vector<RigaPubblicata> &rig
     r.esiti.resize(righe.size());
     if (n == 0) return r;
     if (massimo) massimo(n);
+    const QDate oggi = Orologio::oggi();
+    // A date the file gives twice is taken from its first line: the later ones are refused.
+    const std::vector<bool> ripetute = dateRipetute(righe);
     for (int riga = n; riga >= 1; --riga) {
         if (valore) valore(n - riga);
         const RigaPubblicata &rp = righe[riga - 1];
         EsitoRiga &esito = r.esiti[riga - 1];
         // A line that is no valid draw is never compared, so it is neither added nor corrected.
-        const ValidazioneRiga v = validaRiga(rp);
+        ValidazioneRiga v = validaRiga(rp, oggi);
+        if (v.valida() && ripetute[riga - 1]) v.motivo = ValidazioneRiga::DataRipetuta;
         if (!v.valida()) {
             esito.stato = StatoRiga::Scartata;
             r.messaggi << messaggioScartata(rp, v);

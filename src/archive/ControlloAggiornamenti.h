@@ -94,5 +94,8 @@ RisultatoControllo controllaAggiornamenti(const std::vector<RigaPubblicata> &rig
                                           const std::function<void(int)> &massimo = {},
                                           const std::function<void(int)> &valore = {});
 
+// For each row, whether an earlier row of the file has the same date text.
+std::vector<bool> dateRipetute(const std::vector<RigaPubblicata> &righe);
+
 // The message-list line of a refused row.
 QString messaggioScartata(const RigaPubblicata &riga, const ValidazioneRiga &v);

@@ -1,5 +1,6 @@
 #include "archive/Esportazioni.h"
 #include "core/Programma.h"
+#include "platform/FileTesto.h"
 #include <QDir>
 #include <QFile>
 
@@ -25,36 +26,21 @@ void aggiungiCifreClassiche(QByteArray &b, const Archivio &a, int e)
         for (int p = 1; p <= 5; ++p) aggiungiDueCifre(b, a.numero(e, r, p));
 }
 
-// Writes the bytes of every draw, 1 to the last, into a new file (an old one is replaced whole).
+// Writes the bytes of every draw, 1 to the last, into a new file beside the old one, which it
+// replaces only once complete: a failure (a full disk) leaves the old file as it was.
 bool scriviEstrazioni(const QString &percorso, const Archivio &a,
                       const AvanzamentoEsportazione &avanzamento, QString *errore,
                       const std::function<void(QByteArray &, int)> &contenuto)
 {
-    QFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (errore) *errore = f.errorString();
-        return false;
-    }
     const int n = a.numeroEstrazioni();
     if (avanzamento.massimo) avanzamento.massimo(n);
-    QByteArray blocco;
+    QByteArray byte;   // a full archive is about a megabyte
+    byte.reserve(qsizetype(n) * 116);
     for (int i = 1; i <= n; ++i) {
         if (i % 10 == 0 && avanzamento.valore) avanzamento.valore(i);
-        contenuto(blocco, i);
-        // Written in blocks, so that what was written before a failure stays in the file.
-        if (blocco.size() >= (1 << 16) || i == n) {
-            if (f.write(blocco) != blocco.size()) {
-                if (errore) *errore = f.errorString();
-                return false;
-            }
-            blocco.clear();
-        }
+        contenuto(byte, i);
     }
-    if (!f.flush()) {
-        if (errore) *errore = f.errorString();
-        return false;
-    }
-    return true;
+    return scriviFileAParte(percorso, byte, errore);
 }
 }
 

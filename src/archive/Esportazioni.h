@@ -28,8 +28,9 @@ QString testoDati32(const Archivio &a, int estrazione);
 QString rigaNazionale(const Archivio &a, int estrazione);
 
 // Each writer creates or replaces the whole file (a "Dati.iii" file ends after the last record,
-// even where an older file was longer) and never creates a folder. False on any failure, with the
-// reason in `errore`; what was written before it stays.
+// even where an older file was longer) and never creates a folder. The file is written aside and
+// put in place only when complete: on any failure (a full disk) an older file stays as it was and
+// the function returns false with the system's reason in `errore`.
 bool scriviDatiIII(const QString &percorso, const Archivio &a,
                    const AvanzamentoEsportazione &avanzamento = {}, QString *errore = nullptr);
 bool scriviDati32(const QString &percorso, const Archivio &a,

@@ -4,7 +4,6 @@
 #include "platform/FileTesto.h"
 #include <QDate>
 #include <QFile>
-#include <QSaveFile>
 #include <QRegularExpression>
 
 const std::array<QString, NumeroRuote> NomiRuote = {
@@ -23,20 +22,21 @@ RigaPubblicata rigaDaRecord(const QString &record)
 }
 
 namespace {
-// Calls `f` with each record of the text: the pieces between commas of each line.
+// Calls `f` with each record of the text: the pieces between commas of each line. A line ends at
+// CR LF, at LF alone or at CR alone, whichever system wrote the file.
 template <typename F>
 void perOgniRecord(const QString &testo, F &&f)
 {
     qsizetype inizio = 0;
     const qsizetype n = testo.size();
     while (inizio < n) {
-        qsizetype fine = testo.indexOf(QLatin1Char('\n'), inizio);
-        if (fine < 0) fine = n;
-        QStringView riga = QStringView(testo).mid(inizio, fine - inizio);
-        if (riga.endsWith(QLatin1Char('\r'))) riga.chop(1);
+        qsizetype fine = inizio;
+        while (fine < n && testo[fine] != QLatin1Char('\n') && testo[fine] != QLatin1Char('\r')) ++fine;
+        const QStringView riga = QStringView(testo).mid(inizio, fine - inizio);
         for (QStringView pezzo : riga.split(QLatin1Char(',')))
             if (!f(pezzo)) return;
         inizio = fine + 1;
+        if (fine + 1 < n && testo[fine] == QLatin1Char('\r') && testo[fine + 1] == QLatin1Char('\n')) ++inizio;
     }
 }
 }
@@ -68,20 +68,38 @@ bool primaRigaValida(const QString &testo)
     return primo.size() == LunghezzaRigaPubblicata && primo.endsWith(QLatin1String("pr"));
 }
 
-bool dataValida(const QString &testo)
+// The date of a text of the form "DD/MM/YYYY" (digits checked), read digit by digit: every line of
+// an update passes here, and parsing a date text costs more than the rest of the line's check.
+static QDate dataDelTesto(const QString &testo)
 {
-    if (testo.size() != 10 || testo[2] != QLatin1Char('/') || testo[5] != QLatin1Char('/'))
-        return false;
-    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (!testo[i].isDigit() || testo[i].unicode() > '9') return false;
-    // Read digit by digit: every line of an update passes here, and parsing a date text costs more
-    // than the rest of the line's check.
     const auto numero = [&](int da, int cifre) {
         int n = 0;
         for (int i = da; i < da + cifre; ++i) n = n * 10 + (testo[i].unicode() - '0');
         return n;
     };
-    return QDate::isValid(numero(6, 4), numero(3, 2), numero(0, 2));
+    return QDate(numero(6, 4), numero(3, 2), numero(0, 2));
+}
+
+bool dataValida(const QString &testo)
+{
+    if (testo.size() != 10 || testo[2] != QLatin1Char('/') || testo[5] != QLatin1Char('/'))
+        return false;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (testo[i] < QLatin1Char('0') || testo[i] > QLatin1Char('9')) return false;
+    return dataDelTesto(testo).isValid();
+}
+
+bool dataNelPeriodo(const QDate &data, const QDate &oggi)
+{
+    return data.isValid() && data >= PrimaDataEstrazioni && data <= oggi.addYears(1);
+}
+
+int numeroRipetuto(const std::array<int, 5> &numeri)
+{
+    for (int p = 1; p < 5; ++p)
+        for (int q = 0; q < p; ++q)
+            if (numeri[p] != 0 && numeri[p] == numeri[q]) return numeri[p];
+    return 0;
 }
 
 static bool vuoto(const QString &campo)
@@ -91,25 +109,42 @@ static bool vuoto(const QString &campo)
     return true;
 }
 
+static bool cifra(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
 bool campoRuotaValido(const QString &campo)
 {
     if (vuoto(campo)) return true;
     if (campo.size() != LunghezzaCampoRuota) return false;
     for (int p = 0; p < 5; ++p) {
         const QChar a = campo[3 * p], b = campo[3 * p + 1];
-        if (a < QLatin1Char('0') || a > QLatin1Char('9') || b < QLatin1Char('0') || b > QLatin1Char('9'))
-            return false;
+        if (!cifra(a) || !cifra(b)) return false;
         const int n = (a.unicode() - '0') * 10 + (b.unicode() - '0');
         if (n < 1 || n > 90) return false;
+        // Any other character here is a file that is not the published one (another code page, a
+        // stray byte): its numbers cannot be trusted.
+        if (p < 4 && campo[3 * p + 2] != QLatin1Char(SeparatorePubblicato)) return false;
     }
     return true;
 }
 
-ValidazioneRiga validaRiga(const RigaPubblicata &riga)
+std::array<int, 5> numeriCampo(const QString &campo)
+{
+    std::array<int, 5> n{};
+    for (int p = 0; p < 5 && 3 * p + 1 < campo.size(); ++p)
+        if (cifra(campo[3 * p]) && cifra(campo[3 * p + 1]))
+            n[p] = (campo[3 * p].unicode() - '0') * 10 + (campo[3 * p + 1].unicode() - '0');
+    return n;
+}
+
+ValidazioneRiga validaRiga(const RigaPubblicata &riga, const QDate &oggi)
 {
     ValidazioneRiga v;
     if (!dataValida(riga.data)) {
         v.motivo = ValidazioneRiga::DataErrata;
+        return v;
+    }
+    if (!dataNelPeriodo(dataDelTesto(riga.data), oggi)) {
+        v.motivo = ValidazioneRiga::DataFuoriPeriodo;
         return v;
     }
     bool qualcunaEstratta = false;
@@ -119,7 +154,14 @@ ValidazioneRiga validaRiga(const RigaPubblicata &riga)
             v.ruota = k;
             return v;
         }
-        qualcunaEstratta = qualcunaEstratta || !vuoto(riga.ruote[k]);
+        if (vuoto(riga.ruote[k])) continue;
+        if (const int doppio = numeroRipetuto(numeriCampo(riga.ruote[k]))) {
+            v.motivo = ValidazioneRiga::NumeroRipetuto;
+            v.ruota = k;
+            v.numero = doppio;
+            return v;
+        }
+        qualcunaEstratta = true;
     }
     if (!qualcunaEstratta) v.motivo = ValidazioneRiga::NessunaRuota;
     return v;
@@ -161,13 +203,7 @@ bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QS
         return false;
     }
     // Written aside and then put in place, so a failed write never leaves half a copy.
-    QSaveFile copia(copiaLocale);
-    if (!copia.open(QIODevice::WriteOnly) || copia.write(e.dati) != e.dati.size() ||
-        copia.write("\r\n") != 2 || !copia.commit()) {
-        if (errore) *errore = copia.errorString();
-        return false;
-    }
-    return true;
+    return scriviFileAParte(copiaLocale, e.dati + "\r\n", errore);
 }
 
 std::optional<QString> leggiTestoFile(const QString &percorso, QString *errore)

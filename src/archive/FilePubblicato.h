@@ -3,6 +3,8 @@
 // characters 1-10 and wheel k (0 Bari .. 10 Nazionale) in the 14 characters from 12 + 15k,
 // laid out like a wheel field of the archive table. A full line is 178 characters.
 #include "core/Archivio.h"
+#include "platform/Servizi.h"
+#include <QDate>
 #include <QString>
 #include <QUrl>
 #include <array>
@@ -23,8 +25,9 @@ QUrl indirizzoFilePubblicato(const QString &host);
 inline constexpr const char *NomeCopiaLocale = "Estr_Agg.txt";
 
 // Fetches the published file over HTTP and keeps it in `copiaLocale` as received, followed by one
-// line end. False with the reason when the download fails (no answer, a status other than 2xx,
-// an empty file) or the copy cannot be written; an old copy is then left as it was.
+// line end. False with the reason when the download fails (no answer, a status other than 2xx, a
+// transfer cut short or over 20 MB, an empty file) or the copy cannot be written; an old copy is
+// then left as it was.
 bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QString *errore);
 // A text file read whole (Windows-1252); nullopt with the reason when it cannot be read.
 std::optional<QString> leggiTestoFile(const QString &percorso, QString *errore);
@@ -60,17 +63,29 @@ bool primaRigaValida(const QString &testo);
 // Why a line cannot be written to the archive.
 struct ValidazioneRiga
 {
-    enum Motivo { Valida, DataErrata, RuotaErrata, NessunaRuota };
+    enum Motivo { Valida, DataErrata, DataFuoriPeriodo, DataRipetuta, RuotaErrata, NumeroRipetuto,
+                  NessunaRuota };
     Motivo motivo = Valida;
-    int ruota = -1;            // with RuotaErrata: the first wheel that is not five numbers 1-90
+    int ruota = -1;            // with RuotaErrata and NumeroRipetuto: the first wrong wheel
+    int numero = 0;            // with NumeroRipetuto: the number the wheel holds twice
     bool valida() const { return motivo == Valida; }
 };
 
 // A real calendar date written "DD/MM/YYYY".
 bool dataValida(const QString &testo);
-// A wheel field is either blank (the wheel was not drawn that day) or 14 characters holding five
-// two-digit numbers 1 to 90 at characters 1, 4, 7, 10 and 13; the separators are not read.
+// The national game's first draws were in 1871; a date after today's a year on is a slip of the
+// keyboard or of the file, not a draw.
+inline const QDate PrimaDataEstrazioni = QDate(1871, 1, 1);
+bool dataNelPeriodo(const QDate &data, const QDate &oggi);
+// The first number that appears twice among five, 0 when they are all different (0s not counted).
+int numeroRipetuto(const std::array<int, 5> &numeri);
+// The separator of the published file between the numbers of a wheel.
+inline constexpr char SeparatorePubblicato = '.';
+// A wheel field is either wholly blank (the wheel was not drawn that day) or exactly the published
+// layout: 14 characters, five two-digit numbers 1 to 90 with "." between them.
 bool campoRuotaValido(const QString &campo);
-// A line is written to the archive only when its date and every wheel field are valid, and at
-// least one wheel was drawn.
-ValidazioneRiga validaRiga(const RigaPubblicata &riga);
+// The five numbers of a valid field that is not blank.
+std::array<int, 5> numeriCampo(const QString &campo);
+// A line is written to the archive only when its date is a real one within the period of the draws,
+// every wheel field is valid and holds five different numbers, and at least one wheel was drawn.
+ValidazioneRiga validaRiga(const RigaPubblicata &riga, const QDate &oggi = Orologio::oggi());

@@ -3,6 +3,7 @@
 #include "archive/FilePubblicato.h"          // NomiRuote
 #include "core/Formato.h"
 #include "platform/Database.h"
+#include <algorithm>
 
 static bool cifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -71,6 +72,35 @@ static int numeroCasella(const QString &t)
     return t.toInt();
 }
 
+static QString messaggioRipetuto(int ruota, int numero)
+{
+    return QStringLiteral("Attenzione: la ruota di %1 contiene due volte il numero %2. "
+                          "L'estrazione non è stata memorizzata.")
+        .arg(NomiRuote[ruota], formatta(numero, QStringLiteral("00")));
+}
+
+QString numeroRipetutoCaselle(const Caselle &caselle)
+{
+    for (int r = 0; r < 11; ++r) {
+        std::array<int, 5> numeri{};
+        for (int p = 0; p < 5; ++p) numeri[p] = std::max(0, numeroCasella(caselle[r * 5 + p]));
+        if (const int doppio = numeroRipetuto(numeri))
+            return QStringLiteral("Attenzione: la ruota di %1 contiene due volte il numero %2.")
+                .arg(NomiRuote[r], formatta(doppio, QStringLiteral("00")));
+    }
+    return {};
+}
+
+QString controllaDataNuovaEstrazione(const QDate &data, const QDate &oggi)
+{
+    if (dataNelPeriodo(data, oggi)) return {};
+    return QStringLiteral("Attenzione: la data %1 è fuori dal periodo delle estrazioni (dal %2 al %3). "
+                          "L'estrazione non è stata memorizzata.")
+        .arg(data.toString(QStringLiteral("dd/MM/yyyy")),
+             PrimaDataEstrazioni.toString(QStringLiteral("dd/MM/yyyy")),
+             oggi.addYears(1).toString(QStringLiteral("dd/MM/yyyy")));
+}
+
 ControlloEstrazione controllaCaselle(const Caselle &caselle)
 {
     ControlloEstrazione c;
@@ -91,6 +121,10 @@ ControlloEstrazione controllaCaselle(const Caselle &caselle)
                                          "numeri non validi (ogni numero va da 01 a 90). "
                                          "L'estrazione non è stata memorizzata.")
                               .arg(NomiRuote[r]);
+            return c;
+        }
+        if (const int doppio = numeroRipetuto({numeri[0], numeri[1], numeri[2], numeri[3], numeri[4]})) {
+            c.messaggio = messaggioRipetuto(r, doppio);
             return c;
         }
         QStringList testi;

@@ -44,10 +44,16 @@ struct ControlloEstrazione
     QString messaggio;    // the "Avviso" text when not valida
     CampiEstrazione campi;     // "05-12-33-47-90", or empty for a wheel that was not drawn
 };
-// A wheel is stored when its five boxes hold numbers 1 to 90, and as an empty field when all five
-// are empty or "00" (a wheel not drawn that day, as Nazionale before it existed). A wheel with
-// some numbers missing or out of range, or a draw with no wheel at all, is refused.
+// A wheel is stored when its five boxes hold five different numbers 1 to 90, and as an empty field
+// when all five are empty or "00" (a wheel not drawn that day, as Nazionale before it existed). A
+// wheel with some numbers missing, out of range or twice, or a draw with no wheel at all, is refused.
 ControlloEstrazione controllaCaselle(const Caselle &caselle);
+// Empty when every wheel holds different numbers; else a warning naming the first wheel that holds
+// a number twice and that number (a pasted text may well hold one).
+QString numeroRipetutoCaselle(const Caselle &caselle);
+// Empty when a new draw may carry that date (from 1871, the first draws, to a year from today);
+// else the "Avviso" text.
+QString controllaDataNuovaEstrazione(const QDate &data, const QDate &oggi);
 
 // ---- One record of EstrazioniLotto ----
 

@@ -573,6 +573,8 @@ void archivio::Command12_Click()
 {
     const Caselle caselle = caselleDaTesto(Appunti::testo());
     for (int i = 1; i <= NumeroCaselle; ++i) txtin[i]->setText(caselle[i - 1]);
+    const QString ripetuto = numeroRipetutoCaselle(caselle);
+    if (!ripetuto.isEmpty()) avviso(ripetuto);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -682,6 +684,8 @@ void archivio::Command8_Click()
     if (!rs) return;
     ControlloEstrazione controllo;
     if (!leggiCaselle(controllo)) return;
+    const QString fuoriPeriodo = controllaDataNuovaEstrazione(MonthView1->selectedDate(), Orologio::oggi());
+    if (!fuoriPeriodo.isEmpty()) return avviso(fuoriPeriodo);
     if (NumeroEstrazioni() >= MassimoEstrazioni) {
         avviso(QStringLiteral("Attenzione: l'archivio contiene già %1 estrazioni, il massimo che il "
                               "programma può gestire. L'estrazione non è stata memorizzata.")

@@ -14,6 +14,7 @@
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
 #include <QCalendarWidget>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,16 @@ AvanzamentoEsportazione avanzamentoPrincipale()
     BarraProgresso *pb1 = c ? c->pb1() : nullptr;
     if (!pb1) return {};
     return {[pb1](int m) { pb1->setMaximum(m); }, [pb1](int v) { pb1->setValue(v); }};
+}
+
+// A failed export says why; the file that stood there before is untouched.
+void esportazioneFallita(QWidget *finestra, const QString &percorso, const QString &errore)
+{
+    dialoghi().messaggio(finestra,
+                         QStringLiteral("Attenzione: il file %1 non è stato salvato (%2). Un file già "
+                                        "presente con lo stesso nome è rimasto com'era.")
+                             .arg(QDir::toNativeSeparators(percorso), errore),
+                         QStringLiteral("Avviso"), IconaMessaggio::Critico);
 }
 
 void salvataggioEffettuato(QWidget *finestra)
@@ -50,7 +61,11 @@ void archivio::Command10_Click()   // "SALVA IN FORMATO MORGALTI 3 (Dati.iii)"
     o.chiedeSostituzione = false;   // an existing file is written over, as the other program expects
     const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
     if (!percorso) return;
-    if (scriviDatiIII(*percorso, ::archivio(), avanzamentoPrincipale())) Label13->setText(*percorso);
+    QString errore;
+    if (scriviDatiIII(*percorso, ::archivio(), avanzamentoPrincipale(), &errore))
+        Label13->setText(*percorso);
+    else
+        esportazioneFallita(this, *percorso, errore);
 }
 
 void archivio::Command35_Click()   // "RENDE PREDEFINITA"
@@ -61,8 +76,14 @@ void archivio::Command35_Click()   // "RENDE PREDEFINITA"
 void archivio::Command7_Click()   // "SALVA IN FORMATO PANDICORI"
 {
     CursoreAttesa attesa;
-    if (!scriviDati32(percorsoDati32(), ::archivio(), avanzamentoPrincipale()))
+    const QString percorso = percorsoDati32();
+    QString errore;
+    if (scriviDati32(percorso, ::archivio(), avanzamentoPrincipale(), &errore)) return;
+    // No folder of the other program: it is not installed. Any other failure says its reason.
+    if (!QFileInfo(percorso).absoluteDir().exists())
         dialoghi().messaggio(this, QStringLiteral("Attenzione Pandicori non presente."));
+    else
+        esportazioneFallita(this, percorso, errore);
 }
 
 void archivio::Command34_Click()   // "SALVA NAZIONALE FORMATO TESTO"
@@ -76,7 +97,9 @@ void archivio::Command34_Click()   // "SALVA NAZIONALE FORMATO TESTO"
     o.chiedeSostituzione = false;
     const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
     if (!percorso) return;
-    scriviNazionale(*percorso, ::archivio(), avanzamentoPrincipale());
+    QString errore;
+    if (!scriviNazionale(*percorso, ::archivio(), avanzamentoPrincipale(), &errore))
+        esportazioneFallita(this, *percorso, errore);
 }
 
 void archivio::Command16_Click() { Text2->setText(Appunti::testo()); }

@@ -1,6 +1,7 @@
 #include "core/Formato.h"
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -36,6 +37,16 @@ QString piuUno(QString cifre)
     if (i < 0) return '1' + cifre;
     cifre[i] = QChar(cifre[i].unicode() + 1);
     return cifre;
+}
+
+// A whole number of the double taken to int: a box or a setting may hold any number
+// ("99999999999"), which stops at the bounds of int, and what is no number at all counts 0.
+int intLimitato(double intero)
+{
+    if (std::isnan(intero)) return 0;
+    if (intero >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (intero <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return int(intero);
 }
 
 } // namespace
@@ -95,10 +106,10 @@ double numeroIniziale(const QString &testo)
 
 int interoPari(double valore)
 {
-    return int(std::nearbyint(valore));   // the default rounding mode rounds halves to even
+    return intLimitato(std::nearbyint(valore));   // the default rounding mode rounds halves to even
 }
 
 int parteInteraDaTesto(const QString &testo)
 {
-    return int(std::trunc(numeroIniziale(testo)));
+    return intLimitato(std::trunc(numeroIniziale(testo)));
 }

@@ -9,6 +9,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/FileTesto.h"
 #include "platform/Guida.h"
+#include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
 #include <QLabel>
 #include <QPainter>
@@ -30,10 +31,11 @@ INIZIO::INIZIO(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setFixedSize(px(12090), px(8730));
-    setStyleSheet("QLabel { color: white; }");   // the texts stand on the dark foot of the picture
 
-    // Along the foot of the picture, in twips.
-    etichetta(this, "Label1", "Percorso archivio:", 180, 6600, 3000, 240);
+    // Along the foot of the picture, in twips. The two captions stand on its dark part: white,
+    // each on its own, so that the message boxes and the file dialog opened over this window keep
+    // their standard colours.
+    coloraTesto(etichetta(this, "Label1", "Percorso archivio:", 180, 6600, 3000, 240), Bianco);
 
     Lbl_Archivio = etichetta(this, "Lbl_Archivio", QString(), 180, 6870, 11730, 270);
     Lbl_Archivio->setStyleSheet("QLabel { color: black; background-color: #f0f0f0; padding-left: 2px; }");
@@ -47,6 +49,7 @@ INIZIO::INIZIO(QWidget *parent) : QWidget(parent)
         this, "Label2", "Da utilizzare solamente al primo utilizzo del programma. Consultare l'help in linea ------->",
         2880, 7740, 4950, 660);
     suggerimento->setWordWrap(true);
+    coloraTesto(suggerimento, Bianco);
 
     CmDHelp = posa(new QToolButton, this, "CmDHelp", 7950, 7860, 420, 420);
     CmDHelp->setText("?");

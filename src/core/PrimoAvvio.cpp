@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QTime>
+#include <functional>
 
 namespace {
 const char *const RuoteCampi[] = {"Ba", "Ca", "Fi", "Ge", "Mi", "Na", "Pa", "Ro", "To", "Ve", "Nz"};
@@ -12,6 +14,66 @@ const char *const RuoteCampi[] = {"Ba", "Ca", "Fi", "Ge", "Mi", "Na", "Pa", "Ro"
 bool esegui(Database &db, const QString &sql, const QVariantList &p, QString *errore)
 {
     return db.execute(sql, p, errore);
+}
+
+void imposta(QString *errore, const QString &testo)
+{
+    if (errore) *errore = testo;
+}
+
+// Commits the work of `db`, or says why not and takes it back.
+bool conferma(Database &db, QString *errore)
+{
+    if (db.commit()) return true;
+    imposta(errore, QStringLiteral("salvataggio non riuscito: %1").arg(db.connection().lastError().text()));
+    db.rollback();
+    return false;
+}
+
+// Leaves the database a single file, its log written into it: what can be renamed whole.
+bool chiudiInUnFile(std::unique_ptr<Database> db, QString *errore)
+{
+    QString modo;
+    const bool ok = db->query(QStringLiteral("PRAGMA journal_mode=DELETE"), {}, [&](const QSqlQuery &q) {
+        modo = q.value(0).toString();
+        return true;
+    }, errore);
+    const QString percorso = db->path();
+    db.reset();
+    if (!ok || modo.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0 ||
+        QFileInfo::exists(percorso + QStringLiteral("-wal"))) {
+        if (ok) imposta(errore, QStringLiteral("il registro delle scritture non è stato chiuso"));
+        return false;
+    }
+    return true;
+}
+
+void rimuoviConRegistri(const QString &percorso)
+{
+    for (const char *coda : {"", "-wal", "-shm", "-journal"}) QFile::remove(percorso + QLatin1String(coda));
+}
+
+// Builds the database of `percorso` in a file beside it and renames it into place only when it is
+// complete: a start interrupted halfway (the program killed, the disk full) leaves no half-built
+// file that every later start would take for a good one, and the next start simply builds anew.
+bool creaAParte(const QString &percorso, const std::function<bool(Database &, QString *)> &riempi,
+                QString *errore)
+{
+    const QString provvisorio = percorso + QStringLiteral(".nuovo");
+    rimuoviConRegistri(provvisorio);   // left by a start that was interrupted
+    QString motivo;
+    std::unique_ptr<Database> db = Database::create(provvisorio, &motivo);
+    bool ok = db && riempi(*db, &motivo) && chiudiInUnFile(std::move(db), &motivo);
+    db.reset();
+    if (ok && !QFile::rename(provvisorio, percorso)) {
+        ok = false;
+        motivo = QStringLiteral("impossibile rinominare %1").arg(provvisorio);
+    }
+    if (!ok) {
+        rimuoviConRegistri(provvisorio);
+        imposta(errore, QStringLiteral("%1 non creato: %2").arg(QFileInfo(percorso).fileName(), motivo));
+    }
+    return ok;
 }
 }
 
@@ -32,8 +94,6 @@ bool creaTabellaArchivio(Database &db, QString *errore)
 
 bool creaDatabaseImpostazioni(const QString &percorso, const QString &percorsoArchivio, QString *errore)
 {
-    std::unique_ptr<Database> db = Database::create(percorso, errore);
-    if (!db) return false;
     const QString casa = QDir::homePath();
     const QList<QPair<QString, QString>> righe = {
         {"PercorsoArchivio", QDir::toNativeSeparators(percorsoArchivio)},
@@ -45,60 +105,71 @@ bool creaDatabaseImpostazioni(const QString &percorso, const QString &percorsoAr
         {"HostArchivio", "www.archiviomorgalti.it"},
         {"PercorsoDATI32", QDir::toNativeSeparators(casa + "/MRGT3/DATI32.III")},
     };
-    if (!db->transaction()) return false;
-    bool ok = esegui(*db, "CREATE TABLE IF NOT EXISTS ParametriProgramma ("
-                          "Parametro TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, "
-                          "Valore1 TEXT, Valore2 TEXT)", {}, errore)
-        && esegui(*db, "CREATE TABLE IF NOT EXISTS Ambatadinamica ("
-                       "Denominazione TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, "
-                       "Estrazione INTEGER, Ruotericavo TEXT, Ruotegioco TEXT, Posizioni TEXT, "
-                       "Numerospia TEXT, Presenze REAL, Colpi REAL, Matrice TEXT, "
-                       "Utilizzasomme INTEGER, Riga1 TEXT, Riga2 TEXT, Riga3 TEXT, Riga4 TEXT, "
-                       "Riga5 TEXT)", {}, errore);
-    for (const auto &r : righe) {
-        if (!ok) break;
-        ok = esegui(*db, "INSERT OR IGNORE INTO ParametriProgramma (Parametro, Valore1, Valore2) "
-                         "VALUES (?, ?, NULL)", {r.first, r.second}, errore);
-    }
-    if (!ok) {
-        db->rollback();
-        return false;
-    }
-    return db->commit();
+    return creaAParte(percorso, [&](Database &db, QString *e) {
+        if (!db.transaction()) {
+            imposta(e, db.connection().lastError().text());
+            return false;
+        }
+        bool ok = esegui(db, "CREATE TABLE IF NOT EXISTS ParametriProgramma ("
+                             "Parametro TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, "
+                             "Valore1 TEXT, Valore2 TEXT)", {}, e)
+            && esegui(db, "CREATE TABLE IF NOT EXISTS Ambatadinamica ("
+                          "Denominazione TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, "
+                          "Estrazione INTEGER, Ruotericavo TEXT, Ruotegioco TEXT, Posizioni TEXT, "
+                          "Numerospia TEXT, Presenze REAL, Colpi REAL, Matrice TEXT, "
+                          "Utilizzasomme INTEGER, Riga1 TEXT, Riga2 TEXT, Riga3 TEXT, Riga4 TEXT, "
+                          "Riga5 TEXT)", {}, e);
+        for (const auto &r : righe) {
+            if (!ok) break;
+            ok = esegui(db, "INSERT OR IGNORE INTO ParametriProgramma (Parametro, Valore1, Valore2) "
+                            "VALUES (?, ?, NULL)", {r.first, r.second}, e);
+        }
+        if (!ok) {
+            db.rollback();
+            return false;
+        }
+        return conferma(db, e);
+    }, errore);
 }
 
 bool creaArchivioDemo(const QString &percorso, QString *errore)
 {
     QFile f(QStringLiteral(":/data/archivio-1939-2023.txt"));
     if (!f.open(QIODevice::ReadOnly)) {
-        if (errore) *errore = QStringLiteral("Archivio dimostrativo mancante");
+        imposta(errore, QStringLiteral("Archivio dimostrativo mancante"));
         return false;
     }
-    std::unique_ptr<Database> db = Database::create(percorso, errore);
-    if (!db || !creaTabellaArchivio(*db, errore) || !db->transaction()) return false;
-    const QString oggi = QDate::currentDate().toString("dd/MM/yyyy");
-    const QString ora = QTime::currentTime().toString("HH:mm:ss");
-    QString sql = "INSERT INTO EstrazioniLotto (DataEstrazione";
-    for (const char *c : RuoteCampi) sql += QStringLiteral(", \"%1\"").arg(QLatin1String(c));
-    sql += ", datareg, orareg) VALUES (?" + QString(", ?").repeated(13) + ")";
-    // Published layout: the date, a blank, then eleven 14-character wheel fields each followed by
-    // a blank (all blanks for a wheel not drawn that day).
-    while (!f.atEnd()) {
-        const QString riga = QString::fromLatin1(f.readLine()).trimmed();
-        if (riga.size() < 10) continue;
-        const QString iso = Database::isoFromDateText(riga.left(10));
-        if (iso.isEmpty()) continue;
-        QVariantList valori{iso};
-        // The fields keep the published characters, blanks of a wheel not drawn included, as an
-        // update from the same file would store them: a later check then finds nothing to correct.
-        for (int k = 0; k < 11; ++k) valori << riga.mid(11 + 15 * k, 14);
-        valori << Database::isoFromDateText(oggi) << ora;
-        if (!db->execute(sql, valori, errore)) {
-            db->rollback();
+    return creaAParte(percorso, [&](Database &db, QString *e) {
+        if (!creaTabellaArchivio(db, e)) return false;
+        if (!db.transaction()) {
+            imposta(e, db.connection().lastError().text());
             return false;
         }
-    }
-    return db->commit();
+        const QString oggi = QDate::currentDate().toString("dd/MM/yyyy");
+        const QString ora = QTime::currentTime().toString("HH:mm:ss");
+        QString sql = "INSERT INTO EstrazioniLotto (DataEstrazione";
+        for (const char *c : RuoteCampi) sql += QStringLiteral(", \"%1\"").arg(QLatin1String(c));
+        sql += ", datareg, orareg) VALUES (?" + QString(", ?").repeated(13) + ")";
+        // Published layout: the date, a blank, then eleven 14-character wheel fields each followed
+        // by a blank (all blanks for a wheel not drawn that day).
+        while (!f.atEnd()) {
+            const QString riga = QString::fromLatin1(f.readLine()).trimmed();
+            if (riga.size() < 10) continue;
+            const QString iso = Database::isoFromDateText(riga.left(10));
+            if (iso.isEmpty()) continue;
+            QVariantList valori{iso};
+            // The fields keep the published characters, blanks of a wheel not drawn included, as
+            // an update from the same file would store them: a later check then finds nothing to
+            // correct.
+            for (int k = 0; k < 11; ++k) valori << riga.mid(11 + 15 * k, 14);
+            valori << Database::isoFromDateText(oggi) << ora;
+            if (!db.execute(sql, valori, e)) {
+                db.rollback();
+                return false;
+            }
+        }
+        return conferma(db, e);
+    }, errore);
 }
 
 bool preparaPrimoAvvio(const QString &cartella, QString *errore)

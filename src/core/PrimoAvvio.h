@@ -11,6 +11,10 @@ inline const QString NomeArchivioDemo = QStringLiteral("ArchivioLotto.mdb");
 // The archive table and its date query, in an empty database.
 bool creaTabellaArchivio(Database &db, QString *errore = nullptr);
 
+// Each database of the first start is built in a file beside its place and renamed into place only
+// once complete, so an interrupted start (the program killed, the disk full) leaves nothing that a
+// later start would take for a good file. False with the reason (a failed commit says why).
+
 // Creates the settings database at `percorso` with ParametriProgramma (its rows, PercorsoArchivio
 // pointing at `percorsoArchivio`) and Ambatadinamica.
 bool creaDatabaseImpostazioni(const QString &percorso, const QString &percorsoArchivio,

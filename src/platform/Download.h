@@ -14,8 +14,12 @@ struct EsitoDownload
 };
 
 namespace Download {
-// GET `url` and wait. A transport error, a status other than 2xx, the time limit passing, a
-// cancel, or an empty body is a failure with a message.
+// The largest body taken, as received and once decoded (the published file is under 2 MB).
+inline constexpr qint64 MassimoByte = 20 * 1024 * 1024;
+// GET `url` and wait. A transport error (also one after the answer began: a body shorter than its
+// Content-Length, a chunked body cut short), a status other than 2xx, the time limit passing, a
+// cancel, a compressed body that cannot be decoded whole, a body over MassimoByte, or an empty
+// body is a failure with a message, and no data.
 EsitoDownload scarica(const QUrl &url);
 // Stops the running fetch, which then fails; with none running it does nothing.
 void annulla();

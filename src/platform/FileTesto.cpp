@@ -45,16 +45,44 @@ QString decodificaWindows1252(const QByteArray &byte)
     return testo;
 }
 
+bool scriviFileAParte(const QString &percorso, const QByteArray &byte, QString *errore)
+{
+    // Unbuffered: a write the disk cuts short is seen here, where a buffered one can be lost on
+    // the way and the shortened file put in place as if whole.
+    QSaveFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (errore) *errore = f.errorString();
+        return false;
+    }
+    qint64 scritti = 0;
+    QString motivo;
+    while (scritti < byte.size()) {
+        const qint64 n = f.write(byte.constData() + scritti, byte.size() - scritti);
+        if (n <= 0) {
+            motivo = f.errorString();   // the system's reason, before anything else resets it
+            break;
+        }
+        scritti += n;
+    }
+    if (scritti == byte.size()) {
+        if (f.commit()) return true;
+        motivo = f.errorString();
+    } else {
+        f.cancelWriting();   // what was written aside goes with the file object
+    }
+    if (errore) *errore = motivo.isEmpty() ? QStringLiteral("scrittura incompleta") : motivo;
+    return false;
+}
+
 bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString *errore)
 {
     QByteArray byte;
     for (const QString &r : righe)
         byte += codificaWindows1252(r) + "\r\n";
     // Written aside and renamed over the old file, so a failure never leaves half a file.
-    QSaveFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly) || f.write(byte) != byte.size() || !f.commit()) {
-        if (errore)
-            *errore = QStringLiteral("Impossibile scrivere il file %1: %2").arg(percorso, f.errorString());
+    QString motivo;
+    if (!scriviFileAParte(percorso, byte, &motivo)) {
+        if (errore) *errore = QStringLiteral("Impossibile scrivere il file %1: %2").arg(percorso, motivo);
         return false;
     }
     return true;
@@ -71,15 +99,13 @@ std::optional<QStringList> leggiFileTesto(const QString &percorso, QString *erro
     const QByteArray byte = f.readAll();
     QStringList righe;
     qsizetype inizio = 0;
-    while (inizio < byte.size()) {
-        qsizetype fine = byte.indexOf('\n', inizio);
-        const qsizetype prossimo = fine < 0 ? byte.size() : fine + 1;
-        if (fine < 0)
-            fine = byte.size();
-        if (fine > inizio && byte[fine - 1] == '\r')
-            --fine;
+    const qsizetype n = byte.size();
+    while (inizio < n) {
+        qsizetype fine = inizio;
+        while (fine < n && byte[fine] != '\n' && byte[fine] != '\r') ++fine;
         righe << decodificaWindows1252(byte.mid(inizio, fine - inizio));
-        inizio = prossimo;
+        inizio = fine + 1;
+        if (fine + 1 < n && byte[fine] == '\r' && byte[fine + 1] == '\n') ++inizio;
     }
     return righe;
 }

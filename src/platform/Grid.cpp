@@ -87,7 +87,18 @@ Grid::Grid(QWidget *parent) : QFrame(parent), m_model(new GridModel(this))
     applyFont(f);
 }
 
-Grid::~Grid() = default;
+Grid::~Grid()
+{
+    // The views, their scroll bars, the delegates and the model outlive this part of the object:
+    // QWidget's own destructor hides and deletes them afterwards, and they signal on the way
+    // (a visible grid that is its own window does so at once). Nothing of theirs may call back here.
+    for (QObject *parte : findChildren<QObject *>())
+        QObject::disconnect(parte, nullptr, this, nullptr);
+    for (GridView *v : {m_main, m_top, m_left, m_corner}) {
+        v->setBeforePaint({});
+        v->viewport()->removeEventFilter(this);
+    }
+}
 
 QTableView *Grid::view() const { return m_main; }
 

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <sys/socket.h>
 
 struct ServerPubblicato
 {
@@ -12,6 +13,11 @@ struct ServerPubblicato
     {
         QByteArray stato = "200 OK";
         QByteArray corpo;
+        // When not empty, the whole answer as it goes on the wire (status line, headers, body),
+        // for answers a good server never gives: a body cut short, a broken compressed stream.
+        QByteArray grezza = {};
+        // Ends the connection with a reset instead of a close, as a failing network does.
+        bool reset = false;
     };
     QTcpServer server;
     QMap<QByteArray, Risposta> percorsi;   // anything else: 404
@@ -27,8 +33,19 @@ struct ServerPubblicato
                 const QByteArray percorso = s->readAll().split(' ').value(1);
                 ++richieste;
                 const Risposta r = percorsi.value(percorso, Risposta{"404 Not Found", "non trovato"});
-                s->write("HTTP/1.1 " + r.stato + "\r\nContent-Length: " + QByteArray::number(r.corpo.size()) +
-                         "\r\nConnection: close\r\n\r\n" + r.corpo);
+                if (!r.grezza.isEmpty())
+                    s->write(r.grezza);
+                else
+                    s->write("HTTP/1.1 " + r.stato + "\r\nContent-Length: " + QByteArray::number(r.corpo.size()) +
+                             "\r\nConnection: close\r\n\r\n" + r.corpo);
+                if (r.reset) {
+                    s->waitForBytesWritten(1000);
+                    linger l{1, 0};
+                    setsockopt(int(s->socketDescriptor()), SOL_SOCKET, SO_LINGER, &l, sizeof l);
+                    s->abort();
+                    s->deleteLater();
+                    return;
+                }
                 s->disconnectFromHost();
             });
         });

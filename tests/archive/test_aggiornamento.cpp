@@ -1,7 +1,15 @@
 #include "archive/Aggiornamento.h"
 #include "archivio_temporaneo.h"
+#include "core/Caricamento.h"
+#include "platform/FileTesto.h"
+#include "platform/Servizi.h"
 #include <QFile>
 #include <gtest/gtest.h>
+
+// Lists of lines print as their texts.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QStringList &l, std::ostream *os) { *os << l.join(" | ").toStdString(); }
+QT_END_NAMESPACE
 
 namespace {
 const QString A = "01.02.03.04.05", B = "06.07.08.09.10";
@@ -180,4 +188,79 @@ TEST(Aggiornamento, MaiOltreLeEstrazioniCheIlProgrammaCarica)
     EXPECT_EQ(r.messaggi, QStringList({"Modificata estrazione del02/01/2023", "Aggiunta estrazione del05/01/2023",
                                        "aggiunti N° 1 record"}));
     EXPECT_EQ(arch.conta(), 2);
+}
+
+namespace {
+NumeriRuota numeriDi(const Archivio &a, int e, int r)
+{
+    return {a.numero(e, r, 1), a.numero(e, r, 2), a.numero(e, r, 3), a.numero(e, r, 4), a.numero(e, r, 5)};
+}
+// A line of the published file as bytes (Windows-1252): the date, eleven wheel fields of 14
+// characters each followed by a blank, "pr". Every wheel holds `ruote` but for `k`, which holds `campo`.
+QByteArray lineaPubblicata(const char *data, int k, const QByteArray &campo,
+                           const QByteArray &ruote = "21.22.23.24.25")
+{
+    QByteArray s = QByteArray(data) + ' ';
+    for (int r = 0; r < NumeroRuote; ++r) s += (r == k ? campo : ruote) + ' ';
+    return s + "pr\r\n";
+}
+}
+
+TEST(Aggiornamento, SoloEstrazioniVereEntranoESiRicaricanoComeLaRigaLeScrive)
+{
+    Orologio::fissa(QDate(2023, 12, 5), QTime(21, 0));
+    const QByteArray nul("01.02.03\0" "04.05", 14);
+    const QByteArray file = lineaPubblicata("02/01/2023", BA, "11.12.13.14.15") +
+                            lineaPubblicata("05/01/2023", BA, "01\xE9" "02\xE9" "03\xE9" "04\xE9" "05") +
+                            lineaPubblicata("07/01/2023", BA, "01\x80" "02.03.04.05") +
+                            lineaPubblicata("10/01/2023", GE, "01.02\xA0" "03.04.05") +
+                            lineaPubblicata("12/01/2023", BA, nul) +
+                            lineaPubblicata("14/01/2023", BA, "17.02.03.17.05") +
+                            lineaPubblicata("31/12/1870", BA, "11.12.13.14.15") +
+                            lineaPubblicata("06/12/2024", BA, "11.12.13.14.15") +
+                            lineaPubblicata("02/01/2023", BA, "31.32.33.34.35") +
+                            lineaPubblicata("16/01/2023", NZ, "              ");
+    const std::vector<RigaPubblicata> righe = leggiTestoPubblicato(decodificaWindows1252(file));
+    ASSERT_EQ(righe.size(), 10u);
+
+    ArchivioTemporaneo arch;
+    TabellaEstrazioni tabella(*arch.db);
+    const RisultatoControllo controllo = controllaAggiornamenti(righe, tabella);
+    const QStringList scartate = {
+        "Scartata estrazione del: 02/01/2023 data già presente in una riga precedente del file",
+        "Scartata estrazione del: 06/12/2024 data fuori dal periodo delle estrazioni (dal 1871 a un anno da oggi)",
+        "Scartata estrazione del: 31/12/1870 data fuori dal periodo delle estrazioni (dal 1871 a un anno da oggi)",
+        "Scartata estrazione del: 14/01/2023 ruota Bari con il numero 17 ripetuto",
+        "Scartata estrazione del: 12/01/2023 ruota Bari non valida",
+        "Scartata estrazione del: 10/01/2023 ruota Genova non valida",
+        "Scartata estrazione del: 07/01/2023 ruota Bari non valida",
+        "Scartata estrazione del: 05/01/2023 ruota Bari non valida"};
+    EXPECT_EQ(controllo.messaggi, QStringList({"Manca estrazione del: 16/01/2023"}) + scartate +
+                                      QStringList({"Manca estrazione del: 02/01/2023"}));
+    EXPECT_EQ(controllo.mancanti, 2);
+    EXPECT_EQ(controllo.scartate, 8);
+
+    // Even with every row marked to add, only the two draws are written.
+    std::vector<RigaDaAggiornare> marcate;
+    for (const RigaPubblicata &r : righe) marcate.push_back({r, true, false});
+    const RisultatoAggiornamento agg =
+        applicaAggiornamento(marcate, true, *arch.db, *arch.estrazioni, [] { return Momento; });
+    EXPECT_FALSE(agg.fallito) << agg.errore.toStdString();
+    QStringList attese = {"Aggiunta estrazione del02/01/2023"};
+    for (qsizetype i = scartate.size() - 1; i >= 0; --i) attese << scartate[i];
+    attese << "Aggiunta estrazione del16/01/2023" << "aggiunti N° 2 record";
+    EXPECT_EQ(agg.messaggi, attese);
+    EXPECT_EQ(arch.conta(), 2);
+
+    // Each stored draw loads with the numbers its line holds.
+    Archivio a;
+    QString errore;
+    ASSERT_TRUE(leggiTabellaArchivio(arch.db->path(), a, &errore)) << errore.toStdString();
+    ASSERT_EQ(a.numeroEstrazioni(), 2);
+    EXPECT_EQ(a.data(1), "02/01/2023");
+    EXPECT_EQ(numeriDi(a, 1, BA), (NumeriRuota{11, 12, 13, 14, 15}));
+    EXPECT_EQ(numeriDi(a, 1, CA), (NumeriRuota{21, 22, 23, 24, 25}));
+    EXPECT_EQ(numeriDi(a, 2, NZ), (NumeriRuota{0, 0, 0, 0, 0}));
+    EXPECT_EQ(numeriDi(a, 2, VE), (NumeriRuota{21, 22, 23, 24, 25}));
+    Orologio::libera();
 }

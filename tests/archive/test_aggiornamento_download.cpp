@@ -1,8 +1,10 @@
 #include "archive/Aggiornamento.h"
 #include "archivio_temporaneo.h"
 #include "server_pubblicato.h"
+#include "platform/Download.h"
 #include <QFile>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace {
 QByteArray fileReale()
@@ -90,4 +92,88 @@ TEST(DownloadPubblicato, ArchivioVuotoAggiornatoDalSito)
 
     TabellaEstrazioni dopo(*arch.db);
     EXPECT_EQ(controllaAggiornamenti(righe, dopo).messaggi, QStringList({"Nessuna anomalia rilevata"}));
+}
+
+namespace {
+// `testo` compressed as a gzip stream (`gzip`) or as a zlib one, as an HTTP "deflate" body is.
+QByteArray comprimi(const QByteArray &testo, bool gzip)
+{
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, gzip ? 15 + 16 : 15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    QByteArray uscita(int(deflateBound(&z, uLong(testo.size()))), '\0');
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(testo.constData()));
+    z.avail_in = uInt(testo.size());
+    z.next_out = reinterpret_cast<Bytef *>(uscita.data());
+    z.avail_out = uInt(uscita.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    uscita.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return uscita;
+}
+QByteArray intestazioni(const QByteArray &altre) { return "HTTP/1.1 200 OK\r\n" + altre + "\r\n"; }
+QByteArray conLunghezza(const QByteArray &corpo, const QByteArray &altre = {})
+{
+    return intestazioni(altre + "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n") + corpo;
+}
+} // namespace
+
+TEST(DownloadPubblicato, UnTrasferimentoTroncatoNonEUnFile)
+{
+    const QByteArray testo = fileReale().left(40 * 180);
+    ASSERT_EQ(testo.size(), 40 * 180);
+    const QByteArray z = comprimi(testo, false), gz = comprimi(testo, true);
+    const QByteArray bomba = comprimi(QByteArray(Download::MassimoByte + 1, '0'), true);
+    struct
+    {
+        const char *caso;
+        ServerPubblicato::Risposta risposta;
+        bool ok;
+    } casi[] = {
+        {"intero", {"", "", conLunghezza(testo)}, true},
+        {"chiuso alla fine", {"", "", intestazioni("Connection: close\r\n") + testo}, true},
+        {"a pezzi", {"", "", intestazioni("Transfer-Encoding: chunked\r\n") + QByteArray::number(testo.size(), 16) +
+                                 "\r\n" + testo + "\r\n0\r\n\r\n"}, true},
+        {"deflate", {"", "", conLunghezza(z, "Content-Encoding: deflate\r\n")}, true},
+        {"gzip", {"", "", conLunghezza(gz, "Content-Encoding: gzip\r\n")}, true},
+        {"rinviato altrove", {"", "", conLunghezza("", "Location: /altrove\r\n").replace("200 OK", "302 Found")}, true},
+        {"dopo una risposta provvisoria", {"", "", "HTTP/1.1 100 Continue\r\n\r\n" + conLunghezza(testo)}, true},
+        // Cut short in every way a transfer can be.
+        {"piu corto della lunghezza", {"", "", intestazioni("Content-Length: 7200\r\n") + testo.left(3600)}, false},
+        {"tagliato su una ruota", {"", "", intestazioni("Content-Length: 7200\r\n") + testo.left(180 + 11 + 15 * 8)}, false},
+        {"pezzo tagliato", {"", "", intestazioni("Transfer-Encoding: chunked\r\n") + QByteArray::number(testo.size(), 16) +
+                                        "\r\n" + testo.left(3600)}, false},
+        {"pezzo finale mancante", {"", "", intestazioni("Transfer-Encoding: chunked\r\n") + "e10\r\n" +
+                                               testo.left(3600) + "\r\n"}, false},
+        {"connessione interrotta", {"", "", intestazioni("Content-Length: 7200\r\n") + testo.left(3600), true}, false},
+        {"deflate tagliato", {"", "", conLunghezza(z.left(z.size() / 2), "Content-Encoding: deflate\r\n")}, false},
+        {"gzip tagliato", {"", "", conLunghezza(gz.left(gz.size() - 4), "Content-Encoding: gzip\r\n")}, false},
+        {"gzip guasto", {"", "", conLunghezza(QByteArray(200, 'x'), "Content-Encoding: gzip\r\n")}, false},
+        {"tagliato nelle intestazioni", {"", "", QByteArray("HTTP/1.1 200 OK\r\nContent-Le")}, false},
+        {"codifica sconosciuta", {"", "", conLunghezza(testo, "Content-Encoding: br\r\n")}, false},
+        // Over 20 MB, as sent or once decoded.
+        {"lunghezza oltre il limite", {"", "", intestazioni("Content-Length: 30000000\r\n") + testo}, false},
+        {"corpo oltre il limite", {"", "", intestazioni("Connection: close\r\n") +
+                                               QByteArray(Download::MassimoByte + 1000, '1')}, false},
+        {"decompresso oltre il limite", {"", "", conLunghezza(bomba, "Content-Encoding: gzip\r\n")}, false},
+    };
+    ServerPubblicato sito;
+    sito.percorsi["/altrove"] = {"200 OK", testo};
+    QTemporaryDir cartella;
+    const QString copia = cartella.filePath(NomeCopiaLocale);
+    for (const auto &c : casi) {
+        QFile vecchia(copia);
+        ASSERT_TRUE(vecchia.open(QIODevice::WriteOnly));
+        vecchia.write("copia precedente\r\n");
+        vecchia.close();
+        sito.percorsi[PercorsoFilePubblicato] = c.risposta;
+        QString errore;
+        EXPECT_EQ(scaricaFilePubblicato(indirizzoFilePubblicato(sito.host()), copia, &errore), c.ok)
+            << c.caso << ": " << errore.toStdString();
+        if (c.ok) {
+            EXPECT_EQ(leggi(copia), testo + "\r\n") << c.caso;
+        } else {
+            EXPECT_FALSE(errore.isEmpty()) << c.caso;
+            EXPECT_EQ(leggi(copia), "copia precedente\r\n") << c.caso;
+        }
+    }
 }

@@ -330,6 +330,42 @@ TEST_F(FinestraArchivio, RefusedWritesChangeNothing)
     EXPECT_EQ(campo("28/11/2023", "Ba"), "66.17.47.32.54");
 }
 
+TEST_F(FinestraArchivio, NoDrawWithANumberTwiceOrADateOutsideTheDraws)
+{
+    // A pasted wheel holding a number twice: the boxes show it, the paste warns about it.
+    scriviCaselle(QString(Estrazione55).replace("03 04", "03 02"));
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+    EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione: la ruota di Bari contiene due volte il numero 02.");
+    EXPECT_EQ(casella(4), "02");
+    // Neither the save nor the modification stores it, and neither asks first.
+    w->MonthView1->setSelectedDate(QDate(2023, 12, 1));
+    for (auto premi : {&archivio::Command8_Click, &archivio::Command3_Click}) {
+        dialoghi.mostrati.clear();
+        (w->*premi)();
+        ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+        EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+        EXPECT_TRUE(dialoghi.mostrati[0].testo.contains("ruota di Bari contiene due volte il numero 02"))
+            << dialoghi.mostrati[0].testo.toStdString();
+    }
+    riepilogoCoerente(6800, "28/11/2023");
+    EXPECT_EQ(campo("28/11/2023", "Ba"), "66.17.47.32.54");
+
+    // A good draw dated before the first draws, or more than a year after today (12/03/2024).
+    scriviCaselle(Estrazione55);
+    for (const QDate &d : {QDate(1870, 12, 31), QDate(2025, 3, 13)}) {
+        w->MonthView1->setSelectedDate(d);
+        dialoghi.mostrati.clear();
+        w->Command8_Click();
+        ASSERT_EQ(dialoghi.mostrati.size(), 1u) << d.toString().toStdString();
+        EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+        EXPECT_TRUE(dialoghi.mostrati[0].testo.contains(d.toString("dd/MM/yyyy")))
+            << dialoghi.mostrati[0].testo.toStdString();
+        EXPECT_EQ(campo(d.toString("dd/MM/yyyy"), "Ba"), "<assente>");
+    }
+    riepilogoCoerente(6800, "28/11/2023");
+}
+
 TEST_F(FinestraArchivio, NoArchiveConnectionNoWrite)
 {
     programma().EstrazioniLotto.reset();

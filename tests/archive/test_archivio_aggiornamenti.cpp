@@ -12,6 +12,7 @@
 #include "platform/Grid.h"
 #include "platform/Servizi.h"
 #include "server_pubblicato.h"
+#include "../platform/disco_pieno.h"
 #include "ui/BarraEstrazione.h"
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -23,6 +24,8 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 // Lists of lines print as their texts.
@@ -32,8 +35,8 @@ QT_END_NAMESPACE
 
 namespace {
 
-// The program started on the bundled archive (6,800 draws to 28/11/2023, wheels stored as
-// "nn-nn-nn-nn-nn") with the archive window open, and a published site on 127.0.0.1.
+// The program started on the bundled archive (6,800 draws to 28/11/2023, wheels stored as the
+// published file writes them, "nn.nn.nn.nn.nn") with the archive window open, and a published site on 127.0.0.1.
 struct PagineArchivio : ::testing::Test
 {
     QTemporaryDir cartella;
@@ -105,10 +108,10 @@ TEST_F(PagineArchivio, ControlloEAggiornamentoDalSito)
     std::array<QString, NumeroRuote> uguale = ruoteDi("28/11/2023"), diversa = ruoteDi("25/11/2023");
     diversa[MI] = "01.02.03.04.05";
     std::array<QString, NumeroRuote> nuova1{}, nuova2{};
-    nuova1.fill("10-20-30-40-50");
-    nuova2.fill("11-21-31-41-51");
+    nuova1.fill("10.20.30.40.50");
+    nuova2.fill("11.21.31.41.51");
     std::array<QString, NumeroRuote> errata = nuova1;
-    errata[TO] = "10-20-30-40-95";
+    errata[TO] = "10.20.30.40.95";
     pubblica(riga("25/11/2023", diversa) + riga("28/11/2023", uguale) + "\r\n" + riga("30/11/2023", nuova1) +
              riga("01/12/2023", errata) + riga("02/12/2023", nuova2));
 
@@ -119,7 +122,7 @@ TEST_F(PagineArchivio, ControlloEAggiornamentoDalSito)
     ASSERT_EQ(g->rows(), 6);   // the blank line is gone
     EXPECT_EQ(g->textMatrix(1, 1), "25/11/2023");
     EXPECT_EQ(g->textMatrix(3, 1), "30/11/2023");
-    EXPECT_EQ(g->textMatrix(5, 4), "11-21-31-41-51");
+    EXPECT_EQ(g->textMatrix(5, 4), "11.21.31.41.51");
     EXPECT_EQ(lista(), QStringList({"Manca estrazione del: 02/12/2023",
                                     "Scartata estrazione del: 01/12/2023 ruota Torino non valida",
                                     "Manca estrazione del: 30/11/2023", "Errori Estrazione del 25/11/2023"}));
@@ -192,6 +195,28 @@ TEST_F(PagineArchivio, FallimentiDelControllo)
         EXPECT_EQ(w->FgImporta->rows(), 50);
         EXPECT_EQ(lista(), QStringList({"riga precedente"}));
     }
+    // A download cut short, here within the wheels of its second line: no file, the same failure,
+    // and the local copy keeps what it held.
+    {
+        QFile copia(cartella.filePath(NomeCopiaLocale));
+        ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+        copia.write("copia precedente\r\n");
+    }
+    const QByteArray intera = riga("30/11/2023", {"10.20.30.40.50"}) + riga("02/12/2023", {"11.21.31.41.51"});
+    sito.percorsi[PercorsoFilePubblicato].grezza = "HTTP/1.1 200 OK\r\nContent-Length: " +
+                                                   QByteArray::number(intera.size()) + "\r\n\r\n" +
+                                                   intera.left(180 + 11 + 15 * 3);
+    dialoghi.mostrati.clear();
+    w->Command18_Click();
+    EXPECT_EQ(messaggi(), QStringList({fallito + "Collegamento al sito"}));
+    EXPECT_EQ(w->FgImporta->rows(), 50);
+    EXPECT_EQ(lista(), QStringList({"riga precedente"}));
+    {
+        QFile copia(cartella.filePath(NomeCopiaLocale));
+        ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copia.readAll(), "copia precedente\r\n");
+    }
+
     // Only blank lines: the grid keeps its header, the list its lines, and nothing is said.
     pubblica("\r\n\r\n");
     dialoghi.mostrati.clear();
@@ -219,7 +244,7 @@ TEST_F(PagineArchivio, FallimentiDelControllo)
 TEST_F(PagineArchivio, AggiornaDaFileScelto)
 {
     std::array<QString, NumeroRuote> nuova{};
-    nuova.fill("10-20-30-40-50");
+    nuova.fill("10.20.30.40.50");
     const QString scelto = cartella.filePath("scelto.txt");
     QFile f(scelto);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -239,6 +264,36 @@ TEST_F(PagineArchivio, Esportazioni)
     EXPECT_EQ(QFile(dati).size(), 6800 * LunghezzaRecordDati);
     EXPECT_EQ(w->Label13->text(), dati);
     EXPECT_EQ(containerPrincipale()->pb1()->value(), 6800);
+
+    // A full disk: every export says why, and the file written before stays whole.
+    const QString altro = cartella.filePath("altro.iii");
+    ASSERT_TRUE(QFile::copy(dati, altro));
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("MRGT3"));
+    const QString dati32 = cartella.filePath("MRGT3/DATI32.III");
+    ASSERT_TRUE(QFile::copy(dati, dati32));
+    ASSERT_TRUE(scriviParametro(QLatin1String(ParametroPercorsoDati32), dati32));
+    w->Label13->setText(dati);
+    {
+        DiscoPieno disco(1000);
+        dialoghi.risposteFile.push_back(altro);
+        w->Command10_Click();
+        w->Command7_Click();
+        dialoghi.risposteFile.push_back(altro);
+        w->Command34_Click();
+    }
+    const QStringList pieni = messaggi();
+    ASSERT_EQ(pieni.size(), 3);
+    for (const QString &m : pieni) {
+        EXPECT_TRUE(m.startsWith("Avviso: Attenzione: il file ")) << m.toStdString();
+        EXPECT_TRUE(m.contains("non è stato salvato (" + QString::fromLocal8Bit(std::strerror(EFBIG)) + ")"))
+            << m.toStdString();
+    }
+    EXPECT_EQ(w->Label13->text(), dati);
+    EXPECT_EQ(QFile(altro).size(), 6800 * LunghezzaRecordDati);
+    EXPECT_EQ(QFile(dati32).size(), 6800 * LunghezzaRecordDati);
+    ASSERT_TRUE(QFile::remove(dati32));
+    ASSERT_TRUE(QDir(cartella.path()).rmdir("MRGT3"));
+    dialoghi.mostrati.clear();
 
     // DATI32.III goes where its setting says, and never creates the folder.
     ASSERT_TRUE(scriviParametro(QLatin1String(ParametroPercorsoDati32), cartella.filePath("MRGT3/DATI32.III")));
@@ -370,4 +425,28 @@ TEST_F(PagineArchivio, UnErroreDuranteLAggiornamentoTieneIlGiaScritto)
     EXPECT_EQ(NumeroEstrazioni(), 6801);
     EXPECT_EQ(archivio().data(6801), "30/11/2023");
     EXPECT_EQ(w->FgImporta->rows(), 1);
+}
+
+TEST_F(PagineArchivio, RigheChiuseDaUnSoloCR)
+{
+    // Lines ended by CR alone, downloaded or chosen: each line is a draw.
+    QByteArray testo = riga("30/11/2023", {"10.20.30.40.50"}) + riga("02/12/2023", {"11.21.31.41.51"});
+    testo.replace("\r\n", "\r");
+    pubblica(testo);
+    w->Command18_Click();
+    const QStringList attese = {"Manca estrazione del: 02/12/2023", "Manca estrazione del: 30/11/2023",
+                                "Nessuna anomalia rilevata"};
+    EXPECT_EQ(lista(), attese);
+    EXPECT_EQ(w->FgImporta->rows(), 3);
+
+    const QString scelto = cartella.filePath("scelto.txt");
+    QFile f(scelto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+    f.close();
+    w->List4->clear();
+    dialoghi.risposteFile.push_back(scelto);
+    w->Command21_Click();
+    EXPECT_EQ(lista(), attese);
+    EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('\n').toStdString();
 }

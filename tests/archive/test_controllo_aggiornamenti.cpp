@@ -78,12 +78,14 @@ TEST(ControlloAggiornamenti, NessunaAnomalia)
 {
     ArchivioFinto arch;
     arch.metti("02/01/2023");
-    // All equal; then with a missing draw, which is no anomaly; then with "-" in place of ".".
+    // All equal; then with a missing draw, which is no anomaly; then a draw stored by hand with "-"
+    // where the file has ".".
     EXPECT_EQ(controllaAggiornamenti({riga("02/01/2023")}, arch).messaggi,
               QStringList({"Nessuna anomalia rilevata"}));
     EXPECT_EQ(controllaAggiornamenti({riga("02/01/2023"), riga("05/01/2023")}, arch).messaggi,
               QStringList({"Manca estrazione del: 05/01/2023", "Nessuna anomalia rilevata"}));
-    EXPECT_EQ(controllaAggiornamenti({riga("02/01/2023", "01-02-03-04-05")}, arch).messaggi,
+    arch.metti("02/01/2023", "01-02-03-04-05");
+    EXPECT_EQ(controllaAggiornamenti({riga("02/01/2023")}, arch).messaggi,
               QStringList({"Errori Estrazione del 02/01/2023"}));
 }
 

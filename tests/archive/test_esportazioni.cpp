@@ -1,7 +1,11 @@
 #include "archive/Esportazioni.h"
+#include "../platform/disco_pieno.h"
+#include <QDir>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,4 +129,37 @@ TEST(Esportazioni, AvanzamentoOgniDieciEstrazioni)
         EXPECT_EQ(massimi, std::vector<int>({25}));
         EXPECT_EQ(valori, std::vector<int>({10, 20}));
     }
+}
+
+TEST(Esportazioni, UnDiscoPienoLasciaIlFilePrecedente)
+{
+    QTemporaryDir dir;
+    using Scrittore = bool (*)(const QString &, const Archivio &, const AvanzamentoEsportazione &, QString *);
+    const struct
+    {
+        const char *nome;
+        Scrittore scrivi;
+    } esportazioni[] = {{"Dati.iii", scriviDatiIII}, {"DATI32.III", scriviDati32}, {"naz.txt", scriviNazionale}};
+    for (const auto &e : esportazioni) {
+        const QString percorso = dir.filePath(e.nome);
+        {
+            QFile f(percorso);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("esportazione precedente");
+        }
+        QString errore;
+        {
+            DiscoPieno disco(30);   // every export here is longer
+            EXPECT_FALSE(e.scrivi(percorso, archivioPiccolo(), {}, &errore)) << e.nome;
+        }
+        EXPECT_EQ(errore, QString::fromLocal8Bit(std::strerror(EFBIG))) << e.nome;   // the system's reason
+        EXPECT_EQ(leggi(percorso), "esportazione precedente") << e.nome;
+        // With room again the export replaces it whole.
+        ASSERT_TRUE(e.scrivi(percorso, archivioPiccolo(), {}, &errore)) << e.nome << errore.toStdString();
+        EXPECT_NE(leggi(percorso), "esportazione precedente") << e.nome;
+    }
+    // Nothing written aside is left behind.
+    QStringList file = QDir(dir.path()).entryList(QDir::Files);
+    file.sort(Qt::CaseSensitive);
+    EXPECT_EQ(file, QStringList({"DATI32.III", "Dati.iii", "naz.txt"}));
 }

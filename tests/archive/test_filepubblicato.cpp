@@ -132,3 +132,86 @@ TEST(FilePubblicato, IndirizzoSoloHttpSulPercorsoDelSito)
     for (const auto &c : casi)
         EXPECT_EQ(indirizzoFilePubblicato(c.host).toString(), c.atteso) << c.host.toStdString();
 }
+
+TEST(FilePubblicato, CampoRuotaSoloNelFormatoPubblicato)
+{
+    // Two digits, ".", two digits ... or wholly blank. Any other character between the numbers is a
+    // file from another code page or a damaged one, whose numbers cannot be trusted.
+    struct
+    {
+        QString campo;
+        bool valido;
+    } casi[] = {
+        {"01.02.03.04.05", true},
+        {"90.89.88.87.86", true},
+        {Vuota, true},
+        {"", true},
+        {"   ", true},
+        {"01\u00e902\u00e903\u00e904\u00e905", false},   // é of Windows-1252
+        {"01\u20ac02.03.04.05", false},                   // €
+        {"01.02\u00a003.04.05", false},                   // non-breaking space
+        {QString::fromUtf16(u"01.02.03\u000004.05", 14), false},   // NUL
+        {"01-02-03-04-05", false},
+        {"01 02 03 04 05", false},
+        {"01.02.03.04.05 ", false},                       // 15 characters
+        {"01.02.03.04.5", false},
+        {"\u0661\u0662.02.03.04.05", false},               // digits of another script
+        {"01.02.03.04.05\u00e9", false},
+        {" \u00a0 ", false},                               // not blank: a non-breaking space
+    };
+    for (const auto &c : casi) EXPECT_EQ(campoRuotaValido(c.campo), c.valido) << c.campo.toStdString();
+}
+
+TEST(FilePubblicato, SoloDateDelPeriodoENumeriDiversi)
+{
+    const QDate oggi(2023, 12, 5);
+    const QString b = "01.02.03.04.05";
+    struct
+    {
+        QString data;
+        QString bari;
+        ValidazioneRiga::Motivo motivo;
+        int numero;
+    } casi[] = {
+        {"01/01/1871", b, ValidazioneRiga::Valida, 0},
+        {"31/12/1870", b, ValidazioneRiga::DataFuoriPeriodo, 0},
+        {"05/12/2024", b, ValidazioneRiga::Valida, 0},            // today a year on
+        {"06/12/2024", b, ValidazioneRiga::DataFuoriPeriodo, 0},
+        {"05/01/9999", b, ValidazioneRiga::DataFuoriPeriodo, 0},
+        {"05/01/2023", "17.02.03.17.05", ValidazioneRiga::NumeroRipetuto, 17},
+        {"05/01/2023", "01.02.03.04.04", ValidazioneRiga::NumeroRipetuto, 4},
+        {"05/01/2023", "90.89.88.87.90", ValidazioneRiga::NumeroRipetuto, 90},
+    };
+    for (const auto &c : casi) {
+        RigaPubblicata r;
+        r.data = c.data;
+        r.ruote.fill(b);
+        r.ruote[BA] = c.bari;
+        const ValidazioneRiga v = validaRiga(r, oggi);
+        EXPECT_EQ(v.motivo, c.motivo) << c.data.toStdString() << " " << c.bari.toStdString();
+        EXPECT_EQ(v.numero, c.numero) << c.bari.toStdString();
+        EXPECT_EQ(v.ruota, c.numero ? BA : -1) << c.bari.toStdString();
+    }
+    EXPECT_EQ(numeroRipetuto({5, 0, 0, 0, 0}), 0);   // a 0 is no number
+    EXPECT_EQ(numeroRipetuto({1, 2, 3, 4, 5}), 0);
+    EXPECT_EQ(numeroRipetuto({1, 2, 3, 2, 1}), 2);
+}
+
+TEST(FilePubblicato, OgniFineRigaChiudeUnaRiga)
+{
+    // CR LF, LF alone and CR alone all end a line; CR LF is one end, not two.
+    const QString a = riga("02/01/2023", {"01.02.03.04.05"}), b = riga("05/01/2023", {"06.07.08.09.10"}),
+                  c = riga("07/01/2023", {"11.12.13.14.15"});
+    for (const QString &fine : {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")}) {
+        const QString testo = a + fine + b + fine + fine + c + fine;
+        const std::vector<RigaPubblicata> righe = leggiTestoPubblicato(testo);
+        ASSERT_EQ(righe.size(), 3u) << fine.size();
+        EXPECT_EQ(righe[0].data, "02/01/2023");
+        EXPECT_EQ(righe[1].ruote[BA], "06.07.08.09.10");
+        EXPECT_EQ(righe[2].data, "07/01/2023");
+        EXPECT_EQ(primoRecord(testo), a);
+        EXPECT_TRUE(primaRigaValida(testo));
+    }
+    // Mixed in one text.
+    EXPECT_EQ(leggiTestoPubblicato(a + "\r" + b + "\n" + c + "\r\n").size(), 3u);
+}

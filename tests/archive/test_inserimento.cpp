@@ -87,6 +87,7 @@ TEST(ControlloEstrazione, StoresOnlyWholeWheelsOfNumbers1To90)
         {caselleDi({{0, "05 12 33 47 90"}, {3, "05 12 33 47 99"}}), "Genova"},
         {caselleDi({{10, "00 12 33 47 90"}}), "Nazionale"},
         {caselleDi({{4, "a5 12 33 47 90"}}), "Milano"},
+        {caselleDi({{0, "05 12 33 47 90"}, {2, "05 12 33 12 90"}}), "Firenze"},   // 12 twice
     };
     for (auto &c : rifiutate) {
         ControlloEstrazione k = controllaCaselle(c.caselle);
@@ -95,6 +96,30 @@ TEST(ControlloEstrazione, StoresOnlyWholeWheelsOfNumbers1To90)
         EXPECT_TRUE(k.messaggio.contains(c.ruota)) << k.messaggio.toStdString();
     }
     EXPECT_FALSE(controllaCaselle(caselleDi({})).valida);
+}
+
+TEST(ControlloEstrazione, NoNumberTwiceInAWheelAndNoDateOutsideTheDraws)
+{
+    const ControlloEstrazione doppio = controllaCaselle(caselleDi({{7, "05 12 33 47 05"}}));
+    EXPECT_FALSE(doppio.valida);
+    EXPECT_EQ(doppio.messaggio, "Attenzione: la ruota di Roma contiene due volte il numero 05. "
+                                "L'estrazione non è stata memorizzata.");
+    // What the paste warns about: a repeated number, not a wheel left incomplete.
+    EXPECT_EQ(numeroRipetutoCaselle(caselleDi({{7, "05 12 33 47 05"}})),
+              "Attenzione: la ruota di Roma contiene due volte il numero 05.");
+    EXPECT_EQ(numeroRipetutoCaselle(caselleDi({{0, "05 12 00 00 00"}, {1, "05"}})), "");
+
+    const QDate oggi(2024, 3, 12);
+    struct { QDate data; bool accettata; } date[] = {
+        {QDate(1871, 1, 1), true},  {QDate(1870, 12, 31), false}, {QDate(2025, 3, 12), true},
+        {QDate(2025, 3, 13), false}, {QDate(1, 1, 1), false},     {QDate(), false},
+    };
+    for (const auto &d : date) {
+        const QString m = controllaDataNuovaEstrazione(d.data, oggi);
+        EXPECT_EQ(m.isEmpty(), d.accettata) << d.data.toString().toStdString();
+        if (!d.accettata)
+            EXPECT_TRUE(m.contains("dal 01/01/1871 al 12/03/2025")) << m.toStdString();
+    }
 }
 
 namespace {

@@ -6,13 +6,18 @@
 #include "core/Programma.h"
 #include "platform/Database.h"
 #include "platform/Dialoghi.h"
+#include "../platform/disco_pieno.h"
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 struct Avvio : ::testing::Test
@@ -87,6 +92,50 @@ TEST_F(Avvio, PrimoAvvioCaricaL_ArchivioDimostrativo)
     EXPECT_TRUE(terminato);
 }
 
+TEST_F(Avvio, UnPrimoAvvioInterrottoNonLasciaFileAMeta)
+{
+    const QStringList nessuno;
+    // The files of the folder; the logs of a database open meanwhile go with it.
+    auto fileDellaCartella = [&] {
+        QStringList f = QDir(dir.path()).entryList(QDir::Files);
+        f.removeIf([](const QString &n) { return n.endsWith("-wal") || n.endsWith("-shm"); });
+        return f;
+    };
+    QString errore;
+    // The disk fills up while the demo archive is written: its commit fails and says why.
+    {
+        DiscoPieno disco(256 * 1024);
+        EXPECT_FALSE(preparaPrimoAvvio(dir.path(), &errore));
+    }
+    EXPECT_TRUE(errore.startsWith("ArchivioLotto.mdb non creato: ")) << errore.toStdString();
+    EXPECT_GT(errore.size(), QString("ArchivioLotto.mdb non creato: ").size() + 3) << errore.toStdString();
+    EXPECT_EQ(fileDellaCartella(), nessuno);
+    // The same while the settings database is written, the demo archive being there already.
+    ASSERT_TRUE(preparaPrimoAvvio(dir.path(), &errore)) << errore.toStdString();
+    ASSERT_TRUE(QFile::remove(dir.filePath(NomeDatabaseImpostazioni)));
+    {
+        DiscoPieno disco(4096);
+        errore.clear();
+        EXPECT_FALSE(preparaPrimoAvvio(dir.path(), &errore));
+    }
+    EXPECT_TRUE(errore.startsWith("DbRotondario.mdb non creato: ")) << errore.toStdString();
+    EXPECT_EQ(fileDellaCartella(), QStringList{NomeArchivioDemo});
+    // A file left half built by a start that was killed is built anew, not taken as it is.
+    {
+        QFile rimasto(dir.filePath(NomeDatabaseImpostazioni + ".nuovo"));
+        ASSERT_TRUE(rimasto.open(QIODevice::WriteOnly));
+        rimasto.write("SQLite format 3");
+    }
+
+    // Once the disk has room, the next start works without the user deleting anything.
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    EXPECT_TRUE(dialoghi.mostrati.empty());
+    EXPECT_EQ(fileDellaCartella(), QStringList({NomeArchivioDemo, NomeDatabaseImpostazioni}));
+    finestraIniziale()->Command2_Click();
+    ASSERT_TRUE(containerPrincipale());
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
+}
+
 TEST_F(Avvio, ArchivioMancanteChiedeLaSceltaPrimaDiMostrarsi)
 {
     ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
@@ -133,6 +182,23 @@ TEST_F(Avvio, ArchivioMancanteChiedeLaSceltaPrimaDiMostrarsi)
     EXPECT_TRUE(containerPrincipale());
 }
 
+TEST_F(Avvio, UnaEstrazioneInizialeEnormeSiFermaAlLimite)
+{
+    ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
+    {
+        auto db = Database::open(dir.filePath(NomeDatabaseImpostazioni));
+        ASSERT_TRUE(db->execute("UPDATE ParametriProgramma SET Valore1 = '99999999999' "
+                                "WHERE Parametro = 'EstrazioneIniziale'"));
+    }
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    EXPECT_EQ(programma().EstrazioneIniziale, std::numeric_limits<int>::max());
+    // Beyond the last draw: the model archive is empty, and the program goes on.
+    finestraIniziale()->Command2_Click();
+    ASSERT_TRUE(containerPrincipale());
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
+    EXPECT_EQ(programma().NumeroArchivioModello, 0);
+}
+
 TEST_F(Avvio, IndirizzoConNomeDiversoNelleMaiuscoleNonVieneLetto)
 {
     ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
@@ -164,4 +230,30 @@ TEST_F(Avvio, FineNonCaricaNulla)
     finestraIniziale()->Command3_Click();
     EXPECT_TRUE(terminato);
     EXPECT_EQ(NumeroEstrazioni(), 0);
+}
+
+TEST_F(Avvio, LeFinestreDiMessaggioTengonoIColoriNormali)
+{
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    INIZIO *w = finestraIniziale();
+    w->show();
+    auto coloreTesto = [](QWidget *l) {
+        l->ensurePolished();
+        return l->palette().color(l->foregroundRole());
+    };
+    // The captions on the picture are white.
+    EXPECT_EQ(coloreTesto(w->findChild<QLabel *>("Label1")), QColor(Qt::white));
+    EXPECT_EQ(coloreTesto(w->findChild<QLabel *>("Label2")), QColor(Qt::white));
+    // A message box and the file dialog over the window write as they would over no window.
+    QMessageBox libero(QMessageBox::Critical, "Avviso", "testo");
+    QMessageBox sopra(QMessageBox::Critical, "Avviso", "testo", QMessageBox::Ok, w);
+    const QColor normale = coloreTesto(libero.findChild<QLabel *>("qt_msgbox_label"));
+    EXPECT_NE(normale, QColor(Qt::white));
+    EXPECT_EQ(coloreTesto(sopra.findChild<QLabel *>("qt_msgbox_label")), normale);
+    QFileDialog dialogo(w);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    const QList<QLabel *> etichette = dialogo.findChildren<QLabel *>();
+    ASSERT_FALSE(etichette.isEmpty());
+    for (QLabel *l : etichette) EXPECT_EQ(coloreTesto(l), normale) << l->objectName().toStdString();
+    w->hide();
 }

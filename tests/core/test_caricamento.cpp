@@ -111,3 +111,41 @@ TEST_F(ArchivioDiProgramma, RicaricaDopoUnaCancellazione)
     EXPECT_EQ(archivio().numero(5, BA, 1), 0);
     EXPECT_EQ(programma().NumeroArchivioModello, 4);
 }
+
+TEST_F(ArchivioDiProgramma, OgniCampoSiLeggePerCaratteri)
+{
+    // Separators that take more than one byte, or none at all, in the stored text: each field keeps
+    // its own numbers and moves none of the fields after it.
+    const QString p = dir.filePath("separatori.mdb");
+    auto db = Database::create(p);
+    QString e;
+    ASSERT_TRUE(db && creaTabellaArchivio(*db, &e)) << e.toStdString();
+    const QString campi[NumeroRuote] = {
+        QStringLiteral("01\u00e902\u00e903\u00e904\u00e905"),   // é
+        QStringLiteral("06\u20ac07\u20ac08\u20ac09\u20ac10"),   // €
+        QStringLiteral("11\u00a012\u00a013\u00a014\u00a015"),   // non-breaking space
+        QString::fromUtf16(u"16\u000017\u000018\u000019\u000020", 14),   // NUL
+        QStringLiteral("21.22.23.24.25"),
+        QStringLiteral("26-27-28-29-30\u00e9\u00e9\u00e9"),    // longer than its 14 characters
+        QStringLiteral("31.32"),                               // shorter
+        QString(), QStringLiteral("              "), QStringLiteral("41.42.43.44.45"),
+        QStringLiteral("46.47.48.49.50"),
+    };
+    const char *const nomi[NumeroRuote] = {"Ba", "Ca", "Fi", "Ge", "Mi", "Na", "Pa", "Ro", "To", "Ve", "Nz"};
+    QVariantList valori{QStringLiteral("2023-01-05")};
+    QString sql = QStringLiteral("INSERT INTO EstrazioniLotto (DataEstrazione");
+    for (int k = 0; k < NumeroRuote; ++k) {
+        sql += QStringLiteral(", \"%1\"").arg(QLatin1String(nomi[k]));
+        valori << campi[k];
+    }
+    sql += QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(NumeroRuote) + ")";
+    ASSERT_TRUE(db->execute(sql, valori, &e)) << e.toStdString();
+    Archivio a;
+    ASSERT_TRUE(leggiTabellaArchivio(p, a, &e)) << e.toStdString();
+    const NumeriRuota attesi[NumeroRuote] = {
+        {1, 2, 3, 4, 5},      {6, 7, 8, 9, 10},     {11, 12, 13, 14, 15}, {16, 17, 18, 19, 20},
+        {21, 22, 23, 24, 25}, {26, 27, 28, 29, 30}, {31, 32, 0, 0, 0},    {0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0},      {41, 42, 43, 44, 45}, {46, 47, 48, 49, 50}};
+    for (int k = 0; k < NumeroRuote; ++k)
+        for (int p = 1; p <= 5; ++p) EXPECT_EQ(a.numero(1, k, p), attesi[k][p - 1]) << k << " " << p;
+}

@@ -1,5 +1,6 @@
 #include "core/Formato.h"
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(Formato, Modelli)
 {
@@ -61,4 +62,22 @@ TEST(Formato, ParteInteraDelTesto)
     for (auto c : casi) EXPECT_EQ(parteInteraDaTesto(c.testo), c.atteso) << c.testo;
     EXPECT_EQ(interoDaTesto("52.5"), 52);   // a whole number read from a text keeps halves to even
     EXPECT_EQ(interoDaTesto("53.5"), 54);
+}
+
+TEST(Formato, NumeriEnormiSiFermanoAiLimitiDegliInteri)
+{
+    constexpr int massimo = std::numeric_limits<int>::max(), minimo = std::numeric_limits<int>::min();
+    struct { const char *testo; int atteso; } casi[] = {
+        {"99999999999", massimo}, {"-99999999999", minimo}, {"2147483647", massimo},
+        {"2147483646.6", massimo}, {"-2147483648", minimo}, {"1e400", 1},
+        {"99999999999999999999999999999999999999999999999999", massimo},
+    };
+    for (auto c : casi) EXPECT_EQ(interoDaTesto(c.testo), c.atteso) << c.testo;
+    EXPECT_EQ(interoPari(std::numeric_limits<double>::infinity()), massimo);
+    EXPECT_EQ(interoPari(-std::numeric_limits<double>::infinity()), minimo);
+    EXPECT_EQ(interoPari(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(parteInteraDaTesto("99999999999"), massimo);
+    EXPECT_EQ(parteInteraDaTesto("-99999999999.5"), minimo);
+    EXPECT_EQ(formatta(1e300, "00"), "1" + QString(300, '0'));
+    EXPECT_EQ(formatta(std::numeric_limits<double>::quiet_NaN(), "00"), "00");
 }

@@ -596,6 +596,27 @@ TEST(Grid, TheCurrentRowFollowsTheRowsInsideABatchToo)
     EXPECT_EQ(g.row(), -1);
 }
 
+// A grid that is itself a window, destroyed while on screen: hiding it on the way makes its views
+// and scroll bars signal, and none of that may reach the grid's part already gone (the sanitizer
+// pass of the tests reports any such call).
+TEST(Grid, DestroyedWhileItselfAVisibleWindow)
+{
+    for (int volta = 0; volta < 2; ++volta) {
+        auto *g = new Grid;
+        g->resize(300, 120);
+        g->setRows(200);
+        g->setCols(8);
+        g->setFixedRows(1);
+        g->setFixedCols(1);
+        g->setTextMatrix(5, 5, "x");
+        g->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(g));
+        g->setTopRow(100);
+        if (volta == 1) g->close();   // closed first, then destroyed
+        delete g;
+    }
+}
+
 TEST(Grid, AllineamentoDellaSingolaCella)
 {
     Grid g;

@@ -123,6 +123,12 @@ TEST(FileTesto, Windows1252WithCrLfBothWays)
     g.write("uno\ndue\r\ntre");
     g.close();
     EXPECT_EQ(leggiFileTesto(percorso), (QStringList{"uno", "due", "tre"}));
+    // A CR alone ends a line too; CR LF is one end, CR CR two.
+    QFile h(percorso);
+    ASSERT_TRUE(h.open(QIODevice::WriteOnly));
+    h.write("uno\rdue\r\rtre\r\nquattro\r");
+    h.close();
+    EXPECT_EQ(leggiFileTesto(percorso), (QStringList{"uno", "due", "", "tre", "quattro"}));
 
     EXPECT_EQ(codificaWindows1252(QStringLiteral("✓a")), QByteArray("?a"));
     EXPECT_EQ(leggiFileTesto(cartella.filePath(QStringLiteral("manca.txt"))), std::nullopt);

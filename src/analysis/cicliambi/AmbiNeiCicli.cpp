@@ -96,7 +96,8 @@ ColpiAmbi contaColpi(const Archivio &a, const std::vector<CicloAmbi> &cicli, int
     const int ultima = a.numeroEstrazioni();
 
     for (const CicloAmbi &c : cicli) {
-        if (c.numero < 1 || c.numero > r.numeroCicli) continue;
+        // No pair listed: nothing to count (and no column to point into).
+        if (c.numero < 1 || c.numero > r.numeroCicli || r.colpi.empty()) continue;
         uint16_t *colonna = r.colpi.data() + (c.numero - 1);
         auto segna = [&](int x, int y) {
             const int i = indice.riga(x, y);
