@@ -89,6 +89,8 @@ public:
     GridColor backColorAlternate() const { return m_model->backColorAlternate(); }
     void setBackColorAlternate(GridColor c) { m_model->setBackColorAlternate(c); }   // 0: none
     static GridColor buttonFace();   // the system's button-face colour
+    bool gridLines() const { return m_model->gridLines(); }
+    void setGridLines(bool on) { m_model->setGridLines(on); }
 
     QString fontName() const { return m_model->font().family(); }
     void setFontName(const QString &family);

@@ -51,11 +51,13 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
         p.drawLine(rect.topLeft(), rect.topRight());
         p.drawLine(rect.topLeft(), rect.bottomLeft());
         p.setPen(kFixedShadow);
-    } else {
+        p.drawLine(rect.topRight(), rect.bottomRight());
+        p.drawLine(rect.bottomLeft(), rect.bottomRight());
+    } else if (m.gridLines()) {
         p.setPen(kLines);
+        p.drawLine(rect.topRight(), rect.bottomRight());
+        p.drawLine(rect.bottomLeft(), rect.bottomRight());
     }
-    p.drawLine(rect.topRight(), rect.bottomRight());
-    p.drawLine(rect.bottomLeft(), rect.bottomRight());
 
     if (focusFrame) {
         QPen pen(Qt::black);

@@ -95,6 +95,9 @@ public:
     GridColor defaultForeColorFixed() const { return m_foreFixed; }
     GridColor backColorAlternate() const { return m_backAlt; }
     GridColor defaultBarColor() const { return m_barDefault; }
+    // Lines between the scrolling cells (fixed cells keep their button edges).
+    bool gridLines() const { return m_gridLines; }
+    void setGridLines(bool on) { m_gridLines = on; emit layoutChanged(); }
     void setDefaultBackColor(GridColor c);
     void setDefaultForeColor(GridColor c);
     void setDefaultBackColorFixed(GridColor c);
@@ -174,6 +177,7 @@ private:
     int m_rows = 0, m_cols = 0;
     int m_fixedRows = 0, m_fixedCols = 0, m_frozenCols = 0;
     GridColor m_back = 0xFFFFFF, m_fore = 0, m_backFixed, m_foreFixed = 0, m_backAlt = 0;
+    bool m_gridLines = true;
     GridColor m_barDefault = 0xFF0000;   // blue
     QFont m_font;
     bool m_editable = false;

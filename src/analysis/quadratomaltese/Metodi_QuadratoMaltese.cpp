@@ -199,6 +199,7 @@ void Metodi_QuadratoMaltese::costruisci()
     coloraWidget(Label10, RGB(255, 255, 128), Nero);
     FG9 = griglia(p2, "FG9", 8070, inPagina(1590), 6825, 4095, 17, 9, 0, 1);
     FG9->setScrollBars(GridScrollBars::None);
+    FG9->setGridLines(false);
     FG9->setEditable(true);
     Command24 = posa(new CopiaTabella(Fg3), p2, "Command24", 8070, inPagina(6600), 345, 315);
     connect(Command7, &QPushButton::clicked, this, &Metodi_QuadratoMaltese::Command7_Click);
