@@ -72,3 +72,28 @@ protected:
     DialoghiProgrammati dialoghi;
     std::unique_ptr<Ciclo2> f;
 };
+
+// One row of the verification grid Fg1 as a verification writes it: the colpo, the hit wheels
+// (text and colour), the sorti in bold red.
+struct RigaVerifica
+{
+    QString colpo;
+    std::vector<std::pair<int, QString>> ruote;   // wheel, text
+    QString sorti;
+};
+
+inline void controllaRiga(const Grid *g, int r, const RigaVerifica &a, const std::string &caso)
+{
+    EXPECT_EQ(testo(g, r, 4), a.colpo) << caso << " riga " << r;
+    for (int w = 0; w < NumeroRuote; ++w) {
+        QString atteso;
+        for (const auto &[ruota, t] : a.ruote)
+            if (ruota == w) atteso = t;
+        EXPECT_EQ(testo(g, r, 5 + w), atteso) << caso << " riga " << r << " ruota " << w;
+        EXPECT_EQ(fondo(g, r, 5 + w), atteso.isEmpty() ? Bianco : ColoreVerdeMedio) << caso << " riga " << r;
+    }
+    EXPECT_EQ(testo(g, r, 16), a.sorti) << caso << " riga " << r;
+    EXPECT_EQ(fondo(g, r, 0), a.colpo.isEmpty() ? Bianco : VerdePuro) << caso << " riga " << r;
+    EXPECT_TRUE(g->cellBold(r, 16));
+    EXPECT_EQ(g->cellForeColor(r, 16), RossoPuro);
+}

@@ -1,4 +1,5 @@
 // The formations' verification and the companion numbers, on hand-made and random archives.
+#include "ArchivioCasuale.h"
 #include "analysis/ciclo2/Formazioni2.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -42,26 +43,6 @@ const Archivio &archivioTre()
         return a;
     }();
     return p.archivio();
-}
-
-Archivio archivioCasuale(std::mt19937 &caso, int estrazioni)
-{
-    auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
-    Archivio a;
-    for (int d = 1; d <= estrazioni; ++d) {
-        NumeriEstrazione numeri{};
-        for (int w = 0; w < NumeroRuote; ++w) {
-            if (tra(0, 9) == 0) continue;   // a wheel not drawn that day
-            std::vector<int> v;
-            while (v.size() < 5) {
-                const int n = tra(1, 16);
-                if (std::find(v.begin(), v.end(), n) == v.end()) v.push_back(n);
-            }
-            for (int p = 0; p < 5; ++p) numeri[size_t(w)][size_t(p)] = v[size_t(p)];
-        }
-        a.aggiungi(QStringLiteral("01/01/2000"), numeri);
-    }
-    return a;
 }
 
 // QN as the rule says it: the chosen positions whose number belongs to the set.
@@ -141,7 +122,7 @@ TEST(Abbinamenti, ComeINovantaCandidatiUnoPerUno)
     std::mt19937 caso(21);
     auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
     for (int prova = 0; prova < 30; ++prova) {
-        const Archivio a = archivioCasuale(caso, tra(1, 40));
+        const Archivio a = archivioCasuale(caso, tra(1, 40), 16);
         const int n = a.numeroEstrazioni();
         const auto cicli = tagliaCicli(tra(1, n), tra(1, 6), tra(0, 2), tra(1, 8), tra(1, 9));
         SceltaRuote r{};

@@ -1,4 +1,5 @@
 // The ambetti of the chosen numbers and their hits, on hand-made and random archives.
+#include "ArchivioCasuale.h"
 #include "analysis/ciclo2/Ambetti.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -29,28 +30,6 @@ std::string testo(const std::vector<Ambetto> &ambetti)
              '-' + std::to_string(a.n2);
     }
     return s;
-}
-
-// A random archive of real-looking draws: five distinct numbers per wheel, now and then a wheel not
-// drawn (all 0), numbers from a small range so that ambetti come out often.
-Archivio archivioCasuale(std::mt19937 &caso, int estrazioni)
-{
-    auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
-    Archivio a;
-    for (int d = 1; d <= estrazioni; ++d) {
-        NumeriEstrazione numeri{};
-        for (int w = 0; w < NumeroRuote; ++w) {
-            if (tra(0, 9) == 0) continue;
-            std::vector<int> v;
-            while (v.size() < 5) {
-                const int n = tra(1, 14);
-                if (std::find(v.begin(), v.end(), n) == v.end()) v.push_back(n);
-            }
-            for (int p = 0; p < 5; ++p) numeri[size_t(w)][size_t(p)] = v[size_t(p)];
-        }
-        a.aggiungi(QStringLiteral("01/01/2000"), numeri);
-    }
-    return a;
 }
 
 } // namespace
@@ -131,7 +110,7 @@ TEST(Ambetti, ComeIlConteggioLetteraleSuArchiviCasuali)
     std::mt19937 caso(12);
     auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
     for (int prova = 0; prova < 25; ++prova) {
-        const Archivio a = archivioCasuale(caso, tra(1, 50));
+        const Archivio a = archivioCasuale(caso, tra(1, 50), 14);
         const int n = a.numeroEstrazioni();
         const auto cicli = tagliaCicli(tra(1, n), tra(1, 6), tra(0, 2), tra(1, 9), tra(1, 8));
         SceltaRuote r{};

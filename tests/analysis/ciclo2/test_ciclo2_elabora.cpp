@@ -3,34 +3,6 @@
 #include "ArchivioCicli.h"
 #include "FinestraCiclo2.h"
 
-namespace {
-
-// Fg1's columns 4 and up as a row shows them: colpo, wheel cells, "Sorti".
-struct RigaVerifica
-{
-    QString colpo;
-    std::vector<std::pair<int, QString>> ruote;   // wheel, text
-    QString sorti;
-};
-
-void controllaRiga(const Grid *g, int r, const RigaVerifica &a, const std::string &caso)
-{
-    EXPECT_EQ(testo(g, r, 4), a.colpo) << caso << " riga " << r;
-    for (int w = 0; w < NumeroRuote; ++w) {
-        QString atteso;
-        for (const auto &[ruota, t] : a.ruote)
-            if (ruota == w) atteso = t;
-        EXPECT_EQ(testo(g, r, 5 + w), atteso) << caso << " riga " << r << " ruota " << w;
-        EXPECT_EQ(fondo(g, r, 5 + w), atteso.isEmpty() ? Bianco : ColoreVerdeMedio) << caso << " riga " << r;
-    }
-    EXPECT_EQ(testo(g, r, 16), a.sorti) << caso << " riga " << r;
-    EXPECT_EQ(fondo(g, r, 0), a.colpo.isEmpty() ? Bianco : VerdePuro) << caso << " riga " << r;
-    EXPECT_TRUE(g->cellBold(r, 16));
-    EXPECT_EQ(g->cellForeColor(r, 16), RossoPuro);
-}
-
-} // namespace
-
 class ElaboraNumero : public FinestraCiclo2
 {
 protected:
