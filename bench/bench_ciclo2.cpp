@@ -1,7 +1,7 @@
 // The cycle module on the 9,999-draw archive at its largest settings: 100 cycles, "Colpi" 60,
 // every wheel and position. Each benchmark presses the window's button, so the figures include
 // reading the controls and writing the grids.
-#include "ArchiviBench.h"
+#include "Ciclo2Bench.h"
 #include "analysis/ciclo2/Ciclo2.h"
 #include "ui/ParametriCiclo.h"
 #include "ui/SelettoreRuote.h"
@@ -11,26 +11,16 @@
 
 namespace {
 
-std::unique_ptr<Ciclo2> finestra()
-{
-    impostaArchivioProgramma(archivio9999());
-    auto f = std::make_unique<Ciclo2>();
-    f->Combo_Cicli->scegliTesto("100");
-    f->ComboColpi->scegliTesto("60");
-    for (int w = 0; w < NumeroRuote; ++w) f->FgR->scegli(w, true);
-    return f;
-}
-
 void RilevaCicli(benchmark::State &stato)
 {
-    auto f = finestra();
+    auto f = ciclo2AlMassimo();
     for (auto _ : stato) f->Command12_Click();
     stato.counters["cicli"] = f->FgCicli->rows() - 1;
 }
 
 void ElaboraNumero(benchmark::State &stato)
 {
-    auto f = finestra();
+    auto f = ciclo2AlMassimo();
     f->Command12_Click();
     f->FgCicli->setRow(1);
     f->FgCicli->setCol(4 + 44);
@@ -39,7 +29,7 @@ void ElaboraNumero(benchmark::State &stato)
 
 void ElaboraTerna(benchmark::State &stato)
 {
-    auto f = finestra();
+    auto f = ciclo2AlMassimo();
     f->Command12_Click();
     f->Command6_Click();
     f->FgX->setRow(1);
@@ -48,14 +38,14 @@ void ElaboraTerna(benchmark::State &stato)
 
 void MiglioriCoppie(benchmark::State &stato)
 {
-    auto f = finestra();
+    auto f = ciclo2AlMassimo();
     f->Command12_Click();
     for (auto _ : stato) f->Command5_Click();
 }
 
 void MiglioriTerne(benchmark::State &stato)
 {
-    auto f = finestra();
+    auto f = ciclo2AlMassimo();
     f->Command12_Click();
     for (auto _ : stato) f->Command6_Click();
 }
@@ -63,7 +53,7 @@ void MiglioriTerne(benchmark::State &stato)
 // The ranking alone, without the grids.
 void MiglioriTerneMotore(benchmark::State &stato)
 {
-    auto f = finestra();
+    auto f = ciclo2AlMassimo();
     f->Command12_Click();
     const CopertureNumeri c = f->copertureTabella();
     for (auto _ : stato) benchmark::DoNotOptimize(miglioriFormazioni(c, 3));

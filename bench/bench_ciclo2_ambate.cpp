@@ -2,7 +2,7 @@
 // archive at their largest settings: 100 cycles, "Colpi" 60, every wheel and position, ten
 // formations of ten numbers, ten chosen numbers with their 180 ambetti. Each benchmark presses the
 // window's button, so the figures include reading the grids and writing the results.
-#include "ArchiviBench.h"
+#include "Ciclo2Bench.h"
 #include "analysis/ciclo2/Ciclo2.h"
 #include "core/Colori.h"
 #include "platform/Grid.h"
@@ -19,11 +19,7 @@ namespace {
 // few cycles are covered at once.
 std::unique_ptr<Ciclo2> finestra(int sortePiuBassa = 1)
 {
-    impostaArchivioProgramma(archivio9999());
-    auto f = std::make_unique<Ciclo2>();
-    f->Combo_Cicli->scegliTesto("100");
-    f->ComboColpi->scegliTesto("60");
-    for (int w = 0; w < NumeroRuote; ++w) f->FgR->scegli(w, true);
+    auto f = ciclo2AlMassimo();
     f->Command12_Click();
     // Ten formations of ten numbers, each included.
     const int sorti = 6 - sortePiuBassa;

@@ -1,7 +1,7 @@
 // The cycle module's page "Formazioni classiche" on the 9,999-draw archive at its largest settings:
 // 100 cycles, "Colpi" 60, every wheel and position, the reference on the last draw. Each benchmark
 // runs the window's handler, so the figures include reading the controls and writing the grids.
-#include "ArchiviBench.h"
+#include "Ciclo2Bench.h"
 #include "analysis/ciclo2/Ciclo2.h"
 #include "analysis/ciclo2/Classi2.h"
 #include "platform/Grid.h"
@@ -13,20 +13,10 @@
 
 namespace {
 
-std::unique_ptr<Ciclo2> finestraClassi()
-{
-    impostaArchivioProgramma(archivio9999());
-    auto f = std::make_unique<Ciclo2>();
-    f->Combo_Cicli->scegliTesto("100");
-    f->ComboColpi->scegliTesto("60");
-    for (int w = 0; w < NumeroRuote; ++w) f->FgR->scegli(w, true);
-    return f;
-}
-
 // "C", "F", "D": the cycles cut and every class counted.
 void ClassiConteggio(benchmark::State &stato)
 {
-    auto f = finestraClassi();
+    auto f = ciclo2AlMassimo();
     void (Ciclo2::*premi)() = stato.range(0) == 0   ? &Ciclo2::Command19_Click
                               : stato.range(0) == 1 ? &Ciclo2::Command20_Click
                                                     : &Ciclo2::Command3_Click;
@@ -38,7 +28,7 @@ void ClassiConteggio(benchmark::State &stato)
 // from the last draw on all 11 wheels.
 void ClassiAmbi(benchmark::State &stato)
 {
-    auto f = finestraClassi();
+    auto f = ciclo2AlMassimo();
     f->Command3_Click();
     f->FgSerie->setRow(1);
     f->FgSerie->setCol(4 + 4);
@@ -49,7 +39,7 @@ void ClassiAmbi(benchmark::State &stato)
 // The ambi and delays alone, without the grids.
 void ClassiAmbiMotore(benchmark::State &stato)
 {
-    auto f = finestraClassi();
+    auto f = ciclo2AlMassimo();
     f->Command3_Click();
     const std::vector<FinestraCiclo> cicli = tagliaCicli(f->Riferimento, 18, 0, 60, 100);
     for (auto _ : stato)
@@ -60,7 +50,7 @@ void ClassiAmbiMotore(benchmark::State &stato)
 // "VERIFICA" of a decade with "Sorte" 3 over the cycle table.
 void ClassiVerifica(benchmark::State &stato)
 {
-    auto f = finestraClassi();
+    auto f = ciclo2AlMassimo();
     f->Command12_Click();
     f->Command3_Click();
     f->FgSerie->setRow(1);
@@ -76,7 +66,7 @@ void ClassiVerifica(benchmark::State &stato)
 // comes out: every draw of every window is examined.
 void GruppiVerifica(benchmark::State &stato)
 {
-    auto f = finestraClassi();
+    auto f = ciclo2AlMassimo();
     f->Command12_Click();
     for (int g = 1; g <= 3; ++g)
         for (int i = 1; i <= 10; ++i)
