@@ -12,6 +12,7 @@
 #include "platform/Grid.h"
 #include "platform/Servizi.h"
 #include "server_pubblicato.h"
+#include "../core/programma_avviato.h"
 #include "../platform/disco_pieno.h"
 #include "ui/BarraEstrazione.h"
 #include <QCalendarWidget>
@@ -37,20 +38,15 @@ namespace {
 
 // The program started on the bundled archive (6,800 draws to 28/11/2023, wheels stored as the
 // published file writes them, "nn.nn.nn.nn.nn") with the archive window open, and a published site on 127.0.0.1.
-struct PagineArchivio : ::testing::Test
+struct PagineArchivio : ProgrammaAvviato
 {
-    QTemporaryDir cartella;
-    DialoghiProgrammati dialoghi;
     ServerPubblicato sito;
     class archivio *w = nullptr;
 
+    PagineArchivio() : ProgrammaAvviato(QDate(2023, 12, 5)) {}
     void SetUp() override
     {
-        impostaFineProgramma([] {});
-        Orologio::fissa(QDate(2023, 12, 5), QTime(21, 15, 0));
-        ASSERT_TRUE(AvviaProgramma(cartella.path()));
-        finestraIniziale()->Command2_Click();
-        ASSERT_TRUE(containerPrincipale());
+        ProgrammaAvviato::SetUp();
         ASSERT_TRUE(scriviParametro(QLatin1String(ParametroHostArchivio), sito.host()));
         w = new class archivio;
         dialoghi.mostrati.clear();
@@ -58,9 +54,7 @@ struct PagineArchivio : ::testing::Test
     void TearDown() override
     {
         delete w;
-        delete containerPrincipale();
-        Orologio::libera();
-        impostaFineProgramma({});
+        ProgrammaAvviato::TearDown();
     }
 
     QStringList lista() const
