@@ -37,12 +37,13 @@ void archivio::Command18_Click()   // "CONTROLLO AGGIORNAMENTI"
     QString fase = QStringLiteral("Collegamento al sito");
     const QString copia = QDir(programma().CartellaProgramma).filePath(QLatin1String(NomeCopiaLocale));
     QString errore;
-    if (!scaricaFilePubblicato(indirizzoFilePubblicato(hostArchivio()), copia, &errore))
+    bool ultimaRigaTroncata = false;
+    if (!scaricaFilePubblicato(indirizzoFilePubblicato(hostArchivio()), copia, &errore, &ultimaRigaTroncata))
         return falliscePerFase(this, fase);
     fase = QStringLiteral("Elenco nuove estrazioni");
     const std::optional<QString> testo = leggiTestoFile(copia, &errore);
     if (!testo) return falliscePerFase(this, fase);
-    caricaEConfronta(*testo);
+    caricaEConfronta(*testo, ultimaRigaTroncata);
 }
 
 void archivio::Command21_Click()   // "AGGIORNA DA FILE"
@@ -65,10 +66,10 @@ void archivio::Command21_Click()   // "AGGIORNA DA FILE"
     caricaEConfronta(*testo);
 }
 
-void archivio::caricaEConfronta(const QString &testo)
+void archivio::caricaEConfronta(const QString &testo, bool ultimaRigaTroncata)
 {
     // The import grid: one row per record of the file that has a date part, in file order.
-    const std::vector<RigaPubblicata> righe = leggiTestoPubblicato(testo);
+    const std::vector<RigaPubblicata> righe = leggiTestoPubblicato(testo, ultimaRigaTroncata);
     const int n = int(righe.size());
     {
         Grid::Batch insieme(*FgImporta);

@@ -444,3 +444,43 @@ TEST_F(PagineArchivio, RigheChiuseDaUnSoloCR)
     EXPECT_EQ(lista(), attese);
     EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('\n').toStdString();
 }
+
+TEST_F(PagineArchivio, UnaRigaTroncataNonEntraInArchivio)
+{
+    std::array<QString, NumeroRuote> nuova{};
+    nuova.fill("10.20.30.40.50");
+    const QByteArray intera = riga("30/11/2023", nuova), seconda = riga("02/12/2023", nuova);
+    const QByteArray treRuote = seconda.left(11 + 15 * 3), senzaFine = seconda.left(LunghezzaRigaPubblicata);
+    const QStringList controllo = {"Scartata estrazione del: 02/12/2023 riga incompleta",
+                                   "Manca estrazione del: 30/11/2023"};
+    const QStringList aggiornamento = {"Aggiunta estrazione del30/11/2023", "aggiunti N° 1 record"};
+    const auto soloLaPrima = [&](const char *caso) {
+        EXPECT_EQ(lista(), controllo) << caso;
+        w->Command28_Click();
+        EXPECT_EQ(lista(), aggiornamento) << caso;
+        EXPECT_EQ(NumeroEstrazioni(), 6801) << caso;
+        EXPECT_EQ(archivio().data(6801), "30/11/2023") << caso;
+        EXPECT_EQ(ruoteDi("02/12/2023")[BA], QString()) << caso;   // not stored
+        ASSERT_TRUE(programma().archivioDb->execute("DELETE FROM EstrazioniLotto WHERE DataEstrazione = '2023-11-30'"));
+        w->ricaricaArchivio(nullptr);
+    };
+
+    // A chosen file whose last line holds the date and three wheels.
+    const QString scelto = cartella.filePath("scelto.txt");
+    QFile f(scelto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(intera + treRuote);
+    f.close();
+    dialoghi.risposteFile.push_back(scelto);
+    w->Command21_Click();
+    soloLaPrima("file scelto");
+
+    // A site that declares no length and closes the connection within the last line, or just
+    // before its line end.
+    for (const QByteArray &parte : {treRuote, senzaFine}) {
+        sito.percorsi[PercorsoFilePubblicato] = {"", "", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + intera + parte};
+        w->Command18_Click();
+        soloLaPrima(parte == treRuote ? "chiuso dentro una ruota" : "chiuso prima della fine riga");
+    }
+    EXPECT_TRUE(messaggi().filter("strorto").isEmpty()) << messaggi().join('\n').toStdString();
+}
