@@ -139,6 +139,8 @@ QString messaggioScartata(const RigaPubblicata &riga, const ValidazioneRiga &v)
     switch (v.motivo) {
     case ValidazioneRiga::DataErrata:
         return QStringLiteral("Scartata riga con data non valida: ") + riga.data;
+    case ValidazioneRiga::RigaIncompleta:
+        return estrazione + QStringLiteral(" riga incompleta");
     case ValidazioneRiga::DataFuoriPeriodo:
         return estrazione + QStringLiteral(" data fuori dal periodo delle estrazioni (dal 1871 a un "
                                            "anno da oggi)");

@@ -18,6 +18,7 @@ RigaPubblicata rigaDaRecord(const QString &record)
     r.data = record.left(10);
     for (int k = 0; k < NumeroRuote; ++k)
         r.ruote[k] = record.mid(11 + 15 * k, LunghezzaCampoRuota);
+    r.intera = record.size() >= LunghezzaRigaPubblicata;
     return r;
 }
 
@@ -41,7 +42,7 @@ void perOgniRecord(const QString &testo, F &&f)
 }
 }
 
-std::vector<RigaPubblicata> leggiTestoPubblicato(const QString &testo)
+std::vector<RigaPubblicata> leggiTestoPubblicato(const QString &testo, bool ultimaRigaTroncata)
 {
     std::vector<RigaPubblicata> righe;
     righe.reserve(size_t(testo.size() / LunghezzaRigaPubblicata + 1));
@@ -49,6 +50,7 @@ std::vector<RigaPubblicata> leggiTestoPubblicato(const QString &testo)
         if (!record.isEmpty()) righe.push_back(rigaDaRecord(record.toString()));
         return true;
     });
+    if (ultimaRigaTroncata && !righe.empty()) righe.back().intera = false;
     return righe;
 }
 
@@ -102,8 +104,10 @@ int numeroRipetuto(const std::array<int, 5> &numeri)
     return 0;
 }
 
+// A wheel not drawn: its whole field blank.
 static bool vuoto(const QString &campo)
 {
+    if (campo.size() != LunghezzaCampoRuota) return false;
     for (QChar c : campo)
         if (c != QLatin1Char(' ')) return false;
     return true;
@@ -141,6 +145,10 @@ ValidazioneRiga validaRiga(const RigaPubblicata &riga, const QDate &oggi)
     ValidazioneRiga v;
     if (!dataValida(riga.data)) {
         v.motivo = ValidazioneRiga::DataErrata;
+        return v;
+    }
+    if (!riga.intera) {
+        v.motivo = ValidazioneRiga::RigaIncompleta;
         return v;
     }
     if (!dataNelPeriodo(dataDelTesto(riga.data), oggi)) {
@@ -191,7 +199,8 @@ QUrl indirizzoFilePubblicato(const QString &host)
     return u.isValid() ? u : QUrl();
 }
 
-bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QString *errore)
+bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QString *errore,
+                           bool *ultimaRigaTroncata)
 {
     if (!indirizzo.isValid()) {
         if (errore) *errore = QStringLiteral("Indirizzo del sito non valido");
@@ -202,6 +211,8 @@ bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QS
         if (errore) *errore = e.errore;
         return false;
     }
+    if (ultimaRigaTroncata)
+        *ultimaRigaTroncata = e.fineIncerta && !e.dati.endsWith('\n') && !e.dati.endsWith('\r');
     // Written aside and then put in place, so a failed write never leaves half a copy.
     return scriviFileAParte(copiaLocale, e.dati + "\r\n", errore);
 }

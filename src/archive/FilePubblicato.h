@@ -27,8 +27,10 @@ inline constexpr const char *NomeCopiaLocale = "Estr_Agg.txt";
 // Fetches the published file over HTTP and keeps it in `copiaLocale` as received, followed by one
 // line end. False with the reason when the download fails (no answer, a status other than 2xx, a
 // transfer cut short or over 20 MB, an empty file) or the copy cannot be written; an old copy is
-// then left as it was.
-bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QString *errore);
+// then left as it was. `ultimaRigaTroncata` is set when the site declared no end of the file and
+// what came stops without a line end: the connection may have closed in the middle of that line.
+bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QString *errore,
+                           bool *ultimaRigaTroncata = nullptr);
 // A text file read whole (Windows-1252); nullopt with the reason when it cannot be read.
 std::optional<QString> leggiTestoFile(const QString &percorso, QString *errore);
 
@@ -43,6 +45,9 @@ struct RigaPubblicata
 {
     QString data;                               // characters 1-10
     std::array<QString, NumeroRuote> ruote;     // 14 characters each
+    // The record holds the whole line layout, its last two characters included: a line cut short
+    // (by a transfer that stopped, by an editor) is no draw, whatever its first fields hold.
+    bool intera = true;
 };
 
 // One record of the file (a line, or a piece of it between commas) cut into its fields.
@@ -50,8 +55,9 @@ RigaPubblicata rigaDaRecord(const QString &record);
 
 // The records of a published text in file order. The file is read as comma-delimited text, so a
 // line holding a comma gives two records; records with an empty date part (blank lines) are left
-// out, as the import grid drops them.
-std::vector<RigaPubblicata> leggiTestoPubblicato(const QString &testo);
+// out, as the import grid drops them. `ultimaRigaTroncata`: the last record is known to be cut
+// (a download that stopped without a line end), however long it is.
+std::vector<RigaPubblicata> leggiTestoPubblicato(const QString &testo, bool ultimaRigaTroncata = false);
 
 // The text of the first record, up to the first comma or line end.
 QString primoRecord(const QString &testo);
@@ -63,8 +69,8 @@ bool primaRigaValida(const QString &testo);
 // Why a line cannot be written to the archive.
 struct ValidazioneRiga
 {
-    enum Motivo { Valida, DataErrata, DataFuoriPeriodo, DataRipetuta, RuotaErrata, NumeroRipetuto,
-                  NessunaRuota };
+    enum Motivo { Valida, DataErrata, RigaIncompleta, DataFuoriPeriodo, DataRipetuta, RuotaErrata,
+                  NumeroRipetuto, NessunaRuota };
     Motivo motivo = Valida;
     int ruota = -1;            // with RuotaErrata and NumeroRipetuto: the first wrong wheel
     int numero = 0;            // with NumeroRipetuto: the number the wheel holds twice
@@ -81,11 +87,13 @@ bool dataNelPeriodo(const QDate &data, const QDate &oggi);
 int numeroRipetuto(const std::array<int, 5> &numeri);
 // The separator of the published file between the numbers of a wheel.
 inline constexpr char SeparatorePubblicato = '.';
-// A wheel field is either wholly blank (the wheel was not drawn that day) or exactly the published
-// layout: 14 characters, five two-digit numbers 1 to 90 with "." between them.
+// A wheel field is either 14 blanks (the wheel was not drawn that day) or exactly the published
+// layout: 14 characters, five two-digit numbers 1 to 90 with "." between them. A shorter field,
+// an empty one included, is a field that is missing, not a wheel left blank.
 bool campoRuotaValido(const QString &campo);
 // The five numbers of a valid field that is not blank.
 std::array<int, 5> numeriCampo(const QString &campo);
-// A line is written to the archive only when its date is a real one within the period of the draws,
-// every wheel field is valid and holds five different numbers, and at least one wheel was drawn.
+// A line is written to the archive only when it is whole, its date is a real one within the period
+// of the draws, every wheel field is valid and holds five different numbers, and at least one wheel
+// was drawn.
 ValidazioneRiga validaRiga(const RigaPubblicata &riga, const QDate &oggi = Orologio::oggi());

@@ -178,8 +178,9 @@ private:
     // back and the user is told which of the two texts holds (each with %1 for the date).
     bool ricaricaDopoScrittura(const std::function<bool()> &annulla, const QString &annullata,
                                const QString &rimasta, const QString &data);
-    // Loads the published text into the import grid and compares it with the archive table.
-    void caricaEConfronta(const QString &testo);
+    // Loads the published text into the import grid and compares it with the archive table;
+    // `ultimaRigaTroncata`: its last line is known to be cut (a download that stopped there).
+    void caricaEConfronta(const QString &testo, bool ultimaRigaTroncata = false);
     void avviso(const QString &testo);
     // `letti` made ready to take the rows of a load of the archive table.
     static void elencoDaLettura(DataControl &letti);

@@ -24,10 +24,12 @@ BarraProgresso *barraPrincipale()
     return c ? c->pb1() : nullptr;
 }
 
-void falliscePerFase(QWidget *finestra, const QString &fase)
+// The failure of a phase, with its reason (when there is one) on a line of its own.
+void falliscePerFase(QWidget *finestra, const QString &fase, const QString &motivo = {})
 {
-    dialoghi().messaggio(finestra, QStringLiteral("Attenzione qualcosa è andato strorto nella procedura ") + fase,
-                         QStringLiteral("Avviso"), IconaMessaggio::Critico);
+    QString testo = QStringLiteral("Attenzione qualcosa è andato strorto nella procedura ") + fase;
+    if (!motivo.isEmpty()) testo += QLatin1Char('\n') + motivo;
+    dialoghi().messaggio(finestra, testo, QStringLiteral("Avviso"), IconaMessaggio::Critico);
 }
 }
 
@@ -37,12 +39,13 @@ void archivio::Command18_Click()   // "CONTROLLO AGGIORNAMENTI"
     QString fase = QStringLiteral("Collegamento al sito");
     const QString copia = QDir(programma().CartellaProgramma).filePath(QLatin1String(NomeCopiaLocale));
     QString errore;
-    if (!scaricaFilePubblicato(indirizzoFilePubblicato(hostArchivio()), copia, &errore))
-        return falliscePerFase(this, fase);
+    bool ultimaRigaTroncata = false;
+    if (!scaricaFilePubblicato(indirizzoFilePubblicato(hostArchivio()), copia, &errore, &ultimaRigaTroncata))
+        return falliscePerFase(this, fase, errore);
     fase = QStringLiteral("Elenco nuove estrazioni");
     const std::optional<QString> testo = leggiTestoFile(copia, &errore);
-    if (!testo) return falliscePerFase(this, fase);
-    caricaEConfronta(*testo);
+    if (!testo) return falliscePerFase(this, fase, errore);
+    caricaEConfronta(*testo, ultimaRigaTroncata);
 }
 
 void archivio::Command21_Click()   // "AGGIORNA DA FILE"
@@ -56,7 +59,8 @@ void archivio::Command21_Click()   // "AGGIORNA DA FILE"
     if (!scelto) return falliscePerFase(this, QString());
     QString errore;
     const std::optional<QString> testo = leggiTestoFile(*scelto, &errore);
-    if (!testo || testo->isEmpty()) return falliscePerFase(this, QString());
+    if (!testo) return falliscePerFase(this, QString(), errore);
+    if (testo->isEmpty()) return falliscePerFase(this, QString(), QStringLiteral("il file è vuoto"));
     if (!primaRigaValida(*testo)) {
         dialoghi().messaggio(this, QStringLiteral("Attenzione, sembra che il file non sia del formato corretto"),
                              QStringLiteral("Avviso"), IconaMessaggio::Critico);
@@ -65,10 +69,10 @@ void archivio::Command21_Click()   // "AGGIORNA DA FILE"
     caricaEConfronta(*testo);
 }
 
-void archivio::caricaEConfronta(const QString &testo)
+void archivio::caricaEConfronta(const QString &testo, bool ultimaRigaTroncata)
 {
     // The import grid: one row per record of the file that has a date part, in file order.
-    const std::vector<RigaPubblicata> righe = leggiTestoPubblicato(testo);
+    const std::vector<RigaPubblicata> righe = leggiTestoPubblicato(testo, ultimaRigaTroncata);
     const int n = int(righe.size());
     {
         Grid::Batch insieme(*FgImporta);
@@ -107,7 +111,7 @@ void archivio::caricaEConfronta(const QString &testo)
         }
     }
     List4->addItems(esito.messaggi);
-    if (esito.fallito) falliscePerFase(this, QStringLiteral("Controllo estrazioni mancanti"));
+    if (esito.fallito) falliscePerFase(this, QStringLiteral("Controllo estrazioni mancanti"), esito.errore);
 }
 
 void archivio::Command28_Click()   // "AGGIORNAMENTO"

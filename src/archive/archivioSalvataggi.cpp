@@ -114,10 +114,16 @@ void archivio::Command15_Click()   // "RENDE PREDEFINITO"
 void archivio::Command5_Click()   // "COLLEGA AL SITO"
 {
     // Only a web address goes to the browser: the label's text comes from the settings.
-    if (!Browser::apri(Label5->text()))
+    const QUrl indirizzo = Browser::indirizzoWeb(Label5->text());
+    if (!indirizzo.isValid())
         avviso(QStringLiteral("Attenzione, l'indirizzo Internet \"%1\" non è un indirizzo web (http o "
                               "https) e non viene aperto.")
                    .arg(Label5->text()));
+    // No browser on the system, or none that starts: the address is shown for the user to copy.
+    else if (!Browser::apri(Label5->text()))
+        avviso(QStringLiteral("Attenzione, non è stato possibile aprire il browser. Per visitare il sito "
+                              "copiare il suo indirizzo:\n%1")
+                   .arg(indirizzo.toString()));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -86,6 +86,17 @@ bool leggiTabellaArchivio(const QString &percorso, Archivio &destinazione, QStri
     // leaves the journal of the open archive connection alone and costs no disk writes. The values
     // are read as the file holds them, without a copy for each: the load is the wait of every write.
     LetturaFile lettura(percorso);
+    // A database of another program has no table of draws: said in words, not by the engine.
+    bool tabella = false;
+    if (!lettura.leggi(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') "
+                                      "AND name = 'EstrazioniLotto' COLLATE NOCASE"),
+                       [&](const RigaLetta &) { tabella = true; return false; }, errore))
+        return false;
+    if (!tabella) {
+        imposta(errore, QStringLiteral("Il file %1 non contiene la tabella delle estrazioni (EstrazioniLotto)")
+                            .arg(percorso));
+        return false;
+    }
     int record = 0;
     if (!lettura.leggi(QStringLiteral("SELECT COUNT(*) FROM EstrazioniLotto"),
                        [&](const RigaLetta &r) { record = int(r.intero(0)); return false; }, errore))
@@ -132,7 +143,9 @@ bool caricaArchivioAvvio(QString *errore, const std::function<void(int)> &massim
         return false;
     }
     if (d.EstrazioneIniziale < 1) {
-        imposta(errore, QStringLiteral("Estrazione iniziale non valida"));
+        imposta(errore, QStringLiteral("Estrazione iniziale non valida (%1): il valore di EstrazioneIniziale "
+                                       "nelle impostazioni deve essere almeno 1")
+                            .arg(d.EstrazioneIniziale));
         return false;
     }
     nuovo.calcolaProgressivi();

@@ -171,8 +171,9 @@ void INIZIO::Command2_Click()
     const bool ok = caricaArchivioAvvio(
         &errore, [&](int massimo) { pb1->setMaximum(massimo); }, [&](int i) { pb1->setValue(i); });
     if (!ok) {
+        // The reason on a line of its own: restarting does not mend an archive that cannot be loaded.
         dialoghi().messaggio(this, QStringLiteral("Attenzione, probabilmente è stato selezionato un altro "
-                                                  "archivio. Chiudere il programma e riavviarlo"),
+                                                  "archivio. Chiudere il programma e riavviarlo\n") + errore,
                              "Avviso", IconaMessaggio::Critico);
         return;
     }

@@ -30,19 +30,16 @@ bool conferma(Database &db, QString *errore)
     return false;
 }
 
-// Leaves the database a single file, its log written into it: what can be renamed whole.
+// Closes the database and makes sure that it stands in its file alone, ready to be renamed whole:
+// the file keeps its write-ahead log as every database of the program does, and the last
+// connection's close writes the log into the file and removes it. A log left beside the file
+// (a close that could not write it back) would not follow the rename, so the file is refused.
 bool chiudiInUnFile(std::unique_ptr<Database> db, QString *errore)
 {
-    QString modo;
-    const bool ok = db->query(QStringLiteral("PRAGMA journal_mode=DELETE"), {}, [&](const QSqlQuery &q) {
-        modo = q.value(0).toString();
-        return true;
-    }, errore);
     const QString percorso = db->path();
     db.reset();
-    if (!ok || modo.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0 ||
-        QFileInfo::exists(percorso + QStringLiteral("-wal"))) {
-        if (ok) imposta(errore, QStringLiteral("il registro delle scritture non è stato chiuso"));
+    if (QFileInfo::exists(percorso + QStringLiteral("-wal"))) {
+        imposta(errore, QStringLiteral("il registro delle scritture non è stato chiuso"));
         return false;
     }
     return true;

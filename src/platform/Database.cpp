@@ -156,13 +156,31 @@ bool esegui(QSqlQuery &q, const QString &sql, const QVariantList &params, QStrin
     return true;
 }
 
-bool intestazioneSqlite(const QString &path)
+// The SQLite handle under a Qt connection, null when the connection is not an open SQLite one.
+sqlite3 *manigliaSqlite(const QSqlDatabase &db)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))   // 16 bytes need no buffer
-        return false;
-    return f.read(16) == QByteArray("SQLite format 3\0", 16);
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(h.constData());
 }
+
+// What a file that SQLite could not read says about itself. SQLite alone tells a database from
+// anything else (SQLITE_NOTADB on reading the schema): no other descriptor is ever opened on a
+// database file, since closing one would drop every lock that SQLite holds on the file, and another
+// program's connection would then take the file, and its log, for its own alone.
+QString erroreLettura(sqlite3 *h, int esito, const QString &percorso)
+{
+    if ((esito & 0xff) == SQLITE_NOTADB)
+        return QStringLiteral("Il file %1 non è un database").arg(percorso);
+    return QStringLiteral("Impossibile leggere %1: %2").arg(percorso, QString::fromUtf8(sqlite3_errmsg(h)));
+}
+
+// An empty file is what a new database is before its first write: only create() takes it. Told by
+// the file's size, without opening it.
+bool fileVuoto(const QFileInfo &info) { return info.isFile() && info.size() == 0; }
 
 std::vector<Colonna> colonneTabella(const QSqlDatabase &db, const QString &tabella)
 {
@@ -231,16 +249,9 @@ Database::~Database()
         for (Recordset::Impl *r : m_recordsets->aperti) liberaIstruzioni(r);
         m_recordsets->aperti.clear();
     }
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        if (db.isOpen()) {
-            // The log is for the time we work on the file: closed, it is a plain database again,
-            // which opens even where it cannot be written. Another connection still open on the
-            // file keeps the log, and the last to close ends it.
-            QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-            db.close();
-        }
-    }
+    // The journal mode stays as it is: the log belongs to every connection still open on the file,
+    // and SQLite ends it when the last of them closes.
+    QSqlDatabase::database(m_connection, false).close();
     QSqlDatabase::removeDatabase(m_connection);
 }
 
@@ -252,9 +263,7 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
         imposta(error, QStringLiteral("Il file %1 non esiste").arg(path));
         return nullptr;
     }
-    // An empty file is what a new database is before its first write; only create() takes it.
-    const bool nuovo = crea && (!info.exists() || info.size() == 0);
-    if (!nuovo && !intestazioneSqlite(path)) {
+    if (!crea && fileVuoto(info)) {
         imposta(error, QStringLiteral("Il file %1 non è un database").arg(path));
         return nullptr;
     }
@@ -269,17 +278,28 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
         imposta(error, QStringLiteral("Impossibile aprire %1: %2").arg(path, db.lastError().text()));
         return nullptr;
     }
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        imposta(error, QStringLiteral("Il file %1 non è un database: %2")
-                           .arg(path, q.lastError().text()));
+    sqlite3 *h = manigliaSqlite(db);
+    if (!h) {
+        imposta(error, QStringLiteral("Impossibile aprire %1").arg(path));
         return nullptr;
     }
-    q.finish();
-    // A write-ahead log lets a read in progress on one connection stand beside writes on another,
-    // and makes each of the thousands of commits of an archive update cheap. A file or folder that
-    // cannot take it keeps its journal.
-    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    if (const int esito = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        esito != SQLITE_OK) {
+        imposta(error, erroreLettura(h, esito, path));
+        return nullptr;
+    }
+    // One journal for the file's whole life: a write-ahead log, set when the file is made (or at the
+    // first open of a file made elsewhere) and never changed back. Every connection on the file,
+    // ours and any other program's, works through the same log, which SQLite ends when the last of
+    // them closes; a read in progress on one connection stands beside writes on another, and each
+    // of the thousands of commits of an archive update is cheap. A file or folder that cannot take
+    // the log keeps its journal.
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next() &&
+        q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+        q.finish();
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    }
     q.finish();
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     return d;
@@ -539,17 +559,6 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-// The SQLite handle under a Qt connection, null when the connection is not an open SQLite one.
-sqlite3 *manigliaSqlite(const QSqlDatabase &db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(h.constData());
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -609,13 +618,14 @@ QString RigaLetta::testoMostrato(int i, bool data) const
 
 qint64 RigaLetta::intero(int i) const { return sqlite3_column_int64(m_stmt, i); }
 
-LetturaFile::LetturaFile(const QString &percorso)
+LetturaFile::LetturaFile(const QString &percorso) : m_percorso(percorso)
 {
-    if (!QFileInfo(percorso).isFile()) {
+    const QFileInfo info(percorso);
+    if (!info.isFile()) {
         m_errore = QStringLiteral("Il file %1 non esiste").arg(percorso);
         return;
     }
-    if (!intestazioneSqlite(percorso)) {
+    if (fileVuoto(info)) {
         m_errore = QStringLiteral("Il file %1 non è un database").arg(percorso);
         return;
     }
@@ -656,8 +666,12 @@ bool LetturaFile::leggi(const QString &sql, const std::function<bool(const RigaL
         m_lettura = sqlite3_exec(m_h, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     Istruzione q;
     bool presente = false;
-    if (!q.prepara(m_h, sql, error) || !q.esegui({}, &presente, error))
+    if (!q.prepara(m_h, sql, error) || !q.esegui({}, &presente, error)) {
+        // The schema is read at the first statement: that is where a file that is no database shows.
+        if (sqlite3_errcode(m_h) == SQLITE_NOTADB)
+            imposta(error, erroreLettura(m_h, SQLITE_NOTADB, m_percorso));
         return false;
+    }
     if (nomiColonne) {
         nomiColonne->clear();
         for (int i = 0; i < q.colonne(); ++i)

@@ -56,7 +56,8 @@ public:
     LetturaFile(const LetturaFile &) = delete;
     LetturaFile &operator=(const LetturaFile &) = delete;
 
-    // False, with the reason, when the file is missing, is no database or does not open.
+    // False, with the reason, when the file is missing or empty or does not open. A file that is
+    // no database shows at the first read, which then says so.
     bool aperta(QString *error = nullptr) const;
     // Runs `sql`, handing each row to `riga` (which may return false to stop); `nomiColonne`, when
     // given, receives the names of the result's columns, rows or none. False with the reason when
@@ -66,6 +67,7 @@ public:
 
 private:
     sqlite3 *m_h = nullptr;
+    QString m_percorso;
     QString m_errore;
     bool m_lettura = false;   // the read transaction that holds the file as it stood
 };

@@ -86,6 +86,7 @@ struct Risposta
     QByteArray motivo;
     QList<QPair<QByteArray, QByteArray>> intestazioni;   // names in lower case
     QByteArray corpo;                          // with Completa: the body, framing taken off
+    bool delimitato = true;                    // the body's end was declared (a length, chunks)
 
     QByteArray intestazione(const QByteArray &nome) const
     {
@@ -199,6 +200,7 @@ Risposta leggi(const QByteArray &dati, bool chiusa)
     if (!chiusa) return r;
     r.stato = Risposta::Completa;
     r.corpo = dati.mid(inizio);
+    r.delimitato = false;
     return r;
 }
 
@@ -342,6 +344,7 @@ EsitoDownload Download::scarica(const QUrl &url)
         const QByteArray codifica = r.intestazione("content-encoding").trimmed().toLower();
         if (codifica.isEmpty() || codifica == "identity") {
             esito.dati = r.corpo;
+            esito.fineIncerta = !r.delimitato;
         } else if (codifica == "gzip" || codifica == "x-gzip" || codifica == "deflate") {
             QString motivo;
             std::optional<QByteArray> chiaro = decomprimi(r.corpo, true, &motivo);

@@ -11,6 +11,10 @@ struct EsitoDownload
     bool ok = false;
     QByteArray dati;   // the body, when ok
     QString errore;    // why not, when not ok
+    // The answer declared no end of its body (no length, no chunks, no compressed stream, which
+    // ends by itself): the body is what came before the connection closed, which may have been
+    // halfway through it.
+    bool fineIncerta = false;
 };
 
 namespace Download {
@@ -19,7 +23,8 @@ inline constexpr qint64 MassimoByte = 20 * 1024 * 1024;
 // GET `url` and wait. A transport error (also one after the answer began: a body shorter than its
 // Content-Length, a chunked body cut short), a status other than 2xx, the time limit passing, a
 // cancel, a compressed body that cannot be decoded whole, a body over MassimoByte, or an empty
-// body is a failure with a message, and no data.
+// body is a failure with a message, and no data. A body without a declared end is taken as it came,
+// marked fineIncerta.
 EsitoDownload scarica(const QUrl &url);
 // Stops the running fetch, which then fails; with none running it does nothing.
 void annulla();

@@ -37,12 +37,20 @@ void Appunti::impostaTesto(const QString &testo) { QGuiApplication::clipboard()-
 CursoreAttesa::CursoreAttesa() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
 CursoreAttesa::~CursoreAttesa() { QGuiApplication::restoreOverrideCursor(); }
 
-bool Browser::apri(const QString &indirizzo, QString *errore)
+QUrl Browser::indirizzoWeb(const QString &indirizzo)
 {
     const QUrl url = QUrl::fromUserInput(indirizzo.trimmed());
     const QString schema = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty()
-        || (schema != QLatin1String("http") && schema != QLatin1String("https"))) {
+        || (schema != QLatin1String("http") && schema != QLatin1String("https")))
+        return QUrl();
+    return url;
+}
+
+bool Browser::apri(const QString &indirizzo, QString *errore)
+{
+    const QUrl url = indirizzoWeb(indirizzo);
+    if (!url.isValid()) {
         if (errore)
             *errore = QStringLiteral("Attenzione, l'indirizzo \"%1\" non è un indirizzo internet valido")
                           .arg(indirizzo);

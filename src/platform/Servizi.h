@@ -41,6 +41,9 @@ public:
 // Opens a web address in the user's browser. Only http and https are opened; a bare host name
 // ("www.sito.it") is taken as http. False, with a message, for anything else.
 namespace Browser {
+// The web address a text names: http or https with a host, a bare host name taken as http; an
+// invalid QUrl for any other text.
+QUrl indirizzoWeb(const QString &indirizzo);
 bool apri(const QString &indirizzo, QString *errore = nullptr);
 QUrl ultimoAperto();                                       // the last address handed to the browser
 void impostaApertura(std::function<bool(const QUrl &)> apri);   // empty: the desktop's browser

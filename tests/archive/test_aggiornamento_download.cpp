@@ -177,3 +177,40 @@ TEST(DownloadPubblicato, UnTrasferimentoTroncatoNonEUnFile)
         }
     }
 }
+
+TEST(DownloadPubblicato, SenzaLunghezzaUnUltimaRigaSenzaFineETroncata)
+{
+    // Two lines of the real file; the second cut after three wheels, or just before its line end.
+    const QByteArray due = fileReale().left(2 * 180);
+    const QByteArray treRuote = due.left(180 + 11 + 15 * 3), senzaFine = due.left(180 + 178);
+    const auto aPezzi = [](const QByteArray &corpo) {
+        return intestazioni("Transfer-Encoding: chunked\r\n") + QByteArray::number(corpo.size(), 16) + "\r\n" +
+               corpo + "\r\n0\r\n\r\n";
+    };
+    struct
+    {
+        const char *caso;
+        QByteArray risposta, corpo;
+        bool troncata;
+    } casi[] = {
+        // The site said nothing of the length: the connection's close is the only end there is.
+        {"chiuso a fine riga", intestazioni("Connection: close\r\n") + due, due, false},
+        {"chiuso dentro una ruota", intestazioni("Connection: close\r\n") + treRuote, treRuote, true},
+        {"chiuso prima della fine riga", intestazioni("Connection: close\r\n") + senzaFine, senzaFine, true},
+        // A declared end makes the file whole, with or without a last line end.
+        {"con lunghezza", conLunghezza(senzaFine), senzaFine, false},
+        {"a pezzi", aPezzi(senzaFine), senzaFine, false},
+    };
+    ServerPubblicato sito;
+    QTemporaryDir cartella;
+    const QString copia = cartella.filePath(NomeCopiaLocale);
+    for (const auto &c : casi) {
+        sito.percorsi[PercorsoFilePubblicato] = {"", "", c.risposta};
+        QString errore;
+        bool troncata = !c.troncata;
+        ASSERT_TRUE(scaricaFilePubblicato(indirizzoFilePubblicato(sito.host()), copia, &errore, &troncata))
+            << c.caso << ": " << errore.toStdString();
+        EXPECT_EQ(troncata, c.troncata) << c.caso;
+        EXPECT_EQ(leggi(copia), c.corpo + "\r\n") << c.caso;
+    }
+}

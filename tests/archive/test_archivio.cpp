@@ -1,3 +1,5 @@
+#include "../altroprogramma/altro_programma.h"
+#include "../core/programma_avviato.h"
 #include "archive/archivio.h"
 #include "core/Avvio.h"
 #include "core/Container.h"
@@ -12,6 +14,9 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -24,29 +29,20 @@ namespace {
 
 // The program started on the bundled archive (6,800 draws, 07/01/1939 to 28/11/2023) and its
 // archive window open, as after "PROCEDI" and "Gestione archivio".
-struct FinestraArchivio : ::testing::Test
+struct FinestraArchivio : ProgrammaAvviato
 {
-    QTemporaryDir cartella;
-    DialoghiProgrammati dialoghi;
     class archivio *w = nullptr;
 
     void SetUp() override
     {
-        impostaFineProgramma([] {});
-        Orologio::fissa(QDate(2024, 3, 12), QTime(21, 15, 0));
-        ASSERT_TRUE(AvviaProgramma(cartella.path()));
-        finestraIniziale()->Command2_Click();
-        ASSERT_TRUE(containerPrincipale());
+        ProgrammaAvviato::SetUp();
         w = new class archivio;
         dialoghi.mostrati.clear();
     }
     void TearDown() override
     {
         delete w;
-        delete containerPrincipale();
-        terminaProgramma();   // closes the databases before the program's data goes
-        Orologio::libera();
-        impostaFineProgramma({});
+        ProgrammaAvviato::TearDown();
     }
 
     QString etichetta(const char *nome) { return w->findChild<QLabel *>(nome)->text(); }
@@ -470,4 +466,93 @@ TEST_F(FinestraArchivio, ARecordMissingFromTheFileIsReportedOrPassedOver)
     w->Command2_Click();
     EXPECT_EQ(dialoghi.mostrati.size(), 1u);   // the question only
     EXPECT_EQ(recordInArchivio(), 6799);
+}
+
+namespace {
+// Files of the archive (the database, its log and its shared index) that the process still has
+// open or mapped after they were deleted: a connection working on a log no other one can see.
+QStringList fileDellArchivioCancellati()
+{
+    QStringList cancellati;
+    const QString nome = QFileInfo(programma().PercorsoArchivio).fileName();
+    QFile mappe(QStringLiteral("/proc/self/maps"));
+    if (mappe.open(QIODevice::ReadOnly))
+        for (const QByteArray &r : mappe.readAll().split('\n'))
+            if (r.contains(nome.toUtf8()) && r.endsWith("(deleted)")) cancellati << QString::fromUtf8(r);
+    const QDir descrittori(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : descrittori.entryList(QDir::Files | QDir::System)) {
+        const QString dove = QFile::symLinkTarget(descrittori.filePath(fd));
+        if (dove.contains(nome) && dove.endsWith(QLatin1String("(deleted)"))) cancellati << dove;
+    }
+    return cancellati;
+}
+
+// A line of the published file with every wheel holding the same five numbers.
+QByteArray rigaPubblicata(const QString &data, const QString &ruota)
+{
+    QString s = data + QLatin1Char(' ');
+    for (int k = 0; k < NumeroRuote; ++k) s += ruota + QLatin1Char(' ');
+    return (s + QStringLiteral("pr\r\n")).toLatin1();
+}
+} // namespace
+
+TEST_F(FinestraArchivio, EveryWriteOfASessionHoldsAndReloads)
+{
+    // After each write the user looks at the file with another program, as anyone may: the
+    // file holds what the window shows, and the next write and reload go on as before.
+    const auto scritturaRiuscita = [&](const char *cosa) {
+        for (const MessaggioMostrato &m : dialoghi.mostrati)
+            EXPECT_NE(m.titolo.toStdString(), "Anomalia archivio") << cosa << ": " << m.testo.toStdString();
+        dialoghi.mostrati.clear();
+        const AltroProgramma lettura(programma().PercorsoArchivio, "SELECT count(*) FROM EstrazioniLotto");
+        EXPECT_TRUE(lettura.riuscito) << lettura.errore.toStdString();
+        EXPECT_EQ(lettura.righe, QStringList({QString::number(NumeroEstrazioni())})) << cosa;
+        EXPECT_EQ(fileDellArchivioCancellati(), QStringList()) << cosa;
+    };
+    const char *nuove[] = {"01/12/2023", "05/12/2023"};
+    for (const char *data : nuove) {
+        w->MonthView1->setSelectedDate(QDate::fromString(data, "dd/MM/yyyy"));
+        scriviCaselle(Estrazione55);
+        w->Command8_Click();
+        scritturaRiuscita("salvataggio");
+    }
+    riepilogoCoerente(6802, "05/12/2023");
+
+    for (int indice : {6801, 6802}) {
+        w->HScrestrazione->setValue(indice);
+        w->txtin[1]->setText(QString::number(80 + indice - 6800));
+        w->Command3_Click();
+        scritturaRiuscita("modifica");
+        EXPECT_EQ(archivio().numero(indice, BA, 1), 80 + indice - 6800);
+    }
+    EXPECT_EQ(campo("01/12/2023", "Ba"), "81-02-03-04-05");
+    EXPECT_EQ(campo("05/12/2023", "Ba"), "82-02-03-04-05");
+
+    for (int volta = 0; volta < 2; ++volta) {
+        w->HScrestrazione->setValue(NumeroEstrazioni());
+        w->Command2_Click();
+        scritturaRiuscita("eliminazione");
+    }
+    riepilogoCoerente(6800, "28/11/2023");
+
+    // Two updates from a chosen file, two new draws each.
+    const QString scelto = cartella.filePath("nuove.txt");
+    const char *aggiornamenti[][2] = {{"01/12/2023", "02/12/2023"}, {"05/12/2023", "06/12/2023"}};
+    int attese = 6800;
+    for (const auto &date : aggiornamenti) {
+        QFile f(scelto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const char *data : date) f.write(rigaPubblicata(data, "10.20.30.40.50"));
+        f.close();
+        dialoghi.risposteFile.push_back(scelto);
+        w->Command21_Click();
+        w->Command28_Click();
+        QStringList messaggi;
+        for (const MessaggioMostrato &m : dialoghi.mostrati)
+            if (m.tipo == "messaggio") messaggi << m.testo;
+        EXPECT_EQ(messaggi, QStringList({"Dati salvati correttamente."}));
+        scritturaRiuscita("aggiornamento");
+        attese += 2;
+        riepilogoCoerente(attese, date[1]);
+    }
 }

@@ -9,9 +9,11 @@
 #include "core/Programma.h"
 #include "platform/BarraProgresso.h"
 #include "platform/Dialoghi.h"
+#include "platform/Download.h"
 #include "platform/Grid.h"
 #include "platform/Servizi.h"
 #include "server_pubblicato.h"
+#include "../core/programma_avviato.h"
 #include "../platform/disco_pieno.h"
 #include "ui/BarraEstrazione.h"
 #include <QCalendarWidget>
@@ -37,20 +39,15 @@ namespace {
 
 // The program started on the bundled archive (6,800 draws to 28/11/2023, wheels stored as the
 // published file writes them, "nn.nn.nn.nn.nn") with the archive window open, and a published site on 127.0.0.1.
-struct PagineArchivio : ::testing::Test
+struct PagineArchivio : ProgrammaAvviato
 {
-    QTemporaryDir cartella;
-    DialoghiProgrammati dialoghi;
     ServerPubblicato sito;
     class archivio *w = nullptr;
 
+    PagineArchivio() : ProgrammaAvviato(QDate(2023, 12, 5)) {}
     void SetUp() override
     {
-        impostaFineProgramma([] {});
-        Orologio::fissa(QDate(2023, 12, 5), QTime(21, 15, 0));
-        ASSERT_TRUE(AvviaProgramma(cartella.path()));
-        finestraIniziale()->Command2_Click();
-        ASSERT_TRUE(containerPrincipale());
+        ProgrammaAvviato::SetUp();
         ASSERT_TRUE(scriviParametro(QLatin1String(ParametroHostArchivio), sito.host()));
         w = new class archivio;
         dialoghi.mostrati.clear();
@@ -58,9 +55,7 @@ struct PagineArchivio : ::testing::Test
     void TearDown() override
     {
         delete w;
-        delete containerPrincipale();
-        Orologio::libera();
-        impostaFineProgramma({});
+        ProgrammaAvviato::TearDown();
     }
 
     QStringList lista() const
@@ -183,17 +178,39 @@ TEST_F(PagineArchivio, FallimentiDelControllo)
 {
     const QString fallito = "Avviso: Attenzione qualcosa è andato strorto nella procedura ";
     w->List4->addItem("riga precedente");
+    // Each failure of the download says why, on a line of its own under the phase's name.
     struct
     {
         QByteArray stato, corpo;
-    } guasti[] = {{"404 Not Found", "no"}, {"200 OK", ""}};
+        QString motivo;
+    } guasti[] = {
+        {"404 Not Found", "no", "Il sito ha risposto 404 Not Found"},
+        {"200 OK", "", "Il sito ha risposto con un file vuoto"},
+    };
     for (const auto &g : guasti) {
         pubblica(g.corpo, g.stato);
         dialoghi.mostrati.clear();
         w->Command18_Click();
-        EXPECT_EQ(messaggi(), QStringList({fallito + "Collegamento al sito"})) << g.stato.data();
+        EXPECT_EQ(messaggi(), QStringList({fallito + "Collegamento al sito\n" + g.motivo})) << g.stato.data();
         EXPECT_EQ(w->FgImporta->rows(), 50);
         EXPECT_EQ(lista(), QStringList({"riga precedente"}));
+    }
+    sito.percorsi[PercorsoFilePubblicato].grezza = "HTTP/1.1 200 OK\r\nContent-Length: 30000000\r\n\r\nx";
+    dialoghi.mostrati.clear();
+    w->Command18_Click();
+    EXPECT_EQ(messaggi(), QStringList({fallito + "Collegamento al sito\nScaricamento non riuscito: il file supera i 20 MB"}));
+    {
+        // A site that takes the connection and never answers.
+        QTcpServer muto;
+        ASSERT_TRUE(muto.listen(QHostAddress::LocalHost));
+        ASSERT_TRUE(scriviParametro(QLatin1String(ParametroHostArchivio), QStringLiteral("127.0.0.1:%1").arg(muto.serverPort())));
+        Download::impostaTempoMassimo(300);
+        dialoghi.mostrati.clear();
+        w->Command18_Click();
+        Download::impostaTempoMassimo(0);
+        ASSERT_TRUE(scriviParametro(QLatin1String(ParametroHostArchivio), sito.host()));
+        EXPECT_EQ(messaggi(), QStringList({fallito + "Collegamento al sito\nTempo scaduto: nessuna risposta da "
+                                                     "127.0.0.1 in 0.3 secondi"}));
     }
     // A download cut short, here within the wheels of its second line: no file, the same failure,
     // and the local copy keeps what it held.
@@ -208,7 +225,8 @@ TEST_F(PagineArchivio, FallimentiDelControllo)
                                                    intera.left(180 + 11 + 15 * 3);
     dialoghi.mostrati.clear();
     w->Command18_Click();
-    EXPECT_EQ(messaggi(), QStringList({fallito + "Collegamento al sito"}));
+    EXPECT_EQ(messaggi(), QStringList({fallito + "Collegamento al sito\nScaricamento non riuscito: trasferimento "
+                                                 "interrotto: ricevuti 236 byte su 360"}));
     EXPECT_EQ(w->FgImporta->rows(), 50);
     EXPECT_EQ(lista(), QStringList({"riga precedente"}));
     {
@@ -232,6 +250,12 @@ TEST_F(PagineArchivio, FallimentiDelControllo)
     EXPECT_EQ(messaggi(), QStringList({fallito}));
     const QString scelto = cartella.filePath("scelto.txt");
     QFile f(scelto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    dialoghi.mostrati.clear();
+    dialoghi.risposteFile.push_back(scelto);
+    w->Command21_Click();
+    EXPECT_EQ(messaggi(), QStringList({fallito + "\nil file è vuoto"}));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(riga("02/12/2023", {}).replace("pr\r\n", "PR\r\n"));
     f.close();
@@ -348,8 +372,15 @@ TEST_F(PagineArchivio, IndirizzoInternet)
     w->Label5->setText("file:///etc/passwd");
     w->Command5_Click();
     EXPECT_TRUE(aperto.isEmpty());
-    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
-    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+    EXPECT_EQ(messaggi(), QStringList({"Avviso: Attenzione, l'indirizzo Internet \"file:///etc/passwd\" non è un "
+                                       "indirizzo web (http o https) e non viene aperto."}));
+    // A web address and no browser that opens: the address is shown, for the user to copy.
+    Browser::impostaApertura([](const QUrl &) { return false; });
+    w->Label5->setText(" www.archiviomorgalti.it ");
+    dialoghi.mostrati.clear();
+    w->Command5_Click();
+    EXPECT_EQ(messaggi(), QStringList({"Avviso: Attenzione, non è stato possibile aprire il browser. Per visitare il "
+                                       "sito copiare il suo indirizzo:\nhttp://www.archiviomorgalti.it"}));
     Browser::impostaApertura({});
 }
 
@@ -449,4 +480,44 @@ TEST_F(PagineArchivio, RigheChiuseDaUnSoloCR)
     w->Command21_Click();
     EXPECT_EQ(lista(), attese);
     EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join('\n').toStdString();
+}
+
+TEST_F(PagineArchivio, UnaRigaTroncataNonEntraInArchivio)
+{
+    std::array<QString, NumeroRuote> nuova{};
+    nuova.fill("10.20.30.40.50");
+    const QByteArray intera = riga("30/11/2023", nuova), seconda = riga("02/12/2023", nuova);
+    const QByteArray treRuote = seconda.left(11 + 15 * 3), senzaFine = seconda.left(LunghezzaRigaPubblicata);
+    const QStringList controllo = {"Scartata estrazione del: 02/12/2023 riga incompleta",
+                                   "Manca estrazione del: 30/11/2023"};
+    const QStringList aggiornamento = {"Aggiunta estrazione del30/11/2023", "aggiunti N° 1 record"};
+    const auto soloLaPrima = [&](const char *caso) {
+        EXPECT_EQ(lista(), controllo) << caso;
+        w->Command28_Click();
+        EXPECT_EQ(lista(), aggiornamento) << caso;
+        EXPECT_EQ(NumeroEstrazioni(), 6801) << caso;
+        EXPECT_EQ(archivio().data(6801), "30/11/2023") << caso;
+        EXPECT_EQ(ruoteDi("02/12/2023")[BA], QString()) << caso;   // not stored
+        ASSERT_TRUE(programma().archivioDb->execute("DELETE FROM EstrazioniLotto WHERE DataEstrazione = '2023-11-30'"));
+        w->ricaricaArchivio(nullptr);
+    };
+
+    // A chosen file whose last line holds the date and three wheels.
+    const QString scelto = cartella.filePath("scelto.txt");
+    QFile f(scelto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(intera + treRuote);
+    f.close();
+    dialoghi.risposteFile.push_back(scelto);
+    w->Command21_Click();
+    soloLaPrima("file scelto");
+
+    // A site that declares no length and closes the connection within the last line, or just
+    // before its line end.
+    for (const QByteArray &parte : {treRuote, senzaFine}) {
+        sito.percorsi[PercorsoFilePubblicato] = {"", "", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + intera + parte};
+        w->Command18_Click();
+        soloLaPrima(parte == treRuote ? "chiuso dentro una ruota" : "chiuso prima della fine riga");
+    }
+    EXPECT_TRUE(messaggi().filter("strorto").isEmpty()) << messaggi().join('\n').toStdString();
 }

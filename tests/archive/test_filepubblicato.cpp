@@ -28,14 +28,53 @@ TEST(FilePubblicato, TagliaUnaRigaNeiCampi)
     EXPECT_EQ(p.ruote[FI], "27.57.81.43.61");
     EXPECT_EQ(p.ruote[VE], "09.43.61.14.75");
     EXPECT_EQ(p.ruote[NZ], Vuota);
+    EXPECT_TRUE(p.intera);
     EXPECT_TRUE(validaRiga(p).valida());
     EXPECT_TRUE(primaRigaValida(r + "\r\n"));
 
-    // A short line gives the fields it has.
+    // A short line gives the fields it has, for the import list to show, and is no draw.
     const RigaPubblicata corta = rigaDaRecord(QStringLiteral("05/01/2023 01.02.03.04.05 06.07"));
     EXPECT_EQ(corta.ruote[BA], "01.02.03.04.05");
     EXPECT_EQ(corta.ruote[CA], "06.07");
     EXPECT_EQ(corta.ruote[FI], "");
+    EXPECT_FALSE(corta.intera);
+    EXPECT_EQ(validaRiga(corta).motivo, ValidazioneRiga::RigaIncompleta);
+}
+
+TEST(FilePubblicato, UnaRigaTroncataNonEUnaEstrazione)
+{
+    // Every wheel drawn but the Nazionale, left blank as the file writes a wheel not drawn.
+    std::array<QString, NumeroRuote> ruote;
+    ruote.fill(QStringLiteral("01.02.03.04.05"));
+    ruote[NZ] = QString();
+    const QString intera = riga("05/01/2023", ruote);
+    ASSERT_EQ(intera.size(), LunghezzaRigaPubblicata);
+    struct { const char *caso; QString record; bool valida; } casi[] = {
+        {"intera", intera, true},
+        {"con altro dopo la fine", intera + "  x", true},
+        {"solo la data", intera.left(10), false},
+        {"tre ruote", intera.left(11 + 15 * 3), false},
+        {"tre ruote e il separatore", intera.left(11 + 15 * 3 + 1), false},
+        {"nella quarta ruota", intera.left(11 + 15 * 3 + 7), false},
+        {"senza Nazionale", intera.left(11 + 15 * 10), false},
+        {"Nazionale senza fine", intera.left(11 + 15 * 10 + 14), false},
+        {"senza pr", intera.left(176), false},
+        {"un carattere in meno", intera.left(177), false},
+    };
+    for (const auto &c : casi) {
+        const RigaPubblicata r = rigaDaRecord(c.record);
+        EXPECT_EQ(r.intera, c.valida) << c.caso;
+        EXPECT_EQ(validaRiga(r).motivo, c.valida ? ValidazioneRiga::Valida : ValidazioneRiga::RigaIncompleta) << c.caso;
+    }
+    // A last line known to be cut (the download stopped on it) is refused however long it is;
+    // the lines before it, and a last line that is only short of its line end, are whole.
+    const QString testo = intera + "\r\n" + intera;
+    for (bool troncata : {false, true}) {
+        const std::vector<RigaPubblicata> righe = leggiTestoPubblicato(testo, troncata);
+        ASSERT_EQ(righe.size(), 2u);
+        EXPECT_TRUE(righe[0].intera);
+        EXPECT_EQ(righe[1].intera, !troncata);
+    }
 }
 
 TEST(FilePubblicato, RigheVuoteSpariscono_VirgoleSpezzano)
@@ -87,7 +126,7 @@ TEST(FilePubblicato, SoloRigheValideSonoEstrazioni)
     } casi[] = {
         {"05/01/2023", b, b, ValidazioneRiga::Valida, -1},
         {"05/01/2023", b, Vuota, ValidazioneRiga::Valida, -1},         // wheel not drawn
-        {"05/01/2023", b, "", ValidazioneRiga::Valida, -1},            // short line
+        {"05/01/2023", b, "", ValidazioneRiga::RuotaErrata, NZ},       // missing, not blank
         {"05-01-2023", b, b, ValidazioneRiga::DataErrata, -1},
         {"31/02/2023", b, b, ValidazioneRiga::DataErrata, -1},
         {"5/1/2023  ", b, b, ValidazioneRiga::DataErrata, -1},
@@ -135,7 +174,7 @@ TEST(FilePubblicato, IndirizzoSoloHttpSulPercorsoDelSito)
 
 TEST(FilePubblicato, CampoRuotaSoloNelFormatoPubblicato)
 {
-    // Two digits, ".", two digits ... or wholly blank. Any other character between the numbers is a
+    // Two digits, ".", two digits ... or 14 blanks. Any other character between the numbers is a
     // file from another code page or a damaged one, whose numbers cannot be trusted.
     struct
     {
@@ -145,8 +184,8 @@ TEST(FilePubblicato, CampoRuotaSoloNelFormatoPubblicato)
         {"01.02.03.04.05", true},
         {"90.89.88.87.86", true},
         {Vuota, true},
-        {"", true},
-        {"   ", true},
+        {"", false},                                      // a field missing, not a blank one
+        {"   ", false},
         {"01\u00e902\u00e903\u00e904\u00e905", false},   // é of Windows-1252
         {"01\u20ac02.03.04.05", false},                   // €
         {"01.02\u00a003.04.05", false},                   // non-breaking space

@@ -162,7 +162,7 @@ TEST_F(Avvio, ArchivioMancanteChiedeLaSceltaPrimaDiMostrarsi)
     EXPECT_EQ(dialoghi.mostrati.back().titolo, "Avviso");
     EXPECT_EQ(dialoghi.mostrati.back().testo,
               QStringLiteral("Attenzione, probabilmente è stato selezionato un altro archivio. "
-                             "Chiudere il programma e riavviarlo"));
+                             "Chiudere il programma e riavviarlo\nArchivio non trovato: ") + dir.filePath("non-esiste.mdb"));
 
     // Choosing the demo archive stores it, writes the path file and reopens the connection.
     const QString scelto = dir.filePath(NomeArchivioDemo);
@@ -256,4 +256,54 @@ TEST_F(Avvio, LeFinestreDiMessaggioTengonoIColoriNormali)
     ASSERT_FALSE(etichette.isEmpty());
     for (QLabel *l : etichette) EXPECT_EQ(coloreTesto(l), normale) << l->objectName().toStdString();
     w->hide();
+}
+
+TEST_F(Avvio, ProcediDiceIlMotivoPerCuiLArchivioNonSiCarica)
+{
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    const auto archivioCon = [&](const char *nome, const QStringList &sql) {
+        const QString p = dir.filePath(nome);
+        auto db = Database::create(p);
+        EXPECT_TRUE(db && creaTabellaArchivio(*db));
+        for (const QString &s : sql) EXPECT_TRUE(db->execute(s)) << s.toStdString();
+        return p;
+    };
+    const QString testo = dir.filePath("testo.mdb");
+    {
+        QFile f(testo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Questo non è un archivio di estrazioni.\r\n");
+    }
+    struct
+    {
+        const char *caso;
+        QString archivio;
+        int estrazioneIniziale;
+        QString motivo;
+    } casi[] = {
+        {"archivio mancante", dir.filePath("manca.mdb"), 1, "Archivio non trovato: " + dir.filePath("manca.mdb")},
+        {"file di testo", testo, 1, "Il file " + testo + " non è un database"},
+        {"senza tabella", archivioCon("altro.mdb", {"DROP VIEW Query_AAMMGG", "DROP TABLE EstrazioniLotto"}), 1,
+         "Il file " + dir.filePath("altro.mdb") + " non contiene la tabella delle estrazioni (EstrazioniLotto)"},
+        {"tabella vuota", archivioCon("vuoto.mdb", {}), 1, "L'archivio non contiene estrazioni"},
+        {"diecimila estrazioni",
+         archivioCon("troppe.mdb", {"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 9999) "
+                                    "INSERT INTO EstrazioniLotto (DataEstrazione, Ba) "
+                                    "SELECT date('1990-01-01', '+' || i || ' days'), '01-02-03-04-05' FROM n"}),
+         1, "L'archivio contiene più di 9999 estrazioni"},
+        {"estrazione iniziale 0", dir.filePath(NomeArchivioDemo), 0,
+         "Estrazione iniziale non valida (0): il valore di EstrazioneIniziale nelle impostazioni deve essere almeno 1"},
+    };
+    for (const auto &c : casi) {
+        programma().PercorsoArchivio = c.archivio;
+        programma().EstrazioneIniziale = c.estrazioneIniziale;
+        dialoghi.mostrati.clear();
+        finestraIniziale()->Command2_Click();
+        EXPECT_FALSE(containerPrincipale()) << c.caso;
+        ASSERT_EQ(dialoghi.mostrati.size(), 1u) << c.caso;
+        EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+        EXPECT_EQ(dialoghi.mostrati[0].testo.toStdString(),
+                  ("Attenzione, probabilmente è stato selezionato un altro archivio. Chiudere il programma e "
+                   "riavviarlo\n" + c.motivo).toStdString()) << c.caso;
+    }
 }

@@ -44,11 +44,26 @@ Banco *banco = nullptr;
 
 bool cifra(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// What a line must be to become a draw, told here on its own terms: a real date from 1871 to a
-// year after today, each wheel blank or "nn.nn.nn.nn.nn" with five different numbers 1 to 90,
-// at least one wheel drawn. `numeri` receives the numbers (0 for a blank wheel).
-bool estrazioneVera(const RigaPubblicata &r, NumeriEstrazione &numeri)
+// The records of a text as the published file is read, told here on their own terms: the pieces
+// between commas of each line (a line ends at CR LF, LF or CR), the empty ones left out.
+QStringList recordDelTesto(const QString &testo)
 {
+    QString righe = testo;
+    righe.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList record;
+    for (const QString &riga : righe.split(QLatin1Char('\n')))
+        for (const QString &pezzo : riga.split(QLatin1Char(',')))
+            if (!pezzo.isEmpty()) record << pezzo;
+    return record;
+}
+
+// What a line must be to become a draw, told here on its own terms: the whole line layout (178
+// characters at least), a real date from 1871 to a year after today, each wheel 14 blanks or
+// "nn.nn.nn.nn.nn" with five different numbers 1 to 90, at least one wheel drawn. `numeri`
+// receives the numbers (0 for a blank wheel).
+bool estrazioneVera(const QString &record, const RigaPubblicata &r, NumeriEstrazione &numeri)
+{
+    if (record.size() < 178) return false;
     const QString &d = r.data;
     if (d.size() != 10 || d[2] != QLatin1Char('/') || d[5] != QLatin1Char('/')) return false;
     for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
@@ -59,8 +74,8 @@ bool estrazioneVera(const RigaPubblicata &r, NumeriEstrazione &numeri)
     for (int k = 0; k < NumeroRuote; ++k) {
         const QString &c = r.ruote[k];
         numeri[k] = {};
-        if (c.count(QLatin1Char(' ')) == c.size()) continue;   // blank: the wheel was not drawn
         if (c.size() != 14) return false;
+        if (c.count(QLatin1Char(' ')) == c.size()) continue;   // blank: the wheel was not drawn
         for (int p = 0; p < 5; ++p) {
             if (!cifra(c[3 * p]) || !cifra(c[3 * p + 1])) return false;
             if (p < 4 && c[3 * p + 2] != QLatin1Char('.')) return false;
@@ -116,6 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t dimensione)
     // The bytes as the program reads a downloaded or chosen file.
     const QString testo = decodificaWindows1252(QByteArray(reinterpret_cast<const char *>(dati), qsizetype(dimensione)));
     const std::vector<RigaPubblicata> righe = leggiTestoPubblicato(testo);
+    const QStringList record = recordDelTesto(testo);
+    if (size_t(record.size()) != righe.size()) fallisci("righe lette", QString::number(righe.size()));
     preparaArchivio();
 
     // What the archive must hold afterwards, worked out line by line in file order.
@@ -128,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t dimensione)
         const bool prima = !viste.contains(r.data);
         viste.insert(r.data);
         NumeriEstrazione numeri{};
-        if (!prima || !estrazioneVera(r, numeri)) continue;
+        if (!prima || !estrazioneVera(record[qsizetype(i)], r, numeri)) continue;
         if (!attese.contains(r.data)) {
             verdetto[i] = StatoRiga::Mancante;
         } else {

@@ -1,5 +1,6 @@
 #include "platform/DataControl.h"
 #include "platform/Database.h"
+#include "../altroprogramma/altro_programma.h"
 
 #include <QDate>
 #include <QFile>
@@ -205,11 +206,22 @@ TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
     const QString vuoto = cartella.filePath(QStringLiteral("vuoto.mdb"));
     QFile(vuoto).open(QIODevice::WriteOnly);
 
-    for (const QString &p : {cartella.filePath(QStringLiteral("manca.mdb")), testo, vuoto}) {
+    // Told apart by SQLite's own answer (or by the file's size), with the same reason for a
+    // connection of the program and for a read of a list.
+    struct { QString percorso; const char *motivo; } casi[] = {
+        {cartella.filePath(QStringLiteral("manca.mdb")), "non esiste"},
+        {testo, "non è un database"},
+        {vuoto, "non è un database"},
+    };
+    for (const auto &c : casi) {
         QString errore;
-        EXPECT_FALSE(Database::open(p, QStringLiteral("segreta"), &errore)) << p.toStdString();
-        EXPECT_FALSE(errore.isEmpty());
+        EXPECT_FALSE(Database::open(c.percorso, QStringLiteral("segreta"), &errore)) << c.percorso.toStdString();
+        EXPECT_TRUE(errore.contains(QString::fromUtf8(c.motivo))) << errore.toStdString();
         EXPECT_FALSE(errore.contains(QStringLiteral("segreta")));
+        errore.clear();
+        EXPECT_FALSE(Database::leggiFile(c.percorso, QStringLiteral("SELECT count(*) FROM sqlite_master"), [](const RigaLetta &) { return true; },
+                                         &errore));
+        EXPECT_TRUE(errore.contains(QString::fromUtf8(c.motivo))) << errore.toStdString();
     }
     EXPECT_FALSE(QFile::exists(cartella.filePath(QStringLiteral("manca.mdb"))));
     EXPECT_FALSE(Database::create(testo));
@@ -222,11 +234,12 @@ TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
         ASSERT_TRUE(db->execute(QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
         ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T (K, V) VALUES (?, ?)"), {7, QStringLiteral("sette")}));
     }
-    // Closed, the file stands alone, with no write-ahead log beside it.
+    // Closed, the file stands alone, its log written into it, and keeps the write-ahead log as its
+    // journal for the next connection, ours or another program's.
     EXPECT_FALSE(QFile::exists(nuovo + QStringLiteral("-wal")));
     QFile chiuso(nuovo);
     ASSERT_TRUE(chiuso.open(QIODevice::ReadOnly));
-    EXPECT_EQ(chiuso.read(20).at(18), 1);   // rollback journal, as any SQLite reader expects
+    EXPECT_EQ(chiuso.read(20).at(18), 2);
     chiuso.close();
     auto db = Database::open(nuovo);
     ASSERT_TRUE(db);
@@ -285,4 +298,52 @@ TEST_F(DatabaseDiProva, DataControlListsFieldsAndTextsOnItsOwnConnection)
     EXPECT_FALSE(errore.isEmpty());
     data1.setDatabaseName(cartella.filePath(QStringLiteral("manca.mdb")));
     EXPECT_FALSE(data1.refresh());
+}
+
+TEST_F(DatabaseDiProva, AnotherProgramWritingTheFileLosesNothingOfOurs)
+{
+    auto rs = db->openTable(QStringLiteral("ParametriProgramma"));
+    ASSERT_TRUE(rs);
+    DataControl elenco;   // a list read on each refresh by a connection of its own, as ELENCO does
+    elenco.setDatabaseName(db->path());
+    elenco.setRecordSource(QStringLiteral("SELECT Parametro FROM ParametriProgramma ORDER BY Parametro"));
+    QStringList attesi;
+    const auto elencati = [&] {
+        QString errore;
+        EXPECT_TRUE(elenco.refresh(&errore)) << errore.toStdString();
+        QStringList nomi;
+        for (const QStringList &r : elenco.rows()) nomi << r.value(0);
+        return nomi;
+    };
+    // Round after round: we save one name and delete the one of the round before, the list is
+    // read, then another program adds a name of its own and closes the file.
+    for (int giro = 1; giro <= 3; ++giro) {
+        const QString nostro = QStringLiteral("nostro%1").arg(giro);
+        QString errore;
+        rs->addNew();
+        rs->setField(QStringLiteral("Parametro"), nostro);
+        ASSERT_TRUE(rs->update(&errore)) << errore.toStdString();
+        attesi << nostro;
+        if (giro > 1) {
+            const QString prima = QStringLiteral("nostro%1").arg(giro - 1);
+            ASSERT_TRUE(rs->seek(QStringLiteral("="), prima));
+            ASSERT_FALSE(rs->noMatch()) << giro;
+            ASSERT_TRUE(rs->deleteRecord(&errore)) << errore.toStdString();
+            attesi.removeAll(prima);
+        }
+        attesi.sort();
+        EXPECT_EQ(elencati(), attesi) << giro;
+
+        const QString suo = QStringLiteral("suo%1").arg(giro);
+        const AltroProgramma scrittura(db->path(),
+                                       QStringLiteral("INSERT INTO ParametriProgramma (Parametro) VALUES ('%1')").arg(suo));
+        ASSERT_TRUE(scrittura.riuscito) << scrittura.errore.toStdString();
+        attesi << suo;
+        attesi.sort();
+        // The file as another program reads it holds everything, ours and its own.
+        const AltroProgramma lettura(db->path(), QStringLiteral("SELECT Parametro FROM ParametriProgramma ORDER BY Parametro"));
+        ASSERT_TRUE(lettura.riuscito) << lettura.errore.toStdString();
+        EXPECT_EQ(lettura.righe, attesi) << giro;
+        EXPECT_EQ(elencati(), attesi) << giro;
+    }
 }
