@@ -622,19 +622,18 @@ void archivio::aggiornaElenco()
             for (int c = 0; c < 12 && c < riga.size(); ++c) FgDB->setTextMatrix(e, c + 1, riga[c]);
         }
     }
-    // Columns as wide as their texts: the dates and the usual wheel fields have one shape, so
-    // one sample sizes them; a longer stored field widens its column.
-    const QFontMetrics metrica(FgDB->model()->font());
+    // Columns as wide as their texts, as the grid sizes a column to its content: the dates and the
+    // usual wheel fields have one shape, so one sample sizes them; a longer stored field widens its
+    // column. So the eleven wheels stand side by side, "Nz" in view beside the scroll bar.
     FgDB->setColWidth(0, 180);
-    const int data = std::max(metrica.horizontalAdvance(QStringLiteral("DataEstrazione")),
-                              metrica.horizontalAdvance(QStringLiteral("00/00/0000")));
-    FgDB->setColWidth(1, (data + 10) * 15);
+    FgDB->setColWidth(1, std::max(FgDB->textWidth(QStringLiteral("DataEstrazione")),
+                                  FgDB->textWidth(QStringLiteral("00/00/0000"))));
     std::array<int, 12> larghezza{};
-    larghezza.fill(metrica.horizontalAdvance(QStringLiteral("00-00-00-00-00")));
+    larghezza.fill(FgDB->textWidth(QStringLiteral("00-00-00-00-00")));
     for (const QStringList &riga : righe)
         for (int c = 1; c < 12 && c < riga.size(); ++c)
-            if (riga[c].size() > 14) larghezza[c] = std::max(larghezza[c], metrica.horizontalAdvance(riga[c]));
-    for (int c = 2; c <= 12; ++c) FgDB->setColWidth(c, (larghezza[c - 1] + 10) * 15);
+            if (riga[c].size() > 14) larghezza[c] = std::max(larghezza[c], FgDB->textWidth(riga[c]));
+    for (int c = 2; c <= 12; ++c) FgDB->setColWidth(c, larghezza[c - 1]);
     FgDB->setTopRow(n);
     Label9->setText(QString::number(n));
 }

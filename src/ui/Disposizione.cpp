@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <qdrawutil.h>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -55,6 +57,20 @@ void centraColonne(Grid *g)
     for (int c = 0; c < g->cols(); ++c) g->setColAlignment(c, GridAlignment::Center);
 }
 
+void inGrassetto(Grid *g)
+{
+    g->setFontBold(true);
+    for (int r = 0; r < g->fixedRows(); ++r)
+        for (int c = 0; c < g->cols(); ++c)
+            g->setColWidth(c, std::max(g->colWidth(c), g->textWidth(g->textMatrix(r, c), true)));
+}
+
+void colonnePer(Grid *g, int c1, int c2, const QString &piuLargo)
+{
+    const int l = g->textWidth(piuLargo, g->fontBold());
+    for (int c = c1; c <= std::max(c1, c2); ++c) g->setColWidth(c, std::max(g->colWidth(c), l));
+}
+
 QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l, int a)
 {
     return posa(new QLabel(testo), padre, nome, x, y, l, a);
@@ -73,6 +89,39 @@ QPushButton *figura(QWidget *padre, const char *nome, QStyle::StandardPixmap imm
     b->setIcon(padre->style()->standardIcon(immagine));
     b->setToolTip(suggerimento);
     return b;
+}
+
+namespace {
+
+// The toolkit's own group box draws its caption above the frame; this one draws the line through the
+// middle of the caption, a few pixels in from the left edge, as the window was designed.
+class Cornice : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        qDrawShadeRect(&p, rect().adjusted(0, fm.height() / 2, 0, 0), palette(), true, 1, 0);
+        if (title().isEmpty()) return;
+        const QRect testo(RientroTitolo, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+        p.fillRect(testo, palette().window());
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(testo.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
+    }
+
+private:
+    static constexpr int RientroTitolo = 6;
+};
+
+} // namespace
+
+QGroupBox *cornice(QWidget *padre, const char *nome, const QString &titolo, int x, int y, int l, int a)
+{
+    return posa(new Cornice(titolo), padre, nome, x, y, l, a);
 }
 
 QCheckBox *casella(QWidget *padre, const char *nome, const QString &testo, int x, int y, bool spunta,

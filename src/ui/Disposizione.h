@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -42,6 +43,12 @@ Grid *griglia(QWidget *padre, const char *nome, int x, int y, int l, int a, int 
               int fisseR, int fisseC, const QString &formato = {}, int minimo = 0, int massimo = 0);
 // Every column of the grid centred.
 void centraColonne(Grid *g);
+// Every cell of the grid bold, each header column (griglia's format) as wide as its header in the
+// bold face it is drawn in.
+void inGrassetto(Grid *g);
+// Columns c1..c2 (c2 < 0: c1 alone) at least as wide as `piuLargo`, the widest text their values
+// reach at the largest settings, in the grid's face: a big grid is sized without reading its cells.
+void colonnePer(Grid *g, int c1, int c2, const QString &piuLargo);
 
 // A label; with no size it takes the size of its text. `nome` may be null for a label no code reads.
 QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l = 0,
@@ -51,6 +58,8 @@ QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo, in
 // A small picture button: a picture and a tooltip, no text (345 x 315 twips unless told).
 QPushButton *figura(QWidget *padre, const char *nome, QStyle::StandardPixmap immagine,
                     const QString &suggerimento, int x, int y, int l = 345, int a = 315);
+// A frame whose caption stands on its top edge, over the line, with the controls placed in it.
+QGroupBox *cornice(QWidget *padre, const char *nome, const QString &titolo, int x, int y, int l, int a);
 QCheckBox *casella(QWidget *padre, const char *nome, const QString &testo, int x, int y,
                    bool spunta = false, int l = 0, int a = 0);
 // A drop-down list of fixed entries (the parameter lists have their own family, ParametriCiclo).

@@ -1,7 +1,18 @@
-// Every window of the program as a user sees it after a start on the bundled archive: every caption
-// whole in its control, every grid header whole in its column, every row of a grid without scroll
-// bars in view, on every tab page; with ROT_SCATTI set, a picture of each page to look at.
+// Every window of the program as a user sees it after a start on the bundled archive, and again
+// after its largest runs on the real draws: every caption and list entry whole in its control, every
+// grid text (headers and the cells of the first rows) whole in its column, every row of a grid
+// without scroll bars in view, no scroll bar a run adds to a grid of fixed shape, on every tab
+// page; with ROT_SCATTI set, a picture of each page to look at.
 #include "testi_interi.h"
+#include "../analysis/rotondario/ArchivioReale.h"
+#include "analysis/amboltre/AmboOltreFrm.h"
+#include "analysis/cicliambi/CicliAMbi.h"
+#include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/ciclo2/Frm90.h"
+#include "analysis/metodi/ElencoEstrazioni.h"
+#include "analysis/metodi/MetodoAmbata.h"
+#include "analysis/metodi/RitardiSequenza.h"
+#include "analysis/quadratomaltese/Metodi_QuadratoMaltese.h"
 #include "analysis/rotondario/Rotondario.h"
 #include "archive/Estrazioni_minielenco.h"
 #include "archive/archivio.h"
@@ -14,10 +25,17 @@
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/ParametriCiclo.h"
+#include "ui/SelettorePosizioni.h"
+#include "ui/SelettoreRuote.h"
+#include "ui/TabelloneNumeri.h"
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QList>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTest>
@@ -87,6 +105,9 @@ TEST_F(FinestreIntere, FinestraArchivio)
     w->List4->addItem(QStringLiteral("Manca estrazione del: 28/11/2023"));
     w->List4->addItem(QStringLiteral("Nessuna anomalia rilevata"));
     controlla(w, QStringLiteral("archivio"), w->SSTab1);
+    // The list of every draw shows its eleven wheels side by side, "Nz" included.
+    ASSERT_GT(w->FgDB->rows(), 1000);
+    EXPECT_FALSE(barreGriglie(w).value("FgDB").orizzontale);
     delete w;
 }
 
@@ -123,7 +144,7 @@ TEST_F(FinestreIntere, Rotondario)
     for (int i = 0; i + 1 < didascalie.size(); ++i) {
         const QLabel *a = didascalie[i], *b = didascalie[i + 1];
         const int fine = a->x() + a->fontMetrics().horizontalAdvance(a->text());
-        EXPECT_GE(b->x() - fine, 4) << a->text().toStdString() << " / " << b->text().toStdString();
+        EXPECT_GE(b->x() - fine, 8) << a->text().toStdString() << " / " << b->text().toStdString();
     }
 
     // The tenth formula of the control list is in view: a click on it and "Elimina riga
@@ -139,4 +160,330 @@ TEST_F(FinestreIntere, Rotondario)
     f->Command23_Click();
     ASSERT_EQ(f->Fg13->rows(), 10);
     for (int r = 1; r < 10; ++r) EXPECT_NE(f->Fg13->textMatrix(r, 0), formula);
+}
+
+namespace {
+
+// A window on the real draws at its largest settings: every page checked after each run.
+struct AlMassimo : ::testing::Test
+{
+    QTemporaryDir cartella;
+    DialoghiProgrammati dialoghi;
+
+    static void SetUpTestSuite() { SettaValoriBase(); }
+    void SetUp() override
+    {
+        programma().archivio = archivioRealeCondiviso();
+        archivioModelloTutto();
+        programma().CartellaProgramma = cartella.path();
+    }
+
+    // `w` after the run `dopo`: every text whole on every page, no scroll bar a grid did not show as
+    // the window opened (but on the grids in `scorrono`, whose design scrolls to longer values),
+    // every column in view on the grids in `interi`.
+    static void controlla(QWidget *w, const BarreGriglie &aperta, const char *dopo, const QStringList &interi = {},
+                          const QStringList &scorrono = {})
+    {
+        QStringList difetti = testiTagliati(w);
+        for (const QString &d : barreComparse(aperta, w))
+            if (!scorrono.contains(d.section(':', 0, 0))) difetti << d;
+        const BarreGriglie barre = barreGriglie(w);
+        for (const QString &g : interi)
+            if (!barre.contains(g) || barre[g].orizzontale) difetti << g + ": not every column in view";
+        EXPECT_TRUE(difetti.isEmpty()) << w->objectName().toStdString() << " after " << dopo << ":\n"
+                                       << difetti.join('\n').toStdString();
+    }
+    // The scroll bars of the grids as the window opens.
+    static BarreGriglie aperta(QWidget *w)
+    {
+        w->show();
+        return barreGriglie(w);
+    }
+};
+
+template <class W> void clic(W *g, int r, int c)
+{
+    g->setRow(r);
+    g->setCol(c);
+}
+
+} // namespace
+
+// All wheels and positions, 100 cycles of 60 draws, 60 colpi: every page's operations.
+TEST_F(AlMassimo, Ciclo2)
+{
+    auto f = std::make_unique<Ciclo2>();
+    const BarreGriglie prima = aperta(f.get());
+    f->Combo_Cicli->scegliTesto("100");
+    f->Combo_Durata->scegliTesto("60");
+    f->ComboColpi->scegliTesto("60");
+    for (int w = 0; w < NumeroRuote; ++w) f->FgR->scegli(w, true);
+    f->FgPP->scegliTutte();
+    f->Command12_Click();   // RILEVA CICLI
+    clic(f->FgCicli, 1, 4 + 9);
+    f->Command1_Click();    // Elabora numero
+    f->Command6_Click();    // best triples
+    clic(f->FgX, 1, 0);
+    f->Command2_Click();
+    f->SSTab2->setCurrentIndex(1);
+    scatta(f.get(), "Ciclo2_quantita_tutte_colpi60");
+    const QStringList interi = {"FgSerie", "FgStat", "FgN", "FgB4", "FgH", "FgX"};
+    controlla(f.get(), prima, "RILEVA CICLI", interi);
+
+    f->SSTab2->setCurrentIndex(2);
+    f->ComboSorte->scegliTesto("1");   // every draw and wheel counts: three-digit counts
+    for (auto classe : {&Ciclo2::Command3_Click, &Ciclo2::Command19_Click, &Ciclo2::Command20_Click}) {
+        (f.get()->*classe)();   // D, C, F
+        clic(f->FgSerie, 1, 4);
+        f->FgSerie_DblClick();
+        f->Command29_Click();   // VERIFICA of the class
+        controlla(f.get(), prima, "a class count", interi);
+    }
+
+    f->SSTab2->setCurrentIndex(3);
+    for (int n : {2, 11, 19, 28, 37, 46, 55, 64, 73, 82}) {
+        clic(f->Fg90, (n - 1) / 10, (n - 1) % 10);
+        f->Fg90_Click();
+    }
+    f->Command4_Click();    // VERIFICA AMBETTI
+    controlla(f.get(), prima, "VERIFICA AMBETTI", interi);
+    f->Command7_Click();    // VERIFICA SERIE
+    f->Command41_Click();   // sfaldamenti
+    controlla(f.get(), prima, "VERIFICA SERIE", interi);
+
+    f->SSTab2->setCurrentIndex(4);
+    for (int n : {7, 18, 33, 45, 71, 80, 90}) {
+        clic(f->FgA1, (n - 1) / 10, (n - 1) % 10);
+        f->FgA1_Click();
+    }
+    f->Command21_Click();
+    f->FgH->setTextMatrix(1, 11, "1");
+    f->Command22_Click();   // ELABORA
+    controlla(f.get(), prima, "ELABORA", interi);
+    f->Command24_Click();   // ABBINAMENTI
+    f->Command40_Click();   // sfaldamenti
+    controlla(f.get(), prima, "ABBINAMENTI", interi);
+    if (Frm90 *l = Frm90::aperta()) delete l;
+}
+
+// 500 cases, 60 colpi, all wheels, both versions.
+TEST_F(AlMassimo, AmboOltreFrm)
+{
+    auto f = std::make_unique<AmboOltreFrm>();
+    const BarreGriglie prima = aperta(f.get());
+    scatta(f.get(), "AmboOltreFrm_aperta");
+    f->ComboNC->scegliTesto("500");
+    f->ComboC->scegliTesto("60");
+    for (int w = 0; w < NumeroRuote; ++w) f->FgR->scegli(w, true);
+    f->Command3_Click();   // VERSIONE 1
+    controlla(f.get(), prima, "VERSIONE 1", {"FgX"});
+    f->Command5_Click();   // VERSIONE 2
+    controlla(f.get(), prima, "VERSIONE 2", {"FgX"});
+}
+
+// The frame "Isotopia": its caption and check box stand on its top line, and the check boxes on its
+// left end before its edge.
+TEST_F(AlMassimo, AmboOltreFrmIsotopiaSullaCornice)
+{
+    auto f = std::make_unique<AmboOltreFrm>();
+    f->show();
+    const QImage quadro = f->grab().toImage();
+    const QRect cornice = f->Frame1->geometry();
+    const QColor sfondo = quadro.pixelColor(cornice.left() - 3, cornice.bottom() - 3);
+    // The top line: the first row of the frame drawn at its left edge.
+    int linea = -1;
+    for (int y = cornice.top(); y <= cornice.bottom() && linea < 0; ++y)
+        if (quadro.pixelColor(cornice.left(), y) != sfondo) linea = y;
+    ASSERT_GE(linea, 0);
+    const QRect casella = f->ChPosIso->geometry().translated(cornice.topLeft());
+    EXPECT_LE(casella.top(), linea);
+    EXPECT_GE(casella.bottom(), linea);
+    const int testo = f->Frame1->fontMetrics().height();
+    EXPECT_LE(std::abs(cornice.top() + testo / 2 - linea), 1) << "the caption's middle is on the line";
+
+    for (QCheckBox *c : {f->ChPosAdi, f->ChPosAdi2}) {
+        QStyleOptionButton o;
+        o.initFrom(c);
+        const int inizio = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, c).left();
+        const int fine = c->x() + inizio + c->fontMetrics().horizontalAdvance(c->text());
+        EXPECT_GE(cornice.left() - fine, 4) << c->text().toStdString();
+    }
+}
+
+// 500 cases, 30 colpi, every page; the month-end pages at the default "Cifre" 9 and at 30, in
+// both modes.
+TEST_F(AlMassimo, Metodi_QuadratoMaltese)
+{
+    auto f = std::make_unique<Metodi_QuadratoMaltese>();
+    const BarreGriglie prima = aperta(f.get());
+    f->Combo3->scegliTesto("500");
+    f->Combo4->scegliTesto("30");
+    f->Command1_Click();
+    scatta(f.get(), "Metodi_QuadratoMaltese_pagina0");
+    controlla(f.get(), prima, "page 0", {"FgX"});
+    void (Metodi_QuadratoMaltese::*mesi[])() = {&Metodi_QuadratoMaltese::Command4_Click,
+                                                 &Metodi_QuadratoMaltese::Command7_Click,
+                                                 &Metodi_QuadratoMaltese::Command10_Click};
+    for (int pagina = 1; pagina <= 3; ++pagina) {
+        f->SSTab1->setCurrentIndex(pagina);
+        dialoghi.risposteDomanda = {false};
+        (f.get()->*mesi[pagina - 1])();
+        f->Command3_Click();   // the quotients with their decimals
+        scatta(f.get(), QStringLiteral("Metodi_QuadratoMaltese_pagina%1").arg(pagina));
+        controlla(f.get(), prima, "a month-end page at Cifre 9", {"FG9", "Fg55"});
+    }
+    f->SSTab1->setCurrentIndex(1);
+    scatta(f.get(), "Metodi_QuadratoMaltese_pagina1_cifre9");
+    f->Combo2->scegliTesto("30");
+    for (QRadioButton *modo : {f->Option2, f->Option1}) {
+        modo->setChecked(true);
+        dialoghi.risposteDomanda = {false};
+        f->Command4_Click();
+        f->Command3_Click();
+        controlla(f.get(), prima, "page 1 at Cifre 30", {"FG9", "Fg55"}, {"Fg5"});
+    }
+}
+
+// The heads "1", "2", "3" over the square stand each over the middle of its column.
+TEST_F(AlMassimo, QuadratoLeTesteSopraLeColonne)
+{
+    auto f = std::make_unique<Metodi_QuadratoMaltese>();
+    f->show();
+    QCoreApplication::processEvents();
+    const QImage testa = f->Label1->grab().toImage();
+    const QColor sfondo = testa.pixelColor(testa.width() - 1, 0);
+    // The columns of the label that hold ink, in runs: one run per head.
+    std::vector<std::pair<int, int>> segni;
+    for (int x = 0; x < testa.width(); ++x) {
+        bool inchiostro = false;
+        for (int y = 0; y < testa.height() && !inchiostro; ++y) inchiostro = testa.pixelColor(x, y) != sfondo;
+        if (!inchiostro) continue;
+        if (segni.empty() || segni.back().second < x - 1) segni.push_back({x, x});
+        segni.back().second = x;
+    }
+    ASSERT_EQ(segni.size(), 3u);
+    const QTableView *v = f->FgX->view();
+    for (int c = 0; c < 3; ++c) {
+        const int centro = f->Label1->mapFromGlobal(v->viewport()->mapToGlobal(
+                               QPoint(v->columnViewportPosition(c) + v->columnWidth(c) / 2, 0))).x();
+        EXPECT_LE(std::abs((segni[c].first + segni[c].second) / 2 - centro), 2) << "column " << c;
+    }
+}
+
+// Every wheel for detection and play, 50 cycles of 60 draws, 18 colpi, a list of 100 formulas; the
+// pairs, the merged list and its summary, ten formulas under control, the presences and delays.
+TEST_F(AlMassimo, Rotondario)
+{
+    auto f = std::make_unique<::Rotondario>();
+    const BarreGriglie prima = aperta(f.get());
+    f->Combo_Cicli->scegliTesto("50");
+    f->Combo_Durata->scegliTesto("60");
+    f->ComboConsidera->scegliTesto("60");
+    f->ComboColpi->scegliTesto("18");
+    f->ComboElenco->scegliTesto("100");
+    f->ComboRetro->scegliTesto("20");
+    f->Label6_Click();
+    f->Label5_Click();
+    for (int op : {4, 0}) {   // "C Somma + Cadenza", then "+ Somma"
+        f->ComboOP->scegli(op);
+        f->Command3_Click();   // ELABORA
+    }
+    f->FgY->setRow(1);
+    f->FgY_DblClick();
+    f->Command6_Click();       // ACCOPPIAMENTI
+    f->FgC->setRow(1);
+    f->FgC_DblClick();         // the merged list and its summary
+    f->Command12_Click();      // ULTIMI 5 RITARDI
+    for (int r = 1; r <= 10; ++r) {
+        f->FgY->setRow(r);
+        f->Command14_Click();  // into the control list
+    }
+    f->Command16_Click();      // VERIFICA
+    f->Command17_Click();      // ULTIME PRESENZE
+    f->Command11_Click();      // RITARDI
+    for (int pagina = 0; pagina < f->SSTab1->count(); ++pagina) {
+        f->SSTab1->setCurrentIndex(pagina);
+        scatta(f.get(), QStringLiteral("Rotondario_massimo_%1").arg(pagina));
+    }
+    controlla(f.get(), prima, "every operation", {"FgY", "FgC", "fG7", "FgPres", "FgE", "FgTr", "FgSt1"});
+}
+
+// "PRESENZE " with 0 on every wheel (a column for each of some 4,700 presences), then "PERIODO" over
+// the whole archive on one wheel and one position (the longest delays).
+TEST_F(AlMassimo, RitardiSequenza)
+{
+    auto f = std::make_unique<RitardiSequenza>();
+    const BarreGriglie prima = aperta(f.get());
+    f->Label6_Click();
+    f->TxtPres->setText("0");
+    f->Command1_Click();
+    scatta(f.get(), "RitardiSequenza_presenze0_tutte");
+    f->Fg2->view()->scrollTo(f->Fg2->model()->index(1, 1030));   // the delays numbered from 1000
+    scatta(f.get(), "RitardiSequenza_presenze0_tutte_colonna1000");
+    controlla(f.get(), prima, "PRESENZE 0");
+    f->Label9_Click();
+    f->FgR->scegli(NZ, true);
+    for (int p = 2; p <= 5; ++p) f->Fgp->scegli(p, false);
+    f->Command4_Click();   // from draw 1
+    f->Command2_Click();
+    controlla(f.get(), prima, "PERIODO");
+}
+
+// Every wheel, 100 cycles of 60 draws: the complete list of the ambi (some 4,000 rows by 100 cycles),
+// its best pairs and triples, one cycle's draws; the first 15 ambi into the selection, its
+// combinations and the best coverage.
+TEST_F(AlMassimo, CicliAMbi)
+{
+    auto f = std::make_unique<CicliAMbi>();
+    const BarreGriglie prima = aperta(f.get());
+    f->Combo_Cicli->scegliTesto("100");
+    f->Combo_Durata->scegliTesto("60");
+    f->Label6_Click();
+    f->Command1_Click();   // ELABORA
+    f->Cmd_33_Click();     // the best triples
+    f->Command9_Click();   // the extended view
+    scatta(f.get(), "CicliAMbi_elabora");
+    controlla(f.get(), prima, "ELABORA");
+    f->Command5_Click();
+    f->SSTab1->setCurrentIndex(1);
+    f->Fg2->setRow(100);
+    f->Fg2_Click();
+    controlla(f.get(), prima, "the draws of a cycle");
+    f->SSTab1->setCurrentIndex(0);
+    f->Command7_Click();   // the first ambi into the selection
+    f->Command6_Click();
+    f->Cmd_3ambi_Click();
+    f->Cmd_adatta_Click();
+    controlla(f.get(), prima, "the selection");
+    f->Command8_Click();
+    f->Command19_Click();  // CERCA MIGLIORI COPERTURE
+    controlla(f.get(), prima, "CERCA MIGLIORI COPERTURE");
+}
+
+// Every wheel for detection and play, 100 presences, 20 colpi, a matrix of five sources: the
+// occurrences, their outcome over every play wheel, the best sources, one case's evolution.
+TEST_F(AlMassimo, MetodoAmbata)
+{
+    auto f = std::make_unique<MetodoAmbata>();
+    const BarreGriglie prima = aperta(f.get());
+    f->Label6_Click();
+    f->Label5_Click();
+    f->Fgp->scegliTutte();
+    f->ComboPres->scegliTesto("100");
+    f->ComboColpi->scegliTesto("20");
+    f->Command1_Click();   // RILEVAZIONE
+    f->fGm->setCol(4);
+    f->fGm_Click();        // a matrix of five rows
+    f->Command3_Click();   // CONFIGURA
+    f->Command2_Click();   // ELABORA
+    f->Command4_Click();   // MIGLIORI
+    f->Command2_Click();
+    f->SSTab1->setCurrentIndex(0);
+    scatta(f.get(), "MetodoAmbata_elabora");
+    controlla(f.get(), prima, "ELABORA");
+    f->Fg1->setRow(1);
+    f->Command5_Click();
+    ASSERT_NE(f->elencoEstrazioni(), nullptr);
+    const QStringList elenco = testiTagliati(f->elencoEstrazioni());
+    EXPECT_TRUE(elenco.isEmpty()) << elenco.join('\n').toStdString();
 }

@@ -77,13 +77,15 @@ void AmboOltreFrm::costruisci()
     HsInizio->hide();
 
     etichetta(this, "Label10", QString::fromUtf8("N° Casi"), 7680, 60);
-    ComboNC = posa(new ParametriCiclo, this, "ComboNC", 7650, 270, 645, 315);
+    // As wide as "Colpi", so that three digits show whole.
+    ComboNC = posa(new ParametriCiclo, this, "ComboNC", 7650, 270, 675, 315);
     etichetta(this, "Label5(0)", "Colpi", 8460, 60);
     ComboC = posa(new ParametriCiclo, this, "ComboC", 8430, 270, 675, 315);
 
     // ---- Wheels and positions ----
     etichetta(this, "Label4(4)", "Ruote", 60, 570);
-    FgR = posa(new SelettoreRuote(nullptr, GialloPuro, 315), this, "FgR", 690, 540, 3465, 255);
+    // Two pixels wider than designed: the last code, "NZ", whole inside the frame.
+    FgR = posa(new SelettoreRuote(nullptr, GialloPuro, 315), this, "FgR", 690, 540, 3495, 255);
     Label6 = posa(new SelezionaTutte(true, FgR, 0, 0, NumeroRuote - 1, GialloPuro, ColoreVerdeScuro),
                   this, "Label6", 4200, 540, 225, 225);
     Label9 = posa(new SelezionaTutte(false, FgR, 0, 0, NumeroRuote - 1, GialloPuro, Bianco), this,
@@ -113,8 +115,9 @@ void AmboOltreFrm::costruisci()
     ChPosAdi = casella(this, "ChPosAdi", QString::fromUtf8("Adiacenti 1° ruota"), 4800, 870);
     ChPosAdi2 = casella(this, "ChPosAdi2", QString::fromUtf8("Adiacenti 2° ruota"), 4800, 1230);
 
-    // The isotopy frame: its check box stands on the frame's top edge, right of the caption.
-    Frame1 = posa(new QGroupBox(QStringLiteral("Isotopia      ")), this, "Frame1", 6420, 840, 1245, 615);
+    // The isotopy frame: its check box stands on the frame's top edge, right of the caption. Three
+    // pixels right of its designed place, clear of the texts of the "Adiacenti" boxes on its left.
+    Frame1 = cornice(this, "Frame1", QStringLiteral("Isotopia      "), 6465, 840, 1245, 615);
     ChPosIso = casella(Frame1, "ChPosIso", QString(), 750, 0);
     Option11 = posa(new QRadioButton("1"), Frame1, "Option11", 150, 300);
     Option22 = posa(new QRadioButton("2"), Frame1, "Option22", 690, 300);

@@ -26,6 +26,9 @@ namespace {
 
 QString intero(int n) { return QString::number(n); }
 
+// A cell of the strip of cycles FgZZ as designed; more cycles than fit share the strip.
+constexpr int LarghezzaCellaStriscia = 960;
+
 // The numbers 1..90 head the columns 4..93 of the cycle table: a number's column is found by its
 // header.
 constexpr int PrimaColonnaNumeri = 4;
@@ -71,7 +74,8 @@ void Ciclo2::costruisci()
     Label4[2] = etichetta(this, "Label4_2", "Colpi", 10650, 90, 525, 165);
     Command31 = figura(this, "Command31", QStyle::SP_MessageBoxQuestion, "Apre la guida", 14400, 90);
     Label3 = etichetta(this, "Label3", QString(), 5070, 120, 1755, 195);
-    Combo_Cicli = posa(new ParametriCiclo, this, "Combo_Cicli", 8280, 300, 645, 315);
+    // As wide as the other lists, so that "100" shows whole.
+    Combo_Cicli = posa(new ParametriCiclo, this, "Combo_Cicli", 8280, 300, 675, 315);
     Combo_Durata = posa(new ParametriCiclo, this, "Combo_Durata", 9030, 300, 675, 315);
     ComboSalto = posa(new ParametriCiclo, this, "ComboSalto", 9840, 300, 675, 315);
     ComboColpi = posa(new ParametriCiclo, this, "ComboColpi", 10620, 300, 675, 315);
@@ -119,7 +123,9 @@ void Ciclo2::costruisci()
     Fg1 = griglia(this, "Fg1", 60, 7200, 13935, 3855, 50, 17, 1, 0,
                   QString::fromUtf8("N° C|Inizio|Fine  |Gioco |Colpo|B|C|F|G|M|N|P|R|T|V|Z|Sorti  "),
                   330);   // a wheel column holds a number whole
-    FgStat = griglia(this, "FgStat", 15270, 7200, 2985, 2655, 11, 6, 1, 1, "|1|2|3|4|5");
+    // A pixel wider and two taller than designed: the whole table inside the frame, no scroll bar.
+    FgStat = griglia(this, "FgStat", 15270, 7200, 3000, 2685, 11, 6, 1, 1, "|1|2|3|4|5");
+    FgStat->setScrollBars(GridScrollBars::None);
     FgStat->setFontBold(true);
     FgStat->setColWidth(0, 270);
     // The counts run to five digits (thousands of ambetti hits): the columns share the grid's width.
@@ -160,7 +166,7 @@ void Ciclo2::costruisciNumeri(QWidget *p)
     FgCicli = griglia(p, "FgCicli", 90, 450, 14595, 5805, 50, 94, 1, 0, intestazione);
     FgB1 = griglia(p, "FgB1", 14790, 450, 1455, 5805, 91, 3, 1, 0, QString::fromUtf8("N° |CC |N° E "));
     FgX = griglia(p, "FgX", 16380, 870, 1755, 5325, 50, 4, 1, 0, "N1|N2|N3|CC  ");
-    FgX->setFontBold(true);
+    inGrassetto(FgX);
     Command32 = posa(new CopiaTabella(FgCicli), p, "Command32", 1050, 90, 345, 315);
 }
 
@@ -175,6 +181,8 @@ void Ciclo2::costruisciFormazioniClassiche(QWidget *p)
 {
     FgSerie = griglia(p, "FgSerie", 60, 390, 6195, 5835, 50, 14, 1, 0,
                       "N C|Inizio |Fine |Gioco|0|1|2|3|4|5|6|7|8|9");
+    // A class count reaches every draw of the longest window on every wheel.
+    colonnePer(FgSerie, 4, 13, intero(60 * NumeroRuote));
     Command3 = pulsante(p, "Command3", "D", 6360, 390, 645, 465);
     Command3->setToolTip("Decine");
     Label4[1] = etichetta(p, "Label4_1", "Sorte", 7260, 390, 525, 165);
@@ -241,7 +249,7 @@ void Ciclo2::costruisciSerieEAmbetti(QWidget *p)
     Command36 = posa(new CopiaTabella(FgY), p, "Command36", 15570, 420, 375, 345);
     Fg90 = tabellone(p, "Fg90", 120, 450, 4065, 2565);
     FgN = griglia(p, "FgN", 4530, 450, 1005, 2655, 11, 2, 1, 1, "Prog|Num");
-    FgN->setFontBold(true);
+    inGrassetto(FgN);
     Command30 = figura(p, "Command30", QStyle::SP_ArrowForward, "Copia numeri in selezione", 3300,
                        3090, 375, 375);
     Command9 = figura(p, "Command9", QStyle::SP_DialogResetButton, QString(), 3810, 3090, 375, 375);
@@ -274,12 +282,12 @@ void Ciclo2::costruisciAmbateEAbbinamenti(QWidget *p)
     FgB3 = griglia(p, "FgB3", 5460, 600, 1455, 5385, 91, 3, 1, 0, presenze);
     FgB2 = griglia(p, "FgB2", 7020, 600, 1455, 5385, 91, 3, 1, 0, presenze);
     FgB4 = griglia(p, "FgB4", 8610, 600, 1095, 5385, 91, 2, 1, 0, QString::fromUtf8("N° |Esiti"));
-    FgB4->setFontBold(true);
+    inGrassetto(FgB4);
     Command40 = figura(p, "Command40", QStyle::SP_FileDialogContentsView, "Controllo sfaldamenti",
                        11520, 1260, 555, 525);
     Command21 = figura(p, "Command21", QStyle::SP_ArrowDown, QString(), 4200, 2670, 315, 315);
     FgH = griglia(p, "FgH", 90, 3270, 4425, 2655, 11, 12, 1, 0, "|1|2|3|4|5|6|7|8|9|10|Sorte");
-    FgH->setFontBold(true);
+    inGrassetto(FgH);
     for (int r = 1; r <= 10; ++r) FgH->setTextMatrix(r, 0, intero(r));
     FgH->setColWidth(0, 330);
     Command14 = figura(p, "Command14", QStyle::SP_DialogDiscardButton, QString(), 4560, 3270, 315, 315);
@@ -301,6 +309,8 @@ void Ciclo2::costruisciAmbateEAbbinamenti(QWidget *p)
     FgZZ->setFixedCols(0);
     FgZZ->setFontSize(6.75);
     FgZZ->setScrollBars(GridScrollBars::None);
+    // Before the first "RILEVA CICLI" its hundred empty cells share it.
+    for (int c = 0; c < FgZZ->cols(); ++c) FgZZ->setColWidth(c, 18015 / FgZZ->cols() / 15 * 15);
 }
 
 void Ciclo2::collegaPagine()
@@ -520,6 +530,11 @@ void Ciclo2::Command12_Click()
     }
 
     for (int c = 0; c < FgZZ->cols(); ++c) FgZZ->setColHidden(c, c > ultima - 1);
+    // The strip does not scroll: its cells share its width when the cycles outnumber its room.
+    if (ultima > 0) {
+        const int cella = std::min(LarghezzaCellaStriscia, (FgZZ->contentsRect().width() / ultima) * 15);
+        for (int c = 0; c < ultima; ++c) FgZZ->setColWidth(c, cella);
+    }
 }
 
 // ---- Clicks on the cycle table and the grouped counts ----

@@ -132,7 +132,8 @@ void MetodoAmbata::costruisci()
 
     // ---- Pickers, spy number, evolution button, running sums ----
     etichetta(this, "Label4_4", "Rilevazione", 60, 570, 885, 195);
-    FgR = posa(new SelettoreRuote(nullptr, VerdePuro), this, "FgR", 990, 540, 3465, 255);
+    // Each wheel picker two pixels wider than designed: "NZ" whole inside the frame.
+    FgR = posa(new SelettoreRuote(nullptr, VerdePuro), this, "FgR", 990, 540, 3495, 255);
     Label6 = posa(new SelezionaTutte(true, FgR, 0, 0, NumeroRuote - 1, VerdePuro, ColoreVerdeScuro), this,
                   "Label6", 4500, 540, 255, 255);
     Label9 = posa(new SelezionaTutte(false, FgR, 0, 0, NumeroRuote - 1, VerdePuro, Bianco), this, "Label9",
@@ -148,7 +149,7 @@ void MetodoAmbata::costruisci()
     TxtNumero->setFrame(false);
     coloraWidget(TxtNumero, GialloPuro, RossoPuro);
     etichetta(this, "Label4_1", "Gioco", 60, 930, 765, 195);
-    FgG = posa(new SelettoreRuote(nullptr, VerdePuro), this, "FgG", 990, 900, 3465, 255);
+    FgG = posa(new SelettoreRuote(nullptr, VerdePuro), this, "FgG", 990, 900, 3495, 255);
     Label5 = posa(new SelezionaTutte(true, FgG, 0, 0, NumeroRuote - 1, VerdePuro, ColoreVerdeScuro), this,
                   "Label5", 4500, 900, 255, 255);
     Label7 = posa(new SelezionaTutte(false, FgG, 0, 0, NumeroRuote - 1, VerdePuro, Bianco), this, "Label7",
@@ -181,6 +182,8 @@ void MetodoAmbata::costruisci()
     Fg1->setExtendLastCol(true);
     // A colpo column is titled with one digit but shows numbers of two, bold for the hit.
     for (int c = 1; c <= MassimoColpi; ++c) Fg1->setColWidth(colonnaColpo(c), 300);
+    // "Ruote" holds the wheels of a hit, three of them in one draw on the real draws.
+    colonnePer(Fg1, ColRuote, ColRuote, " NA PA RO");
 
     QWidget *database = pagina(SSTab1, 1);
     etichetta(database, "Label8", "Denominazione della procedura (Max 60 caratteri)", 150, inPagina(570),

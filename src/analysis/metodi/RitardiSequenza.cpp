@@ -25,6 +25,8 @@
 namespace {
 
 // Columns of the result grid.
+// The designed widths of the delay columns: the current delay (bold) and the earlier ones.
+constexpr int LarghezzaUltimoRitardo = 400, LarghezzaRitardo = 360;
 constexpr int ColNum = 0, ColPres = 1, ColRMax = 2, ColRmed = 3, ColEst = 4, ColIC = 5, ColURIT = 6,
               ColRitardi = 7;
 
@@ -327,11 +329,22 @@ void RitardiSequenza::Grid2X()
             if (valore(Fg2, r, c) == massimo) Fg2->setCellBackColor(r, c, ColoreGiallo);
     }
 
+    // A delay column holds delays no longer than the longest of its rows (RMax) under its number,
+    // which passes 999 on a long run: each column as wide as both, measured once per count of digits.
+    int piuLungo = 0;
+    for (int r = 1; r <= std::min(90, ultimaRiga); ++r) piuLungo = std::max(piuLungo, interoPari(valore(Fg2, r, ColRMax)));
+    const QString ritardo = testoIntero(piuLungo);
+    int cifre = 0, larghezza = 0;
     for (int c = ColRitardi; c <= ultimaColonna; ++c) {
-        Fg2->setTextMatrix(0, c, testoIntero(c - ColURIT));
-        Fg2->setColWidth(c, 360);
+        const QString numero = testoIntero(c - ColURIT);
+        Fg2->setTextMatrix(0, c, numero);
+        if (numero.size() != cifre) {
+            cifre = int(numero.size());
+            larghezza = std::max({LarghezzaRitardo, Fg2->textWidth(numero), Fg2->textWidth(ritardo)});
+        }
+        Fg2->setColWidth(c, larghezza);
     }
-    Fg2->setColWidth(ColRitardi, 400);
+    Fg2->setColWidth(ColRitardi, std::max(LarghezzaUltimoRitardo, Fg2->textWidth(ritardo, true)));
 }
 
 // ---- Sums and trends on the grid as it stands (the user may have sorted it) ----

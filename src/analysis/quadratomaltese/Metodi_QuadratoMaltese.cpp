@@ -14,14 +14,17 @@
 #include "ui/RiepilogoEsiti.h"
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace {
 
 constexpr int ArgomentoGuida = 480;
 const QString TreSpazi = QStringLiteral("   ");
+constexpr int LarghezzaLavoro = 1080;   // the columns N1..N5 of the working table of method 1
 
 QString intero(int n) { return QString::number(n); }
 // The case grids of the four pages share their first ten columns.
@@ -67,6 +70,31 @@ ConteggioEsiti contaEsiti(const Grid &g)
     }
     return c;
 }
+
+// The heads of a grid's columns in one caption: its blank-separated words, each drawn centred over
+// its column of the grid below, wherever the grid's columns fall in the program's font.
+class TesteColonne : public QLabel
+{
+public:
+    void sopra(const Grid *g) { m_griglia = g; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_griglia) return;
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        const QTableView *v = m_griglia->view();
+        const QStringList teste = text().split(' ', Qt::SkipEmptyParts);
+        for (int c = 0; c < int(teste.size()) && c < m_griglia->cols(); ++c) {
+            const QPoint sinistra = mapFromGlobal(v->viewport()->mapToGlobal(QPoint(v->columnViewportPosition(c), 0)));
+            p.drawText(QRect(sinistra.x(), 0, v->columnWidth(c), height()), Qt::AlignCenter, teste[c]);
+        }
+    }
+
+private:
+    const Grid *m_griglia = nullptr;
+};
 
 // Square cells in FgX: row and column of each, in the order of CellaQuadrato.
 constexpr int RigaCella[9] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
@@ -152,7 +180,7 @@ void Metodi_QuadratoMaltese::costruisci()
     }
     Label12 = etichetta(p0, "Label12", QString(), 12960, inPagina(5070), 1965, 225);
     coloraWidget(Label12, RGB(255, 255, 128), Nero);
-    Label1 = etichetta(p0, "Label1", "1       2         3", 13320, inPagina(5400), 1455, 195);
+    Label1 = new TesteColonne;   // placed once FgX stands below it
     coloraTesto(Label1, RGB(0, 0, 255));
     Label3 = etichetta(p0, "Label3", "A", 12780, inPagina(5760), 150, 225);
     Label4 = etichetta(p0, "Label4", "B", 12780, inPagina(6150), 150, 225);
@@ -162,6 +190,10 @@ void Metodi_QuadratoMaltese::costruisci()
     facciaQuadrato(FgX);
     for (int c = 0; c < 3; ++c) FgX->setColWidth(c, 650);
     for (int r = 0; r < 3; ++r) FgX->setRowHeight(r, 420);
+    // The heads "1 2 3" span the square, each over its column.
+    posa(Label1, p0, "Label1", 12960, inPagina(5400), 1965, 195);
+    static_cast<TesteColonne *>(Label1)->sopra(FgX);
+    Label1->setText("1       2         3");
     connect(Command1, &QPushButton::clicked, this, &Metodi_QuadratoMaltese::Command1_Click);
     connect(Fg1, &Grid::clicked, this, &Metodi_QuadratoMaltese::Fg1_Click);
 
@@ -181,6 +213,9 @@ void Metodi_QuadratoMaltese::costruisci()
     Label11 = etichetta(p1, "Label11", QString(), 8130, inPagina(1500), 1995, 225);
     coloraWidget(Label11, RGB(255, 255, 128), Nero);
     Fg5 = griglia(p1, "Fg5", 8130, inPagina(1800), 6795, 2235, 8, 6, 1, 1, " |N1|N2|N3|N4|N5");
+    // A point smaller than the window, so that five quotients of the default "Cifre" stand whole
+    // side by side; longer ones widen their columns and the table scrolls.
+    Fg5->setFontSize(7);
     Command3 = pulsante(p1, "Command3", "VISUALIZZA NUMERI CON DECIMALI", 8130, inPagina(4080), 6795, 345);
     coloraWidget(Command3, RGB(192, 255, 192), Nero);
     List1 = elencoCourier(p1, "List1", 8130, inPagina(4530), 6795, 1260);
@@ -266,9 +301,11 @@ void Metodi_QuadratoMaltese::Form_Load()
     Fg55->setRangeForeColor(4, 0, 4, 4, RGB(255, 0, 0));
 
     // 3. The sheet of method 2: three blocks of five rows, one coloured run per position.
-    FG9->setColWidth(0, 1150);
+    // "Moltiplicazione" takes three pixels more than designed, from the two columns between the
+    // runs, which hold nothing: the nine columns still fill the sheet without scrolling.
+    FG9->setColWidth(0, 1200);
     for (int c = 1; c <= 8; ++c) {
-        FG9->setColWidth(c, 700);
+        FG9->setColWidth(c, c == 3 || c == 6 ? 680 : 700);
         FG9->setColAlignment(c, GridAlignment::Center);
     }
     const char *voci[] = {"Numero", "Comp 90", "Magg-Min", "Moltiplicazione", "Divisione"};
@@ -332,7 +369,7 @@ void Metodi_QuadratoMaltese::Form_Load()
     for (Grid *g : {Fg2, Fg3, Fg4}) g->setColHidden(4, true);
 
     // 11.
-    for (int c = 1; c <= 5; ++c) Fg5->setColWidth(c, 1080);
+    for (int c = 1; c <= 5; ++c) Fg5->setColWidth(c, LarghezzaLavoro);
 }
 
 void Metodi_QuadratoMaltese::hs1_Change() { hs1->cambia(); }
@@ -600,6 +637,9 @@ void Metodi_QuadratoMaltese::scriviLavoroMetodo1(const LavoroMetodo1 &l)
         Fg5->setTextMatrix(6, c, l.risultati[k]);
         Fg5->setTextMatrix(7, c, intero(l.giocata[k]));
     }
+    // Each quotient whole: its column as wide as its longest value, never narrower than designed.
+    Fg5->autoSize(1, 5);
+    for (int c = 1; c <= 5; ++c) Fg5->setColWidth(c, std::max(Fg5->colWidth(c), LarghezzaLavoro));
 }
 
 void Metodi_QuadratoMaltese::Command5_Click()

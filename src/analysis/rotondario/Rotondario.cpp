@@ -43,6 +43,9 @@ void pb1Valore(int valore)
 }
 
 QString intero(int n) { return QString::number(n); }
+
+// The least gap between two captions of the top strip, in pixels.
+constexpr int SpazioDidascalie = 8;
 QString seNumero(int n) { return n > 0 ? QString::number(n) : QString(); }
 
 } // namespace
@@ -96,8 +99,13 @@ void Rotondario::costruisci()
         {&ComboOP, "ComboOP", "Operatore", 11370, 2145},
         {&ComboElenco, "ComboElenco", "Elenco", 13650, 840},
     };
+    // Each caption over its list, a clear gap after the caption before it ("Considera" is wider in
+    // the program's font than the room its list leaves).
+    int finePrecedente = 0;
     for (const auto &l : liste) {
-        etichetta(this, nullptr, QString::fromUtf8(l.titolo), l.x, 40);
+        QLabel *titolo = etichetta(this, nullptr, QString::fromUtf8(l.titolo), l.x, 40);
+        if (titolo->x() < finePrecedente + SpazioDidascalie) titolo->move(finePrecedente + SpazioDidascalie, titolo->y());
+        finePrecedente = titolo->x() + titolo->width();
         *l.lista = posa(new ParametriCiclo, this, l.nome, l.x, 270, l.l, 315);
     }
     connect(Combo_Durata, &QComboBox::currentIndexChanged, this, &Rotondario::Combo_Durata_Click);
@@ -123,7 +131,8 @@ void Rotondario::costruisci()
                             const char *nessuno, SelezionaTutte *&quadroTutti,
                             SelezionaTutte *&quadroNessuno) {
         etichetta(this, nullptr, QString::fromLatin1(titolo), 90, y + 30);
-        auto *s = posa(new SelettoreRuote(nullptr, VerdePuro), this, nome, 1020, y, 3465, 255);
+        // Two pixels wider than designed: the last code, "NZ", whole inside the frame.
+        auto *s = posa(new SelettoreRuote(nullptr, VerdePuro), this, nome, 1020, y, 3495, 255);
         quadroTutti = posa(new SelezionaTutte(true, s, 0, 0, NumeroRuote - 1, VerdePuro, ColoreVerdeScuro),
                            this, tutti, 4530, y, 255, 255);
         quadroNessuno = posa(new SelezionaTutte(false, s, 0, 0, NumeroRuote - 1, VerdePuro, Bianco),
@@ -146,14 +155,20 @@ void Rotondario::costruisci()
     connect(Command22, &QPushButton::clicked, this, &Rotondario::Command22_Click);
 
     // ---- Main area ----
-    FgX = griglia(this, "FgX", 60, 1230, 5505, 4095, 50, 8, 1, 0,
+    // FgX two pixels narrower and FgY six wider than designed: with its scroll bar in view the
+    // formula list shows its last column, "UP", whole; the cycle table keeps room to spare.
+    FgX = griglia(this, "FgX", 60, 1230, 5475, 4095, 50, 8, 1, 0,
                   "N C|Inizio |Data inizio      |Fine |Data Fine      |Consid|Data considera|Inizio gioco",
                   400);
-    FgY = griglia(this, "FgY", 5610, 750, 6975, 4575, 50, 22, 1, 0,
+    FgY = griglia(this, "FgY", 5565, 750, 7065, 4575, 50, 22, 1, 0,
                   "  |R1||E1|Val|Op|R2|r|R3|r|P1  |P2  |AAA|AB1|AB2|ABQ|1   |AB1|AB2|Q   |S Rit|UP", 350);
     Fg4 = griglia(this, "Fg4", 12660, 750, 1845, 4575, 50, 5, 1, 1, "|RU |Num|PR|Rit ");
-    FgC = griglia(this, "FgC", 15030, 1080, 2475, 4275, 50, 7, 1, 1, " |1   |2   |Pre |A   |2   |Q   ",
+    colonnePer(Fg4, 4, 4, "888");   // a delay of three digits
+    // The numbers of the formulas reach 100 (the longest list): five pixels wider than designed for
+    // them, so that every column stays in view beside the scroll bar.
+    FgC = griglia(this, "FgC", 15030, 1080, 2550, 4275, 50, 7, 1, 1, " |1   |2   |Pre |A   |2   |Q   ",
                   200, 400);
+    colonnePer(FgC, 1, 2, "100");
     Command6 = pulsante(this, "Command6", "ACCOPPIAMENTI", 15060, 5430, 2475, 435);
     connect(FgX, &Grid::clicked, this, &Rotondario::FgX_Click);
     connect(FgY, &Grid::clicked, this, &Rotondario::FgY_Click);
@@ -232,6 +247,8 @@ void Rotondario::costruisci()
     for (int c = 0; c < 3; ++c) fG7->setColWidth(c, largG7[c]);
     fG7->setTextMatrix(0, 1, "Quant");
     fG7->setTextMatrix(0, 2, "Percento");
+    colonnePer(fG7, 1, 1, "Quant");   // the headers whole in the program's font
+    colonnePer(fG7, 2, 2, "Percento");
     const char *righeG7[] = {"1", "2", "Q-2", "Q-3", "Q-4", "Cicli", "Pos", "Neg"};
     for (int r = 1; r <= 8; ++r) fG7->setTextMatrix(r, 0, QString::fromLatin1(righeG7[r - 1]));
     Command7 = pulsante(p2, "Command7", "RIEPILOGO", 12090, 2670 + y0, 1995, 400);
@@ -243,34 +260,35 @@ void Rotondario::costruisci()
     // Page 3 "Controllo": the forecast control panel
     auto *p3 = new QWidget;
     SSTab1->addTab(p3, "Controllo");
-    FgUU = griglia(p3, "FgUU", 60, 420 + y0, 5000, 3645, 50, 10, 1, 1,
+    // The panel's places are the program's own: each grid as wide as its columns and its scroll bar.
+    FgUU = griglia(p3, "FgUU", 60, 420 + y0, 5055, 3645, 50, 10, 1, 1,
                    QString::fromUtf8("N°P|Colpo|N° Est|Data Estraz   |Ruota|1|2|3|4|5"), 350);
-    Fg13 = griglia(p3, "Fg13", 5160, 420 + y0, 2760, 2400, 1, 7, 1, 1, "  |N1|N2|N3|N4|Ruota|RR", 300);
+    Fg13 = griglia(p3, "Fg13", 5205, 420 + y0, 2100, 2400, 1, 7, 1, 1, "  |N1|N2|N3|N4|Ruota|RR", 300);
     Fg13->setScrollBars(GridScrollBars::None);
     Fg13->setRowHeight(0, AltezzaRigaControllo);
-    Command16 = pulsante(p3, "Command16", "VERIFICA", 5160, 2940 + y0, 1320, 435);
-    Check2 = casella(p3, "Check2", "Ambata", 6600, 2880 + y0, true);
-    Check3 = casella(p3, "Check3", "Ambi", 6600, 3180 + y0, true);
-    Check4 = casella(p3, "Check4", "Quartina", 6600, 3480 + y0, true);
-    Command15 = figura(p3, "Command15", QStyle::SP_DialogResetButton, "Resetta grid", 8010, 420 + y0);
+    Command16 = pulsante(p3, "Command16", "VERIFICA", 5205, 2940 + y0, 1320, 435);
+    Check2 = casella(p3, "Check2", "Ambata", 6645, 2880 + y0, true);
+    Check3 = casella(p3, "Check3", "Ambi", 6645, 3180 + y0, true);
+    Check4 = casella(p3, "Check4", "Quartina", 6645, 3480 + y0, true);
+    Command15 = figura(p3, "Command15", QStyle::SP_DialogResetButton, "Resetta grid", 7365, 420 + y0);
     Command23 = figura(p3, "Command23", QStyle::SP_DialogDiscardButton, "Elimina riga selezionata",
-                       8010, 780 + y0);
-    etichetta(p3, nullptr, "Retro", 8490, 420 + y0);
-    ComboRetro = posa(new ParametriCiclo, p3, "ComboRetro", 8490, 640 + y0, 690, 315);
+                       7365, 780 + y0);
+    etichetta(p3, nullptr, "Retro", 7800, 420 + y0);
+    ComboRetro = posa(new ParametriCiclo, p3, "ComboRetro", 7800, 640 + y0, 690, 315);
     const struct { const char *testo; Colore colore; } legenda[] = {
         {"1", ColoreGialloMedio}, {"2", ColoreVerdeMedio}, {"3", ColoreArancioMedio}, {">3", Ciano}};
     for (int i = 0; i < 4; ++i) {
-        QLabel *l = etichetta(p3, nullptr, QString::fromLatin1(legenda[i].testo), 9270 + i * 300, 680 + y0, 270, 255);
+        QLabel *l = etichetta(p3, nullptr, QString::fromLatin1(legenda[i].testo), 8580 + i * 300, 680 + y0, 270, 255);
         l->setAlignment(Qt::AlignCenter);
         colora(l, legenda[i].colore, Nero);
     }
-    Command17 = pulsante(p3, "Command17", "ULTIME PRESENZE", 10530, 600 + y0, 1800, 375);
-    Command18 = figura(p3, "Command18", QStyle::SP_FileDialogListView, "Filtra numeri ambata", 12360,
+    Command17 = pulsante(p3, "Command17", "ULTIME PRESENZE", 9840, 600 + y0, 1800, 375);
+    Command18 = figura(p3, "Command18", QStyle::SP_FileDialogListView, "Filtra numeri ambata", 11670,
                        630 + y0);
-    FgPres = griglia(p3, "FgPres", 8490, 1020 + y0, 3600, 3045, 50, 12, 1, 1,
+    FgPres = griglia(p3, "FgPres", 7800, 1020 + y0, 4080, 3045, 50, 12, 1, 1,
                      "Num|BA|CA|FI|GE|MI|NA|PA|RO|TO|VE|NZ", 260);
-    Command11 = pulsante(p3, "Command11", "RITARDI", 12180, 1020 + y0, 1800, 375);
-    FgRit = griglia(p3, "FgRit", 12180, 1440 + y0, 1800, 2625, 50, 4, 1, 1, " |Ruota|Rit  |Qu ");
+    Command11 = pulsante(p3, "Command11", "RITARDI", 11970, 1020 + y0, 1800, 375);
+    FgRit = griglia(p3, "FgRit", 11970, 1440 + y0, 1800, 2625, 50, 4, 1, 1, " |Ruota|Rit  |Qu ");
     Command21 = figura(p3, "Command21", QStyle::SP_MessageBoxQuestion, "Help in linea", 13680, 420 + y0);
     connect(Fg13, &Grid::clicked, this, &Rotondario::Fg13_Click);
     connect(Command16, &QPushButton::clicked, this, &Rotondario::Command16_Click);
