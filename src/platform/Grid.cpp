@@ -360,6 +360,14 @@ void Grid::setCurrent(int r, int c)
     repaintPanes();
 }
 
+int Grid::firstDataCol() const
+{
+    for (int c = fixedCols(); c < cols(); ++c)
+        if (!m_model->colHidden(c))
+            return c;
+    return cols() > fixedCols() ? fixedCols() : -1;
+}
+
 void Grid::fixCurrent(bool fixedChanged)
 {
     auto fix = [fixedChanged](int &cur, int count, int fixed) {
@@ -640,6 +648,10 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
             m_editOnRelease = idx.row() == m_row && idx.column() == m_col && editable()
                            && !colComboList(idx.column()).isEmpty();
             setCurrent(idx.row(), idx.column());
+        } else if (m_pressed && idx.row() >= fixedRows()) {
+            // The fixed cell of a data row stands for its row: the row becomes current before
+            // the click is reported, in the current column unless that one is fixed too.
+            setCurrent(idx.row(), m_col >= fixedCols() ? m_col : firstDataCol());
         }
         return true;
     }
