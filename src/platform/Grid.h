@@ -195,6 +195,8 @@ signals:
     void doubleClicked();            // after clicked()
     void headerClicked(int col);     // a click on a fixed row's cell, after clicked()
     void beforeEdit(int row, int col, bool &cancel);
+    // The text an edit is about to write; cancel keeps the cell's text as it was.
+    void validateEdit(int row, int col, const QString &text, bool &cancel);
     void afterEdit(int row, int col);
 
 protected:

@@ -127,12 +127,20 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
 
 void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
+    QString text;
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        if (combo->isEditable() || combo->currentIndex() >= 0)   // nothing chosen keeps the old text
-            model->setData(index, combo->currentText());
+        if (!combo->isEditable() && combo->currentIndex() < 0)   // nothing chosen keeps the old text
+            return;
+        text = combo->currentText();
+    } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        text = line->text();
+    } else {
+        return;
     }
-    else if (auto *line = qobject_cast<QLineEdit *>(editor))
-        model->setData(index, line->text());
+    bool cancel = false;
+    emit m_grid->validateEdit(index.row(), index.column(), text, cancel);
+    if (!cancel)
+        model->setData(index, text);
 }
 
 void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const
