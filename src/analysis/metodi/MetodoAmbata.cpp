@@ -768,5 +768,7 @@ bool MetodoAmbata::caricaConfigurazione()
     }
     for (int k = 1; k < FgH->rows(); ++k) FgH->setTextMatrix(k, 0, intero(k));
     Command1_Click();
-    return configura();
+    // The record is read whole: a matrix row that names no wheel is configura's own message.
+    configura();
+    return true;
 }

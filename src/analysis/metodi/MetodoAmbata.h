@@ -133,6 +133,8 @@ private:
     std::vector<Fonte> fontiMatrice() const;
     // The column of FgMemo titled with a field's name (-1 when there is none).
     int colonnaCampo(const QString &campo) const;
+    // Loads the chosen record into the controls and configures the matrix; false when a field
+    // does not fit them (the caller tells the user).
     bool caricaConfigurazione();
     // Paints cells 0.. of a one-row picker from a saved text; false when the text is longer.
     bool dipingiScelte(Grid *g, const QString &testo);
