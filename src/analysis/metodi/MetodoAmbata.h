@@ -7,7 +7,6 @@
 // so that the main window and the tests can run them as the user would.
 #include "core/Archivio.h"
 #include "platform/DataControl.h"
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -82,7 +81,8 @@ public:
     void Cmd_elimina_Click(); // "ELIMINA"
     void FgMemo_DblClick();   // loads the chosen configuration
 
-    // The list window, once the evolution has been shown (null before, or after it was closed).
+    // The program's list window, once an evolution has been shown (null before, or after it was
+    // closed).
     ElencoEstrazioni *elencoEstrazioni() const;
 
     // ---- Controls ----
@@ -141,5 +141,4 @@ private:
 
     IntervalloEstrazioni *m_barraFine = nullptr;   // HsFine, LabelFine and IndiceFine
     std::unique_ptr<RiepilogoEsiti> m_riepilogo;
-    QPointer<ElencoEstrazioni> m_elenco;
 };

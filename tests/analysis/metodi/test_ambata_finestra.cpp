@@ -620,6 +620,48 @@ TEST_F(FinestraAmbata, LaFinestraPrincipaleLaApreUnaVolta)
     EXPECT_EQ(c.area()->activeSubWindow()->widget()->objectName(), "ElencoEstrazioni");
 }
 
+TEST_F(FinestraAmbata, LElencoEstrazioniEUnoSoloPerIlProgramma)
+{
+    apri(archivioAMano());
+    f.reset();
+    Container c;
+    auto evoluzione = [&c] {
+        c.Command5_Click();
+        auto *m = qobject_cast<MetodoAmbata *>(c.area()->activeSubWindow()->widget());
+        m->Command1_Click();
+        m->Command3_Click();
+        m->Command2_Click();
+        m->Fg1->setRow(1);
+        m->Command5_Click();
+        return m;
+    };
+    auto elenchi = [&c] {
+        int n = 0;
+        for (QMdiSubWindow *s : c.area()->subWindowList()) n += s->widget()->objectName() == "ElencoEstrazioni";
+        return n;
+    };
+    MetodoAmbata *m = evoluzione();
+    ElencoEstrazioni *e = ElencoEstrazioni::aperta();
+    ASSERT_NE(e, nullptr);
+    // "L'ambata dinamica" closed with the list open, opened again: the same list is filled again.
+    for (int volta = 0; volta < 2; ++volta) {
+        m->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m = evoluzione();
+        EXPECT_EQ(ElencoEstrazioni::aperta(), e);
+        EXPECT_EQ(m->elencoEstrazioni(), e);
+        EXPECT_EQ(elenchi(), 1);
+        EXPECT_EQ(c.area()->activeSubWindow()->widget(), e);
+    }
+    // Closed, it is gone; the next press makes one again.
+    e->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ElencoEstrazioni::aperta(), nullptr);
+    m->Command5_Click();
+    EXPECT_NE(ElencoEstrazioni::aperta(), nullptr);
+    EXPECT_EQ(elenchi(), 1);
+}
+
 TEST_F(FinestraAmbata, ArchivioRealeICasiDelNumeroVenti)
 {
     // The window's defaults on the real draws: 20 on Bari, nine occurrences, nine colpi, Bari 1.
