@@ -5,6 +5,7 @@
 #include "platform/Stampante.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -754,11 +755,21 @@ void Grid::keyPressEvent(QKeyEvent *event)
         break;
     }
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint() && editCell(m_row, m_col)) {
-        // The key that opened the editor is its first character.
-        if (auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-            line->setText(typed);
-        return;
+    if (!typed.isEmpty() && typed.at(0).isPrint()) {
+        // The key that opened the editor is its first character; a list to type into stays closed
+        // while the user types.
+        m_editByTyping = true;
+        const bool editing = editCell(m_row, m_col);
+        m_editByTyping = false;
+        if (editing) {
+            QWidget *editor = paneFor(m_row, m_col)->indexWidget(m_model->index(m_row, m_col));
+            auto *line = qobject_cast<QLineEdit *>(editor);
+            if (auto *combo = qobject_cast<QComboBox *>(editor))
+                line = combo->lineEdit();
+            if (line)
+                line->setText(typed);
+            return;
+        }
     }
     QFrame::keyPressEvent(event);
 }

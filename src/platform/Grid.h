@@ -249,4 +249,5 @@ private:
     bool m_pressed = false;
     bool m_swallowRelease = false;
     bool m_editOnRelease = false;
+    bool m_editByTyping = false;   // the editor opens on a typed key
 };

@@ -95,11 +95,13 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
             emit const_cast<GridDelegate *>(this)->commitData(combo);
             emit const_cast<GridDelegate *>(this)->closeEditor(combo);
         });
-        // The list drops down once the editor is in place, unless it was closed in between.
-        QTimer::singleShot(0, combo, [combo] {
-            if (combo->isVisible())
-                combo->showPopup();
-        });
+        // The list drops down once the editor is in place, unless it was closed in between or
+        // the user is typing into it.
+        if (!typing || !m_grid->m_editByTyping)
+            QTimer::singleShot(0, combo, [combo] {
+                if (combo->isVisible())
+                    combo->showPopup();
+            });
         editor = combo;
     } else {
         auto *line = new QLineEdit(parent);

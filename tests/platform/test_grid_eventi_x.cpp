@@ -75,3 +75,29 @@ TEST(EventiXGriglia, UnaVoceSceltaColMouseVaNellaCella)
     }
     EXPECT_EQ(fatti, (QList<std::pair<int, int>>{{3, 1}, {4, 2}, {1, 1}}));
 }
+
+TEST(EventiXGriglia, F2ApreLaListaEIlTestoScrittoVaNellaCella)
+{
+    RICHIEDE_EVENTI_X();
+    Grid g;
+    riempiConElenchi(g);
+    ASSERT_TRUE(EventiX::attiva(&g));
+    // The cell made current by a click; F2 opens its list on the entry it holds.
+    auto rendiCorrente = [&g](int r, int c) {
+        const auto [viewport, punto] = doveCella(&g, r, c);
+        return EventiX::clic(viewport, punto) && EventiX::attendi([&] { return g.row() == r && g.col() == c; });
+    };
+    ASSERT_TRUE(rendiCorrente(3, 1));
+    ASSERT_TRUE(EventiX::tasto("F2"));
+    ASSERT_TRUE(EventiX::attendi([] { return EventiX::elencoAperto() != nullptr; }));
+    EXPECT_EQ(EventiX::elencoAperto()->currentText(), "FI");
+    ASSERT_TRUE(EventiX::tasto("Escape"));
+    ASSERT_TRUE(EventiX::attendi([] { return EventiX::elencoAperto() == nullptr; }));
+    ASSERT_TRUE(EventiX::tasto("Escape"));
+    ASSERT_TRUE(EventiX::attendiChiuso(&g));
+    // Typing over a cell of a list to type into: the keys go into the cell, Enter takes the entry.
+    ASSERT_TRUE(rendiCorrente(2, 1));
+    for (const char *tasto : {"n", "z", "Return"}) ASSERT_TRUE(EventiX::tasto(tasto));
+    ASSERT_TRUE(EventiX::attendiChiuso(&g));
+    EXPECT_EQ(g.textMatrix(2, 1), "NZ");
+}
