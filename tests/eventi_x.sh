@@ -30,4 +30,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -e "$pronto" ] || { echo "openbox non è pronto dopo 10 s"; exit 1; }
+# Under AddressSanitizer (scripts/sanitizzatori.sh) the libraries of the X platform report
+# leaks of their own, which are not the program's.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/eventi_x.lsan${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 QT_QPA_PLATFORM=xcb "$test" --gtest_filter='EventiX*' "$@"
