@@ -76,12 +76,25 @@ TEST(EventiXGriglia, UnaVoceSceltaColMouseVaNellaCella)
     EXPECT_EQ(fatti, (QList<std::pair<int, int>>{{3, 1}, {4, 2}, {1, 1}}));
 }
 
-TEST(EventiXGriglia, F2ApreLaListaEIlTestoScrittoVaNellaCella)
+TEST(EventiXGriglia, DoppioClicEF2ApronoLaListaEIlTestoScrittoVaNellaCella)
 {
     RICHIEDE_EVENTI_X();
     Grid g;
     riempiConElenchi(g);
     ASSERT_TRUE(EventiX::attiva(&g));
+    auto chiudi = [&g] {
+        return EventiX::tasto("Escape") && EventiX::attendi([] { return EventiX::elencoAperto() == nullptr; })
+            && EventiX::tasto("Escape") && EventiX::attendiChiuso(&g);
+    };
+    // A double click on a cell that is not current opens its list, which stays open.
+    for (const auto &[c, voce] : {std::pair{1, QString("GE")}, std::pair{2, QString("quattro")}}) {
+        const auto [viewport, punto] = doveCella(&g, 4, c);
+        ASSERT_TRUE(EventiX::clic(viewport, punto, 2));
+        ASSERT_TRUE(EventiX::attendi([] { return EventiX::elencoAperto() != nullptr; })) << c;
+        EXPECT_EQ(EventiX::elencoAperto()->currentText(), voce);
+        EXPECT_FALSE(EventiX::attendi([] { return EventiX::elencoAperto() == nullptr; }, 500)) << c;
+        ASSERT_TRUE(chiudi());
+    }
     // The cell made current by a click; F2 opens its list on the entry it holds.
     auto rendiCorrente = [&g](int r, int c) {
         const auto [viewport, punto] = doveCella(&g, r, c);
@@ -91,10 +104,7 @@ TEST(EventiXGriglia, F2ApreLaListaEIlTestoScrittoVaNellaCella)
     ASSERT_TRUE(EventiX::tasto("F2"));
     ASSERT_TRUE(EventiX::attendi([] { return EventiX::elencoAperto() != nullptr; }));
     EXPECT_EQ(EventiX::elencoAperto()->currentText(), "FI");
-    ASSERT_TRUE(EventiX::tasto("Escape"));
-    ASSERT_TRUE(EventiX::attendi([] { return EventiX::elencoAperto() == nullptr; }));
-    ASSERT_TRUE(EventiX::tasto("Escape"));
-    ASSERT_TRUE(EventiX::attendiChiuso(&g));
+    ASSERT_TRUE(chiudi());
     // Typing over a cell of a list to type into: the keys go into the cell, Enter takes the entry.
     ASSERT_TRUE(rendiCorrente(2, 1));
     for (const char *tasto : {"n", "z", "Return"}) ASSERT_TRUE(EventiX::tasto(tasto));

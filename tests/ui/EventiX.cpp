@@ -58,13 +58,15 @@ bool EventiX::attiva(QWidget *finestra)
     return true;
 }
 
-bool EventiX::clic(QWidget *w, QPoint punto)
+bool EventiX::clic(QWidget *w, QPoint punto, int volte)
 {
     const QPoint g = w->mapToGlobal(punto);
+    const QStringList clic{QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(volte),
+                           QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")};
     // "--sync" waits for the pointer to get there, and waits for ever when it is there already.
-    if (QCursor::pos() == g) return xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(g.x()),
-                    QString::number(g.y()), QStringLiteral("click"), QStringLiteral("1")});
+    if (QCursor::pos() == g) return xdotool(clic);
+    return xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(g.x()),
+                               QString::number(g.y())} + clic);
 }
 
 bool EventiX::tasto(const QString &nome)
@@ -100,6 +102,6 @@ QComboBox *EventiX::apriElencoConDueClic(Grid *g, int r, int c)
     // Later than a double click: a second click of its own.
     QTest::qWait(QApplication::doubleClickInterval() + 300);
     if (!clic(viewport, punto)) return nullptr;
-    attendi([] { return elencoAperto() != nullptr; }, 3000);
+    attendi([] { return elencoAperto() != nullptr; });
     return elencoAperto();
 }

@@ -18,8 +18,8 @@ QString mancano();
 bool attendi(const std::function<bool()> &condizione, int ms = 5000);
 // Shows the window and waits until the window manager has made it the active one.
 bool attiva(QWidget *finestra);
-// A click of the left button on `punto` of `w`.
-bool clic(QWidget *w, QPoint punto);
+// A click of the left button on `punto` of `w` (two: a double click).
+bool clic(QWidget *w, QPoint punto, int volte = 1);
 // A key ("Escape", "Return", "a"), to the window that has the keyboard.
 bool tasto(const QString &nome);
 // The list whose popup is open, or nullptr.
