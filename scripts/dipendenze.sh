@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing. With the argument
-# "sanitizzatori" also clang and its sanitizer and libFuzzer runtimes (for scripts/sanitizzatori.sh).
+# Installs the Debian packages the build and its tests need, only those that are missing. With the
+# argument "sanitizzatori" also clang and its sanitizer and libFuzzer runtimes (for
+# scripts/sanitizzatori.sh).
 set -euo pipefail
 pacchetti=(cmake g++ make qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n
-           libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-liberation2 zlib1g-dev)
+           libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-liberation2 zlib1g-dev
+           # the tests with real X events: a virtual X server, a window manager, clicks and keys
+           xvfb xauth openbox xdotool qt6-qpa-plugins)
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
 aggiornato=0
 installa() {

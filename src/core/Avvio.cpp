@@ -6,6 +6,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Servizi.h"
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 
 namespace {
@@ -23,6 +24,8 @@ bool AvviaProgramma(const QString &cartellaProgramma)
     programma().CartellaProgramma = cartellaProgramma;
     CartellaProgramma::imposta(cartellaProgramma);
     installaTraduzioniQt();
+    // The program's icon, in the title bar of every window it opens.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icona.png")));
     // However the program ends (FINE, the last window closed), the databases close first.
     static bool collegato = false;
     if (!collegato && qApp) {

@@ -38,6 +38,18 @@ Container *containerPrincipale()
     return principale.data();
 }
 
+void portaDavanti(QWidget *finestra)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(finestra->parentWidget())) {
+        sub->show();
+        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+        sub->raise();
+    } else {
+        finestra->show();
+        finestra->raise();
+    }
+}
+
 void barraPrincipaleMassimo(int massimo)
 {
     if (Container *c = containerPrincipale()) c->pb1()->setMaximum(massimo);

@@ -96,6 +96,21 @@ private:
 // The main window once "PROCEDI" has opened it; null before (and in tests that build none).
 Container *containerPrincipale();
 
+// A window the program holds once, whichever window fills it (the list windows): the one in
+// `finestra`, or a new one with its load step, inside the main window when the program runs, on
+// its own otherwise; closed, it is gone.
+template <class W>
+W *finestraUnica(QPointer<W> &finestra)
+{
+    if (finestra) return finestra;
+    if (Container *c = containerPrincipale()) return c->mostra(finestra);
+    finestra = new W;
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    return finestra;
+}
+// Shows a window and brings it to the front, in the main window's area or on its own.
+void portaDavanti(QWidget *finestra);
+
 // The shared progress bar of the main window, for the long operations of every window; nothing
 // happens when there is no main window (tests that build a window alone).
 void barraPrincipaleMassimo(int massimo);

@@ -5,6 +5,7 @@
 #include "platform/Stampante.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -360,6 +361,14 @@ void Grid::setCurrent(int r, int c)
     repaintPanes();
 }
 
+int Grid::firstDataCol() const
+{
+    for (int c = fixedCols(); c < cols(); ++c)
+        if (!m_model->colHidden(c))
+            return c;
+    return cols() > fixedCols() ? fixedCols() : -1;
+}
+
 void Grid::fixCurrent(bool fixedChanged)
 {
     auto fix = [fixedChanged](int &cur, int count, int fixed) {
@@ -640,6 +649,10 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
             m_editOnRelease = idx.row() == m_row && idx.column() == m_col && editable()
                            && !colComboList(idx.column()).isEmpty();
             setCurrent(idx.row(), idx.column());
+        } else if (m_pressed && idx.row() >= fixedRows()) {
+            // The fixed cell of a data row stands for its row: the row becomes current before
+            // the click is reported, in the current column unless that one is fixed too.
+            setCurrent(idx.row(), m_col >= fixedCols() ? m_col : firstDataCol());
         }
         return true;
     }
@@ -742,11 +755,21 @@ void Grid::keyPressEvent(QKeyEvent *event)
         break;
     }
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint() && editCell(m_row, m_col)) {
-        // The key that opened the editor is its first character.
-        if (auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-            line->setText(typed);
-        return;
+    if (!typed.isEmpty() && typed.at(0).isPrint()) {
+        // The key that opened the editor is its first character; a list to type into stays closed
+        // while the user types.
+        m_editByTyping = true;
+        const bool editing = editCell(m_row, m_col);
+        m_editByTyping = false;
+        if (editing) {
+            QWidget *editor = paneFor(m_row, m_col)->indexWidget(m_model->index(m_row, m_col));
+            auto *line = qobject_cast<QLineEdit *>(editor);
+            if (auto *combo = qobject_cast<QComboBox *>(editor))
+                line = combo->lineEdit();
+            if (line)
+                line->setText(typed);
+            return;
+        }
     }
     QFrame::keyPressEvent(event);
 }

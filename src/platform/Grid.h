@@ -187,10 +187,16 @@ public:
     };
 
 signals:
-    void clicked();                  // mouse released on a cell (fixed cells included)
+    // Mouse released on a cell, fixed cells included. A press on a data cell makes it current; on
+    // the fixed column's cell of a data row it makes that row current (in the current column, or
+    // the first one in view past the fixed ones when the current column is fixed); on a fixed row
+    // it leaves the current cell where it is.
+    void clicked();
     void doubleClicked();            // after clicked()
     void headerClicked(int col);     // a click on a fixed row's cell, after clicked()
     void beforeEdit(int row, int col, bool &cancel);
+    // The text an edit is about to write; cancel keeps the cell's text as it was.
+    void validateEdit(int row, int col, const QString &text, bool &cancel);
     void afterEdit(int row, int col);
 
 protected:
@@ -215,6 +221,7 @@ private:
     void syncScroll();
     void fixCurrent(bool fixedChanged);
     void setCurrent(int r, int c);
+    int firstDataCol() const;   // the first column in view past the fixed ones
     void ensureVisible(int r, int c);
     void repaintPanes();
     void moveCurrent(int dr, int dc, bool page, bool toEnd);
@@ -242,4 +249,5 @@ private:
     bool m_pressed = false;
     bool m_swallowRelease = false;
     bool m_editOnRelease = false;
+    bool m_editByTyping = false;   // the editor opens on a typed key
 };

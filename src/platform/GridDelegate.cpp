@@ -95,7 +95,13 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
             emit const_cast<GridDelegate *>(this)->commitData(combo);
             emit const_cast<GridDelegate *>(this)->closeEditor(combo);
         });
-        QTimer::singleShot(0, combo, &QComboBox::showPopup);
+        // The list drops down once the editor is in place, unless it was closed in between or
+        // the user is typing into it.
+        if (!typing || !m_grid->m_editByTyping)
+            QTimer::singleShot(0, combo, [combo] {
+                if (combo->isVisible())
+                    combo->showPopup();
+            });
         editor = combo;
     } else {
         auto *line = new QLineEdit(parent);
@@ -110,10 +116,12 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
 {
     const QString text = index.data(Qt::EditRole).toString();
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        // The list's current entry is the cell's own. An editable list whose text differs from its
+        // current entry takes the entry of that text as chosen when its line loses the focus, and
+        // opening the popup takes the focus: the choice would close the editor at once.
+        combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
         if (combo->isEditable())
             combo->setEditText(text);
-        else
-            combo->setCurrentIndex(combo->findText(text));
     } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
         line->setText(text);
     }
@@ -121,12 +129,20 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
 
 void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
+    QString text;
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        if (combo->isEditable() || combo->currentIndex() >= 0)   // nothing chosen keeps the old text
-            model->setData(index, combo->currentText());
+        if (!combo->isEditable() && combo->currentIndex() < 0)   // nothing chosen keeps the old text
+            return;
+        text = combo->currentText();
+    } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        text = line->text();
+    } else {
+        return;
     }
-    else if (auto *line = qobject_cast<QLineEdit *>(editor))
-        model->setData(index, line->text());
+    bool cancel = false;
+    emit m_grid->validateEdit(index.row(), index.column(), text, cancel);
+    if (!cancel)
+        model->setData(index, text);
 }
 
 void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const

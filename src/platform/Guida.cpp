@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +36,26 @@ QTextBrowser *creaFinestra()
     layout->addWidget(pagina);
     contenitore = w;
     return pagina;
+}
+
+// The help window lies whole inside the screen of the program's active window: as large as it
+// can be up to its own size, centred the first time, pulled back in when it has gone past an edge.
+void dentroLoSchermo(QWidget *w, bool centra)
+{
+    const QWidget *attiva = QApplication::activeWindow();
+    QScreen *schermo = attiva && attiva != w ? attiva->screen() : QGuiApplication::primaryScreen();
+    if (!schermo)
+        return;
+    const QRect area = schermo->availableGeometry();
+    // Room for the frame the window manager adds around the window (title bar and borders).
+    const QSize cornice = w->frameGeometry().size() - w->geometry().size();
+    const QSize bordi(std::max(cornice.width(), 16), std::max(cornice.height(), 40));
+    w->resize(w->size().boundedTo(area.size() - bordi));
+    const QSize fuori = w->size() + bordi;
+    QPoint posto = centra ? area.center() - QPoint(fuori.width() / 2, fuori.height() / 2) : w->pos();
+    posto.setX(std::max(area.left(), std::min(posto.x(), area.right() + 1 - fuori.width())));
+    posto.setY(std::max(area.top(), std::min(posto.y(), area.bottom() + 1 - fuori.height())));
+    w->move(posto);
 }
 
 // F1 opens the topic of the innermost window around the control that has the key: a window of
@@ -68,6 +90,7 @@ void Guida::apri(int argomento)
         p->setHtml(QStringLiteral("<h2>Guida di Rotondario</h2><p>Per l'argomento %1 la guida non ha "
                                   "ancora una pagina. Consultare la <a href=\"qrc:/help/220.html\">"
                                   "pagina della finestra principale</a>.</p>").arg(argomento));
+    dentroLoSchermo(contenitore, !contenitore->isVisible() && !contenitore->testAttribute(Qt::WA_Moved));
     contenitore->show();
     contenitore->raise();
     contenitore->activateWindow();

@@ -2,26 +2,67 @@
 
 #include "platform/Servizi.h"
 
+#include <QDir>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 namespace {
 QString filePdf;
+
+const QString NomeSenzaTitolo = QStringLiteral("Rotondario");
+
+// The title as the name of a file, without folder and extension.
+QString nomeFile(const QString &titolo)
+{
+    QString nome;
+    for (const QChar ch : titolo) {
+        if (ch == u'/' || ch == u'\\')
+            nome += u'-';
+        else if (ch.isSpace())
+            nome += u' ';
+        else if (ch.isPrint() && !QStringLiteral(":*?\"<>|").contains(ch))
+            nome += ch;
+    }
+    nome = nome.simplified();
+    // A leading dot hides the file, a trailing one ends in an empty extension.
+    while (nome.startsWith(u'.') || nome.endsWith(u'.'))
+        nome = (nome.startsWith(u'.') ? nome.mid(1) : nome.chopped(1)).trimmed();
+    return nome.isEmpty() ? NomeSenzaTitolo : nome;
+}
+} // namespace
+
+QString Stampante::filePdfProposto(const QString &titoloDocumento)
+{
+    QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (cartella.isEmpty() || !QDir(cartella).exists())
+        cartella = QDir::homePath();
+    return QDir(cartella).filePath(nomeFile(titoloDocumento) + QStringLiteral(".pdf"));
 }
 
 std::unique_ptr<QPrinter> Stampante::crea(QWidget *padre, const QString &titoloDocumento)
 {
+    const QString titolo = titoloDocumento.isEmpty() ? NomeSenzaTitolo : titoloDocumento;
     auto stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    stampante->setDocName(titoloDocumento.isEmpty() ? QStringLiteral("Rotondario") : titoloDocumento);
+    stampante->setDocName(titolo);
     if (!filePdf.isEmpty()) {
         stampante->setOutputFormat(QPrinter::PdfFormat);
         stampante->setOutputFileName(filePdf);
         return stampante;
     }
     installaTraduzioniQt();
+    // The dialog proposes a PDF file named after the document: the title itself, with the "/" of
+    // its date, would name folders that do not exist. Its own proposal follows the document's
+    // name; the file name field, when found, gets the whole proposal with its folder.
+    stampante->setDocName(nomeFile(titolo));
     QPrintDialog dialogo(stampante.get(), padre);
     dialogo.setWindowTitle(QStringLiteral("Stampa"));
-    if (dialogo.exec() != QDialog::Accepted)
+    if (auto *campo = dialogo.findChild<QLineEdit *>(QStringLiteral("filename")))
+        campo->setText(filePdfProposto(titolo));
+    const bool confermato = dialogo.exec() == QDialog::Accepted;
+    stampante->setDocName(titolo);
+    if (!confermato)
         return nullptr;
     return stampante;
 }

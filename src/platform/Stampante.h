@@ -12,4 +12,8 @@ namespace Stampante {
 std::unique_ptr<QPrinter> crea(QWidget *padre, const QString &titoloDocumento = {});
 // Seam: from now on every printer prints into this PDF file, with no dialog (empty: the system's).
 void stampaSuPdf(const QString &file);
+// The PDF file the print dialog proposes for a document: its title as a file name (a date's "/"
+// becomes "-", characters no file name can hold go, blanks run together), in the user's documents
+// folder, or in the home folder when there is no documents folder.
+QString filePdfProposto(const QString &titoloDocumento);
 }

@@ -15,6 +15,7 @@
 #include "server_pubblicato.h"
 #include "../core/programma_avviato.h"
 #include "../platform/disco_pieno.h"
+#include "../ui/LetturaGriglia.h"
 #include "ui/BarraEstrazione.h"
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -425,6 +426,19 @@ TEST_F(PagineArchivio, ElencoECalendario)
     w->HScrestrazione->setValue(5);
     w->Fg1_DblClick();
     EXPECT_EQ(w->HScrestrazione->value(), 5);
+}
+
+TEST_F(PagineArchivio, IlDoppioClicSullaCellaGrigiaEvidenziaLaSuaRiga)
+{
+    Grid *l = w->FgDB;
+    w->SSTab1->setCurrentIndex(w->SSTab1->indexOf(l->parentWidget()));
+    w->show();
+    l->setTopRow(1);   // it opens on the latest draws
+    l->setRow(2);
+    clicCella(l, 5, 0, true);
+    EXPECT_EQ(l->row(), 5);
+    EXPECT_EQ(l->cellBackColor(5, 3), ColoreGiallo);
+    EXPECT_EQ(l->cellBackColor(2, 3), Bianco);
 }
 
 TEST_F(PagineArchivio, AggiornamentoAFinestraAppenaAperta)

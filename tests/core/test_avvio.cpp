@@ -10,9 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -230,6 +233,25 @@ TEST_F(Avvio, FineNonCaricaNulla)
     finestraIniziale()->Command3_Click();
     EXPECT_TRUE(terminato);
     EXPECT_EQ(NumeroEstrazioni(), 0);
+}
+
+TEST_F(Avvio, OgniFinestraPortaLIconaDelProgramma)
+{
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    const QImage icona = QIcon(":/images/icona.png").pixmap(32).toImage();
+    ASSERT_FALSE(icona.isNull());
+    auto iconaDi = [](const QWidget *w) { return w->windowIcon().pixmap(32).toImage(); };
+    EXPECT_EQ(iconaDi(finestraIniziale()), icona);
+    finestraIniziale()->Command2_Click();
+    Container *c = containerPrincipale();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(iconaDi(c), icona);
+    c->Command5_Click();   // a window inside the main one, its frame included
+    ASSERT_TRUE(c->area()->activeSubWindow());
+    EXPECT_EQ(iconaDi(c->area()->activeSubWindow()), icona);
+    EXPECT_EQ(iconaDi(c->area()->activeSubWindow()->widget()), icona);
+    QMessageBox avviso(QMessageBox::Information, "Avviso", "testo");
+    EXPECT_EQ(iconaDi(&avviso), icona);
 }
 
 TEST_F(Avvio, LeFinestreDiMessaggioTengonoIColoriNormali)

@@ -1,3 +1,4 @@
+#include "../ui/LetturaGriglia.h"
 #include "platform/Grid.h"
 #include "platform/Stampante.h"
 
@@ -430,6 +431,43 @@ TEST(Grid, ClickComesBeforeDoubleClickAndHeadersDoNotMoveTheCurrentCell)
     EXPECT_EQ(colonna(g, 1).mid(1, 3), (QStringList{"1", "2", "3"}));   // first click: ascending
     QTest::mouseClick(testata->viewport(), Qt::LeftButton, {}, testa1);
     EXPECT_EQ(colonna(g, 1).mid(1, 3), (QStringList{"9", "8", "7"}));   // then the other way
+}
+
+TEST(Grid, APressOnTheFixedCellOfADataRowMakesThatRowCurrent)
+{
+    Grid g;
+    mostra(g, 10, 5);
+    Eventi e(g);
+    // Each case: the current column before, whether column 1 is hidden, the cell clicked (a
+    // double click when asked), what the handlers saw and the current cell after.
+    struct {
+        int colPrima;
+        bool nascondi1;
+        int r, c;
+        bool doppio;
+        const char *visti;
+        int riga, colonna;
+    } casi[] = {
+        {3, false, 6, 0, false, "click 6,3", 6, 3},              // the current column stays
+        {0, false, 4, 0, false, "click 4,1", 4, 1},              // a fixed one gives way to the first
+        {0, true, 5, 0, false, "click 5,2", 5, 2},               // ... in view
+        {2, false, 7, 0, true, "click 7,2 / dblclick", 7, 2},    // a double click acts on its row
+        {2, false, 0, 3, false, "click 3,2 / header 3", 3, 2},   // a header leaves the row
+        {2, false, 0, 0, false, "click 3,2 / header 0", 3, 2},   // the corner too
+    };
+    for (const auto &k : casi) {
+        g.setColHidden(1, k.nascondi1);
+        g.topRow();   // laid out again
+        g.setRow(3);
+        g.setCol(k.colPrima);
+        e.visti.clear();
+        clicCella(&g, k.r, k.c, k.doppio);
+        EXPECT_EQ(e.visti.join(" / ").toStdString(), k.visti);
+        EXPECT_EQ(g.row(), k.riga) << k.r << ',' << k.c;
+        EXPECT_EQ(g.col(), k.colonna) << k.r << ',' << k.c;
+        EXPECT_EQ(g.mouseRow(), k.r);
+        EXPECT_EQ(g.mouseCol(), k.c);
+    }
 }
 
 TEST(Grid, EditsAskPermissionAndReportTheirEnd)

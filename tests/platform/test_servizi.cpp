@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -152,6 +153,20 @@ TEST(Guida, EveryTopicHasItsPageAndTheWindowIsReused)
     EXPECT_EQ(Guida::finestra(), pagina);
     EXPECT_TRUE(pagina->toPlainText().contains(QStringLiteral("999")));
     pagina->window()->close();
+}
+
+TEST(Guida, TheWindowOpensWholeInsideTheScreen)
+{
+    Guida::apri(220);
+    QWidget *w = Guida::finestra()->window();
+    const QRect area = w->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().bottom() << " > " << area.bottom();
+    // Closed after the user dragged it past the bottom right corner: it comes back inside.
+    w->close();
+    w->move(area.right() - 100, area.bottom() - 50);
+    Guida::apri(370);
+    EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().bottom() << " > " << area.bottom();
+    w->close();
 }
 
 TEST(Guida, F1OpensTheInnermostWindowsTopicAndAHelpButtonChangesIt)

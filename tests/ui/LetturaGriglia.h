@@ -5,7 +5,10 @@
 #include "platform/Grid.h"
 #include <QFont>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 inline QString cella(const Grid *g, int r, int c)
 {
@@ -36,4 +39,29 @@ template <class T> T *trovaIn(const QObject *finestra, const char *nome)
 inline void premiIn(const QObject *finestra, const char *nome)
 {
     if (QPushButton *b = trovaIn<QPushButton>(finestra, nome)) b->click();
+}
+
+// Where cell (r, c) of a grid on screen is: the pane that shows it (the scrolling cells, the fixed
+// rows, the fixed columns or their corner) and the middle of the cell in that pane's viewport.
+// The viewport is null when the cell is out of view.
+inline std::pair<QWidget *, QPoint> doveCella(const Grid *g, int r, int c)
+{
+    g->topRow();   // the panes laid out as the next paint would
+    QList<QTableView *> panes{g->view()};
+    panes += g->view()->findChildren<QTableView *>();
+    for (QTableView *pane : panes) {
+        if (!pane->isVisible() || pane->isRowHidden(r) || pane->isColumnHidden(c)) continue;
+        const QRect rect = pane->visualRect(g->model()->index(r, c));
+        if (rect.isValid() && pane->viewport()->rect().contains(rect.center())) return {pane->viewport(), rect.center()};
+    }
+    return {nullptr, {}};
+}
+
+// A click, or a double click (its first click included), on cell (r, c) of a grid on screen.
+inline void clicCella(const Grid *g, int r, int c, bool doppio = false)
+{
+    const auto [viewport, punto] = doveCella(g, r, c);
+    ASSERT_NE(viewport, nullptr) << "cell " << r << ',' << c << " out of view";
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, punto);
+    if (doppio) QTest::mouseDClick(viewport, Qt::LeftButton, {}, punto);
 }

@@ -155,6 +155,7 @@ public:
     void FgH_DblClick();
     // Only "Sorte" is edited in place; the numbers change through the buttons and the double click.
     void FgH_BeforeEdit(int riga, int colonna, bool &annulla);
+    void FgH_ValidateEdit(int riga, int colonna, const QString &testo, bool &annulla);
     void CMD_CalcolaPresenzeNumeri_Click();   // "PRESENZE NUMERI": run by "ELABORA"
     void FgB4_Click();
     void FgB4_DblClick();

@@ -145,6 +145,7 @@ void Ciclo2::collegaAmbateEAbbinamenti()
     // A formation's cells hold two-digit numbers in bold: each as wide as the widest of them.
     for (int c = 1; c <= MassimoSegni; ++c) FgH->setColWidth(c, FgH->textWidth("88", true));
     connect(FgH, &Grid::beforeEdit, this, &Ciclo2::FgH_BeforeEdit);
+    connect(FgH, &Grid::validateEdit, this, &Ciclo2::FgH_ValidateEdit);
     connect(FgH, &Grid::clicked, this, [this] {
         if (FgH->mouseRow() >= FgH->fixedRows()) FgH_Click();
     });
@@ -218,6 +219,13 @@ void Ciclo2::Command26_Click()
 }
 
 void Ciclo2::FgH_BeforeEdit(int, int colonna, bool &annulla) { annulla = colonna != ColonnaSorte; }
+
+// "Sorte" holds one of its list's entries or nothing: any other text would be played as sorte 0.
+void Ciclo2::FgH_ValidateEdit(int, int colonna, const QString &testo, bool &annulla)
+{
+    if (colonna != ColonnaSorte || testo.isEmpty()) return;
+    annulla = !FgH->colComboList(colonna).split(u'|', Qt::SkipEmptyParts).contains(testo);
+}
 
 void Ciclo2::FgH_Click()
 {

@@ -3,7 +3,6 @@
 #include "core/Container.h"
 #include "ui/Disposizione.h"
 #include "ui/TabelloneNumeri.h"
-#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace {
@@ -28,14 +27,7 @@ void Frm90::Form_Load()
     for (int c = 0; c < Fg1->colonne(); ++c) Fg1->setColAlignment(c, GridAlignment::Center);
 }
 
-Frm90 *Frm90::apri()
-{
-    if (finestra) return finestra;
-    if (Container *c = containerPrincipale()) return c->mostra(finestra);
-    finestra = new Frm90;
-    finestra->setAttribute(Qt::WA_DeleteOnClose);
-    return finestra;
-}
+Frm90 *Frm90::apri() { return finestraUnica(finestra); }
 
 Frm90 *Frm90::aperta() { return finestra; }
 
@@ -48,12 +40,5 @@ void Frm90::mostra(const QString &titolo, const std::vector<int> &numeri)
         Fg1->riempi(false);
         for (int n : numeri) Fg1->segna(n, Ciano, true);
     }
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        sub->show();
-        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-        sub->raise();
-    } else {
-        show();
-        raise();
-    }
+    portaDavanti(this);
 }

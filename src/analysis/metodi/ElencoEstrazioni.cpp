@@ -1,7 +1,13 @@
 #include "analysis/metodi/ElencoEstrazioni.h"
+#include "core/Container.h"
 #include "platform/Grid.h"
 #include "ui/Disposizione.h"
 #include <QLabel>
+#include <QPointer>
+
+namespace {
+QPointer<ElencoEstrazioni> finestra;
+}
 
 ElencoEstrazioni::ElencoEstrazioni(QWidget *parent) : QWidget(parent)
 {
@@ -20,3 +26,7 @@ void ElencoEstrazioni::Form_Load()
 {
     centraColonne(Fg1);
 }
+
+ElencoEstrazioni *ElencoEstrazioni::apri() { return finestraUnica(finestra); }
+
+ElencoEstrazioni *ElencoEstrazioni::aperta() { return finestra; }

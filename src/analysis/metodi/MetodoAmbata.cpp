@@ -70,7 +70,7 @@ MetodoAmbata::~MetodoAmbata() = default;
 
 ElencoEstrazioni *MetodoAmbata::elencoEstrazioni() const
 {
-    return m_elenco;
+    return ElencoEstrazioni::aperta();
 }
 
 void MetodoAmbata::costruisci()
@@ -583,16 +583,7 @@ void MetodoAmbata::Command5_Click()
 {
     const int i = Fg1->row();
     if (i < 1 || i >= Fg1->rows()) return;
-    if (!m_elenco) {
-        if (Container *c = containerPrincipale()) {
-            c->mostra(m_elenco);
-        } else {
-            // Without the main window the list is a window of its own, gone with this one.
-            m_elenco = new ElencoEstrazioni(this);
-            m_elenco->setWindowFlag(Qt::Window);
-        }
-    }
-    ElencoEstrazioni &elenco = *m_elenco;
+    ElencoEstrazioni &elenco = *ElencoEstrazioni::apri();
     elenco.Label1->setText("RIFERIMENTO: RIGA " + Fg1->textMatrix(i, 0));
 
     const std::vector<PassoEvoluzione> passi =
@@ -630,12 +621,7 @@ void MetodoAmbata::Command5_Click()
             g.setRangeBold(1, 1, ultima, 1, true);
         }
     }
-    if (Container *c = containerPrincipale())
-        c->mostra(m_elenco);
-    else {
-        elenco.show();
-        elenco.raise();
-    }
+    portaDavanti(&elenco);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -771,5 +757,7 @@ bool MetodoAmbata::caricaConfigurazione()
     }
     for (int k = 1; k < FgH->rows(); ++k) FgH->setTextMatrix(k, 0, intero(k));
     Command1_Click();
-    return configura();
+    // The record is read whole: a matrix row that names no wheel is configura's own message.
+    configura();
+    return true;
 }

@@ -7,7 +7,6 @@
 // so that the main window and the tests can run them as the user would.
 #include "core/Archivio.h"
 #include "platform/DataControl.h"
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -82,7 +81,8 @@ public:
     void Cmd_elimina_Click(); // "ELIMINA"
     void FgMemo_DblClick();   // loads the chosen configuration
 
-    // The list window, once the evolution has been shown (null before, or after it was closed).
+    // The program's list window, once an evolution has been shown (null before, or after it was
+    // closed).
     ElencoEstrazioni *elencoEstrazioni() const;
 
     // ---- Controls ----
@@ -133,11 +133,12 @@ private:
     std::vector<Fonte> fontiMatrice() const;
     // The column of FgMemo titled with a field's name (-1 when there is none).
     int colonnaCampo(const QString &campo) const;
+    // Loads the chosen record into the controls and configures the matrix; false when a field
+    // does not fit them (the caller tells the user).
     bool caricaConfigurazione();
     // Paints cells 0.. of a one-row picker from a saved text; false when the text is longer.
     bool dipingiScelte(Grid *g, const QString &testo);
 
     IntervalloEstrazioni *m_barraFine = nullptr;   // HsFine, LabelFine and IndiceFine
     std::unique_ptr<RiepilogoEsiti> m_riepilogo;
-    QPointer<ElencoEstrazioni> m_elenco;
 };

@@ -230,6 +230,20 @@ TEST_F(FinestraAmboOltre, DoppioClicSulleColonneMostraIlNumero)
     EXPECT_EQ(dialoghi.mostrati[0].icona, IconaMessaggio::Nessuna);
 }
 
+TEST_F(FinestraAmboOltre, DoppioClicSullaCellaGrigiaDiUnaRiga)
+{
+    // The grey cell of row 2 makes row 2 current in the current column, which the message names.
+    apri(archivioVuoto(10));
+    f->Fg1->setRows(3);
+    f->show();
+    f->Fg1->setRow(1);
+    f->Fg1->setCol(8);
+    clicCella(f->Fg1, 2, 0, true);
+    EXPECT_EQ(f->Fg1->row(), 2);
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].testo, "8");
+}
+
 TEST_F(FinestraAmboOltre, ConfiguraParametriLeggeLeOpzioni)
 {
     apri(archivioVuoto(10));

@@ -288,6 +288,23 @@ TEST_F(MiglioriCombinazioni, DoppioClicPassaLaCombinazioneAllaSelezione)
     EXPECT_EQ(f->SSTab1->currentIndex(), 0);
 }
 
+TEST_F(MiglioriCombinazioni, DoppioClicSullaCellaGrigiaPassaLaSuaRiga)
+{
+    elencoCompleto();
+    f->cMD_4_Click();
+    f->SSTab1->setCurrentIndex(0);
+    f->show();
+    const std::pair<QString, QString> primo{cella(f->FG9, 5, 1), cella(f->FG9, 5, 2)},
+        secondo{cella(f->FG9, 5, 3), cella(f->FG9, 5, 4)};
+    ASSERT_NE(riga(f->FG9, 1, 1, 4), riga(f->FG9, 5, 1, 4));
+    f->FG9->setRow(1);
+    clicCella(f->FG9, 5, 0, true);
+    EXPECT_EQ(f->FG9->row(), 5);
+    EXPECT_EQ(f->SSTab1->currentIndex(), 2);
+    EXPECT_EQ(elenco()[0], primo);
+    EXPECT_EQ(elenco()[1], secondo);
+}
+
 TEST_F(MiglioriCombinazioni, EvidenziaUltimeNegative)
 {
     elencoCompleto();

@@ -5,7 +5,10 @@
 #include "FinestraCiclo2.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/TabelloneNumeri.h"
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -288,6 +291,31 @@ TEST_F(PaginaAmbate, LaGrigliaDelleFormazioni)
         EXPECT_EQ(fondo(f->FgH, r, 11), r == 1 ? ColoreGiallo : Bianco);
     }
     EXPECT_EQ(testo(f->FgH, 4, 0), "4");
+}
+
+TEST_F(PaginaAmbate, SortePrendeSoloLeVociDellElencoONulla)
+{
+    // Typed into "Sorte" and confirmed with Enter: an entry of the list or nothing is written, any
+    // other text leaves the cell as it was.
+    f->SSTab2->setCurrentIndex(4);
+    f->show();
+    formazione(1, {5, 17}, "3");
+    const struct { QString scritto, atteso; } casi[] = {
+        {"abc", "3"}, {"7", "3"}, {"0", "3"}, {"5", "5"}, {"", ""}, {"2", "2"}, {"2x", "2"},
+    };
+    for (const auto &k : casi) {
+        ASSERT_TRUE(f->FgH->editCell(1, 11));
+        auto *editore = f->FgH->findChild<QComboBox *>();
+        ASSERT_NE(editore, nullptr);
+        ASSERT_NE(editore->lineEdit(), nullptr);
+        editore->lineEdit()->clear();
+        QTest::keyClicks(editore->lineEdit(), k.scritto);
+        QTest::keyClick(editore->lineEdit(), Qt::Key_Return);
+        // The editor's own end of editing comes queued; then the closed editor goes.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(testo(f->FgH, 1, 11), k.atteso) << k.scritto.toStdString();
+    }
 }
 
 TEST_F(PaginaAmbate, UnNumeroRipetutoContaNellaDimensione)

@@ -99,6 +99,20 @@ TEST_F(ClicCicli, UnClicSullIntestazioneNonFaNulla)
     EXPECT_TRUE(segni(f->FgMax, 4).empty());
 }
 
+TEST_F(ClicCicli, IlDoppioClicSullaCellaGrigiaRendeCorrenteLaSuaRiga)
+{
+    // The hit counts by sorte: the grey cell of cycle 6 makes row 6 the one a later step reads.
+    f->show();
+    f->FgStat->setRow(2);
+    f->FgStat->setCol(3);
+    clicCella(f->FgStat, 6, 0, true);
+    EXPECT_EQ(f->FgStat->row(), 6);
+    EXPECT_EQ(f->FgStat->col(), 3);
+    // Its header row leaves it there.
+    clicCella(f->FgStat, 0, 2, true);
+    EXPECT_EQ(f->FgStat->row(), 6);
+}
+
 TEST_F(FinestraCiclo2, ClicPrimaDelRilevamento)
 {
     apri(archivioCinque());

@@ -3,6 +3,7 @@
 // temporary program folder, the scripted dialog double, and grid cells read through the model, as
 // the user sees them. The program-wide state the window uses is put back after each test.
 #include "../../ui/LetturaGriglia.h"
+#include "analysis/metodi/ElencoEstrazioni.h"
 #include "analysis/metodi/MetodoAmbata.h"
 #include "core/Colori.h"
 #include "core/PrimoAvvio.h"
@@ -43,6 +44,7 @@ protected:
     void TearDown() override
     {
         f.reset();
+        delete ElencoEstrazioni::aperta();   // the program's one list window outlives its window
         DatiProgramma &d = programma();
         d.Ambatadinamica.reset();
         d.impostazioni.reset();

@@ -245,6 +245,35 @@ TEST_F(ConfigurazioniAmbata, EliminaChiedeConfermaENonRinfrescaLElenco)
     EXPECT_EQ(campoMemo(1, "Denominazione"), "Alfa");
 }
 
+TEST_F(ConfigurazioniAmbata, UnaRuotaSenzaNomeValidoHaUnSoloAvviso)
+{
+    // A record written by other means whose second matrix row names no wheel: it is loaded whole,
+    // and the matrix's own message is the only one.
+    Recordset &t = *programma().Ambatadinamica;
+    t.addNew();
+    t.setField("Denominazione", "Ruota ignota");
+    t.setField("Estrazione", 10);
+    t.setField("Ruotericavo", "1");
+    t.setField("Ruotegioco", "1");
+    t.setField("Posizioni", "10001");
+    t.setField("Numerospia", "20");
+    t.setField("Presenze", 9.0);
+    t.setField("Colpi", 9.0);
+    t.setField("Matrice", "01");
+    t.setField("Utilizzasomme", 0);
+    t.setField("Riga1", "BA1");
+    t.setField("Riga2", "XX3");
+    ASSERT_TRUE(t.update());
+    f->Command11_Click();
+    ASSERT_EQ(f->FgMemo->rows(), 2);
+    f->FgMemo->setRow(1);
+    f->FgMemo_DblClick();
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione ! la riga 2 della matrice non indica una ruota valida.");
+    EXPECT_EQ(testo(f->FgH, 2, 1), "XX");
+    EXPECT_EQ(f->FgRif->rows(), 1);   // no colpo configured
+}
+
 TEST_F(ConfigurazioniAmbata, ElencoVuotoODatiIncongruenti)
 {
     // A double click on the empty list: the message, nothing changed.

@@ -505,6 +505,35 @@ TEST_F(FinestraAmbataAMano, MiglioriClassificaLeFontiEIlDoppioClicLaApplica)
     EXPECT_EQ(testo(f->FgRif, 1, 3), "MI") << "the copies in FgRif change with the next CONFIGURA";
 }
 
+TEST_F(FinestraAmbataAMano, IlDoppioClicSullaCellaGrigiaAgisceSullaSuaRiga)
+{
+    f->Command1_Click();
+    f->Command3_Click();
+    f->FgH->setRow(1);
+    f->Command4_Click();
+    f->show();
+    // "Esiti" of row 7 while row 1 (Bari 1, the matrix's own source) is current: row 7's source
+    // goes in.
+    ASSERT_GE(f->FgE->rows(), 8);
+    const QString ruota = testo(f->FgE, 7, 1), posizione = testo(f->FgE, 7, 3);
+    ASSERT_NE(ruota + posizione, "BA1");
+    f->FgE->setRow(1);
+    clicCella(f->FgE, 7, 0, true);
+    EXPECT_EQ(f->FgE->row(), 7);
+    EXPECT_EQ(testo(f->FgH, 1, 1), ruota);
+    EXPECT_EQ(testo(f->FgH, 1, 2), posizione);
+    // "N°" of the third case, then the evolution button: the list works that case.
+    f->Command3_Click();
+    f->Command2_Click();
+    ASSERT_EQ(f->Fg1->rows(), 4);
+    f->SSTab1->setCurrentIndex(0);
+    f->Fg1->setRow(1);
+    clicCella(f->Fg1, 3, 0, true);
+    f->Command5_Click();
+    ASSERT_NE(f->elencoEstrazioni(), nullptr);
+    EXPECT_EQ(f->elencoEstrazioni()->Label1->text(), "RIFERIMENTO: RIGA 3");
+}
+
 TEST_F(FinestraAmbata, EvoluzioneDiUnaPresenzaColpoPerColpo)
 {
     const Archivio a = archivioCento();
@@ -589,6 +618,48 @@ TEST_F(FinestraAmbata, LaFinestraPrincipaleLaApreUnaVolta)
     m->Command5_Click();
     EXPECT_EQ(c.area()->subWindowList().size(), 2);
     EXPECT_EQ(c.area()->activeSubWindow()->widget()->objectName(), "ElencoEstrazioni");
+}
+
+TEST_F(FinestraAmbata, LElencoEstrazioniEUnoSoloPerIlProgramma)
+{
+    apri(archivioAMano());
+    f.reset();
+    Container c;
+    auto evoluzione = [&c] {
+        c.Command5_Click();
+        auto *m = qobject_cast<MetodoAmbata *>(c.area()->activeSubWindow()->widget());
+        m->Command1_Click();
+        m->Command3_Click();
+        m->Command2_Click();
+        m->Fg1->setRow(1);
+        m->Command5_Click();
+        return m;
+    };
+    auto elenchi = [&c] {
+        int n = 0;
+        for (QMdiSubWindow *s : c.area()->subWindowList()) n += s->widget()->objectName() == "ElencoEstrazioni";
+        return n;
+    };
+    MetodoAmbata *m = evoluzione();
+    ElencoEstrazioni *e = ElencoEstrazioni::aperta();
+    ASSERT_NE(e, nullptr);
+    // "L'ambata dinamica" closed with the list open, opened again: the same list is filled again.
+    for (int volta = 0; volta < 2; ++volta) {
+        m->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m = evoluzione();
+        EXPECT_EQ(ElencoEstrazioni::aperta(), e);
+        EXPECT_EQ(m->elencoEstrazioni(), e);
+        EXPECT_EQ(elenchi(), 1);
+        EXPECT_EQ(c.area()->activeSubWindow()->widget(), e);
+    }
+    // Closed, it is gone; the next press makes one again.
+    e->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ElencoEstrazioni::aperta(), nullptr);
+    m->Command5_Click();
+    EXPECT_NE(ElencoEstrazioni::aperta(), nullptr);
+    EXPECT_EQ(elenchi(), 1);
 }
 
 TEST_F(FinestraAmbata, ArchivioRealeICasiDelNumeroVenti)

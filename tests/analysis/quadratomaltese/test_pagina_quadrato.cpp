@@ -118,3 +118,19 @@ TEST_F(FinestraQuadrato, PochiCasiONessuno)
     f->Fg1_Click();
     EXPECT_EQ(f->Label12->text(), "4   04/03/2023");
 }
+
+TEST_F(FinestraQuadrato, IlClicSuPrMostraIlQuadratoDiQuellaRiga)
+{
+    apri(archivioBari(estrazioniNeutre(12)));
+    f->hs1->setValue(5);
+    f->Command1_Click();
+    ASSERT_EQ(f->Fg1->rows(), 5);
+    f->show();
+    f->Fg1->setRow(1);
+    f->Fg1_Click();
+    const QString primo = f->Label12->text();
+    clicCella(f->Fg1, 3, 0, true);
+    EXPECT_EQ(f->Fg1->row(), 3);
+    EXPECT_EQ(f->Label12->text(), cella(f->Fg1, 3, 1) + "   " + cella(f->Fg1, 3, 2));
+    EXPECT_NE(f->Label12->text(), primo);
+}

@@ -132,6 +132,22 @@ TEST_F(AnalisiFormule, AccoppiamentiEDettaglioDellaCoppia)
     }
 }
 
+TEST_F(AnalisiFormule, DoppioClicSullaCellaGrigiaDiUnaCoppia)
+{
+    elabora();
+    premi("Command6");
+    // A pair of another "Pre" than the current first one, brought into view.
+    int r = 2;
+    while (r < f->FgC->rows() && cella(f->FgC, r, 3) == cella(f->FgC, 1, 3)) ++r;
+    ASSERT_LT(r, f->FgC->rows());
+    f->show();
+    f->FgC->setRow(1);
+    f->FgC->setTopRow(r);
+    clicCella(f->FgC, r, 0, true);
+    EXPECT_EQ(f->FgC->row(), r);
+    EXPECT_EQ(cella(f->fG7, 7, 1), cella(f->FgC, r, 3));
+}
+
 TEST_F(AnalisiFormule, UltimeNegative)
 {
     elabora();

@@ -1,0 +1,37 @@
+#pragma once
+// Real X events, for the faults that only show when the clicks and keys go through the X server as
+// a user's do (focus taken by a popup, windows activated by the window manager): xdotool sends them
+// and the program reads them from its X connection. These tests run on a virtual X server with a
+// window manager, as tests/eventi_x.sh starts them from ctest; elsewhere they are skipped.
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+class Grid;
+class QComboBox;
+class QWidget;
+
+namespace EventiX {
+// Empty when real events can be sent here; otherwise why they cannot.
+QString mancano();
+// Waits with the event loop running until `condizione` holds; false when `ms` pass first.
+bool attendi(const std::function<bool()> &condizione, int ms = 5000);
+// Shows the window and waits until the window manager has made it the active one.
+bool attiva(QWidget *finestra);
+// A click of the left button on `punto` of `w` (two: a double click).
+bool clic(QWidget *w, QPoint punto, int volte = 1);
+// A key ("Escape", "Return", "a"), to the window that has the keyboard.
+bool tasto(const QString &nome);
+// The list whose popup is open, or nullptr.
+QComboBox *elencoAperto();
+// Waits until no popup is open and no list editor is left on `finestra`.
+bool attendiChiuso(QWidget *finestra);
+// Two clicks on cell (r, c) of a grid on screen, apart by more than a double click takes, as a user
+// opens a cell's list: the first makes the cell current, the second opens its list (the first alone
+// when the cell was current already). The list whose popup opened, or nullptr.
+QComboBox *apriElencoConDueClic(Grid *g, int r, int c);
+}
+
+// At the top of a test that needs real X events.
+#define RICHIEDE_EVENTI_X()                                                                                  \
+    if (const QString motivo = EventiX::mancano(); !motivo.isEmpty()) GTEST_SKIP() << motivo.toStdString()
