@@ -1,5 +1,6 @@
 #include "platform/BarraProgresso.h"
 
+#include <QTimer>
 #include <QtGlobal>
 
 BarraProgresso::BarraProgresso(QWidget *parent) : QProgressBar(parent)
@@ -8,17 +9,46 @@ BarraProgresso::BarraProgresso(QWidget *parent) : QProgressBar(parent)
     QProgressBar::setValue(0);
 }
 
+// One step of an operation: `cambia` moves the bar without the paint QProgressBar makes at once for
+// most values, then the bar paints itself if its time has come. The first step of an operation
+// starts its clock; the operation is over when the event loop runs again.
+template <class F>
+void BarraProgresso::passo(F cambia)
+{
+    if (!m_operazione.isValid()) {
+        m_operazione.start();
+        m_ultimoDisegno.invalidate();
+        QTimer::singleShot(0, this, &BarraProgresso::fineOperazione);
+    }
+    const bool bloccata = testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    cambia();
+    setAttribute(Qt::WA_UpdatesDisabled, bloccata);
+    if (m_operazione.elapsed() >= AttesaMs
+        && (!m_ultimoDisegno.isValid() || m_ultimoDisegno.elapsed() >= IntervalloMs)) {
+        m_ultimoDisegno.start();
+        repaint();
+    }
+}
+
+void BarraProgresso::fineOperazione()
+{
+    m_operazione.invalidate();
+    update();
+}
+
 void BarraProgresso::setMaximum(int massimo)
 {
     if (massimo < 1) {
         qWarning("BarraProgresso: massimo %d portato a 1", massimo);
         massimo = 1;
     }
-    const int prima = value();
-    QProgressBar::setRange(0, massimo);
-    // A lower maximum takes the value down with it, silently (the bar would otherwise empty).
-    if (prima > massimo) QProgressBar::setValue(massimo);
-    m_percentuale = -1;
+    passo([&] {
+        const int prima = value();
+        QProgressBar::setRange(0, massimo);
+        // A lower maximum takes the value down with it, silently (the bar would otherwise empty).
+        if (prima > massimo) QProgressBar::setValue(massimo);
+    });
 }
 
 void BarraProgresso::setValue(int valore)
@@ -33,15 +63,12 @@ void BarraProgresso::setValue(int valore)
     }
     if (valore == value())
         return;
-    // QProgressBar only schedules a paint for most steps; the event loop does not run while an
-    // operation works, so the bar is painted here, when its percentage moves or 30 ms have passed.
-    QProgressBar::setValue(valore);
-    const int percentuale = int(qint64(valore) * 100 / qMax(1, maximum()));
-    if (percentuale != m_percentuale || !m_ultimoRidisegno.isValid()
-        || m_ultimoRidisegno.elapsed() >= 30) {
-        m_percentuale = percentuale;
-        m_ultimoRidisegno.start();
-        ++m_ridisegni;
-        repaint();
-    }
+    passo([&] { QProgressBar::setValue(valore); });
+}
+
+void BarraProgresso::paintEvent(QPaintEvent *e)
+{
+    ++m_disegni;
+    m_valoreDipinto = value();
+    QProgressBar::paintEvent(e);
 }
