@@ -117,6 +117,12 @@ void Grid::setCols(int n)
     fixCurrent(false);
 }
 
+void Grid::setShape(int rows, int cols)
+{
+    m_model->setShape(rows, cols);
+    fixCurrent(false);
+}
+
 void Grid::setFixedRows(int n)
 {
     m_model->setFixedRows(n);

@@ -41,6 +41,8 @@ public:
     void setRows(int n);
     int cols() const { return m_model->cols(); }
     void setCols(int n);
+    // Rows and columns together, the matrix made once: a fill that changes both starts here.
+    void setShape(int rows, int cols);
     int fixedRows() const { return m_model->fixedRows(); }
     void setFixedRows(int n);
     int fixedCols() const { return m_model->fixedCols(); }
