@@ -33,6 +33,35 @@ int roundPercent(double percent) { return int(std::lround(std::clamp(percent, 0.
 Grid::Grid(QWidget *parent) : QFrame(parent), m_model(new GridModel(this))
 {
     setFocusPolicy(Qt::StrongFocus);
+
+    const auto reshaped = [this] {
+        fixCurrent(false);
+        invalidateLayout();
+    };
+    connect(m_model, &GridModel::modelReset, this, reshaped);
+    connect(m_model, &GridModel::rowsInserted, this, reshaped);
+    connect(m_model, &GridModel::rowsRemoved, this, reshaped);
+    connect(m_model, &GridModel::columnsInserted, this, reshaped);
+    connect(m_model, &GridModel::columnsRemoved, this, reshaped);
+    connect(m_model, &GridModel::structureChanged, this, &Grid::invalidateLayout);
+    connect(m_model, &GridModel::dataChanged, this, [this] {
+        if (m_model->mergeCells() != GridMerge::Never)
+            invalidateLayout();   // merged ranges follow the texts
+    });
+    connect(m_model, &GridModel::cellEdited, this, &Grid::afterEdit);
+
+    QFont f = QApplication::font();
+    f.setPointSizeF(8);
+    applyFont(f);
+}
+
+// The panes are views with headers, scroll bars and delegates: most of what a grid costs to build.
+// A window builds many grids it may never show (pages not chosen, work grids), so they come with the
+// grid's first showing, or the first call that needs them.
+void Grid::createPanes()
+{
+    if (m_main)
+        return;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_main = new GridView(this);
@@ -65,26 +94,15 @@ Grid::Grid(QWidget *parent) : QFrame(parent), m_model(new GridModel(this))
         connect(bar, &QScrollBar::valueChanged, this, &Grid::syncScroll);
         connect(bar, &QScrollBar::rangeChanged, this, &Grid::syncScroll);
     }
+    setScrollBars(m_scrollBars);
+    invalidateLayout();
+}
 
-    const auto reshaped = [this] {
-        fixCurrent(false);
-        invalidateLayout();
-    };
-    connect(m_model, &GridModel::modelReset, this, reshaped);
-    connect(m_model, &GridModel::rowsInserted, this, reshaped);
-    connect(m_model, &GridModel::rowsRemoved, this, reshaped);
-    connect(m_model, &GridModel::columnsInserted, this, reshaped);
-    connect(m_model, &GridModel::columnsRemoved, this, reshaped);
-    connect(m_model, &GridModel::structureChanged, this, &Grid::invalidateLayout);
-    connect(m_model, &GridModel::dataChanged, this, [this] {
-        if (m_model->mergeCells() != GridMerge::Never)
-            invalidateLayout();   // merged ranges follow the texts
-    });
-    connect(m_model, &GridModel::cellEdited, this, &Grid::afterEdit);
-
-    QFont f = QApplication::font();
-    f.setPointSizeF(8);
-    applyFont(f);
+void Grid::setVisible(bool visible)
+{
+    if (visible)
+        createPanes();
+    QFrame::setVisible(visible);
 }
 
 Grid::~Grid()
@@ -94,13 +112,18 @@ Grid::~Grid()
     // (a visible grid that is its own window does so at once). Nothing of theirs may call back here.
     for (QObject *parte : findChildren<QObject *>())
         QObject::disconnect(parte, nullptr, this, nullptr);
-    for (GridView *v : {m_main, m_top, m_left, m_corner}) {
-        v->setBeforePaint({});
-        v->viewport()->removeEventFilter(this);
-    }
+    if (m_main)
+        for (GridView *v : {m_main, m_top, m_left, m_corner}) {
+            v->setBeforePaint({});
+            v->viewport()->removeEventFilter(this);
+        }
 }
 
-QTableView *Grid::view() const { return m_main; }
+QTableView *Grid::view() const
+{
+    const_cast<Grid *>(this)->createPanes();
+    return m_main;
+}
 
 // ---- Shape ----
 
@@ -331,6 +354,8 @@ void Grid::setExtendLastCol(bool extend)
 void Grid::setScrollBars(GridScrollBars bars)
 {
     m_scrollBars = bars;
+    if (!m_main)
+        return;   // set on the panes when they are made
     const bool h = bars == GridScrollBars::Horizontal || bars == GridScrollBars::Both;
     const bool v = bars == GridScrollBars::Vertical || bars == GridScrollBars::Both;
     m_main->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -382,6 +407,7 @@ void Grid::fixCurrent(bool fixedChanged)
 
 int Grid::topRow() const
 {
+    const_cast<Grid *>(this)->createPanes();
     ensureLayout();
     const int top = isVisible() ? m_main->rowAt(0) : m_topRow;   // off screen: as it will show
     return std::clamp(top, fixedRows(), std::max(fixedRows(), rows() - 1));
@@ -389,6 +415,7 @@ int Grid::topRow() const
 
 void Grid::setTopRow(int r)
 {
+    createPanes();
     ensureLayout();
     if (rows() <= fixedRows())
         return;
@@ -418,6 +445,7 @@ void Grid::setTopRow(int r)
 
 void Grid::ensureVisible(int r, int c)
 {
+    createPanes();
     ensureLayout();
     const int lead = fixedCols() + frozenCols();
     const int scrollCol = c >= lead ? c : m_main->columnAt(0);
@@ -428,6 +456,8 @@ void Grid::ensureVisible(int r, int c)
 
 void Grid::repaintPanes()
 {
+    if (!m_main)
+        return;
     for (GridView *v : {m_main, m_top, m_left, m_corner})
         v->viewport()->update();
 }
@@ -506,7 +536,7 @@ GridView *Grid::paneOfViewport(QObject *o) const
 void Grid::invalidateLayout()
 {
     m_layoutDirty = true;
-    if (!m_layoutQueued) {
+    if (m_main && !m_layoutQueued) {   // without panes there is nothing to lay out yet
         m_layoutQueued = true;
         QTimer::singleShot(0, this, [this] {
             m_layoutQueued = false;
@@ -517,7 +547,7 @@ void Grid::invalidateLayout()
 
 void Grid::ensureLayout() const
 {
-    if (m_layoutDirty && !m_model->inBatch())
+    if (m_layoutDirty && m_main && !m_model->inBatch())
         const_cast<Grid *>(this)->syncLayout();
 }
 
@@ -698,6 +728,7 @@ void Grid::moveCurrent(int dr, int dc, bool page, bool toEnd)
 {
     if (m_row < 0 || m_col < 0)
         return;
+    createPanes();
     auto step = [&](int cur, int delta, int first, int count, auto hidden) {
         if (toEnd) {
             int i = delta > 0 ? count - 1 : first;

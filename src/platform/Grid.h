@@ -35,6 +35,7 @@ public:
 
     GridModel *model() const { return m_model; }
     QTableView *view() const;   // the pane of the scrolling cells
+    void setVisible(bool visible) override;
 
     // ---- Shape ----
     int rows() const { return m_model->rows(); }
@@ -203,6 +204,7 @@ protected:
 
 private:
     friend class GridDelegate;
+    void createPanes();
     GridView *paneFor(int r, int c) const;
     GridView *paneOfViewport(QObject *o) const;
     int defaultRowPx() const;
@@ -222,10 +224,11 @@ private:
     void moveCurrent(int dr, int dc, bool page, bool toEnd);
 
     GridModel *m_model;
-    GridView *m_main;     // scrolling cells
-    GridView *m_top;      // fixed rows over the scrolling columns
-    GridView *m_left;     // fixed and frozen columns beside the scrolling rows
-    GridView *m_corner;   // where the two meet
+    // The panes, all four made together by createPanes(); null until then.
+    GridView *m_main = nullptr;     // scrolling cells
+    GridView *m_top = nullptr;      // fixed rows over the scrolling columns
+    GridView *m_left = nullptr;     // fixed and frozen columns beside the scrolling rows
+    GridView *m_corner = nullptr;   // where the two meet
     int m_row = -1, m_col = -1;
     int m_mouseRow = -1, m_mouseCol = -1;
     int m_defaultRowPx = 16;
