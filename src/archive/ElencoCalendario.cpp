@@ -2,6 +2,19 @@
 #include <QDate>
 #include <array>
 
+QString campoElenco(const Archivio &a, int e, int r)
+{
+    if (!a.ruotaEstratta(e, r)) return {};
+    QChar t[14];
+    for (int p = 0; p < 5; ++p) {
+        const int n = a.numero(e, r, p + 1);
+        t[3 * p] = QChar(u'0' + n / 10);
+        t[3 * p + 1] = QChar(u'0' + n % 10);
+        if (p < 4) t[3 * p + 2] = u'-';
+    }
+    return QString(t, 14);
+}
+
 CalendarioAnno calendarioAnno(const Archivio &a, int anno)
 {
     CalendarioAnno c;

@@ -1,9 +1,14 @@
 #pragma once
-// The calendar of draw days of one year, as the archive window shows it: one row per month that
-// holds a draw, one column per day of the month on which some draw of the year fell.
+// The archive window's two views of the archive in memory: the list of all draws, one wheel field
+// per cell; the calendar of draw days of one year, one row per month that holds a draw, one column
+// per day of the month on which some draw of the year fell.
 #include "core/Archivio.h"
 #include <QString>
 #include <vector>
+
+// A wheel field of draw `estrazione` as the list shows it, in the form the archive table stores it:
+// the five numbers in two digits joined by "-"; empty for a wheel not drawn that day.
+QString campoElenco(const Archivio &a, int estrazione, int ruota);
 
 struct CalendarioAnno
 {

@@ -115,13 +115,14 @@ TEST_F(FinestraArchivio, OpensOnTheLastDraw)
     EXPECT_EQ(etichetta("LabelPM"), QString::number(archivio().progressivoMese(6800)));
     EXPECT_EQ(etichetta("LabelPA"), QString::number(archivio().progressivoAnno(6800)));
     riepilogoCoerente(6800, "28/11/2023");
-    // The list shows the fields as the table stores them: the published file's dots, and the
-    // blank Nazionale field of the years before that wheel.
+    // The list is the archive in memory, each field in the form the program stores: the published
+    // file's dots read as the numbers they separate, the Nazionale of the years before that wheel
+    // empty.
     EXPECT_EQ(w->FgDB->textMatrix(0, 1), "DataEstrazione");
     EXPECT_EQ(w->FgDB->textMatrix(0, 10), "To");
     EXPECT_EQ(w->FgDB->textMatrix(6800, 1), "28/11/2023");
-    EXPECT_EQ(w->FgDB->textMatrix(6800, 2), "66.17.47.32.54");
-    EXPECT_EQ(w->FgDB->textMatrix(6800, 12), QString(14, ' '));
+    EXPECT_EQ(w->FgDB->textMatrix(6800, 2), "66-17-47-32-54");
+    EXPECT_EQ(w->FgDB->textMatrix(6800, 12), "");
     EXPECT_EQ(w->MonthView1->selectedDate(), QDate(2024, 3, 12));
     EXPECT_EQ(w->Text1->text(), "12/03/2024");
     EXPECT_EQ(w->Combo1->itemText(0), "1939");
@@ -247,11 +248,12 @@ TEST_F(FinestraArchivio, SaveModifyAndDeleteKeepFileMemoryAndSummaryTogether)
     EXPECT_EQ(campo("01/12/2023", "Ba"), "01-02-03-04-05");
     EXPECT_EQ(campo("01/12/2023", "Nz"), "51-52-53-54-55");
     EXPECT_EQ(archivio().numero(6801, NZ, 5), 55);
-    // The list: the new draw with the dashes it was stored with, the one before with its dots.
+    // The list: the new draw after the one before it.
     ASSERT_EQ(w->FgDB->rows(), 6802);
     EXPECT_EQ(w->FgDB->textMatrix(6801, 1), "01/12/2023");
     EXPECT_EQ(w->FgDB->textMatrix(6801, 2), "01-02-03-04-05");
-    EXPECT_EQ(w->FgDB->textMatrix(6800, 2), "66.17.47.32.54");
+    EXPECT_EQ(w->FgDB->textMatrix(6801, 12), "51-52-53-54-55");
+    EXPECT_EQ(w->FgDB->textMatrix(6800, 2), "66-17-47-32-54");
     EXPECT_EQ(etichetta("Label9"), "6801");
 
     // Its first number changed, the date kept.
