@@ -56,46 +56,65 @@ Grid::Grid(QWidget *parent) : QFrame(parent), m_model(new GridModel(this))
 }
 
 // The panes are views with headers, scroll bars and delegates: most of what a grid costs to build.
-// A window builds many grids it may never show (pages not chosen, work grids), so they come with the
-// grid's first showing, or the first call that needs them.
+// A window builds many grids it may never show (pages not chosen, work grids), so the pane of the
+// scrolling cells comes with the grid's first showing, or the first call that needs it; each fixed
+// pane with it when the grid has fixed cells to show there, or when the layout first finds some.
 void Grid::createPanes()
 {
     if (m_main)
         return;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_main = new GridView(this);
+    m_main = makePane(this, true);
     layout->addWidget(m_main);
-    m_top = new GridView(m_main);
-    m_left = new GridView(m_main);
-    m_corner = new GridView(m_main);
-
-    for (GridView *v : {m_main, m_top, m_left, m_corner}) {
-        v->setModel(m_model);
-        auto *delegate = new GridDelegate(this);   // one each: a view takes only its own editors
-        v->setItemDelegate(delegate);
-        connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] { setFocus(); });
-        v->viewport()->installEventFilter(this);
-        v->setBeforePaint([this] { ensureLayout(); });
-        if (v != m_main) {
-            v->horizontalHeader()->hide();
-            v->verticalHeader()->hide();
-            v->setFrameShape(QFrame::NoFrame);
-            v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        }
-    }
     m_main->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     connect(m_main, &GridView::geometriesUpdated, this, &Grid::placePanes);
     // The fixed panes follow the scrolling cells, which alone scroll (a wheel turned over a fixed
     // pane is handed to them).
-    for (QScrollBar *bar : {m_main->verticalScrollBar(), m_main->horizontalScrollBar(),
-                            m_left->verticalScrollBar(), m_top->horizontalScrollBar()}) {
+    for (QScrollBar *bar : {m_main->verticalScrollBar(), m_main->horizontalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, &Grid::syncScroll);
         connect(bar, &QScrollBar::rangeChanged, this, &Grid::syncScroll);
     }
+    createFixedPanes(fixedRows() > 0, fixedCols() + frozenCols() > 0);
     setScrollBars(m_scrollBars);
     invalidateLayout();
+}
+
+GridView *Grid::makePane(QWidget *parent, bool main)
+{
+    auto *v = new GridView(parent, main);
+    // Before the model: the rows of a big grid are made at this height, not resized one by one.
+    v->verticalHeader()->setDefaultSectionSize(rowDefaultPx());
+    v->setModel(m_model);
+    auto *delegate = new GridDelegate(this);   // one each: a view takes only its own editors
+    v->setItemDelegate(delegate);
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] { setFocus(); });
+    v->viewport()->installEventFilter(this);
+    v->setBeforePaint([this] { ensureLayout(); });
+    if (!main) {
+        v->setFrameShape(QFrame::NoFrame);
+        v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    return v;
+}
+
+// The fixed panes the layout needs, made in the order they are stacked over the scrolling cells.
+void Grid::createFixedPanes(bool top, bool left)
+{
+    auto make = [this](GridView *&pane, QScrollBar *(QAbstractScrollArea::*bar)() const) {
+        pane = makePane(m_main, false);
+        if (bar) {
+            connect((pane->*bar)(), &QScrollBar::valueChanged, this, &Grid::syncScroll);
+            connect((pane->*bar)(), &QScrollBar::rangeChanged, this, &Grid::syncScroll);
+        }
+    };
+    if (top && !m_top)
+        make(m_top, &QAbstractScrollArea::horizontalScrollBar);
+    if (left && !m_left)
+        make(m_left, &QAbstractScrollArea::verticalScrollBar);
+    if (top && left && !m_corner)
+        make(m_corner, nullptr);
 }
 
 void Grid::setVisible(bool visible)
@@ -112,8 +131,8 @@ Grid::~Grid()
     // (a visible grid that is its own window does so at once). Nothing of theirs may call back here.
     for (QObject *parte : findChildren<QObject *>())
         QObject::disconnect(parte, nullptr, this, nullptr);
-    if (m_main)
-        for (GridView *v : {m_main, m_top, m_left, m_corner}) {
+    for (GridView *v : {m_main, m_top, m_left, m_corner})
+        if (v) {
             v->setBeforePaint({});
             v->viewport()->removeEventFilter(this);
         }
@@ -249,6 +268,8 @@ int Grid::textWidthPx(const QString &text, bool bold) const
 // ---- Columns and rows ----
 
 int Grid::defaultRowPx() const { return m_defaultRowPx; }
+
+int Grid::rowDefaultPx() const { return twipsToPx(std::max(defaultRowPx() * kTwipsPerPixel, m_rowHeightMin)); }
 
 int Grid::colWidth(int c) const
 {
@@ -456,10 +477,9 @@ void Grid::ensureVisible(int r, int c)
 
 void Grid::repaintPanes()
 {
-    if (!m_main)
-        return;
     for (GridView *v : {m_main, m_top, m_left, m_corner})
-        v->viewport()->update();
+        if (v)
+            v->viewport()->update();
 }
 
 // ---- Rows as items ----
@@ -500,7 +520,8 @@ bool Grid::editCell(int r, int c)
         return false;
     setCurrent(r, c);
     ensureVisible(r, c);
-    paneFor(r, c)->edit(m_model->index(r, c));
+    if (GridView *pane = paneFor(r, c))
+        pane->edit(m_model->index(r, c));
     return true;
 }
 
@@ -528,7 +549,7 @@ GridView *Grid::paneFor(int r, int c) const
 GridView *Grid::paneOfViewport(QObject *o) const
 {
     for (GridView *v : {m_main, m_top, m_left, m_corner})
-        if (v->viewport() == o)
+        if (v && v->viewport() == o)
             return v;
     return nullptr;
 }
@@ -561,9 +582,12 @@ void Grid::syncLayout()
     const int nRows = rows(), nCols = cols();
     const int F = std::min(fixedRows(), nRows);
     const int L = std::min(fixedCols() + frozenCols(), nCols);
-    const int rowDefault = twipsToPx(std::max(defaultRowPx() * kTwipsPerPixel, m_rowHeightMin));
+    const int rowDefault = rowDefaultPx();
+    createFixedPanes(F > 0, L > 0);
 
     for (GridView *v : {m_main, m_top, m_left, m_corner}) {
+        if (!v)
+            continue;
         const bool topPane = v == m_top || v == m_corner;
         const bool leftPane = v == m_left || v == m_corner;
         QHeaderView *hh = v->horizontalHeader();
@@ -611,7 +635,8 @@ void Grid::syncLayout()
         v->clearSpans();
     }
     for (const QRect &q : m_model->mergedRanges())
-        paneFor(q.top(), q.left())->setSpan(q.top(), q.left(), q.height(), q.width());
+        if (GridView *pane = paneFor(q.top(), q.left()))
+            pane->setSpan(q.top(), q.left(), q.height(), q.width());
 
     int leftPx = 0, topPx = 0;
     for (int c = 0; c < L; ++c)
@@ -620,9 +645,12 @@ void Grid::syncLayout()
     for (int r = 0; r < F; ++r)
         if (!m_model->rowHidden(r))
             topPx += rowPx(r);
-    m_top->setVisible(topPx > 0);
-    m_left->setVisible(leftPx > 0);
-    m_corner->setVisible(topPx > 0 && leftPx > 0);
+    if (m_top)
+        m_top->setVisible(topPx > 0);
+    if (m_left)
+        m_left->setVisible(leftPx > 0);
+    if (m_corner)
+        m_corner->setVisible(topPx > 0 && leftPx > 0);
     m_topPx = topPx;
     m_main->setHeaderExtents(leftPx, topPx);
     placePanes();
@@ -634,24 +662,33 @@ void Grid::placePanes()
     const QRect hh = m_main->horizontalHeader()->geometry();
     const QRect vh = m_main->verticalHeader()->geometry();
     const QRect vp = m_main->viewport()->geometry();
-    m_top->setGeometry(vp.left(), hh.top(), vp.width(), hh.height());
-    m_left->setGeometry(vh.left(), vp.top(), vh.width(), vp.height());
-    m_corner->setGeometry(vh.left(), hh.top(), vh.width(), hh.height());
+    if (m_top)
+        m_top->setGeometry(vp.left(), hh.top(), vp.width(), hh.height());
+    if (m_left)
+        m_left->setGeometry(vh.left(), vp.top(), vh.width(), vp.height());
+    if (m_corner)
+        m_corner->setGeometry(vh.left(), hh.top(), vh.width(), hh.height());
     for (GridView *v : {m_top, m_left, m_corner})
-        v->raise();
+        if (v)
+            v->raise();
     syncScroll();
 }
 
 void Grid::syncScroll()
 {
     QScrollBar *mv = m_main->verticalScrollBar(), *mh = m_main->horizontalScrollBar();
-    QScrollBar *lv = m_left->verticalScrollBar(), *th = m_top->horizontalScrollBar();
-    if (lv->maximum() < mv->value())
-        lv->setMaximum(mv->maximum());
-    if (th->maximum() < mh->value())
-        th->setMaximum(mh->maximum());
-    lv->setValue(mv->value());
-    th->setValue(mh->value());
+    if (m_left) {
+        QScrollBar *lv = m_left->verticalScrollBar();
+        if (lv->maximum() < mv->value())
+            lv->setMaximum(mv->maximum());
+        lv->setValue(mv->value());
+    }
+    if (m_top) {
+        QScrollBar *th = m_top->horizontalScrollBar();
+        if (th->maximum() < mh->value())
+            th->setMaximum(mh->maximum());
+        th->setValue(mh->value());
+    }
 }
 
 // ---- Mouse and keyboard ----

@@ -205,9 +205,12 @@ protected:
 private:
     friend class GridDelegate;
     void createPanes();
+    GridView *makePane(QWidget *parent, bool main);
+    void createFixedPanes(bool top, bool left);
     GridView *paneFor(int r, int c) const;
     GridView *paneOfViewport(QObject *o) const;
     int defaultRowPx() const;
+    int rowDefaultPx() const;   // the height of a row with none of its own, the least one included
     int colPx(int c) const;
     int rowPx(int r) const;
     int textWidthPx(const QString &text, bool bold) const;
@@ -224,7 +227,7 @@ private:
     void moveCurrent(int dr, int dc, bool page, bool toEnd);
 
     GridModel *m_model;
-    // The panes, all four made together by createPanes(); null until then.
+    // The panes: null until createPanes() makes the main one, and the layout each fixed one.
     GridView *m_main = nullptr;     // scrolling cells
     GridView *m_top = nullptr;      // fixed rows over the scrolling columns
     GridView *m_left = nullptr;     // fixed and frozen columns beside the scrolling rows
