@@ -45,6 +45,33 @@ void ridisegna()
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
+// The paints of widgets since it was made: each figure reports those of a click ("disegni"), so that
+// one can see the window repainted within the time taken.
+struct ContaDisegni : QObject
+{
+    long disegni = 0;
+    ContaDisegni() { qApp->installEventFilter(this); }
+    ~ContaDisegni() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        disegni += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The timed part of every figure, in one function of its own so that a profile can take it alone
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*cliccaEAttendi*').
+[[gnu::noinline]] void cliccaEAttendi(QAbstractButton *b)
+{
+    b->click();
+    ridisegna();
+}
+
+void contaDisegni(benchmark::State &stato, const ContaDisegni &conta)
+{
+    stato.counters["disegni"] = benchmark::Counter(double(conta.disegni), benchmark::Counter::kAvgIterations);
+}
+
 void chiudiFinestre(Container &c)
 {
     c.area()->closeAllSubWindows();
@@ -105,8 +132,7 @@ void Sentito_Procedi(benchmark::State &stato)
         inizio->show();
         ridisegna();
         stato.ResumeTiming();
-        inizio->Command2->click();
-        ridisegna();
+        cliccaEAttendi(inizio->Command2);
         stato.PauseTiming();
         if (!containerPrincipale()) stato.SkipWithError("PROCEDI non ha aperto la finestra principale");
         delete containerPrincipale();
@@ -122,8 +148,7 @@ void Sentito_Apre(benchmark::State &stato, const char *nome)
 {
     Principale p;
     for (auto _ : stato) {
-        pulsante(p.c.get(), nome)->click();
-        ridisegna();
+        cliccaEAttendi(pulsante(p.c.get(), nome));
         stato.PauseTiming();
         chiudiFinestre(*p.c);
         stato.ResumeTiming();
@@ -352,10 +377,9 @@ void Sentito(benchmark::State &stato, Finestra apri, const char *nome)
     QAbstractButton *b = pulsante(apri(p), nome);
     mostraPagina(b);
     ridisegna();
-    for (auto _ : stato) {
-        b->click();
-        ridisegna();
-    }
+    ContaDisegni conta;
+    for (auto _ : stato) cliccaEAttendi(b);
+    contaDisegni(stato, conta);
 }
 
 QWidget *ritardiPredefiniti(Principale &p) { return p.apri<RitardiSequenza>("Command4"); }
