@@ -1,7 +1,10 @@
 #include "platform/Grid.h"
+#include "platform/GridDelegate.h"
 #include "platform/Stampante.h"
 
 #include <QComboBox>
+#include <QPainter>
+#include <QImage>
 #include <QFile>
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -238,6 +241,52 @@ TEST(Grid, SetShapeKeepsTheCellsInsideBothShapes)
         if (c.colonne > 1) EXPECT_EQ(g.colWidth(1), 777);
         if (c.colonne > 5) EXPECT_EQ(g.colWidth(5), g.colWidth(6));   // new columns as wide as new
     }
+}
+
+// On screen a cell's text is drawn from a laid-out copy kept for the next paint: it lands on the very
+// pixels drawText() gives, in every alignment, bold or not, fitting its cell or cut by it.
+TEST(Grid, CellTextsLandWhereDrawTextPutsThem)
+{
+    const char *testi[] = {"7", "4005", "Beta", "66-17-47-32-54", "N\u00b0 C"};
+    const GridAlignment allineamenti[] = {GridAlignment::General, GridAlignment::Left,
+                                          GridAlignment::Center, GridAlignment::Right};
+    GridModel m;
+    m.setRows(2);
+    m.setCols(5);
+    for (int c = 0; c < 5; ++c) {
+        m.setText(0, c, QString::fromUtf8(testi[c]));
+        m.setText(1, c, QString::fromUtf8(testi[c]));
+    }
+    m.setBold(1, 0, 1, 4, true);
+    for (GridAlignment a : allineamenti)
+        for (int altezza : {16, 17, 24})
+            for (int larghezza : {12, 90})
+                for (int r = 0; r < 2; ++r)
+                    for (int c = 0; c < 5; ++c) {
+                        m.setColAlignment(c, a);
+                        const QRect cella(2, 2, larghezza, altezza);
+                        QImage disegnata(larghezza + 4, altezza + 4, QImage::Format_ARGB32_Premultiplied);
+                        disegnata.fill(Qt::white);
+                        QImage attesa = disegnata;
+                        {
+                            QPainter p(&disegnata);
+                            GridDelegate::paintCell(p, cella, m, r, c, false);
+                        }
+                        {
+                            QPainter p(&attesa);
+                            p.setClipRect(cella);
+                            p.fillRect(cella, Qt::white);
+                            p.setFont(m.cellFont(r, c));
+                            p.setPen(Qt::black);
+                            p.drawText(cella.adjusted(2, 0, -3, -1), int(m.cellAlignment(r, c)) | Qt::TextSingleLine,
+                                       m.text(r, c));
+                            p.setPen(QColor(192, 192, 192));
+                            p.drawLine(cella.topRight(), cella.bottomRight());
+                            p.drawLine(cella.bottomLeft(), cella.bottomRight());
+                        }
+                        EXPECT_TRUE(disegnata == attesa) << int(a) << ' ' << altezza << ' ' << larghezza << ' ' << r
+                                                         << ' ' << testi[c];
+                    }
 }
 
 TEST(Grid, FormatStringSetsHeadersAndWidths)
