@@ -3,38 +3,56 @@
 #include <QTimer>
 #include <QtGlobal>
 
+namespace {
+// QProgressBar paints at once when its value or range moves far enough; the bar paints by time
+// instead, so every change it makes to QProgressBar goes through here, without that paint.
+template <class F>
+void senzaDisegno(QWidget *w, F cambia)
+{
+    const bool bloccata = w->testAttribute(Qt::WA_UpdatesDisabled);
+    w->setAttribute(Qt::WA_UpdatesDisabled, true);
+    cambia();
+    w->setAttribute(Qt::WA_UpdatesDisabled, bloccata);
+}
+} // namespace
+
 BarraProgresso::BarraProgresso(QWidget *parent) : QProgressBar(parent)
 {
     QProgressBar::setRange(0, 100);
     QProgressBar::setValue(0);
 }
 
-// One step of an operation: `cambia` moves the bar without the paint QProgressBar makes at once for
-// most values, then the bar paints itself if its time has come. The first step of an operation
-// starts its clock; the operation is over when the event loop runs again.
-template <class F>
-void BarraProgresso::passo(F cambia)
+// One step of an operation. Its first step starts the operation's clock; the operation is over when
+// the event loop runs again. The bar paints itself when its time has come.
+void BarraProgresso::passo()
 {
     if (!m_operazione.isValid()) {
         m_operazione.start();
         m_ultimoDisegno.invalidate();
         QTimer::singleShot(0, this, &BarraProgresso::fineOperazione);
     }
-    const bool bloccata = testAttribute(Qt::WA_UpdatesDisabled);
-    setAttribute(Qt::WA_UpdatesDisabled, true);
-    cambia();
-    setAttribute(Qt::WA_UpdatesDisabled, bloccata);
     if (m_operazione.elapsed() >= AttesaMs
         && (!m_ultimoDisegno.isValid() || m_ultimoDisegno.elapsed() >= IntervalloMs)) {
         m_ultimoDisegno.start();
-        repaint();
+        mostra(true);
     }
+}
+
+// QProgressBar takes the value, then the bar is painted at once or when the event loop next runs.
+void BarraProgresso::mostra(bool subito)
+{
+    if (QProgressBar::value() != m_valore)
+        senzaDisegno(this, [this] { QProgressBar::setValue(m_valore); });
+    if (subito)
+        repaint();
+    else
+        update();
 }
 
 void BarraProgresso::fineOperazione()
 {
     m_operazione.invalidate();
-    update();
+    mostra(false);
 }
 
 void BarraProgresso::setMaximum(int massimo)
@@ -43,12 +61,13 @@ void BarraProgresso::setMaximum(int massimo)
         qWarning("BarraProgresso: massimo %d portato a 1", massimo);
         massimo = 1;
     }
-    passo([&] {
-        const int prima = value();
+    // A lower maximum takes the value down with it, silently (the bar would otherwise empty).
+    m_valore = qMin(m_valore, massimo);
+    senzaDisegno(this, [&] {
         QProgressBar::setRange(0, massimo);
-        // A lower maximum takes the value down with it, silently (the bar would otherwise empty).
-        if (prima > massimo) QProgressBar::setValue(massimo);
+        QProgressBar::setValue(m_valore);
     });
+    passo();
 }
 
 void BarraProgresso::setValue(int valore)
@@ -61,14 +80,15 @@ void BarraProgresso::setValue(int valore)
         qWarning("BarraProgresso: valore %d portato a 0", valore);
         valore = 0;
     }
-    if (valore == value())
+    if (valore == m_valore)
         return;
-    passo([&] { QProgressBar::setValue(valore); });
+    m_valore = valore;
+    passo();
 }
 
 void BarraProgresso::paintEvent(QPaintEvent *e)
 {
     ++m_disegni;
-    m_valoreDipinto = value();
+    m_valoreDipinto = QProgressBar::value();
     QProgressBar::paintEvent(e);
 }

@@ -27,6 +27,9 @@ public:
     // A value above the maximum is the caller's error: it is refused, with a warning, and the bar
     // keeps its value. A value below 0 is shown as 0.
     void setValue(int valore);
+    // The value last set. QProgressBar's own, which it paints, takes it at each paint: a step costs
+    // no more than storing it.
+    int value() const { return m_valore; }
 
     // For tests: the paints made so far, and the value the last one showed (-1 before any).
     int disegni() const { return m_disegni; }
@@ -36,9 +39,11 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    template <class F> void passo(F cambia);
+    void passo();
+    void mostra(bool subito);
     void fineOperazione();
 
+    int m_valore = 0;
     QElapsedTimer m_operazione;      // from the first step of the operation running; invalid between
     QElapsedTimer m_ultimoDisegno;   // from the bar's last paint inside the operation
     int m_disegni = 0;
