@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <list>
 #include <memory>
 
 namespace {
@@ -27,6 +28,45 @@ constexpr int kTextPaddingPx = 6;   // room around a text when a column is sized
 int twipsToPx(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 
 int roundPercent(double percent) { return int(std::lround(std::clamp(percent, 0.0, 100.0))); }
+
+// Widths of texts in the grids' fonts, each measured once for the program: windows size their
+// columns to the same headers and numbers over and over, and measuring a text costs as much as
+// laying it out. A store grown past some thousands of texts starts afresh; it empties as the
+// application ends, before the fonts go.
+class TextWidths
+{
+public:
+    // The widths in `font`; the store of each font stays where it is while others are added.
+    static QHash<QString, int> &of(const QFont &font)
+    {
+        auto &list = fonts();
+        auto f = std::find_if(list.begin(), list.end(), [&](const auto &o) { return o.first == font; });
+        if (f == list.end())
+            f = list.insert(list.end(), {font, {}});
+        if (f->second.size() > kMaxTexts)
+            f->second.clear();
+        return f->second;
+    }
+    static int measure(QHash<QString, int> &widths, const QFont &font, const QString &text)
+    {
+        auto it = widths.constFind(text);
+        if (it == widths.constEnd())
+            it = widths.insert(text, QFontMetrics(font).horizontalAdvance(text));
+        return *it;
+    }
+
+private:
+    static constexpr qsizetype kMaxTexts = 8192;
+    using Fonts = std::list<std::pair<QFont, QHash<QString, int>>>;
+    static Fonts &fonts()
+    {
+        static Fonts *list = [] {
+            qAddPostRoutine([] { fonts().clear(); });
+            return new Fonts;
+        }();
+        return *list;
+    }
+};
 
 } // namespace
 
@@ -262,7 +302,7 @@ int Grid::textWidthPx(const QString &text, bool bold) const
 {
     QFont f = m_model->font();
     f.setBold(bold);
-    return QFontMetrics(f).horizontalAdvance(text);
+    return TextWidths::measure(TextWidths::of(f), f, text);
 }
 
 // ---- Columns and rows ----
@@ -341,8 +381,8 @@ void Grid::autoSize(int c1, int c2)
     bold.setBold(true);
     QFont plain = m_model->font();
     plain.setBold(false);
-    const QFontMetrics fmBold(bold), fmPlain(plain);
-    QHash<QString, int> plainCache, boldCache;   // columns of numbers repeat the same few texts
+    QHash<QString, int> &boldWidths = TextWidths::of(bold);
+    QHash<QString, int> &plainWidths = TextWidths::of(plain);
     for (int c = c1; c <= c2; ++c) {
         int widest = 0;
         for (int r = 0; r < rows(); ++r) {
@@ -350,11 +390,7 @@ void Grid::autoSize(int c1, int c2)
             if (t.isEmpty())
                 continue;
             const bool b = m_model->bold(r, c);
-            QHash<QString, int> &cache = b ? boldCache : plainCache;
-            auto it = cache.constFind(t);
-            if (it == cache.constEnd())
-                it = cache.insert(t, (b ? fmBold : fmPlain).horizontalAdvance(t));
-            widest = std::max(widest, *it);
+            widest = std::max(widest, TextWidths::measure(b ? boldWidths : plainWidths, b ? bold : plain, t));
         }
         m_model->setColWidthTwips(c, (widest + kTextPaddingPx) * kTwipsPerPixel);
     }
