@@ -29,12 +29,14 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -365,6 +367,45 @@ void Motore_RitardiPeriodo(benchmark::State &stato)
     for (auto _ : stato) benchmark::DoNotOptimize(calcolaSequenze(a, p));
 }
 BENCHMARK(Motore_RitardiPeriodo)->Unit(benchmark::kMillisecond);
+
+// ---- Memory with every window open ----
+
+// The resident memory of the process, in MB.
+double residenteMB()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> campi = f.readAll().split(' ');
+    return campi.size() > 1 ? campi[1].toDouble() * double(getpagesize()) / (1024.0 * 1024.0) : 0;
+}
+
+// The main window on the 9,999 draws, every window opened in turn (each counter: the growth it
+// brought), then the two 420,000-cell tables filled and the archive list shown: what the process
+// holds with everything open ("totale").
+void Memoria(benchmark::State &stato)
+{
+    for (auto _ : stato) {
+        const double prima = residenteMB();
+        Principale p;
+        stato.counters["principale"] = residenteMB() - prima;
+        const char *finestre[][2] = {{"Command1", "archivio"},   {"Command10", "Rotondario"},
+                                     {"Command3", "Ciclo2"},     {"Command4", "RitardiSequenza"},
+                                     {"Command5", "MetodoAmbata"}, {"Command7", "CicliAMbi"},
+                                     {"Command8", "AmboOltre"},  {"Command9", "QuadratoMaltese"},
+                                     {"Command2", "MiniElenco"}};
+        for (const auto &f : finestre) {
+            const double a = residenteMB();
+            cliccaEAttendi(pulsante(p.c.get(), f[0]));
+            stato.counters[f[1]] = residenteMB() - a;
+        }
+        const double a = residenteMB();
+        cliccaEAttendi(pulsante(cicliAmbiAlMassimo(p), "Command1"));
+        cliccaEAttendi(pulsante(ritardiAlMassimo(p), "Command1"));
+        stato.counters["tabelle_420000"] = residenteMB() - a;
+        stato.counters["totale"] = residenteMB();
+    }
+}
+BENCHMARK(Memoria)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- Every action above, felt ----
 
