@@ -5,14 +5,15 @@
 QString campoElenco(const Archivio &a, int e, int r)
 {
     if (!a.ruotaEstratta(e, r)) return {};
-    QChar t[14];
+    QString campo(14, Qt::Uninitialized);   // written in place: the list makes 110,000 of them
+    QChar *t = campo.data();
     for (int p = 0; p < 5; ++p) {
         const int n = a.numero(e, r, p + 1);
         t[3 * p] = QChar(u'0' + n / 10);
         t[3 * p + 1] = QChar(u'0' + n % 10);
         if (p < 4) t[3 * p + 2] = u'-';
     }
-    return QString(t, 14);
+    return campo;
 }
 
 CalendarioAnno calendarioAnno(const Archivio &a, int anno)
