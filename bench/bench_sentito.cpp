@@ -96,8 +96,8 @@ QAbstractButton *pulsante(QWidget *finestra, const char *nome)
     return b;
 }
 
-// The main window as "PROCEDI" leaves it, on the 9,999 draws, with a question answered Yes and an
-// input cancelled.
+// The main window as "PROCEDI" leaves it, on the 9,999 draws (in memory and in the archive file),
+// with a question answered Yes and an input cancelled.
 struct Principale
 {
     DialoghiProgrammati dialoghi;
@@ -106,6 +106,8 @@ struct Principale
     {
         SettaValoriBase();
         impostaArchivioProgramma(archivio9999());
+        programma().PercorsoArchivio = fileArchivio(archivio9999());   // the archive window's file
+        programma().EstrazioneIniziale = 1;
         c = std::make_unique<Container>();
         c->showMaximized();
         ridisegna();
