@@ -636,6 +636,11 @@ void Grid::syncLayout()
         // Each toggle resizes the last section, and a resized section repaints the whole pane once
         // more on the pane's next timer: when no column changes (a refill of the same shape) the
         // stretch is left as it is.
+        // A header with updates off resizes a section without working out where it lies on screen,
+        // which, section after section, costs as much as all the sections before it.
+        const bool hhUpdates = hh->updatesEnabled(), vhUpdates = vh->updatesEnabled();
+        hh->setUpdatesEnabled(false);
+        vh->setUpdatesEnabled(false);
         const bool stretch = m_extendLastCol && !leftPane;
         const int colEnd = leftPane ? L : nCols;
         int last = -1;
@@ -668,6 +673,8 @@ void Grid::syncLayout()
                 vh->resizeSection(r, rowPx(r));
         }
         hh->setStretchLastSection(stretch);
+        hh->setUpdatesEnabled(hhUpdates);
+        vh->setUpdatesEnabled(vhUpdates);
         v->clearSpans();
     }
     for (const QRect &q : m_model->mergedRanges())
