@@ -1,6 +1,7 @@
 // "Gli ambi nei cicli" on the 9,999-draw archive at its largest: all 90 numbers (4,005 ambi), 100
-// cycles of 60 draws, every wheel. The count alone, ELABORA as the user runs it in the main window
-// (progress bar, cycle table, the ambo table filled and ranked by "CC"), and the ranking alone.
+// cycles of 60 draws, every wheel. ELABORA as the user runs it in the main window (progress bar,
+// cycle table, the ambo table filled and ranked by "CC"), and the ranking alone; the count alone is
+// Motore_CicliAMbi/Elabora (bench_sentito.cpp).
 #include "ArchiviBench.h"
 #include "analysis/cicliambi/AmbiNeiCicli.h"
 #include "analysis/cicliambi/CicliAMbi.h"
@@ -13,20 +14,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void ContaColpiMotore(benchmark::State &stato)
-{
-    const Archivio &a = archivio9999();
-    InsiemeNumeri tutti{};
-    tutti.fill(true);
-    std::array<bool, NumeroRuote> ruote{};
-    ruote.fill(true);
-    for (auto _ : stato) {
-        const auto cicli = tagliaCicli(a.numeroEstrazioni(), 60, 100);
-        ColpiAmbi r = contaColpi(a, cicli, 100, ruote, ambiDeiNumeri(tutti));
-        benchmark::DoNotOptimize(r);
-    }
-}
 
 // The window inside the main window, on screen, with the largest parameters.
 struct Finestra
@@ -77,7 +64,6 @@ void OrdinePerCC(benchmark::State &stato)
 
 } // namespace
 
-BENCHMARK(ContaColpiMotore)->Unit(benchmark::kMillisecond);
 BENCHMARK(ElaboraFinestra)->Unit(benchmark::kMillisecond);
 BENCHMARK(ElaboraFinestraSenzaOrdine)->Unit(benchmark::kMillisecond);
 BENCHMARK(OrdinePerCC)->Unit(benchmark::kMillisecond);

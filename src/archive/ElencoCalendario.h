@@ -1,6 +1,6 @@
 #pragma once
-// The calendar of draw days of one year, as the archive window shows it: one row per month that
-// holds a draw, one column per day of the month on which some draw of the year fell.
+// The archive window's calendar of draw days of one year, one row per month that holds a draw, one column
+// per day of the month on which some draw of the year fell.
 #include "core/Archivio.h"
 #include <QString>
 #include <vector>

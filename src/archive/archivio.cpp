@@ -376,15 +376,8 @@ void archivio::Form_Load()
     HScrestrazione->setValue(NumeroEstrazioni());
     HScrestrazione->cambia();
 
-    // The window's own read of the table: what it shows is what the file holds right now.
-    QString errore;
-    DataControl letti;
-    elencoDaLettura(letti);
-    if (CaricaTabellaArchivio(&errore, [&](const RigaLetta &r) { letti.accogli(r); }))
-        Data1 = std::move(letti);
-    else
-        avviso(QStringLiteral("Attenzione, non è stato possibile leggere l'archivio delle estrazioni: ") +
-               errore);
+    // The list is the archive in memory: every write to the table reloads it, so it holds what the
+    // file holds, without reading the table again.
     aggiornaElenco();
     if (NumeroEstrazioni() > 0) {
         HScrestrazione->setMaximum(NumeroEstrazioni());
@@ -606,20 +599,20 @@ bool archivio::leggiCaselle(ControlloEstrazione &controllo)
 
 void archivio::aggiornaElenco()
 {
-    const std::vector<QStringList> &righe = Data1.rows();
-    const int n = int(righe.size());
+    const Archivio &a = ::archivio();
+    const int n = a.numeroEstrazioni();
     {
         Grid::Batch insieme(*FgDB);
-        FgDB->setRows(n + 1);
-        FgDB->setCols(13);
+        FgDB->setRows(1);   // the rows of the last list go before the matrix is made anew
+        FgDB->setShape(n + 1, 13);
         FgDB->setTextMatrix(0, 0, QString());
-        for (int c = 0; c < 12; ++c)
-            FgDB->setTextMatrix(0, c + 1, c < Data1.fields().size() ? Data1.fields()[c] : QString());
+        FgDB->setTextMatrix(0, 1, QStringLiteral("DataEstrazione"));
+        for (int r = 0; r < NumeroRuote; ++r) FgDB->setTextMatrix(0, r + 2, CampiRuote[size_t(r)]);
         FgDB->setBackColorAlternate(ColoreGialloChiaro);
         FgDB->clear(GridClearWhere::Scrollable, GridClearWhat::Formatting);
         for (int e = 1; e <= n; ++e) {
-            const QStringList &riga = righe[size_t(e - 1)];
-            for (int c = 0; c < 12 && c < riga.size(); ++c) FgDB->setTextMatrix(e, c + 1, riga[c]);
+            FgDB->setTextMatrix(e, 1, a.data(e));
+            for (int r = 0; r < NumeroRuote; ++r) FgDB->setTextMatrix(e, r + 2, a.campo(e, r));
         }
     }
     // Columns as wide as their texts, as the grid sizes a column to its content: the dates and the
@@ -628,12 +621,11 @@ void archivio::aggiornaElenco()
     FgDB->setColWidth(0, 180);
     FgDB->setColWidth(1, std::max(FgDB->textWidth(QStringLiteral("DataEstrazione")),
                                   FgDB->textWidth(QStringLiteral("00/00/0000"))));
-    std::array<int, 12> larghezza{};
-    larghezza.fill(FgDB->textWidth(QStringLiteral("00-00-00-00-00")));
-    for (const QStringList &riga : righe)
-        for (int c = 1; c < 12 && c < riga.size(); ++c)
-            if (riga[c].size() > 14) larghezza[c] = std::max(larghezza[c], FgDB->textWidth(riga[c]));
-    for (int c = 2; c <= 12; ++c) FgDB->setColWidth(c, larghezza[c - 1]);
+    const int campo = FgDB->textWidth(QStringLiteral("00-00-00-00-00"));
+    for (int r = 0; r < NumeroRuote; ++r) {
+        const int lunghezza = a.lunghezzaMassimaCampo(r);
+        FgDB->setColWidth(r + 2, lunghezza > 14 ? FgDB->textWidth(QString(lunghezza, u'0')) : campo);
+    }
     FgDB->setTopRow(n);
     Label9->setText(QString::number(n));
 }
@@ -653,21 +645,10 @@ bool archivio::ricaricaDopoScrittura(const std::function<bool()> &annulla, const
     return false;
 }
 
-void archivio::elencoDaLettura(DataControl &letti)
-{
-    letti.setDatabaseName(programma().PercorsoArchivio);
-    letti.setRecordSource(QString::fromLatin1(QueryCaricamentoArchivio));
-    letti.svuota();
-}
-
 bool archivio::ricaricaArchivio(QString *errore)
 {
-    // One read of the table makes both the archive in memory and the list: row r of the list is
-    // draw r. A failed read leaves both as they were.
-    DataControl letti;
-    elencoDaLettura(letti);
-    if (!CaricaArchivioExNovo(errore, [&](const RigaLetta &r) { letti.accogli(r); })) return false;
-    Data1 = std::move(letti);
+    // The list follows the archive in memory, which a failed read leaves as it was.
+    if (!CaricaArchivioExNovo(errore)) return false;
     aggiornaElenco();
     return true;
 }

@@ -3,7 +3,6 @@
 // entered, pasted, modified and deleted; the list of all draws; the exports; the update from the
 // published archive file. Every write to the archive table is followed by the full reload of the
 // archive in memory and by the refresh of the summary labels.
-#include "platform/DataControl.h"
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -91,11 +90,8 @@ public:
     // false (with the reason) when the file could not be read: the archive in memory is then
     // the one before the write.
     bool ricaricaArchivio(QString *errore);
-    // The list of all draws as Data1 holds it, scrolled to its last draws, and its count.
+    // The list of all draws of the archive in memory, scrolled to its last draws, and its count.
     void aggiornaElenco();
-    // The data control behind the list: the table as the loads read it, in date order, every
-    // field as stored.
-    DataControl Data1;
     // The import list of the update page emptied down to its heading row.
     void svuotaImporta();
 
@@ -182,6 +178,4 @@ private:
     // `ultimaRigaTroncata`: its last line is known to be cut (a download that stopped there).
     void caricaEConfronta(const QString &testo, bool ultimaRigaTroncata = false);
     void avviso(const QString &testo);
-    // `letti` made ready to take the rows of a load of the archive table.
-    static void elencoDaLettura(DataControl &letti);
 };

@@ -3,6 +3,7 @@
 void Archivio::svuota()
 {
     m_estrazioni.assign(1, Estrazione{});
+    m_campiTesto.clear();
 }
 
 void Archivio::aggiungi(const QString &data, const NumeriEstrazione &numeri)
@@ -18,6 +19,54 @@ void Archivio::aggiungi(const QString &data, const NumeriEstrazione &numeri)
         }
     }
     m_estrazioni.push_back(std::move(e));
+}
+
+QString Archivio::campoCon(int e, int r, char separatore) const
+{
+    if (!ruotaEstratta(e, r)) return {};
+    QString campo(14, Qt::Uninitialized);   // written in place: a list makes 110,000 of them
+    QChar *t = campo.data();
+    for (int p = 0; p < 5; ++p) {
+        const int n = numero(e, r, p + 1);
+        t[3 * p] = QChar(u'0' + n / 10);
+        t[3 * p + 1] = QChar(u'0' + n % 10);
+        if (p < 4) t[3 * p + 2] = QChar::fromLatin1(separatore);
+    }
+    return campo;
+}
+
+QString Archivio::campo(int e, int r) const
+{
+    if (!valida(e) || r < 0 || r >= NumeroRuote) return {};
+    if (!m_campiTesto.empty())
+        if (auto i = m_campiTesto.find(e * NumeroRuote + r); i != m_campiTesto.end()) return i->second;
+    return campoCon(e, r, m_estrazioni[e].separatori[r]);
+}
+
+int Archivio::lunghezzaMassimaCampo(int r) const
+{
+    int lunghezza = 14;
+    for (const auto &[chiave, testo] : m_campiTesto)
+        if (chiave % NumeroRuote == r) lunghezza = std::max(lunghezza, int(testo.size()));
+    return lunghezza;
+}
+
+void Archivio::campoMemorizzato(int r, QUtf8StringView testo)
+{
+    const int e = numeroEstrazioni();
+    if (e < 1 || r < 0 || r >= NumeroRuote) return;
+    // Compared byte by byte: every field of every load passes here.
+    const char *t = testo.data();
+    bool regolare = ruotaEstratta(e, r) ? testo.size() == 14 && uchar(t[2]) < 128 : testo.isEmpty();
+    for (int p = 0; regolare && p < 5 && testo.size() == 14; ++p) {
+        const int n = numero(e, r, p + 1);
+        regolare = t[3 * p] == '0' + n / 10 && t[3 * p + 1] == '0' + n % 10 && (p == 4 || t[3 * p + 2] == t[2]);
+    }
+    if (regolare) {
+        if (testo.size() == 14) m_estrazioni[e].separatori[r] = t[2];
+        return;
+    }
+    m_campiTesto[e * NumeroRuote + r] = QString::fromUtf8(testo);
 }
 
 void Archivio::calcolaProgressivi()

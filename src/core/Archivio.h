@@ -3,8 +3,10 @@
 // numeroEstrazioni(); every read goes through the bounds-checked accessors below, so that an index
 // outside 1..numeroEstrazioni() is a draw in which nothing came out and whose date is empty.
 #include <QString>
+#include <QUtf8StringView>
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 constexpr int MassimoEstrazioni = 9999;   // room for draws 1..9999
@@ -46,11 +48,21 @@ public:
     int progressivoAnno(int e) const { return valida(e) ? m_estrazioni[e].progressivoAnno : 0; }
     // Whether the wheel was drawn that day (the Nazionale wheel before it existed was not).
     bool ruotaEstratta(int e, int r) const { return numero(e, r, 1) != 0; }
+    // The wheel field as the archive table stores it, which is what the archive window lists: the
+    // five numbers of two digits with the separator the record was written with ("-" unless the
+    // table said otherwise), empty for a wheel not drawn, or the stored text itself where it has
+    // any other shape.
+    QString campo(int e, int r) const;
+    // The longest field of wheel r, in characters (14 but for stored texts of another shape).
+    int lunghezzaMassimaCampo(int r) const;
 
     // Building: draws are appended in date order; numbers outside 1..90 are stored as 0.
     void svuota();
     void riserva(int estrazioni) { m_estrazioni.reserve(size_t(estrazioni) + 1); }
     void aggiungi(const QString &data, const NumeriEstrazione &numeri);
+    // The stored text of wheel r of the last draw appended. Most fields only differ from the
+    // numbers by their separator, kept in a byte; the few of another shape are kept whole.
+    void campoMemorizzato(int r, QUtf8StringView testo);
     // Running number of each draw within its month and year: 1 for draw 1 and whenever the month
     // (year) number differs from the previous draw's, else one more than the previous draw.
     void calcolaProgressivi();
@@ -63,8 +75,12 @@ private:
         std::array<Maschera90, NumeroRuote> maschere{};
         int16_t progressivoMese = 0;
         int16_t progressivoAnno = 0;
+        std::array<char, NumeroRuote> separatori{'-', '-', '-', '-', '-', '-', '-', '-', '-', '-', '-'};
     };
+    QString campoCon(int e, int r, char separatore) const;
+
     std::vector<Estrazione> m_estrazioni = std::vector<Estrazione>(1);   // [0] is never a draw
+    std::unordered_map<int, QString> m_campiTesto;   // e * NumeroRuote + r -> the stored text
 };
 
 // Builds small archives in tests and benches:

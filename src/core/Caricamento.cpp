@@ -118,6 +118,7 @@ bool leggiTabellaArchivio(const QString &percorso, Archivio &destinazione, QStri
         NumeriEstrazione numeri{};
         for (int w = 0; w < NumeroRuote; ++w) numeri[w] = numeriCampo(r.testo(w + 1));
         destinazione.aggiungi(testoData(r.testo(0)), numeri);
+        for (int w = 0; w < NumeroRuote; ++w) destinazione.campoMemorizzato(w, r.testo(w + 1));
         if (riga) riga(r);
         if (avanzamento) avanzamento(i);
         return true;

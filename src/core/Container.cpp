@@ -143,7 +143,7 @@ QToolButton *Container::pulsante(const QString &nome, const QString &immagine, c
 {
     auto *b = new QToolButton(Picture1);
     b->setObjectName(nome);
-    b->setIcon(QIcon(QStringLiteral(":/images/%1.png").arg(immagine)));
+    b->setIcon(iconaRisorsa(QStringLiteral(":/images/%1.png").arg(immagine)));
     b->setIconSize({32, 32});
     b->setToolTip(suggerimento);
     b->setAutoRaise(false);

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <list>
 #include <memory>
 
 namespace {
@@ -29,43 +30,50 @@ int twipsToPx(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel
 
 int roundPercent(double percent) { return int(std::lround(std::clamp(percent, 0.0, 100.0))); }
 
+// Widths of texts in the grids' fonts, each measured once for the program: windows size their
+// columns to the same headers and numbers over and over, and measuring a text costs as much as
+// laying it out. A store grown past some thousands of texts starts afresh; it empties as the
+// application ends, before the fonts go.
+class TextWidths
+{
+public:
+    // The widths in `font`; the store of each font stays where it is while others are added.
+    static QHash<QString, int> &of(const QFont &font)
+    {
+        auto &list = fonts();
+        auto f = std::find_if(list.begin(), list.end(), [&](const auto &o) { return o.first == font; });
+        if (f == list.end())
+            f = list.insert(list.end(), {font, {}});
+        if (f->second.size() > kMaxTexts)
+            f->second.clear();
+        return f->second;
+    }
+    static int measure(QHash<QString, int> &widths, const QFont &font, const QString &text)
+    {
+        auto it = widths.constFind(text);
+        if (it == widths.constEnd())
+            it = widths.insert(text, QFontMetrics(font).horizontalAdvance(text));
+        return *it;
+    }
+
+private:
+    static constexpr qsizetype kMaxTexts = 8192;
+    using Fonts = std::list<std::pair<QFont, QHash<QString, int>>>;
+    static Fonts &fonts()
+    {
+        static Fonts *list = [] {
+            qAddPostRoutine([] { fonts().clear(); });
+            return new Fonts;
+        }();
+        return *list;
+    }
+};
+
 } // namespace
 
 Grid::Grid(QWidget *parent) : QFrame(parent), m_model(new GridModel(this))
 {
     setFocusPolicy(Qt::StrongFocus);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_main = new GridView(this);
-    layout->addWidget(m_main);
-    m_top = new GridView(m_main);
-    m_left = new GridView(m_main);
-    m_corner = new GridView(m_main);
-
-    for (GridView *v : {m_main, m_top, m_left, m_corner}) {
-        v->setModel(m_model);
-        auto *delegate = new GridDelegate(this);   // one each: a view takes only its own editors
-        v->setItemDelegate(delegate);
-        connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] { setFocus(); });
-        v->viewport()->installEventFilter(this);
-        v->setBeforePaint([this] { ensureLayout(); });
-        if (v != m_main) {
-            v->horizontalHeader()->hide();
-            v->verticalHeader()->hide();
-            v->setFrameShape(QFrame::NoFrame);
-            v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        }
-    }
-    m_main->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    connect(m_main, &GridView::geometriesUpdated, this, &Grid::placePanes);
-    // The fixed panes follow the scrolling cells, which alone scroll (a wheel turned over a fixed
-    // pane is handed to them).
-    for (QScrollBar *bar : {m_main->verticalScrollBar(), m_main->horizontalScrollBar(),
-                            m_left->verticalScrollBar(), m_top->horizontalScrollBar()}) {
-        connect(bar, &QScrollBar::valueChanged, this, &Grid::syncScroll);
-        connect(bar, &QScrollBar::rangeChanged, this, &Grid::syncScroll);
-    }
 
     const auto reshaped = [this] {
         fixCurrent(false);
@@ -88,6 +96,75 @@ Grid::Grid(QWidget *parent) : QFrame(parent), m_model(new GridModel(this))
     applyFont(f);
 }
 
+// The panes are views with headers, scroll bars and delegates: most of what a grid costs to build.
+// A window builds many grids it may never show (pages not chosen, work grids), so the pane of the
+// scrolling cells comes with the grid's first showing, or the first call that needs it; each fixed
+// pane with it when the grid has fixed cells to show there, or when the layout first finds some.
+void Grid::createPanes()
+{
+    if (m_main)
+        return;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_main = makePane(this, true);
+    layout->addWidget(m_main);
+    m_main->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    connect(m_main, &GridView::geometriesUpdated, this, &Grid::placePanes);
+    // The fixed panes follow the scrolling cells, which alone scroll (a wheel turned over a fixed
+    // pane is handed to them).
+    for (QScrollBar *bar : {m_main->verticalScrollBar(), m_main->horizontalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, &Grid::syncScroll);
+        connect(bar, &QScrollBar::rangeChanged, this, &Grid::syncScroll);
+    }
+    createFixedPanes(fixedRows() > 0, fixedCols() + frozenCols() > 0);
+    setScrollBars(m_scrollBars);
+    invalidateLayout();
+}
+
+GridView *Grid::makePane(QWidget *parent, bool main)
+{
+    auto *v = new GridView(parent, main);
+    // Before the model: the rows of a big grid are made at this height, not resized one by one.
+    v->verticalHeader()->setDefaultSectionSize(rowDefaultPx());
+    v->setModel(m_model);
+    auto *delegate = new GridDelegate(this);   // one each: a view takes only its own editors
+    v->setItemDelegate(delegate);
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] { setFocus(); });
+    v->viewport()->installEventFilter(this);
+    v->setBeforePaint([this] { ensureLayout(); });
+    if (!main) {
+        v->setFrameShape(QFrame::NoFrame);
+        v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    return v;
+}
+
+// The fixed panes the layout needs, made in the order they are stacked over the scrolling cells.
+void Grid::createFixedPanes(bool top, bool left)
+{
+    auto make = [this](GridView *&pane, QScrollBar *(QAbstractScrollArea::*bar)() const) {
+        pane = makePane(m_main, false);
+        if (bar) {
+            connect((pane->*bar)(), &QScrollBar::valueChanged, this, &Grid::syncScroll);
+            connect((pane->*bar)(), &QScrollBar::rangeChanged, this, &Grid::syncScroll);
+        }
+    };
+    if (top && !m_top)
+        make(m_top, &QAbstractScrollArea::horizontalScrollBar);
+    if (left && !m_left)
+        make(m_left, &QAbstractScrollArea::verticalScrollBar);
+    if (top && left && !m_corner)
+        make(m_corner, nullptr);
+}
+
+void Grid::setVisible(bool visible)
+{
+    if (visible)
+        createPanes();
+    QFrame::setVisible(visible);
+}
+
 Grid::~Grid()
 {
     // The views, their scroll bars, the delegates and the model outlive this part of the object:
@@ -95,13 +172,18 @@ Grid::~Grid()
     // (a visible grid that is its own window does so at once). Nothing of theirs may call back here.
     for (QObject *parte : findChildren<QObject *>())
         QObject::disconnect(parte, nullptr, this, nullptr);
-    for (GridView *v : {m_main, m_top, m_left, m_corner}) {
-        v->setBeforePaint({});
-        v->viewport()->removeEventFilter(this);
-    }
+    for (GridView *v : {m_main, m_top, m_left, m_corner})
+        if (v) {
+            v->setBeforePaint({});
+            v->viewport()->removeEventFilter(this);
+        }
 }
 
-QTableView *Grid::view() const { return m_main; }
+QTableView *Grid::view() const
+{
+    const_cast<Grid *>(this)->createPanes();
+    return m_main;
+}
 
 // ---- Shape ----
 
@@ -115,6 +197,12 @@ void Grid::setRows(int n)
 void Grid::setCols(int n)
 {
     m_model->setCols(n);
+    fixCurrent(false);
+}
+
+void Grid::setShape(int rows, int cols)
+{
+    m_model->setShape(rows, cols);
     fixCurrent(false);
 }
 
@@ -215,12 +303,14 @@ int Grid::textWidthPx(const QString &text, bool bold) const
 {
     QFont f = m_model->font();
     f.setBold(bold);
-    return QFontMetrics(f).horizontalAdvance(text);
+    return TextWidths::measure(TextWidths::of(f), f, text);
 }
 
 // ---- Columns and rows ----
 
 int Grid::defaultRowPx() const { return m_defaultRowPx; }
+
+int Grid::rowDefaultPx() const { return twipsToPx(std::max(defaultRowPx() * kTwipsPerPixel, m_rowHeightMin)); }
 
 int Grid::colWidth(int c) const
 {
@@ -292,8 +382,8 @@ void Grid::autoSize(int c1, int c2)
     bold.setBold(true);
     QFont plain = m_model->font();
     plain.setBold(false);
-    const QFontMetrics fmBold(bold), fmPlain(plain);
-    QHash<QString, int> plainCache, boldCache;   // columns of numbers repeat the same few texts
+    QHash<QString, int> &boldWidths = TextWidths::of(bold);
+    QHash<QString, int> &plainWidths = TextWidths::of(plain);
     for (int c = c1; c <= c2; ++c) {
         int widest = 0;
         for (int r = 0; r < rows(); ++r) {
@@ -301,11 +391,7 @@ void Grid::autoSize(int c1, int c2)
             if (t.isEmpty())
                 continue;
             const bool b = m_model->bold(r, c);
-            QHash<QString, int> &cache = b ? boldCache : plainCache;
-            auto it = cache.constFind(t);
-            if (it == cache.constEnd())
-                it = cache.insert(t, (b ? fmBold : fmPlain).horizontalAdvance(t));
-            widest = std::max(widest, *it);
+            widest = std::max(widest, TextWidths::measure(b ? boldWidths : plainWidths, b ? bold : plain, t));
         }
         m_model->setColWidthTwips(c, (widest + kTextPaddingPx) * kTwipsPerPixel);
     }
@@ -326,6 +412,8 @@ void Grid::setExtendLastCol(bool extend)
 void Grid::setScrollBars(GridScrollBars bars)
 {
     m_scrollBars = bars;
+    if (!m_main)
+        return;   // set on the panes when they are made
     const bool h = bars == GridScrollBars::Horizontal || bars == GridScrollBars::Both;
     const bool v = bars == GridScrollBars::Vertical || bars == GridScrollBars::Both;
     m_main->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -385,6 +473,7 @@ void Grid::fixCurrent(bool fixedChanged)
 
 int Grid::topRow() const
 {
+    const_cast<Grid *>(this)->createPanes();
     ensureLayout();
     const int top = isVisible() ? m_main->rowAt(0) : m_topRow;   // off screen: as it will show
     return std::clamp(top, fixedRows(), std::max(fixedRows(), rows() - 1));
@@ -392,6 +481,7 @@ int Grid::topRow() const
 
 void Grid::setTopRow(int r)
 {
+    createPanes();
     ensureLayout();
     if (rows() <= fixedRows())
         return;
@@ -421,6 +511,7 @@ void Grid::setTopRow(int r)
 
 void Grid::ensureVisible(int r, int c)
 {
+    createPanes();
     ensureLayout();
     const int lead = fixedCols() + frozenCols();
     const int scrollCol = c >= lead ? c : m_main->columnAt(0);
@@ -432,7 +523,8 @@ void Grid::ensureVisible(int r, int c)
 void Grid::repaintPanes()
 {
     for (GridView *v : {m_main, m_top, m_left, m_corner})
-        v->viewport()->update();
+        if (v)
+            v->viewport()->update();
 }
 
 // ---- Rows as items ----
@@ -473,7 +565,8 @@ bool Grid::editCell(int r, int c)
         return false;
     setCurrent(r, c);
     ensureVisible(r, c);
-    paneFor(r, c)->edit(m_model->index(r, c));
+    if (GridView *pane = paneFor(r, c))
+        pane->edit(m_model->index(r, c));
     return true;
 }
 
@@ -501,7 +594,7 @@ GridView *Grid::paneFor(int r, int c) const
 GridView *Grid::paneOfViewport(QObject *o) const
 {
     for (GridView *v : {m_main, m_top, m_left, m_corner})
-        if (v->viewport() == o)
+        if (v && v->viewport() == o)
             return v;
     return nullptr;
 }
@@ -509,7 +602,7 @@ GridView *Grid::paneOfViewport(QObject *o) const
 void Grid::invalidateLayout()
 {
     m_layoutDirty = true;
-    if (!m_layoutQueued) {
+    if (m_main && !m_layoutQueued) {   // without panes there is nothing to lay out yet
         m_layoutQueued = true;
         QTimer::singleShot(0, this, [this] {
             m_layoutQueued = false;
@@ -520,7 +613,7 @@ void Grid::invalidateLayout()
 
 void Grid::ensureLayout() const
 {
-    if (m_layoutDirty && !m_model->inBatch())
+    if (m_layoutDirty && m_main && !m_model->inBatch())
         const_cast<Grid *>(this)->syncLayout();
 }
 
@@ -534,9 +627,12 @@ void Grid::syncLayout()
     const int nRows = rows(), nCols = cols();
     const int F = std::min(fixedRows(), nRows);
     const int L = std::min(fixedCols() + frozenCols(), nCols);
-    const int rowDefault = twipsToPx(std::max(defaultRowPx() * kTwipsPerPixel, m_rowHeightMin));
+    const int rowDefault = rowDefaultPx();
+    createFixedPanes(F > 0, L > 0);
 
     for (GridView *v : {m_main, m_top, m_left, m_corner}) {
+        if (!v)
+            continue;
         const bool topPane = v == m_top || v == m_corner;
         const bool leftPane = v == m_left || v == m_corner;
         QHeaderView *hh = v->horizontalHeader();
@@ -549,6 +645,11 @@ void Grid::syncLayout()
         // Each toggle resizes the last section, and a resized section repaints the whole pane once
         // more on the pane's next timer: when no column changes (a refill of the same shape) the
         // stretch is left as it is.
+        // A header with updates off resizes a section without working out where it lies on screen,
+        // which, section after section, costs as much as all the sections before it.
+        const bool hhUpdates = hh->updatesEnabled(), vhUpdates = vh->updatesEnabled();
+        hh->setUpdatesEnabled(false);
+        vh->setUpdatesEnabled(false);
         const bool stretch = m_extendLastCol && !leftPane;
         const int colEnd = leftPane ? L : nCols;
         int last = -1;
@@ -581,10 +682,13 @@ void Grid::syncLayout()
                 vh->resizeSection(r, rowPx(r));
         }
         hh->setStretchLastSection(stretch);
+        hh->setUpdatesEnabled(hhUpdates);
+        vh->setUpdatesEnabled(vhUpdates);
         v->clearSpans();
     }
     for (const QRect &q : m_model->mergedRanges())
-        paneFor(q.top(), q.left())->setSpan(q.top(), q.left(), q.height(), q.width());
+        if (GridView *pane = paneFor(q.top(), q.left()))
+            pane->setSpan(q.top(), q.left(), q.height(), q.width());
 
     int leftPx = 0, topPx = 0;
     for (int c = 0; c < L; ++c)
@@ -593,9 +697,12 @@ void Grid::syncLayout()
     for (int r = 0; r < F; ++r)
         if (!m_model->rowHidden(r))
             topPx += rowPx(r);
-    m_top->setVisible(topPx > 0);
-    m_left->setVisible(leftPx > 0);
-    m_corner->setVisible(topPx > 0 && leftPx > 0);
+    if (m_top)
+        m_top->setVisible(topPx > 0);
+    if (m_left)
+        m_left->setVisible(leftPx > 0);
+    if (m_corner)
+        m_corner->setVisible(topPx > 0 && leftPx > 0);
     m_topPx = topPx;
     m_main->setHeaderExtents(leftPx, topPx);
     placePanes();
@@ -607,24 +714,33 @@ void Grid::placePanes()
     const QRect hh = m_main->horizontalHeader()->geometry();
     const QRect vh = m_main->verticalHeader()->geometry();
     const QRect vp = m_main->viewport()->geometry();
-    m_top->setGeometry(vp.left(), hh.top(), vp.width(), hh.height());
-    m_left->setGeometry(vh.left(), vp.top(), vh.width(), vp.height());
-    m_corner->setGeometry(vh.left(), hh.top(), vh.width(), hh.height());
+    if (m_top)
+        m_top->setGeometry(vp.left(), hh.top(), vp.width(), hh.height());
+    if (m_left)
+        m_left->setGeometry(vh.left(), vp.top(), vh.width(), vp.height());
+    if (m_corner)
+        m_corner->setGeometry(vh.left(), hh.top(), vh.width(), hh.height());
     for (GridView *v : {m_top, m_left, m_corner})
-        v->raise();
+        if (v)
+            v->raise();
     syncScroll();
 }
 
 void Grid::syncScroll()
 {
     QScrollBar *mv = m_main->verticalScrollBar(), *mh = m_main->horizontalScrollBar();
-    QScrollBar *lv = m_left->verticalScrollBar(), *th = m_top->horizontalScrollBar();
-    if (lv->maximum() < mv->value())
-        lv->setMaximum(mv->maximum());
-    if (th->maximum() < mh->value())
-        th->setMaximum(mh->maximum());
-    lv->setValue(mv->value());
-    th->setValue(mh->value());
+    if (m_left) {
+        QScrollBar *lv = m_left->verticalScrollBar();
+        if (lv->maximum() < mv->value())
+            lv->setMaximum(mv->maximum());
+        lv->setValue(mv->value());
+    }
+    if (m_top) {
+        QScrollBar *th = m_top->horizontalScrollBar();
+        if (th->maximum() < mh->value())
+            th->setMaximum(mh->maximum());
+        th->setValue(mh->value());
+    }
 }
 
 // ---- Mouse and keyboard ----
@@ -705,6 +821,7 @@ void Grid::moveCurrent(int dr, int dc, bool page, bool toEnd)
 {
     if (m_row < 0 || m_col < 0)
         return;
+    createPanes();
     auto step = [&](int cur, int delta, int first, int count, auto hidden) {
         if (toEnd) {
             int i = delta > 0 ? count - 1 : first;

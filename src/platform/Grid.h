@@ -35,12 +35,15 @@ public:
 
     GridModel *model() const { return m_model; }
     QTableView *view() const;   // the pane of the scrolling cells
+    void setVisible(bool visible) override;
 
     // ---- Shape ----
     int rows() const { return m_model->rows(); }
     void setRows(int n);
     int cols() const { return m_model->cols(); }
     void setCols(int n);
+    // Rows and columns together, the matrix made once: a fill that changes both starts here.
+    void setShape(int rows, int cols);
     int fixedRows() const { return m_model->fixedRows(); }
     void setFixedRows(int n);
     int fixedCols() const { return m_model->fixedCols(); }
@@ -207,9 +210,13 @@ protected:
 
 private:
     friend class GridDelegate;
+    void createPanes();
+    GridView *makePane(QWidget *parent, bool main);
+    void createFixedPanes(bool top, bool left);
     GridView *paneFor(int r, int c) const;
     GridView *paneOfViewport(QObject *o) const;
     int defaultRowPx() const;
+    int rowDefaultPx() const;   // the height of a row with none of its own, the least one included
     int colPx(int c) const;
     int rowPx(int r) const;
     int textWidthPx(const QString &text, bool bold) const;
@@ -227,10 +234,11 @@ private:
     void moveCurrent(int dr, int dc, bool page, bool toEnd);
 
     GridModel *m_model;
-    GridView *m_main;     // scrolling cells
-    GridView *m_top;      // fixed rows over the scrolling columns
-    GridView *m_left;     // fixed and frozen columns beside the scrolling rows
-    GridView *m_corner;   // where the two meet
+    // The panes: null until createPanes() makes the main one, and the layout each fixed one.
+    GridView *m_main = nullptr;     // scrolling cells
+    GridView *m_top = nullptr;      // fixed rows over the scrolling columns
+    GridView *m_left = nullptr;     // fixed and frozen columns beside the scrolling rows
+    GridView *m_corner = nullptr;   // where the two meet
     int m_row = -1, m_col = -1;
     int m_mouseRow = -1, m_mouseCol = -1;
     int m_defaultRowPx = 16;

@@ -6,15 +6,103 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 const QColor kLines(192, 192, 192);        // between ordinary cells
 const QColor kFixedShadow(128, 128, 128);  // bottom and right edge of a fixed cell
 const QColor kFixedLight(255, 255, 255);   // top and left edge of a fixed cell
+
+// The cells' texts laid out once for the screen, by font: grids repaint the same few numbers over
+// and over, and laying a text out costs several times more than drawing it. The store starts afresh
+// when it grows past a few thousand texts (a long list scrolled through), and empties as the
+// application ends, before the fonts go.
+struct LaidOutText
+{
+    QStaticText text;
+    QSizeF size;   // as drawText() aligns it: the advance of the line and the font's height
+};
+
+class LaidOutTexts
+{
+public:
+    static LaidOutTexts &instance()
+    {
+        static LaidOutTexts *texts = [] {
+            qAddPostRoutine([] { instance().m_fonts.clear(); });
+            return new LaidOutTexts;
+        }();
+        return *texts;
+    }
+
+    const LaidOutText &get(const QFont &font, const QString &text)
+    {
+        if (m_count >= kMaxTexts) {
+            m_fonts.clear();
+            m_count = 0;
+        }
+        auto f = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const OfFont &o) { return o.font == font; });
+        if (f == m_fonts.end())
+            f = m_fonts.insert(m_fonts.end(), OfFont{font, {}});
+        auto t = f->texts.find(text);
+        if (t == f->texts.end()) {
+            LaidOutText laid{QStaticText(text), {}};
+            laid.text.setTextFormat(Qt::PlainText);
+            laid.text.prepare(QTransform(), font);
+            const QFontMetricsF metrics(font);
+            laid.size = QSizeF(metrics.horizontalAdvance(text), metrics.height());
+            t = f->texts.insert(text, laid);
+            ++m_count;
+        }
+        return *t;
+    }
+
+private:
+    static constexpr int kMaxTexts = 4096;
+    struct OfFont
+    {
+        QFont font;
+        QHash<QString, LaidOutText> texts;
+    };
+    std::vector<OfFont> m_fonts;
+    int m_count = 0;
+};
+
+// One line of text in `box` where drawText() puts it, from its laid-out form.
+void drawLaidOut(QPainter &p, const QRect &box, Qt::Alignment align, const QFont &font, const QString &text)
+{
+    const LaidOutText &laid = LaidOutTexts::instance().get(font, text);
+    const QSizeF size = laid.size;
+    qreal x = box.x();
+    if (align & Qt::AlignRight)
+        x += box.width() - size.width();
+    else if (align & Qt::AlignHCenter)
+        x += (box.width() - size.width()) / 2;
+    const QPointF at(x, box.y() + (box.height() - size.height()) / 2);
+    if (size.width() <= box.width() && size.height() <= box.height()) {
+        p.drawStaticText(at, laid.text);
+        return;
+    }
+    p.save();   // a text too big for its box is cut at the box, as drawText cuts it
+    p.setClipRect(box, Qt::IntersectClip);
+    p.drawStaticText(at, laid.text);
+    p.restore();
+}
+
+bool singleLine(const QString &text)
+{
+    for (QChar ch : text)
+        if (ch.unicode() < 32)
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -43,7 +131,13 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
         p.setFont(font);
         p.setPen(highlight ? QApplication::palette().color(QPalette::HighlightedText)
                            : GridModel::toQColor(m.foreColor(r, c)));
-        p.drawText(inner.adjusted(2, 0, -2, 0), int(m.cellAlignment(r, c)) | Qt::TextSingleLine, text);
+        const QRect box = inner.adjusted(2, 0, -2, 0);
+        const Qt::Alignment align = m.cellAlignment(r, c);
+        // The printer scales its fonts, and a text with breaks or tabs is made one line by drawText.
+        if (pixelsPerPoint > 0 || !singleLine(text))
+            p.drawText(box, int(align) | Qt::TextSingleLine, text);
+        else
+            drawLaidOut(p, box, align, font, text);
     }
 
     if (m.isFixed(r, c)) {

@@ -110,18 +110,45 @@ void GridModel::setCols(int n)
         if (n > old) beginInsertColumns({}, old, n - 1);
         else beginRemoveColumns({}, n, old - 1);
     }
-    std::vector<GridCell> cells(size_t(m_rows) * size_t(n));
-    const int keep = std::min(old, n);
-    for (int r = 0; r < m_rows; ++r)
-        for (int c = 0; c < keep; ++c)
-            cells[size_t(r) * size_t(n) + size_t(c)] = std::move(m_cells[size_t(r) * size_t(old) + size_t(c)]);
-    m_cells = std::move(cells);
-    m_colInfo.resize(size_t(n));
-    m_cols = n;
+    reshape(m_rows, n);
     if (signal) {
         if (n > old) endInsertColumns();
         else endRemoveColumns();
     }
+}
+
+void GridModel::setShape(int rows, int cols)
+{
+    rows = std::max(0, rows);
+    cols = std::max(0, cols);
+    if (cols == m_cols) {
+        setRows(rows);
+        return;
+    }
+    if (rows == m_rows) {
+        setCols(cols);
+        return;
+    }
+    const bool signal = !inBatch();
+    if (signal) beginResetModel();
+    reshape(rows, cols);
+    if (signal) endResetModel();
+}
+
+// The matrix rebuilt at its new size in one allocation; the cells inside both shapes move across.
+void GridModel::reshape(int rows, int cols)
+{
+    std::vector<GridCell> cells(size_t(rows) * size_t(cols));
+    const int keepRows = std::min(m_rows, rows), keepCols = std::min(m_cols, cols);
+    for (int r = 0; r < keepRows; ++r)
+        std::move(m_cells.begin() + std::ptrdiff_t(size_t(r) * size_t(m_cols)),
+                  m_cells.begin() + std::ptrdiff_t(size_t(r) * size_t(m_cols) + size_t(keepCols)),
+                  cells.begin() + std::ptrdiff_t(size_t(r) * size_t(cols)));
+    m_cells = std::move(cells);
+    m_rowInfo.resize(size_t(rows));
+    m_colInfo.resize(size_t(cols));
+    m_rows = rows;
+    m_cols = cols;
 }
 
 void GridModel::setCount(int &field, int n, bool recolour)
@@ -541,17 +568,39 @@ void GridModel::sort(int col, GridSort order, int r1, int r2)
 
     const bool signal = !inBatch();
     if (signal) beginResetModel();
-    std::vector<GridCell> moved(size_t(n) * size_t(m_cols));
-    std::vector<RowInfo> info(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const int from = r1 + perm[size_t(i)];
-        for (int c = 0; c < m_cols; ++c)
-            moved[size_t(i) * size_t(m_cols) + size_t(c)] = std::move(cell(from, c));
-        info[size_t(i)] = m_rowInfo[size_t(from)];
-    }
-    std::move(moved.begin(), moved.end(), m_cells.begin() + std::ptrdiff_t(size_t(r1) * size_t(m_cols)));
-    std::copy(info.begin(), info.end(), m_rowInfo.begin() + r1);
+    permuteRows(r1, perm);
     if (signal) endResetModel();
+}
+
+// Row r1 + i takes what row r1 + from[i] held. Each cycle of the permutation is followed from its
+// first row, kept aside, so every row is written once.
+void GridModel::permuteRows(int r1, const std::vector<int> &from)
+{
+    const size_t n = from.size(), cols = size_t(m_cols);
+    auto row = [&](size_t i) { return m_cells.begin() + std::ptrdiff_t((size_t(r1) + i) * cols); };
+    std::vector<GridCell> aside(cols);
+    std::vector<bool> placed(n, false);
+    for (size_t start = 0; start < n; ++start) {
+        if (placed[start] || size_t(from[start]) == start) {
+            placed[start] = true;
+            continue;
+        }
+        std::move(row(start), row(start) + std::ptrdiff_t(cols), aside.begin());
+        const RowInfo infoAside = m_rowInfo[size_t(r1) + start];
+        size_t i = start;
+        for (;;) {
+            placed[i] = true;
+            const size_t j = size_t(from[i]);
+            if (j == start) {
+                std::move(aside.begin(), aside.end(), row(i));
+                m_rowInfo[size_t(r1) + i] = infoAside;
+                break;
+            }
+            std::move(row(j), row(j) + std::ptrdiff_t(cols), row(i));
+            m_rowInfo[size_t(r1) + i] = m_rowInfo[size_t(r1) + j];
+            i = j;
+        }
+    }
 }
 
 // ---- Change announcements ----

@@ -60,6 +60,9 @@ public:
     int cols() const { return m_cols; }
     void setRows(int n);
     void setCols(int n);
+    // Both counts at once: the cells that stay keep their place and contents, the matrix is made
+    // once (changing the columns while many rows stand moves every cell).
+    void setShape(int rows, int cols);
     int fixedRows() const { return m_fixedRows; }
     int fixedCols() const { return m_fixedCols; }
     int frozenCols() const { return m_frozenCols; }
@@ -138,7 +141,7 @@ public:
     std::vector<QRect> mergedRanges() const;        // every range of two cells or more
 
     // Stable sort of rows r1..r2 on a column; rows move whole (texts, colours, bold, bars, height,
-    // hidden). Empty cells go after all others in every order.
+    // hidden), each written once. Empty cells go after all others in every order.
     void sort(int col, GridSort order, int r1, int r2);
 
     // Batches: nested; the outermost end resets the model once.
@@ -165,6 +168,8 @@ private:
     GridCell &cell(int r, int c) { return m_cells[size_t(r) * size_t(m_cols) + size_t(c)]; }
     const GridCell &cell(int r, int c) const { return m_cells[size_t(r) * size_t(m_cols) + size_t(c)]; }
     void setCount(int &field, int n, bool recolour);
+    void reshape(int rows, int cols);
+    void permuteRows(int r1, const std::vector<int> &from);
     bool clampRange(int &r1, int &c1, int &r2, int &c2) const;
     template <typename F> void forRange(int r1, int c1, int r2, int c2, F f);
     void touch(int r1, int c1, int r2, int c2);

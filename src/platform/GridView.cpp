@@ -1,10 +1,18 @@
 #include "GridView.h"
 
+namespace {
+// Sections of any size, the columns' and rows' own, never the user's.
+void sectionsAsSet(QHeaderView *h)
+{
+    h->setMinimumSectionSize(0);
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    h->setHighlightSections(false);
+}
+} // namespace
+
 GridHeader::GridHeader(Qt::Orientation o, QWidget *parent) : QHeaderView(o, parent)
 {
-    setMinimumSectionSize(0);
-    setSectionResizeMode(QHeaderView::Fixed);
-    setHighlightSections(false);
+    sectionsAsSet(this);
 }
 
 void GridHeader::setExtent(int px)
@@ -23,10 +31,17 @@ QSize GridHeader::sizeHint() const
     return orientation() == Qt::Horizontal ? QSize(length(), height()) : QSize(width(), length());
 }
 
-GridView::GridView(QWidget *parent) : QTableView(parent)
+GridView::GridView(QWidget *parent, bool headers) : QTableView(parent)
 {
-    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
-    setVerticalHeader(new GridHeader(Qt::Vertical, this));
+    if (headers) {
+        setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+        setVerticalHeader(new GridHeader(Qt::Vertical, this));
+    } else {
+        for (QHeaderView *h : {horizontalHeader(), verticalHeader()}) {
+            sectionsAsSet(h);
+            h->hide();
+        }
+    }
     setShowGrid(false);                 // the delegate draws the lines, merged cells included
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

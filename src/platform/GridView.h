@@ -24,7 +24,9 @@ class GridView : public QTableView
 {
     Q_OBJECT
 public:
-    explicit GridView(QWidget *parent = nullptr);
+    // With `headers`, the pane reserves room for the fixed panes laid over it (the scrolling cells'
+    // pane); without, its headers stay hidden and cost nothing more.
+    explicit GridView(QWidget *parent = nullptr, bool headers = true);
 
     // Room kept at the left and top of the scrolling cells for the fixed and frozen panes.
     void setHeaderExtents(int left, int top);

@@ -1,6 +1,7 @@
 #include "ui/BarraEstrazione.h"
 #include "core/Programma.h"
 #include "platform/Dialoghi.h"
+#include "ui/Disposizione.h"
 #include <QLabel>
 #include <QStyle>
 #include <cmath>
@@ -114,7 +115,7 @@ void BarraEstrazione::cercaPerData(RicercaData variante)
 // The small square buttons beside a bar carry a picture and no caption.
 static void preparaPulsante(QPushButton *b, QStyle::StandardPixmap immagine)
 {
-    b->setIcon(b->style()->standardIcon(immagine));
+    b->setIcon(iconaStandard(immagine));
     b->setFocusPolicy(Qt::TabFocus);
 }
 

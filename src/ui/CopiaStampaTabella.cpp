@@ -1,14 +1,14 @@
 #include "ui/CopiaStampaTabella.h"
 #include "core/Archivio.h"
 #include "platform/Servizi.h"
+#include "ui/Disposizione.h"
 #include "ui/SelettoreRuote.h"
-#include <QIcon>
 #include <QLabel>
 #include <QStyle>
 
 CopiaTabella::CopiaTabella(Grid *griglia, QWidget *parent) : QPushButton(parent), m_griglia(griglia)
 {
-    setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    setIcon(iconaStandard(QStyle::SP_FileDialogDetailedView));
     setToolTip(QStringLiteral("Copia tabella"));
     connect(this, &QPushButton::clicked, this, &CopiaTabella::premi);
 }
@@ -24,8 +24,7 @@ StampaTabella::StampaTabella(Grid *griglia, const QLabel *riferimento, const Sel
                              QWidget *parent)
     : QPushButton(parent), m_griglia(griglia), m_riferimento(riferimento), m_ruote(ruote)
 {
-    setIcon(QIcon::fromTheme(QStringLiteral("document-print"),
-                             style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    setIcon(iconaTema(QStringLiteral("document-print"), QStyle::SP_DialogSaveButton));
     setToolTip(QStringLiteral("Stampa tabella"));
     connect(this, &QPushButton::clicked, this, &StampaTabella::premi);
 }

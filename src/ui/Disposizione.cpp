@@ -1,5 +1,6 @@
 #include "ui/Disposizione.h"
 #include <QApplication>
+#include <QHash>
 #include <QCheckBox>
 #include <QComboBox>
 #include <qdrawutil.h>
@@ -82,11 +83,54 @@ QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo, in
     return posa(new QPushButton(testo), padre, nome, x, y, l, a);
 }
 
+namespace {
+
+// Decoding a picture costs more than everything else a small button does when it is built, and a
+// window shows the same few dozens; the icons share the decoded images. The cache goes with the
+// application, before the pictures' own memory does.
+template <class Chiave>
+QHash<Chiave, QIcon> &iconeCaricate()
+{
+    static QHash<Chiave, QIcon> *icone = [] {
+        auto *h = new QHash<Chiave, QIcon>;
+        qAddPostRoutine([] { iconeCaricate<Chiave>().clear(); });
+        return h;
+    }();
+    return *icone;
+}
+
+} // namespace
+
+QIcon iconaStandard(QStyle::StandardPixmap immagine)
+{
+    QHash<int, QIcon> &icone = iconeCaricate<int>();
+    auto it = icone.constFind(int(immagine));
+    if (it == icone.constEnd()) it = icone.insert(int(immagine), QApplication::style()->standardIcon(immagine));
+    return *it;
+}
+
+QIcon iconaRisorsa(const QString &percorso)
+{
+    QHash<QString, QIcon> &icone = iconeCaricate<QString>();
+    auto it = icone.constFind(percorso);
+    if (it == icone.constEnd()) it = icone.insert(percorso, QIcon(percorso));
+    return *it;
+}
+
+QIcon iconaTema(const QString &nome, QStyle::StandardPixmap riserva)
+{
+    QHash<QString, QIcon> &icone = iconeCaricate<QString>();
+    const QString chiave = QStringLiteral("tema:") + nome;   // never a resource path
+    auto it = icone.constFind(chiave);
+    if (it == icone.constEnd()) it = icone.insert(chiave, QIcon::fromTheme(nome, iconaStandard(riserva)));
+    return *it;
+}
+
 QPushButton *figura(QWidget *padre, const char *nome, QStyle::StandardPixmap immagine,
                     const QString &suggerimento, int x, int y, int l, int a)
 {
     QPushButton *b = pulsante(padre, nome, QString(), x, y, l, a);
-    b->setIcon(padre->style()->standardIcon(immagine));
+    b->setIcon(iconaStandard(immagine));
     b->setToolTip(suggerimento);
     return b;
 }

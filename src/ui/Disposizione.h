@@ -4,6 +4,7 @@
 // these few helpers, so a control's name, place and size read as one line.
 #include "platform/Grid.h"
 #include <QFont>
+#include <QIcon>
 #include <QString>
 #include <QStyle>
 
@@ -55,6 +56,12 @@ QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo, int x,
                   int a = 0);
 QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l,
                       int a);
+// The pictures of the buttons, each decoded once for the program and shared by every button that
+// shows it: the style's standard pictures and the images among the program's resources (":/images/...").
+QIcon iconaStandard(QStyle::StandardPixmap immagine);
+QIcon iconaRisorsa(const QString &percorso);
+// The desktop theme's picture of that name, the style's standard one where the theme has none.
+QIcon iconaTema(const QString &nome, QStyle::StandardPixmap riserva);
 // A small picture button: a picture and a tooltip, no text (345 x 315 twips unless told).
 QPushButton *figura(QWidget *padre, const char *nome, QStyle::StandardPixmap immagine,
                     const QString &suggerimento, int x, int y, int l = 345, int a = 315);

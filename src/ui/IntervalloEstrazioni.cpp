@@ -1,5 +1,6 @@
 #include "ui/IntervalloEstrazioni.h"
 #include "core/Programma.h"
+#include "ui/Disposizione.h"
 #include <QLabel>
 #include <QStyle>
 
@@ -67,7 +68,7 @@ void IntervalloEstrazioni::imposta(BarraEstrazione *barra, int massimo, int valo
 VaiPrimaEstrazione::VaiPrimaEstrazione(BarraEstrazione *barra, QWidget *parent)
     : QPushButton(parent), m_barra(barra)
 {
-    setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
+    setIcon(iconaStandard(QStyle::SP_MediaSkipBackward));
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QPushButton::clicked, this, &VaiPrimaEstrazione::premi);
 }

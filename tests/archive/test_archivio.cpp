@@ -247,6 +247,7 @@ TEST_F(FinestraArchivio, SaveModifyAndDeleteKeepFileMemoryAndSummaryTogether)
     ASSERT_EQ(w->FgDB->rows(), 6802);
     EXPECT_EQ(w->FgDB->textMatrix(6801, 1), "01/12/2023");
     EXPECT_EQ(w->FgDB->textMatrix(6801, 2), "01-02-03-04-05");
+    EXPECT_EQ(w->FgDB->textMatrix(6801, 12), "51-52-53-54-55");
     EXPECT_EQ(w->FgDB->textMatrix(6800, 2), "66.17.47.32.54");
     EXPECT_EQ(etichetta("Label9"), "6801");
 

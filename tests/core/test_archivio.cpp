@@ -15,6 +15,29 @@ TEST(Archivio, CampoRuotaLettoPerPosizione)
     for (auto c : casi) EXPECT_EQ(numeriCampoRuota(QString::fromUtf8(c.campo)), c.atteso) << c.campo;
 }
 
+// The list shows each field as the table stores it, whatever the separator or shape.
+TEST(Archivio, CampoComeMemorizzato)
+{
+    const char *casi[] = {"05-17-33-48-90", "05.17.33.48.90", "05 17 33 48 90", "", "              ",
+                          "05.17-33.48.90", "5-17-33-48-90", "05-17-33-48-90-", "ab-17-  -4 -90"};
+    Archivio a;
+    for (const char *campo : casi) {
+        NumeriEstrazione numeri{};
+        numeri[BA] = numeriCampoRuota(QString::fromUtf8(campo));
+        a.aggiungi(QStringLiteral("05/01/2023"), numeri);
+        a.campoMemorizzato(BA, QUtf8StringView(campo));
+        EXPECT_EQ(a.campo(a.numeroEstrazioni(), BA), QString::fromUtf8(campo)) << campo;
+    }
+    EXPECT_EQ(a.lunghezzaMassimaCampo(BA), 15);
+    EXPECT_EQ(a.lunghezzaMassimaCampo(CA), 14);
+    // A draw appended without a stored text lists its numbers joined by dashes.
+    ArchivioDiProva p;
+    p.estrazione("05/01/2023", {{BA, {5, 17, 33, 48, 90}}});
+    EXPECT_EQ(p.archivio().campo(1, BA), "05-17-33-48-90");
+    EXPECT_EQ(p.archivio().campo(1, CA), "");
+    EXPECT_EQ(p.archivio().campo(2, BA), "");
+}
+
 TEST(Archivio, FuoriDall_ArchivioNonEsceNulla)
 {
     ArchivioDiProva p;

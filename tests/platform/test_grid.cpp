@@ -1,14 +1,19 @@
 #include "../ui/LetturaGriglia.h"
 #include "platform/Grid.h"
+#include "platform/GridDelegate.h"
 #include "platform/Stampante.h"
 
 #include <QComboBox>
+#include <QPainter>
+#include <QImage>
 #include <QFile>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <numeric>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,6 +184,110 @@ TEST(Grid, SortOrdersAndRanges)
         g.setTextMatrix(r, 0, testi[r]);
     g.sort(0, GridSort::NumericDescending, 1, 3);
     EXPECT_EQ(colonna(g, 0), (QStringList{"H", "3", "2", "1", "9"}));
+}
+
+// Rows move whole, each written once by following the cycles of the order: a long list with many
+// equal keys, checked against a stable ordering of the row numbers.
+TEST(Grid, ASortOfManyRowsMovesEachWholeRowToItsStablePlace)
+{
+    Grid g;
+    const int n = 60;
+    riempi(g, n + 1, 3);
+    auto chiave = [](int i) { return (i * 7) % 11; };
+    for (int i = 1; i <= n; ++i) {
+        g.setTextMatrix(i, 0, QString::number(i));
+        g.setTextMatrix(i, 1, QString::number(chiave(i)));
+        g.setCellBackColor(i, 2, GridColor(i));
+        if (i % 5 == 0) g.setRowHeight(i, 300);
+        if (i % 7 == 0) g.setRowHidden(i, true);
+    }
+    std::vector<int> atteso(n);
+    std::iota(atteso.begin(), atteso.end(), 1);
+    std::stable_sort(atteso.begin(), atteso.end(), [&](int a, int b) { return chiave(a) > chiave(b); });
+
+    g.sort(1, GridSort::NumericDescending);
+
+    for (int r = 1; r <= n; ++r) {
+        const int i = atteso[size_t(r - 1)];
+        EXPECT_EQ(g.textMatrix(r, 0), QString::number(i)) << r;
+        EXPECT_EQ(g.textMatrix(r, 2), QStringLiteral("%1,2").arg(i)) << r;
+        EXPECT_EQ(g.cellBackColor(r, 2), GridColor(i)) << r;
+        EXPECT_EQ(g.rowHeight(r) == 300, i % 5 == 0) << r;
+        EXPECT_EQ(g.rowHidden(r), i % 7 == 0) << r;
+    }
+    EXPECT_EQ(g.textMatrix(0, 1), "0,1");   // the header row stays
+}
+
+// Both counts at once: what lies inside the old and the new shape keeps its text, colour and
+// column width; the rest comes new.
+TEST(Grid, SetShapeKeepsTheCellsInsideBothShapes)
+{
+    struct { int righe, colonne; } casi[] = {{3, 2}, {8, 9}, {2, 9}, {8, 2}, {5, 4}, {0, 3}, {4, 0}};
+    for (const auto &c : casi) {
+        Grid g;
+        riempi(g, 5, 4);
+        for (int r = 0; r < 5; ++r)
+            for (int k = 0; k < 4; ++k) g.setCellBackColor(r, k, GridColor(100 * r + k));
+        g.setColWidth(1, 777);
+        g.setShape(c.righe, c.colonne);
+        ASSERT_EQ(g.rows(), c.righe);
+        ASSERT_EQ(g.cols(), c.colonne);
+        for (int r = 0; r < c.righe; ++r)
+            for (int k = 0; k < c.colonne; ++k) {
+                const bool resta = r < 5 && k < 4;
+                EXPECT_EQ(g.textMatrix(r, k), resta ? QStringLiteral("%1,%2").arg(r).arg(k) : QString())
+                    << c.righe << 'x' << c.colonne << ' ' << r << ',' << k;
+                if (resta) EXPECT_EQ(g.cellBackColor(r, k), GridColor(100 * r + k));
+            }
+        if (c.colonne > 1) EXPECT_EQ(g.colWidth(1), 777);
+        if (c.colonne > 5) EXPECT_EQ(g.colWidth(5), g.colWidth(6));   // new columns as wide as new
+    }
+}
+
+// On screen a cell's text is drawn from a laid-out copy kept for the next paint: it lands on the very
+// pixels drawText() gives, in every alignment, bold or not, fitting its cell or cut by it.
+TEST(Grid, CellTextsLandWhereDrawTextPutsThem)
+{
+    const char *testi[] = {"7", "4005", "Beta", "66-17-47-32-54", "N\u00b0 C"};
+    const GridAlignment allineamenti[] = {GridAlignment::General, GridAlignment::Left,
+                                          GridAlignment::Center, GridAlignment::Right};
+    GridModel m;
+    m.setRows(2);
+    m.setCols(5);
+    for (int c = 0; c < 5; ++c) {
+        m.setText(0, c, QString::fromUtf8(testi[c]));
+        m.setText(1, c, QString::fromUtf8(testi[c]));
+    }
+    m.setBold(1, 0, 1, 4, true);
+    for (GridAlignment a : allineamenti)
+        for (int altezza : {16, 17, 24})
+            for (int larghezza : {12, 90})
+                for (int r = 0; r < 2; ++r)
+                    for (int c = 0; c < 5; ++c) {
+                        m.setColAlignment(c, a);
+                        const QRect cella(2, 2, larghezza, altezza);
+                        QImage disegnata(larghezza + 4, altezza + 4, QImage::Format_ARGB32_Premultiplied);
+                        disegnata.fill(Qt::white);
+                        QImage attesa = disegnata;
+                        {
+                            QPainter p(&disegnata);
+                            GridDelegate::paintCell(p, cella, m, r, c, false);
+                        }
+                        {
+                            QPainter p(&attesa);
+                            p.setClipRect(cella);
+                            p.fillRect(cella, Qt::white);
+                            p.setFont(m.cellFont(r, c));
+                            p.setPen(Qt::black);
+                            p.drawText(cella.adjusted(2, 0, -3, -1), int(m.cellAlignment(r, c)) | Qt::TextSingleLine,
+                                       m.text(r, c));
+                            p.setPen(QColor(192, 192, 192));
+                            p.drawLine(cella.topRight(), cella.bottomRight());
+                            p.drawLine(cella.bottomLeft(), cella.bottomRight());
+                        }
+                        EXPECT_TRUE(disegnata == attesa) << int(a) << ' ' << altezza << ' ' << larghezza << ' ' << r
+                                                         << ' ' << testi[c];
+                    }
 }
 
 TEST(Grid, FormatStringSetsHeadersAndWidths)

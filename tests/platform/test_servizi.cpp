@@ -6,6 +6,7 @@
 #include "platform/Stampante.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -262,22 +263,73 @@ TEST(Stampante, TestsPrintIntoAPdfWithoutDialog)
     EXPECT_TRUE(f.read(4) == "%PDF");
 }
 
-TEST(BarraProgresso, ValueAboveMaximumIsClampedAndEveryPercentagePainted)
+TEST(BarraProgresso, ValueAboveMaximumIsRefusedAndBelowZeroIsZero)
 {
     BarraProgresso pb1;
-    pb1.show();
     pb1.setMaximum(1000);
     for (int i = 1; i <= 1000; ++i)
         pb1.setValue(i);
     EXPECT_EQ(pb1.value(), 1000);
-    EXPECT_GE(pb1.ridisegni(), 100);   // every new percentage is on screen at once
-    pb1.setValue(1001);                // the caller's error: shown full, no crash
+    pb1.setValue(1001);                // the caller's error: refused, no crash
     EXPECT_EQ(pb1.value(), 1000);
     pb1.setMaximum(0);
     EXPECT_EQ(pb1.maximum(), 1);
     pb1.setMaximum(50);
     pb1.setValue(-3);
     EXPECT_EQ(pb1.value(), 0);
+}
+
+namespace {
+// What follows an operation once it has returned: the event loop, and the bar's scheduled paint.
+void dopoOperazione()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+} // namespace
+
+// Operations never yield to the event loop: the bar paints itself by time while one runs, nothing in
+// its first AttesaMs, then at most once every IntervalloMs, and its last value once it is over.
+TEST(BarraProgresso, PaintsByTimeAndShowsTheLastValueWhenTheOperationEnds)
+{
+    BarraProgresso pb1;
+    pb1.resize(300, 20);
+    pb1.show();
+    dopoOperazione();
+
+    // A short operation: every value kept, none painted while it runs.
+    int prima = pb1.disegni();
+    QElapsedTimer t;
+    t.start();
+    pb1.setMaximum(1000);
+    for (int i = 1; i <= 1000; ++i)
+        pb1.setValue(i);
+    if (t.elapsed() < BarraProgresso::AttesaMs)
+        EXPECT_EQ(pb1.disegni(), prima);
+    EXPECT_EQ(pb1.value(), 1000);
+    dopoOperazione();
+    EXPECT_GT(pb1.disegni(), prima);
+    EXPECT_EQ(pb1.valoreDipinto(), 1000);
+
+    // A long one, working without a break: painted while it runs, but not at every step.
+    prima = pb1.disegni();
+    t.start();
+    pb1.setMaximum(1'000'000'000);
+    int valore = 0;
+    qint64 primoDisegno = -1;
+    while (t.elapsed() < 6 * BarraProgresso::AttesaMs) {
+        pb1.setValue(++valore);
+        if (primoDisegno < 0 && pb1.disegni() > prima)
+            primoDisegno = t.elapsed();
+    }
+    const qint64 durata = t.elapsed();
+    const int durante = pb1.disegni() - prima;
+    EXPECT_GE(durante, 1);
+    EXPECT_GE(primoDisegno, BarraProgresso::AttesaMs);
+    EXPECT_LE(durante, (durata - BarraProgresso::AttesaMs) / BarraProgresso::IntervalloMs + 1);
+    EXPECT_EQ(pb1.value(), valore);
+    dopoOperazione();
+    EXPECT_EQ(pb1.valoreDipinto(), valore);
 }
 
 TEST(BarraProgresso, ALowerMaximumBringsTheValueDownAndAValueAboveItIsRefused)

@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -509,16 +511,25 @@ void CicliAMbi::scriviTabellaAmbi(Grid &g, const ColpiAmbi &r, bool centra, bool
     };
     std::vector<int> massimi(size_t(colonne), 0);   // the widest value of each column
 
+    // Asked sorted, the ambi are written in "CC" order at once, as the grid's stable sort would leave
+    // them: most cycles first, equal counts in the order generated (column 0 keeps that order's number).
+    std::vector<int> ordine(static_cast<size_t>(n));
+    std::iota(ordine.begin(), ordine.end(), 0);
+    if (ordina)
+        std::stable_sort(ordine.begin(), ordine.end(),
+                         [&r](int a, int b) { return r.cc[size_t(a)] > r.cc[size_t(b)]; });
+
     Grid::Batch lotto(g);
-    // Dropping the columns of the last run drops their texts and formatting with them.
+    // The rows of the last run go first, then its columns with their texts and formatting: the
+    // header row alone is reshaped, and the new matrix is made once.
+    g.setRows(1);
     g.setCols(5);
     g.setCols(colonne);
-    g.setRows(1);
     for (int c = 5; c < colonne; ++c) g.setTextMatrix(0, c, testo(c - 4));
     g.setRows(n + 1);
-    for (int i = 0; i < n; ++i) {
-        const int riga = i + 1;
-        const int valori[] = {riga, r.ambi[size_t(i)].n1, r.ambi[size_t(i)].n2, r.cc[size_t(i)],
+    for (int riga = 1; riga <= n; ++riga) {
+        const int i = ordine[size_t(riga - 1)];
+        const int valori[] = {i + 1, r.ambi[size_t(i)].n1, r.ambi[size_t(i)].n2, r.cc[size_t(i)],
                               r.np[size_t(i)]};
         for (int c = 0; c < 5; ++c) {
             g.setTextMatrix(riga, c, testo(valori[c]));
@@ -546,10 +557,7 @@ void CicliAMbi::scriviTabellaAmbi(Grid &g, const ColpiAmbi &r, bool centra, bool
     g.setRangeBackColor(1, 3, n, 3, ColoreVerdeChiaro);
     g.setRangeBackColor(1, 4, n, 4, ColoreGialloChiaro);
     if (centra) centraColonne(&g);
-    if (ordina) {
-        g.setCol(3);
-        g.sort(3, GridSort::NumericDescending);
-    }
+    if (ordina) g.setCol(3);
 }
 
 // ---- Cycle drill-down ----

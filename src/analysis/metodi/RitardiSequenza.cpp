@@ -271,9 +271,10 @@ void RitardiSequenza::esegui(bool presenze)
 
     // One model reset for the whole fill and its marks.
     Grid::Batch batch(*Fg2);
+    // Every previous row goes, with its texts and colours, then the columns past the eighth: the
+    // header row alone is reshaped, and the new matrix is made once, by scriviSequenze.
+    Fg2->setRows(1);
     Fg2->setCols(8);
-    Fg2->setRows(1);   // every previous row goes, with its texts and colours
-    Fg2->setRows(91);
 
     RuoteScelte = FgR->ruoteScelte();
     PosizioniScelte = Fgp->posizioniScelte();
@@ -290,7 +291,7 @@ void RitardiSequenza::esegui(bool presenze)
 
 void RitardiSequenza::scriviSequenze(const RisultatoSequenze &r)
 {
-    Fg2->setCols(std::max(ColRitardi + 1, ColRitardi + r.massimoPresenze));
+    Fg2->setShape(91, std::max(ColRitardi + 1, ColRitardi + r.massimoPresenze));
     for (int n = 1; n <= 90; ++n) {
         barraPrincipaleValore(n);
         const SequenzaNumero &s = r.numeri[size_t(n)];

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <tuple>
 
 using namespace cicliambi;
 
@@ -119,6 +120,28 @@ TEST_F(FinestraQuaranta, SenzaOrdineLeRigheRestanoNellOrdineGenerato)
     const Riga attese[] = {{"1", "1", "2"}, {"2", "1", "3"}, {"3", "1", "4"},
                            {"4", "2", "3"}, {"5", "2", "4"}, {"6", "3", "4"}};
     for (int r = 1; r <= 6; ++r) EXPECT_EQ(riga(f->Fg1, r, 0, 2), attese[r - 1]);
+}
+
+// Asked sorted, the table is written in "CC" order at once: cell for cell what the grid's own stable
+// sort makes of the table written in the order generated.
+TEST_F(FinestraQuaranta, InOrdinePerCCComeLOrdinamentoDellaGriglia)
+{
+    scegli(f->Fg90, VerdePuro, {1, 2, 3, 4, 5, 40, 41, 42, 50, 51, 52, 60, 61, 62, 70, 71, 72});
+    auto tabella = [this] {
+        std::vector<std::tuple<QString, bool, GridColor>> celle;
+        for (int r = 0; r < f->Fg1->rows(); ++r)
+            for (int c = 0; c < f->Fg1->cols(); ++c)
+                celle.emplace_back(cella(f->Fg1, r, c), grassettoCella(f->Fg1, r, c), sfondo(f->Fg1, r, c));
+        return celle;
+    };
+    f->Check1->setChecked(false);
+    f->Command1_Click();
+    f->Fg1->sort(3, GridSort::NumericDescending);
+    const auto ordinata = tabella();
+    f->Check1->setChecked(true);
+    f->Command1_Click();
+    EXPECT_EQ(f->Fg1->rows(), 137);   // 17 numbers, 136 ambi
+    EXPECT_TRUE(tabella() == ordinata);
 }
 
 TEST_F(FinestraQuaranta, MenoDiDueNumeriAvvisaENonCambiaNulla)
