@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QPointer<Container> principale;
+QPointer<Container> contenitore;
 
 void colora(QLabel *l, Colore testo, Colore sfondo)
 {
@@ -35,36 +35,15 @@ void colora(QLabel *l, Colore testo, Colore sfondo)
 
 Container *containerPrincipale()
 {
-    return principale.data();
-}
-
-void portaDavanti(QWidget *finestra)
-{
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(finestra->parentWidget())) {
-        sub->show();
-        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-        sub->raise();
-    } else {
-        finestra->show();
-        finestra->raise();
-    }
-}
-
-void barraPrincipaleMassimo(int massimo)
-{
-    if (Container *c = containerPrincipale()) c->pb1()->setMaximum(massimo);
-}
-
-void barraPrincipaleValore(int valore)
-{
-    if (Container *c = containerPrincipale()) c->pb1()->setValue(valore);
+    return contenitore.data();
 }
 
 Container::Container(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName("Container");
     setWindowTitle("Rotondario");
-    principale = this;
+    contenitore = this;
+    impostaPrincipale(this);
 
     auto *centro = new QWidget(this);
     auto *layout = new QVBoxLayout(centro);
@@ -137,7 +116,10 @@ Container::Container(QWidget *parent) : QMainWindow(parent)
     MDIForm_Load();
 }
 
-Container::~Container() = default;
+Container::~Container()
+{
+    if (principale() == this) impostaPrincipale(nullptr);
+}
 
 QToolButton *Container::pulsante(const QString &nome, const QString &immagine, const QString &suggerimento)
 {
@@ -190,9 +172,18 @@ void Container::ImpostazioniArchivioModello()
     Lbl_Ev->setText(QString::number(Lbl_fineNE->text().toInt() - Lbl_inizioNE->text().toInt() + 1));
 }
 
-void Container::aggiungi(QWidget *finestra, bool ingrandibile)
+void Container::barraMassimo(int massimo)
 {
-    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    m_pb1->setMaximum(massimo);
+}
+
+void Container::barraValore(int valore)
+{
+    m_pb1->setValue(valore);
+}
+
+void Container::accogli(QWidget *finestra, bool ingrandibile)
+{
     QMdiSubWindow *sub = m_area->addSubWindow(finestra);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     Qt::WindowFlags f = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -204,26 +195,22 @@ void Container::aggiungi(QWidget *finestra, bool ingrandibile)
     if (!ingrandibile) sub->setFixedSize(sub->sizeHint());
 }
 
-void Container::porgi(QWidget *finestra)
+void Container::archivioCambiato()
 {
-    auto *sub = qobject_cast<QMdiSubWindow *>(finestra->parentWidget());
-    if (!sub) return;
-    sub->show();
-    m_area->setActiveSubWindow(sub);
-    sub->raise();
+    ImpostazioniArchivioModello();
 }
 
 void Container::Command1_Click()
 {
-    mostra(m_archivio, true);   // the archive window alone can be maximized
+    apriFinestra(m_archivio, true);   // the archive window alone can be maximized
 }
 void Container::Command10_Click()
 {
-    mostra(m_rotondario);
+    apriFinestra(m_rotondario);
 }
 void Container::Command3_Click()
 {
-    mostra(m_ciclo2);
+    apriFinestra(m_ciclo2);
 }
 Ciclo2 *Container::ciclo2() const
 {
@@ -231,27 +218,27 @@ Ciclo2 *Container::ciclo2() const
 }
 void Container::Command4_Click()
 {
-    mostra(m_ritardi);
+    apriFinestra(m_ritardi);
 }
 void Container::Command5_Click()
 {
-    mostra(m_metodoAmbata);
+    apriFinestra(m_metodoAmbata);
 }
 void Container::Command7_Click()
 {
-    mostra(m_cicliambi);
+    apriFinestra(m_cicliambi);
 }
 void Container::Command8_Click()
 {
-    mostra(m_amboOltre);
+    apriFinestra(m_amboOltre);
 }
 void Container::Command9_Click()
 {
-    mostra(m_quadratoMaltese);
+    apriFinestra(m_quadratoMaltese);
 }
 void Container::Command2_Click()
 {
-    mostra(m_minielenco);
+    apriFinestra(m_minielenco);
 }
 
 void Container::Command45_Click()

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the toolbar with the model-archive summary, one picture button per window, the
 // shared progress bar and "FINE"; every other window opens inside its area, one of each at most.
+#include "ui/Principale.h"
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,7 +21,7 @@ class archivio;
 class Estrazioni_minielenco;
 class MetodoAmbata;
 
-class Container : public QMainWindow
+class Container : public QMainWindow, public Principale
 {
     Q_OBJECT
 public:
@@ -49,19 +50,12 @@ public:
     void Command45_Click();   // "FINE"
     void CmDHelp_Click();
 
-    // Shows `finestra` (made by `crea` when it does not exist) inside the area and brings it to the
-    // front; a closed window is gone, so the next press builds it afresh with its load step. No
-    // window can be resized by dragging its border; an `ingrandibile` one has a maximize box.
-    template <class W>
-    W *mostra(QPointer<W> &finestra, bool ingrandibile = false)
-    {
-        if (!finestra) {
-            finestra = new W();
-            aggiungi(finestra, ingrandibile);
-        }
-        porgi(finestra);
-        return finestra;
-    }
+    // What the windows ask of the main window (ui/Principale.h).
+    void barraMassimo(int massimo) override;
+    void barraValore(int valore) override;
+    // No window can be resized by dragging its border; an `ingrandibile` one has a maximize box.
+    void accogli(QWidget *finestra, bool ingrandibile) override;
+    void archivioCambiato() override;
 
     QLabel *LblInizio = nullptr;
     QLabel *Lbl_inizioNE = nullptr;
@@ -73,8 +67,6 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void aggiungi(QWidget *finestra, bool ingrandibile);
-    void porgi(QWidget *finestra);
     QToolButton *pulsante(const QString &nome, const QString &immagine, const QString &suggerimento);
 
     QWidget *Picture1 = nullptr;
@@ -96,22 +88,3 @@ private:
 // The main window once "PROCEDI" has opened it; null before (and in tests that build none).
 Container *containerPrincipale();
 
-// A window the program holds once, whichever window fills it (the list windows): the one in
-// `finestra`, or a new one with its load step, inside the main window when the program runs, on
-// its own otherwise; closed, it is gone.
-template <class W>
-W *finestraUnica(QPointer<W> &finestra)
-{
-    if (finestra) return finestra;
-    if (Container *c = containerPrincipale()) return c->mostra(finestra);
-    finestra = new W;
-    finestra->setAttribute(Qt::WA_DeleteOnClose);
-    return finestra;
-}
-// Shows a window and brings it to the front, in the main window's area or on its own.
-void portaDavanti(QWidget *finestra);
-
-// The shared progress bar of the main window, for the long operations of every window; nothing
-// happens when there is no main window (tests that build a window alone).
-void barraPrincipaleMassimo(int massimo);
-void barraPrincipaleValore(int valore);

@@ -1,6 +1,6 @@
 #include "analysis/cicliambi/CicliAMbi.h"
 #include "core/Colori.h"
-#include "core/Container.h"
+#include "ui/Principale.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "platform/Dialoghi.h"

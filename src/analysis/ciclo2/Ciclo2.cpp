@@ -1,7 +1,7 @@
 #include "analysis/ciclo2/Ciclo2.h"
 #include "analysis/ciclo2/Frm90.h"
 #include "core/Colori.h"
-#include "core/Container.h"
+#include "ui/Principale.h"
 #include "core/Formato.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"

@@ -6,7 +6,7 @@
 #include "analysis/ciclo2/Ciclo2.h"
 #include "analysis/ciclo2/Formazioni2.h"
 #include "core/Colori.h"
-#include "core/Container.h"
+#include "ui/Principale.h"
 #include "core/Formato.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"

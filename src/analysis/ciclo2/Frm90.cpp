@@ -1,6 +1,6 @@
 #include "analysis/ciclo2/Frm90.h"
 #include "core/Colori.h"
-#include "core/Container.h"
+#include "ui/Principale.h"
 #include "ui/Disposizione.h"
 #include "ui/TabelloneNumeri.h"
 #include <QPointer>

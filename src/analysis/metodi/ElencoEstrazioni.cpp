@@ -1,5 +1,5 @@
 #include "analysis/metodi/ElencoEstrazioni.h"
-#include "core/Container.h"
+#include "ui/Principale.h"
 #include "platform/Grid.h"
 #include "ui/Disposizione.h"
 #include <QLabel>

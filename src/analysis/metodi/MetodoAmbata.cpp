@@ -3,7 +3,7 @@
 #include "analysis/metodi/ConfigurazioniAmbata.h"
 #include "analysis/metodi/ElencoEstrazioni.h"
 #include "core/Colori.h"
-#include "core/Container.h"
+#include "ui/Principale.h"
 #include "core/Formato.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"

@@ -1,7 +1,7 @@
 #include "analysis/metodi/RitardiSequenza.h"
 #include "analysis/metodi/SequenzaRitardi.h"
 #include "core/Colori.h"
-#include "core/Container.h"
+#include "ui/Principale.h"
 #include "core/Formato.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"

@@ -1,5 +1,5 @@
 #include "analysis/quadratomaltese/Metodi_QuadratoMaltese.h"
-#include "core/Container.h"
+#include "ui/Principale.h"
 #include "core/Formato.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"

@@ -5,7 +5,7 @@
 #include "analysis/rotondario/MemoParametri.h"
 #include "analysis/rotondario/RicercaFormule.h"
 #include "core/Colori.h"
-#include "core/Container.h"
+#include "ui/Principale.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "platform/BarraProgresso.h"
@@ -30,16 +30,6 @@ namespace {
 void colora(QWidget *w, Colore sfondo, Colore testo)
 {
     coloraWidget(w, sfondo, testo);
-}
-
-// The main window's shared progress bar; a window built without the main window (tests) has none.
-void pb1Massimo(int massimo)
-{
-    if (Container *c = containerPrincipale()) c->pb1()->setMaximum(massimo);
-}
-void pb1Valore(int valore)
-{
-    if (Container *c = containerPrincipale()) c->pb1()->setValue(valore);
 }
 
 QString intero(int n) { return QString::number(n); }
@@ -424,8 +414,8 @@ void Rotondario::Command3_Click()
         return;
     }
 
-    pb1Massimo(89);
-    const RisultatoRicerca r = cercaFormule(archivio(), p, pb1Valore);
+    barraPrincipaleMassimo(89);
+    const RisultatoRicerca r = cercaFormule(archivio(), p, barraPrincipaleValore);
 
     scriviTabellaCicli(r);
     coloraStriscia();
@@ -618,7 +608,7 @@ void Rotondario::Command1_Click()
 
 void Rotondario::Command6_Click()
 {
-    accoppiaElenco(contesto(*this), *FgY, *FgC, pb1Massimo, pb1Valore);
+    accoppiaElenco(contesto(*this), *FgY, *FgC, barraPrincipaleMassimo, barraPrincipaleValore);
     // The detail grid served as the pairing's work grid: it is left empty.
     Fg1->setRows(1);
 }
@@ -631,8 +621,8 @@ void Rotondario::FgC_DblClick()
     // A row that names no pair of formulas (before the first "ACCOPPIAMENTI") does nothing.
     if (!leggiFormula(*FgY, prima).valida || !leggiFormula(*FgY, seconda).valida) return;
     SSTab1->setCurrentIndex(Check5->isChecked() ? 2 : 1);
-    pb1Massimo(100);
-    pb1Valore(qMin(prima, 100));
+    barraPrincipaleMassimo(100);
+    barraPrincipaleValore(qMin(prima, 100));
     dettaglioCoppia(contesto(*this), *FgY, prima, seconda, *Fg1, *Fg2, *Fg3);
     Cmd_elencoAccorpato_Click();
     Command7_Click();
