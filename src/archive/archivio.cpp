@@ -643,7 +643,8 @@ bool archivio::ricaricaDopoScrittura(const std::function<bool()> &annulla, const
 bool archivio::ricaricaArchivio(QString *errore)
 {
     // The list follows the archive in memory, which a failed read leaves as it was.
-    if (!CaricaArchivioExNovo(errore)) return false;
+    if (!CaricaArchivioExNovo(errore, barraPrincipaleMassimo, barraPrincipaleValore, principaleArchivioCambiato))
+        return false;
     aggiornaElenco();
     return true;
 }
