@@ -1,5 +1,5 @@
 #include "../altroprogramma/altro_programma.h"
-#include "../core/programma_avviato.h"
+#include "../app/programma_avviato.h"
 #include "archive/archivio.h"
 #include "app/Avvio.h"
 #include "app/Container.h"

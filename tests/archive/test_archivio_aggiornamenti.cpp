@@ -13,7 +13,7 @@
 #include "platform/Grid.h"
 #include "platform/Servizi.h"
 #include "server_pubblicato.h"
-#include "../core/programma_avviato.h"
+#include "../app/programma_avviato.h"
 #include "../platform/disco_pieno.h"
 #include "../ui/LetturaGriglia.h"
 #include "ui/BarraEstrazione.h"

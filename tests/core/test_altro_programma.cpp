@@ -2,7 +2,7 @@
 // database or the archive while the program holds them, writes and closes them. Nothing the
 // program saves afterwards may be lost, and its lists and loads keep reading the files.
 #include "../altroprogramma/altro_programma.h"
-#include "programma_avviato.h"
+#include "../app/programma_avviato.h"
 #include "analysis/metodi/MetodoAmbata.h"
 #include "archive/archivio.h"
 #include "app/Avvio.h"
