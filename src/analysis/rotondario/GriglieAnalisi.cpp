@@ -38,6 +38,13 @@ bool haTesto(const Grid &g, int r, int c)
     return !g.textMatrix(r, c).isEmpty();
 }
 
+// The rows of the last run go, with their colours; n empty data rows stand under the header.
+void righeNuove(Grid &g, int n)
+{
+    g.setRows(1);
+    g.setRows(n + 1);
+}
+
 }   // namespace
 
 std::vector<Ciclo> leggiTabellaCicli(const Grid &FgX)
@@ -104,8 +111,7 @@ void scriviDettaglioCicli(Grid &G, const Grid &FgX, const FormulaElenco &f,
 {
     Grid::Batch batch(G);
     const int n = int(esiti.size());
-    G.setRows(1);
-    G.setRows(n + 1);
+    righeNuove(G, n);
     for (int k = 1; k <= n; ++k) {
         const EsitoCiclo &e = esiti[k - 1];
         scriviRigaDettaglio(G, k, 0, rigaDettaglio(FgX, k, f, e));
@@ -138,8 +144,7 @@ void scriviTabellaCoppie(Grid &FgC, const std::vector<Coppia> &coppie)
 {
     Grid::Batch batch(FgC);
     const int n = int(coppie.size());
-    FgC.setRows(1);
-    FgC.setRows(n + 1);
+    righeNuove(FgC, n);
     for (int k = 1; k <= n; ++k) {
         const Coppia &c = coppie[k - 1];
         FgC.setTextMatrix(k, 1, numero(c.prima));
@@ -161,8 +166,7 @@ void affiancaFormule(Grid &Fg3, const Grid &FgX, const FormulaEsiti &prima, cons
 {
     Grid::Batch batch(Fg3);
     const int n = int(prima.esiti.size());
-    Fg3.setRows(1);
-    Fg3.setRows(n + 1);
+    righeNuove(Fg3, n);
     const int colpo2 = DeColpo + MetaFg3;
     for (int i = 1; i <= n; ++i) {
         const EsitoCiclo &e1 = prima.esiti[i - 1], &e2 = seconda.esiti[i - 1];
@@ -212,8 +216,7 @@ void affiancaFormule(Grid &Fg3, const Grid &FgX, const FormulaEsiti &prima, cons
 void scriviElencoAccorpato(Grid &FG9, const Grid &Fg3)
 {
     Grid::Batch batch(FG9);
-    FG9.setRows(1);
-    FG9.setRows(Fg3.rows());
+    righeNuove(FG9, Fg3.rows() - 1);
     auto copia = [&](int k, int da, int a) {
         FG9.setTextMatrix(k, a, Fg3.textMatrix(k, da));
         FG9.setCellBackColor(k, a, Fg3.cellBackColor(k, da));
@@ -385,8 +388,7 @@ std::vector<RigaControllo> leggiElencoControllo(const Grid &Fg13)
 void scriviRiscontri(Grid &FgUU, const std::vector<Riscontro> &righe)
 {
     Grid::Batch batch(FgUU);
-    FgUU.setRows(1);
-    FgUU.setRows(int(righe.size()) + 1);
+    righeNuove(FgUU, int(righe.size()));
     for (int k = 1; k < FgUU.rows(); ++k) {
         const Riscontro &x = righe[k - 1];
         FgUU.setTextMatrix(k, 0, x.formula);
@@ -410,8 +412,7 @@ void scriviRitardiAmbate(Grid &FgRit, const Grid &FgY)
             formule.push_back({intero(FgY, r, ElRitardo), intero(FgY, r, ElRuotaGioco)});
     const std::vector<RitardoRuota> righe = contaRitardi(formule);
     Grid::Batch batch(FgRit);
-    FgRit.setRows(1);
-    FgRit.setRows(int(righe.size()) + 1);
+    righeNuove(FgRit, int(righe.size()));
     for (int k = 1; k < FgRit.rows(); ++k) {
         const RitardoRuota &x = righe[k - 1];
         FgRit.setTextMatrix(k, 1, SigleRuote[x.ruota]);
@@ -429,8 +430,7 @@ void scriviUltimePresenze(Grid &FgPres, Grid &FgY, const Presenze &presenze)
         FgY.setRangeText(1, ElUP, righeElenco, ElUP, QString());
         FgY.setRangeBackColor(1, ElUP, righeElenco, ElUP, Bianco);
     }
-    FgPres.setRows(1);
-    FgPres.setRows(91);
+    righeNuove(FgPres, 90);
     for (int n = 1; n <= 90; ++n) {
         FgPres.setTextMatrix(n, 0, numero(n));
         for (int w = 0; w < NumeroRuote; ++w) {
@@ -466,8 +466,7 @@ void filtraNumeriAmbata(Grid &FgPres, const Grid &FgY)
 void scriviUltimiRitardi(Grid &Fg5R, const std::array<UltimiRitardiNumero, 91> &ritardi)
 {
     Grid::Batch batch(Fg5R);
-    Fg5R.setRows(1);
-    Fg5R.setRows(91);
+    righeNuove(Fg5R, 90);
     for (int n = 1; n <= 90; ++n) {
         const UltimiRitardiNumero &x = ritardi[n];
         Fg5R.setTextMatrix(n, 0, numero(n));
