@@ -6,7 +6,7 @@
 #include "analysis/cicliambi/AmbiNeiCicli.h"
 #include "analysis/cicliambi/CicliAMbi.h"
 #include "core/Colori.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "platform/Grid.h"
 #include "ui/ParametriCiclo.h"
 #include <QCheckBox>

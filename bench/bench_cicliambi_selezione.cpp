@@ -7,7 +7,7 @@
 #include "ArchiviBench.h"
 #include "analysis/cicliambi/CicliAMbi.h"
 #include "core/Colori.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "ui/ParametriCiclo.h"

@@ -1,6 +1,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
-#include "core/Avvio.h"
+#include "app/Avvio.h"
 #include "ui/Disposizione.h"
 
 int main(int argc, char **argv)

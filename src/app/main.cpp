@@ -1,5 +1,5 @@
 #include <QApplication>
-#include "core/Avvio.h"
+#include "app/Avvio.h"
 #include "ui/Disposizione.h"
 
 int main(int argc, char *argv[])

@@ -5,7 +5,6 @@
 #include "archive/InserimentoEstrazione.h"
 #include "core/Caricamento.h"
 #include "core/Colori.h"
-#include "core/Container.h"
 #include "core/Formato.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"
@@ -16,6 +15,7 @@
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/Disposizione.h"
+#include "ui/Principale.h"
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -410,12 +410,7 @@ void archivio::AggiornaEtichetteArchivio()
     HScrestrazione->setMaximum(qMax(1, n));
     if (n >= 1) HScrestrazione->setValue(n);
 
-    if (Container *c = containerPrincipale()) {
-        c->LblInizio->setText(::archivio().data(1));
-        c->Lbl_inizioNE->setText(QStringLiteral("1"));
-        c->Lbl_fineNE->setText(QString::number(n));
-        c->LblFine->setText(::archivio().data(n));
-    }
+    principaleEstremiArchivio(1, n);
 }
 
 void archivio::MostraEstrazione()
@@ -648,7 +643,8 @@ bool archivio::ricaricaDopoScrittura(const std::function<bool()> &annulla, const
 bool archivio::ricaricaArchivio(QString *errore)
 {
     // The list follows the archive in memory, which a failed read leaves as it was.
-    if (!CaricaArchivioExNovo(errore)) return false;
+    if (!CaricaArchivioExNovo(errore, barraPrincipaleMassimo, barraPrincipaleValore, principaleArchivioCambiato))
+        return false;
     aggiornaElenco();
     return true;
 }

@@ -5,25 +5,18 @@
 #include "archive/FilePubblicato.h"
 #include "archive/archivio.h"
 #include "core/Colori.h"
-#include "core/Container.h"
 #include "core/Programma.h"
-#include "platform/BarraProgresso.h"
 #include "platform/Dialoghi.h"
 #include "platform/Download.h"
 #include "platform/Grid.h"
 #include "platform/Servizi.h"
+#include "ui/Principale.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
 #include <QTabWidget>
 
 namespace {
-BarraProgresso *barraPrincipale()
-{
-    Container *c = containerPrincipale();
-    return c ? c->pb1() : nullptr;
-}
-
 // The failure of a phase, with its reason (when there is one) on a line of its own.
 void falliscePerFase(QWidget *finestra, const QString &fase, const QString &motivo = {})
 {
@@ -89,11 +82,9 @@ void archivio::caricaEConfronta(const QString &testo, bool ultimaRigaTroncata)
 
     if (n == 0) return;   // nothing to compare: the list keeps its lines, the bar its value
     List4->clear();
-    BarraProgresso *pb1 = barraPrincipale();
     TabellaEstrazioni tabella(*programma().archivioDb);
-    const RisultatoControllo esito = controllaAggiornamenti(
-        righe, tabella, [&](int m) { if (pb1) pb1->setMaximum(m); },
-        [&](int v) { if (pb1) pb1->setValue(v); });
+    const RisultatoControllo esito =
+        controllaAggiornamenti(righe, tabella, barraPrincipaleMassimo, barraPrincipaleValore);
 
     // The marks are what "AGGIORNAMENTO" reads back: orange date = missing, red bold date =
     // wrong, green wheel = equal to the stored one.

@@ -5,14 +5,13 @@
 #include "archive/Esportazioni.h"
 #include "archive/archivio.h"
 #include "core/Colori.h"
-#include "core/Container.h"
 #include "core/Formato.h"
 #include "core/Programma.h"
-#include "platform/BarraProgresso.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
+#include "ui/Principale.h"
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFileInfo>
@@ -21,12 +20,10 @@
 #include <QTabWidget>
 
 namespace {
+// The exports show their progress on the main window's bar.
 AvanzamentoEsportazione avanzamentoPrincipale()
 {
-    Container *c = containerPrincipale();
-    BarraProgresso *pb1 = c ? c->pb1() : nullptr;
-    if (!pb1) return {};
-    return {[pb1](int m) { pb1->setMaximum(m); }, [pb1](int v) { pb1->setValue(v); }};
+    return {barraPrincipaleMassimo, barraPrincipaleValore};
 }
 
 // A failed export says why; the file that stood there before is untouched.

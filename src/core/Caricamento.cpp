@@ -1,8 +1,6 @@
 #include "core/Caricamento.h"
-#include "core/Container.h"
 #include "core/Formato.h"
 #include "core/Programma.h"
-#include "platform/BarraProgresso.h"
 #include "platform/Database.h"
 #include <QFileInfo>
 #include <algorithm>
@@ -158,19 +156,20 @@ bool caricaArchivioAvvio(QString *errore, const std::function<void(int)> &massim
     return true;
 }
 
-bool CaricaArchivioExNovo(QString *errore, const std::function<void(const RigaLetta &)> &riga)
+bool CaricaArchivioExNovo(QString *errore, const std::function<void(int)> &massimo,
+                          const std::function<void(int)> &avanzamento, const std::function<void()> &caricato,
+                          const std::function<void(const RigaLetta &)> &riga)
 {
     DatiProgramma &d = programma();
-    Container *c = containerPrincipale();
     Archivio nuovo;
     if (!leggiTabellaArchivio(d.PercorsoArchivio, nuovo, errore,
-                              [&](int n) { if (c) c->pb1()->setMaximum(n + 1); },
-                              [&](int i) { if (c && i % 50 == 0) c->pb1()->setValue(i); }, riga))
+                              [&](int n) { if (massimo) massimo(n + 1); },
+                              [&](int i) { if (avanzamento && i % 50 == 0) avanzamento(i); }, riga))
         return false;
     nuovo.calcolaProgressivi();
     d.archivio = std::move(nuovo);
     archivioModelloTutto();
-    if (c) c->ImpostazioniArchivioModello();
+    if (caricato) caricato();
     return true;
 }
 

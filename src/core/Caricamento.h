@@ -30,9 +30,14 @@ NumeriRuota numeriCampoRuota(QStringView campo);
 bool caricaArchivioAvvio(QString *errore, const std::function<void(int)> &massimo = {},
                          const std::function<void(int)> &avanzamento = {});
 
-// Full reload after every write to the archive table: everything, model archive = all draws, the main
-// window's bar (every 50 draws) and summary. Reports its failure to the caller.
-bool CaricaArchivioExNovo(QString *errore = nullptr, const std::function<void(const RigaLetta &)> &riga = {});
+// Full reload after every write to the archive table: everything, model archive = all draws. Reports
+// its failure to the caller. `massimo` gets the number of records plus one before the read,
+// `avanzamento` every 50th record as it is read (the main window's bar), and `caricato` is called
+// once the new archive is in place (the main window's summary); none of them on a failure.
+bool CaricaArchivioExNovo(QString *errore = nullptr, const std::function<void(int)> &massimo = {},
+                          const std::function<void(int)> &avanzamento = {},
+                          const std::function<void()> &caricato = {},
+                          const std::function<void(const RigaLetta &)> &riga = {});
 
 // The archive window's own load: numbers, dates and count; the model archive is left as it is.
 bool CaricaTabellaArchivio(QString *errore = nullptr, const std::function<void(const RigaLetta &)> &riga = {});

@@ -1,5 +1,5 @@
 #include "core/Colori.h"
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 
 Colore ColoreGialloChiaro, ColoreGialloMedio, ColoreGiallo, ColoreVerdeChiaro, ColoreVerdeMedio,
@@ -28,7 +28,7 @@ void SettaValoriBase()
     ColoreBluMedio = RGB(128, 128, 255);
     ColoreAzzurroChiaro = RGB(192, 255, 255);
     ColoreAzzurroMedio = RGB(128, 255, 255);
-    ColoreNeutro = qApp ? valoreColore(QApplication::palette().color(QPalette::Button))
+    ColoreNeutro = qGuiApp ? valoreColore(QGuiApplication::palette().color(QPalette::Button))
                         : RGB(240, 240, 240);
 }
 

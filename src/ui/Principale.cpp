@@ -26,6 +26,16 @@ void barraPrincipaleValore(int valore)
     if (attuale) attuale->barraValore(valore);
 }
 
+void principaleArchivioCambiato()
+{
+    if (attuale) attuale->archivioCambiato();
+}
+
+void principaleEstremiArchivio(int primo, int ultimo)
+{
+    if (attuale) attuale->estremiArchivio(primo, ultimo);
+}
+
 void portaDavanti(QWidget *finestra)
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(finestra->parentWidget())) {

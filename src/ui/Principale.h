@@ -1,6 +1,6 @@
 #pragma once
 // The one door from a window to the main window: the shared progress bar, a window held once and
-// brought to the front inside the main window's area, and word that the archive in memory changed.
+// brought to the front inside the main window's area, and word that the archive changed.
 // The main window stands behind it from the moment it is built; without one (a window built alone
 // in a test) the bar does nothing and a window opens on its own.
 #include <QPointer>
@@ -14,8 +14,11 @@ public:
     virtual void barraValore(int valore) = 0;
     // Takes a new window into the main window's area; an `ingrandibile` one has a maximize box.
     virtual void accogli(QWidget *finestra, bool ingrandibile) = 0;
-    // The archive in memory was reloaded: the main window's summary shows it again.
+    // The archive in memory was reloaded: the main window's summary shows the model archive again.
     virtual void archivioCambiato() = 0;
+    // The archive window's own refresh: the summary shows draws `primo` and `ultimo` of the archive,
+    // whatever the model archive holds, and keeps its count of draws.
+    virtual void estremiArchivio(int primo, int ultimo) = 0;
 
 protected:
     ~Principale() = default;
@@ -29,6 +32,10 @@ void impostaPrincipale(Principale *p);
 // The shared progress bar, for the long operations of every window.
 void barraPrincipaleMassimo(int massimo);
 void barraPrincipaleValore(int valore);
+
+// Word to the main window, when there is one (Principale::archivioCambiato, estremiArchivio).
+void principaleArchivioCambiato();
+void principaleEstremiArchivio(int primo, int ultimo);
 
 // Shows a window and brings it to the front, in the main window's area or on its own.
 void portaDavanti(QWidget *finestra);

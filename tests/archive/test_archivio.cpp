@@ -1,9 +1,10 @@
 #include "../altroprogramma/altro_programma.h"
-#include "../core/programma_avviato.h"
+#include "../app/programma_avviato.h"
 #include "archive/archivio.h"
-#include "core/Avvio.h"
-#include "core/Container.h"
-#include "core/INIZIO.h"
+#include "app/Avvio.h"
+#include "app/Container.h"
+#include "core/Caricamento.h"
+#include "app/INIZIO.h"
 #include "core/Programma.h"
 #include "platform/Database.h"
 #include "platform/Dialoghi.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -136,6 +138,30 @@ TEST_F(FinestraArchivio, OpensOnTheLastDraw)
     EXPECT_EQ(w->Text1->text(), "12/03/2024");
     w->CmDHelp_Click();
     EXPECT_EQ(Guida::ultimoArgomento(), 320);
+}
+
+// With a model archive from draw 3001, the archive window's label refresh writes draw 1 and the
+// last draw into the main window's summary and leaves the model archive's count as it was.
+struct ModelloDallaMeta : ProgrammaAvviato
+{
+};
+
+TEST_F(ModelloDallaMeta, TheArchiveWindowShowsDrawOneAndKeepsTheModelCount)
+{
+    programma().EstrazioneIniziale = 3001;
+    QString errore;
+    ASSERT_TRUE(caricaArchivioAvvio(&errore)) << errore.toStdString();
+    Container *c = containerPrincipale();
+    c->ImpostazioniArchivioModello();
+    EXPECT_EQ(c->Lbl_inizioNE->text(), "3001");
+    EXPECT_EQ(c->Lbl_Ev->text(), "3800");
+
+    const auto w = std::make_unique<class archivio>();
+    EXPECT_EQ(c->LblInizio->text(), "07/01/1939");
+    EXPECT_EQ(c->Lbl_inizioNE->text(), "1");
+    EXPECT_EQ(c->LblFine->text(), "28/11/2023");
+    EXPECT_EQ(c->Lbl_fineNE->text(), "6800");
+    EXPECT_EQ(c->Lbl_Ev->text(), "3800");
 }
 
 TEST_F(FinestraArchivio, AYearTypedLoadsNothingByItself)

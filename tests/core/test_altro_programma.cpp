@@ -2,12 +2,12 @@
 // database or the archive while the program holds them, writes and closes them. Nothing the
 // program saves afterwards may be lost, and its lists and loads keep reading the files.
 #include "../altroprogramma/altro_programma.h"
-#include "programma_avviato.h"
+#include "../app/programma_avviato.h"
 #include "analysis/metodi/MetodoAmbata.h"
 #include "archive/archivio.h"
-#include "core/Avvio.h"
-#include "core/Container.h"
-#include "core/INIZIO.h"
+#include "app/Avvio.h"
+#include "app/Container.h"
+#include "app/INIZIO.h"
 #include "core/Programma.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"

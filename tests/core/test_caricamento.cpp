@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 // An archive database with `n` draws, one a day from 1 January 1990, wheel Bari only.
@@ -110,6 +111,29 @@ TEST_F(ArchivioDiProgramma, RicaricaDopoUnaCancellazione)
     EXPECT_EQ(NumeroEstrazioni(), 4);
     EXPECT_EQ(archivio().numero(5, BA, 1), 0);
     EXPECT_EQ(programma().NumeroArchivioModello, 4);
+}
+
+// The full reload reports to its caller: the bar's maximum (the records and one more), every 50th
+// record, and the new archive in place once it is; a failed reload reports no new archive.
+TEST_F(ArchivioDiProgramma, LaRicaricaRiferisceAChiLaChiama)
+{
+    programma().PercorsoArchivio = creaArchivio(dir, 120);
+    std::vector<int> massimi, valori;
+    int caricati = 0;
+    const auto ricarica = [&] {
+        QString errore;
+        return CaricaArchivioExNovo(&errore, [&](int m) { massimi.push_back(m); },
+                                    [&](int v) { valori.push_back(v); },
+                                    [&] { ++caricati; EXPECT_EQ(NumeroEstrazioni(), 120); });
+    };
+    ASSERT_TRUE(ricarica());
+    EXPECT_EQ(massimi, std::vector<int>{121});
+    EXPECT_EQ(valori, (std::vector<int>{50, 100}));
+    EXPECT_EQ(caricati, 1);
+
+    programma().PercorsoArchivio = dir.filePath("manca.mdb");
+    EXPECT_FALSE(ricarica());
+    EXPECT_EQ(caricati, 1);
 }
 
 TEST_F(ArchivioDiProgramma, OgniCampoSiLeggePerCaratteri)

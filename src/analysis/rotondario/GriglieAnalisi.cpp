@@ -3,6 +3,7 @@
 #include "core/Tabelle.h"
 #include "platform/Grid.h"
 #include "ui/RiepilogoEsiti.h"
+#include <array>
 #include <cmath>
 
 namespace {
@@ -16,7 +17,7 @@ enum ColonnaElenco {
 // Columns of the cycle table FgX.
 enum ColonnaCicli { CiNumero = 0, CiInizio = 1, CiDataInizio = 2, CiFine = 3, CiConsid = 5,
                     CiDataConsid = 6, CiInizioGioco = 7 };
-// Columns of a detail grid (Fg1, Fg2 and each half of Fg3).
+// Columns of a detail row (Fg1 and each half of Fg3).
 enum ColonnaDettaglio { DeNumero = 1, DeInizio = 2, DeData = 3, DeColpo = 4, DeRuota = 5, DeUno = 6,
                         DeQuattro = 9, DeAmbata = 10, DeAmbo1 = 11, DeAmbo2 = 12, DeQuartina = 13 };
 constexpr int MetaFg3 = 16;          // column c + 16 of Fg3 is column c of the second formula
@@ -35,6 +36,13 @@ QString numero(int n)
 bool haTesto(const Grid &g, int r, int c)
 {
     return !g.textMatrix(r, c).isEmpty();
+}
+
+// The rows of the last run go, with their colours; n empty data rows stand under the header.
+void righeNuove(Grid &g, int n)
+{
+    g.setRows(1);
+    g.setRows(n + 1);
 }
 
 }   // namespace
@@ -65,30 +73,49 @@ FormulaElenco leggiFormula(const Grid &FgY, int r)
     return f;
 }
 
+namespace {
+
+// The texts of cycle k of formula f as a detail row shows them, columns DeNumero to DeQuartina: a
+// positive cycle shows its detection draw and the colpo, a negative one its first draw.
+using RigaDettaglio = std::array<QString, DeQuartina + 1>;
+
+RigaDettaglio rigaDettaglio(const Grid &FgX, int k, const FormulaElenco &f, const EsitoCiclo &e)
+{
+    RigaDettaglio t;
+    const bool positivo = e.positivo();
+    t[DeNumero] = numero(k);
+    t[DeInizio] = FgX.textMatrix(k, positivo ? CiConsid : CiInizio);
+    t[DeData] = FgX.textMatrix(k, positivo ? CiDataConsid : CiDataInizio);
+    if (positivo) t[DeColpo] = numero(e.colpo);
+    t[DeRuota] = SigleRuote[f.formula.ruotaGioco];
+    // A cycle whose detection draw held no number has no forecast to show.
+    if (e.valore > 0) t[DeUno] = numero(e.valore);
+    for (int i = 0; i < 3; ++i) t[DeUno + 1 + i] = numero(f.compagni[i]);
+    if (e.ambata) t[DeAmbata] = numero(e.valore);
+    t[DeAmbo1] = e.ambo1.testo();
+    t[DeAmbo2] = e.ambo2.testo();
+    t[DeQuartina] = e.quartina.testo();
+    return t;
+}
+
+// Row k of G from column DeNumero + scarto on, each half of Fg3 having its own scarto.
+void scriviRigaDettaglio(Grid &G, int k, int scarto, const RigaDettaglio &t)
+{
+    for (int c = DeNumero; c <= DeQuartina; ++c) G.setTextMatrix(k, c + scarto, t[c]);
+}
+
+}   // namespace
+
 void scriviDettaglioCicli(Grid &G, const Grid &FgX, const FormulaElenco &f,
                           const std::vector<EsitoCiclo> &esiti, bool coloriStatistica)
 {
     Grid::Batch batch(G);
     const int n = int(esiti.size());
-    G.setRows(1);
-    G.setRows(n + 1);
-    const QString ruota = SigleRuote[f.formula.ruotaGioco];
+    righeNuove(G, n);
     for (int k = 1; k <= n; ++k) {
         const EsitoCiclo &e = esiti[k - 1];
-        G.setTextMatrix(k, DeNumero, numero(k));
-        const bool positivo = e.positivo();
-        G.setTextMatrix(k, DeInizio, FgX.textMatrix(k, positivo ? CiConsid : CiInizio));
-        G.setTextMatrix(k, DeData, FgX.textMatrix(k, positivo ? CiDataConsid : CiDataInizio));
-        if (positivo) G.setTextMatrix(k, DeColpo, numero(e.colpo));
-        G.setTextMatrix(k, DeRuota, ruota);
-        // A cycle whose detection draw held no number has no forecast to show.
-        if (e.valore > 0) G.setTextMatrix(k, DeUno, numero(e.valore));
-        for (int i = 0; i < 3; ++i) G.setTextMatrix(k, DeUno + 1 + i, numero(f.compagni[i]));
-        if (e.ambata) G.setTextMatrix(k, DeAmbata, numero(e.valore));
-        G.setTextMatrix(k, DeAmbo1, e.ambo1.testo());
-        G.setTextMatrix(k, DeAmbo2, e.ambo2.testo());
-        G.setTextMatrix(k, DeQuartina, e.quartina.testo());
-        if (!positivo) G.setRangeBackColor(k, DeNumero, k, DeQuartina, ColoreRossoMedio);
+        scriviRigaDettaglio(G, k, 0, rigaDettaglio(FgX, k, f, e));
+        if (!e.positivo()) G.setRangeBackColor(k, DeNumero, k, DeQuartina, ColoreRossoMedio);
     }
     if (!coloriStatistica || n == 0) return;
     G.setRangeBackColor(1, DeUno, n, DeUno, GialloPuro);
@@ -117,8 +144,7 @@ void scriviTabellaCoppie(Grid &FgC, const std::vector<Coppia> &coppie)
 {
     Grid::Batch batch(FgC);
     const int n = int(coppie.size());
-    FgC.setRows(1);
-    FgC.setRows(n + 1);
+    righeNuove(FgC, n);
     for (int k = 1; k <= n; ++k) {
         const Coppia &c = coppie[k - 1];
         FgC.setTextMatrix(k, 1, numero(c.prima));
@@ -136,22 +162,23 @@ void scriviTabellaCoppie(Grid &FgC, const std::vector<Coppia> &coppie)
     FgC.setRangeForeColor(1, 5, n, 5, BluPuro);
 }
 
-void affiancaFormule(Grid &Fg3, const Grid &Fg1, const Grid &Fg2)
+void affiancaFormule(Grid &Fg3, const Grid &FgX, const FormulaEsiti &prima, const FormulaEsiti &seconda)
 {
     Grid::Batch batch(Fg3);
-    Fg3.setRows(1);
-    Fg3.setRows(Fg1.rows());
+    const int n = int(prima.esiti.size());
+    righeNuove(Fg3, n);
     const int colpo2 = DeColpo + MetaFg3;
-    for (int i = 1; i < Fg3.rows(); ++i) {
-        for (int c = DeNumero; c <= DeQuartina; ++c) {
-            Fg3.setTextMatrix(i, c, Fg1.textMatrix(i, c));
-            Fg3.setTextMatrix(i, c + MetaFg3, Fg2.textMatrix(i, c));
-        }
-        Fg3.setRangeBackColor(i, DeNumero, i, DeQuartina, Fg1.cellBackColor(i, DeNumero));
+    for (int i = 1; i <= n; ++i) {
+        const EsitoCiclo &e1 = prima.esiti[i - 1], &e2 = seconda.esiti[i - 1];
+        const RigaDettaglio t1 = rigaDettaglio(FgX, i, prima.formula, e1);
+        const RigaDettaglio t2 = rigaDettaglio(FgX, i, seconda.formula, e2);
+        scriviRigaDettaglio(Fg3, i, 0, t1);
+        scriviRigaDettaglio(Fg3, i, MetaFg3, t2);
+        // Each half on the colour of its detail row: ColoreRossoMedio for a negative cycle.
+        const bool negativa1 = !e1.positivo(), negativa2 = !e2.positivo();
+        Fg3.setRangeBackColor(i, DeNumero, i, DeQuartina, negativa1 ? ColoreRossoMedio : Fg3.backColor());
         Fg3.setRangeBackColor(i, DeNumero + MetaFg3, i, DeQuartina + MetaFg3,
-                              Fg2.cellBackColor(i, DeNumero));
-        const bool negativa1 = Fg1.cellBackColor(i, DeColpo) == ColoreRossoMedio;
-        const bool negativa2 = Fg2.cellBackColor(i, DeColpo) == ColoreRossoMedio;
+                              negativa2 ? ColoreRossoMedio : Fg3.backColor());
         Fg3.setCellBackColor(i, 15, negativa1 && negativa2 ? RossoPuro : VerdePuro);
 
         // Which formula came out first in the cycle.
@@ -160,11 +187,10 @@ void affiancaFormule(Grid &Fg3, const Grid &Fg1, const Grid &Fg2)
         } else if (negativa2 && !negativa1) {
             Fg3.setCellBackColor(i, DeColpo, VerdePuro);
         } else if (!negativa1 && !negativa2) {
-            const double c1 = Fg3.valueMatrix(i, DeColpo), c2 = Fg3.valueMatrix(i, colpo2);
-            if (c2 < c1) {
+            if (e2.colpo < e1.colpo) {
                 Fg3.setCellBackColor(i, colpo2, VerdePuro);
                 Fg3.setCellBackColor(i, 16, VerdePuro);
-            } else if (c1 < c2) {
+            } else if (e1.colpo < e2.colpo) {
                 Fg3.setCellBackColor(i, DeColpo, VerdePuro);
                 Fg3.setCellBackColor(i, 14, VerdePuro);
             } else {
@@ -174,22 +200,23 @@ void affiancaFormule(Grid &Fg3, const Grid &Fg1, const Grid &Fg2)
             }
         }
         // The plays of the formula that came out first stand out.
-        for (int meta : {0, MetaFg3}) {
-            if (Fg3.cellBackColor(i, DeColpo + meta) != VerdePuro) continue;
-            for (int c = DeAmbata + meta; c <= DeQuartina + meta; ++c) {
-                if (!haTesto(Fg3, i, c)) continue;
-                Fg3.setCellBackColor(i, c, ColoreArancioMedio);
-                Fg3.setCellBold(i, c, true);
+        const auto evidenzia = [&](int scarto, const RigaDettaglio &t) {
+            if (Fg3.cellBackColor(i, DeColpo + scarto) != VerdePuro) return;
+            for (int c = DeAmbata; c <= DeQuartina; ++c) {
+                if (t[c].isEmpty()) continue;
+                Fg3.setCellBackColor(i, c + scarto, ColoreArancioMedio);
+                Fg3.setCellBold(i, c + scarto, true);
             }
-        }
+        };
+        evidenzia(0, t1);
+        evidenzia(MetaFg3, t2);
     }
 }
 
 void scriviElencoAccorpato(Grid &FG9, const Grid &Fg3)
 {
     Grid::Batch batch(FG9);
-    FG9.setRows(1);
-    FG9.setRows(Fg3.rows());
+    righeNuove(FG9, Fg3.rows() - 1);
     auto copia = [&](int k, int da, int a) {
         FG9.setTextMatrix(k, a, Fg3.textMatrix(k, da));
         FG9.setCellBackColor(k, a, Fg3.cellBackColor(k, da));
@@ -274,17 +301,15 @@ void accoppiaElenco(const ContestoAnalisi &x, const Grid &FgY, Grid &FgC,
     scriviTabellaCoppie(FgC, accoppiaFormule(formule, valore));
 }
 
-bool dettaglioCoppia(const ContestoAnalisi &x, const Grid &FgY, int i, int j, Grid &Fg1, Grid &Fg2,
-                     Grid &Fg3)
+bool dettaglioCoppia(const ContestoAnalisi &x, const Grid &FgY, int i, int j, Grid &Fg1, Grid &Fg3)
 {
     const FormulaElenco f1 = leggiFormula(FgY, i), f2 = leggiFormula(FgY, j);
     if (!f1.valida || !f2.valida) return false;
     const std::vector<Ciclo> cicli = leggiTabellaCicli(x.FgX);
-    scriviDettaglioCicli(Fg1, x.FgX, f1, valutaFormula(x.archivio, cicli, f1, x.numeroColpi, x.limite),
-                         false);
-    scriviDettaglioCicli(Fg2, x.FgX, f2, valutaFormula(x.archivio, cicli, f2, x.numeroColpi, x.limite),
-                         false);
-    affiancaFormule(Fg3, Fg1, Fg2);
+    const FormulaEsiti prima{f1, valutaFormula(x.archivio, cicli, f1, x.numeroColpi, x.limite)};
+    const FormulaEsiti seconda{f2, valutaFormula(x.archivio, cicli, f2, x.numeroColpi, x.limite)};
+    scriviDettaglioCicli(Fg1, x.FgX, f1, prima.esiti, false);
+    affiancaFormule(Fg3, x.FgX, prima, seconda);
     return true;
 }
 
@@ -363,8 +388,7 @@ std::vector<RigaControllo> leggiElencoControllo(const Grid &Fg13)
 void scriviRiscontri(Grid &FgUU, const std::vector<Riscontro> &righe)
 {
     Grid::Batch batch(FgUU);
-    FgUU.setRows(1);
-    FgUU.setRows(int(righe.size()) + 1);
+    righeNuove(FgUU, int(righe.size()));
     for (int k = 1; k < FgUU.rows(); ++k) {
         const Riscontro &x = righe[k - 1];
         FgUU.setTextMatrix(k, 0, x.formula);
@@ -388,8 +412,7 @@ void scriviRitardiAmbate(Grid &FgRit, const Grid &FgY)
             formule.push_back({intero(FgY, r, ElRitardo), intero(FgY, r, ElRuotaGioco)});
     const std::vector<RitardoRuota> righe = contaRitardi(formule);
     Grid::Batch batch(FgRit);
-    FgRit.setRows(1);
-    FgRit.setRows(int(righe.size()) + 1);
+    righeNuove(FgRit, int(righe.size()));
     for (int k = 1; k < FgRit.rows(); ++k) {
         const RitardoRuota &x = righe[k - 1];
         FgRit.setTextMatrix(k, 1, SigleRuote[x.ruota]);
@@ -407,8 +430,7 @@ void scriviUltimePresenze(Grid &FgPres, Grid &FgY, const Presenze &presenze)
         FgY.setRangeText(1, ElUP, righeElenco, ElUP, QString());
         FgY.setRangeBackColor(1, ElUP, righeElenco, ElUP, Bianco);
     }
-    FgPres.setRows(1);
-    FgPres.setRows(91);
+    righeNuove(FgPres, 90);
     for (int n = 1; n <= 90; ++n) {
         FgPres.setTextMatrix(n, 0, numero(n));
         for (int w = 0; w < NumeroRuote; ++w) {
@@ -444,8 +466,7 @@ void filtraNumeriAmbata(Grid &FgPres, const Grid &FgY)
 void scriviUltimiRitardi(Grid &Fg5R, const std::array<UltimiRitardiNumero, 91> &ritardi)
 {
     Grid::Batch batch(Fg5R);
-    Fg5R.setRows(1);
-    Fg5R.setRows(91);
+    righeNuove(Fg5R, 90);
     for (int n = 1; n <= 90; ++n) {
         const UltimiRitardiNumero &x = ritardi[n];
         Fg5R.setTextMatrix(n, 0, numero(n));

@@ -25,7 +25,7 @@ FormulaElenco leggiFormula(const Grid &FgY, int r);
 
 // ---- Statistics of one formula, pairing and pair detail ----
 
-// One row per cycle of FgX into the detail grid G (Fg1 or Fg2): a positive cycle shows its
+// One row per cycle of FgX into the detail grid G (Fg1): a positive cycle shows its
 // detection draw and the colpo, a negative one its first draw on ColoreRossoMedio. With
 // coloriStatistica the columns get the statistics' own looks (forecast numbers yellow, the plays
 // that came out in bold red and blue).
@@ -37,8 +37,15 @@ void scriviRiepilogoStatistica(RiepilogoEsiti &FgSt1, int numeroCicli, const QSt
 
 // The pair table FgC, in the given order.
 void scriviTabellaCoppie(Grid &FgC, const std::vector<Coppia> &coppie);
-// The two detail grids side by side in Fg3, with the marks of the formula that came out first.
-void affiancaFormule(Grid &Fg3, const Grid &Fg1, const Grid &Fg2);
+// A formula of the list with its outcome in every cycle of FgX.
+struct FormulaEsiti
+{
+    FormulaElenco formula;
+    std::vector<EsitoCiclo> esiti;
+};
+// The detail rows of two formulas side by side in Fg3, the first in columns 1 to 13 and the second in
+// 17 to 29, with the marks of the formula that came out first.
+void affiancaFormule(Grid &Fg3, const Grid &FgX, const FormulaEsiti &prima, const FormulaEsiti &seconda);
 // The merged list FG9 from Fg3: per cycle the formula that came out first, both when in one draw.
 void scriviElencoAccorpato(Grid &FG9, const Grid &Fg3);
 // "RIEPILOGO": the summary fG7 counted from the merged list FG9.
@@ -65,10 +72,9 @@ bool mostraStatisticaFormula(const ContestoAnalisi &x, const Grid &FgY, int r, G
 void accoppiaElenco(const ContestoAnalisi &x, const Grid &FgY, Grid &FgC,
                     const std::function<void(int)> &massimo = {},
                     const std::function<void(int)> &valore = {});
-// The pair detail of the list rows i and j: Fg1, Fg2 and Fg3 side by side. False, with nothing
-// changed, when either row holds no formula.
-bool dettaglioCoppia(const ContestoAnalisi &x, const Grid &FgY, int i, int j, Grid &Fg1, Grid &Fg2,
-                     Grid &Fg3);
+// The pair detail of the list rows i and j: the first formula's rows in Fg1, both side by side in
+// Fg3. False, with nothing changed, when either row holds no formula.
+bool dettaglioCoppia(const ContestoAnalisi &x, const Grid &FgY, int i, int j, Grid &Fg1, Grid &Fg3);
 // "Evidenzia ultime negative", after the answer n: the "R1" cell of every formula whose n most
 // recent cycles were all negative turns red; Fg1 and FgSt1 end with the statistics of the last
 // formula of the list, whose row is returned (none when the list holds no formula).

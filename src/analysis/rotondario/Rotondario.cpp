@@ -288,12 +288,6 @@ void Rotondario::costruisci()
     connect(Command18, &QPushButton::clicked, this, &Rotondario::Command18_Click);
     connect(Command11, &QPushButton::clicked, this, &Rotondario::Command11_Click);
     connect(Command21, &QPushButton::clicked, this, &Rotondario::Command21_Click);
-
-    // Work grids of the pairing, never shown.
-    Fg2 = griglia(this, "Fg2", 0, 0, 15, 15, 50, 14, 1, 1, formatoDettaglio);
-    Fg2->hide();
-    FgS = griglia(this, "FgS", 0, 0, 15, 15, 50, 2, 1, 1, QString(), 0, 350);
-    FgS->hide();
 }
 
 void Rotondario::Form_Load()
@@ -313,7 +307,7 @@ void Rotondario::Form_Load()
     FgTr->setCellBackColor(5, 1, ColoreGiallo);
     FgTr->setCellBackColor(1, 1, ColoreVerde);
 
-    for (Grid *g : {Fg1, Fg2, Fg3, FG9, FgX, FgY, static_cast<Grid *>(FgG), static_cast<Grid *>(FgR),
+    for (Grid *g : {Fg1, Fg3, FG9, FgX, FgY, static_cast<Grid *>(FgG), static_cast<Grid *>(FgR),
                     FgPres, Fg13, FgUU})
         centraColonne(g);
 
@@ -609,7 +603,7 @@ void Rotondario::Command1_Click()
 void Rotondario::Command6_Click()
 {
     accoppiaElenco(contesto(*this), *FgY, *FgC, barraPrincipaleMassimo, barraPrincipaleValore);
-    // The detail grid served as the pairing's work grid: it is left empty.
+    // The pairing ends with the detail grid empty, whatever it showed before.
     Fg1->setRows(1);
 }
 
@@ -623,7 +617,7 @@ void Rotondario::FgC_DblClick()
     SSTab1->setCurrentIndex(Check5->isChecked() ? 2 : 1);
     barraPrincipaleMassimo(100);
     barraPrincipaleValore(qMin(prima, 100));
-    dettaglioCoppia(contesto(*this), *FgY, prima, seconda, *Fg1, *Fg2, *Fg3);
+    dettaglioCoppia(contesto(*this), *FgY, prima, seconda, *Fg1, *Fg3);
     Cmd_elencoAccorpato_Click();
     Command7_Click();
 }

@@ -145,9 +145,6 @@ public:
                 *Command17 = nullptr, *Command18 = nullptr, *Command11 = nullptr,
                 *Command21 = nullptr;
     QCheckBox *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr;
-    // Work grids, never shown.
-    Grid *Fg2 = nullptr;
-    Grid *FgS = nullptr;
 
 private:
     void costruisci();

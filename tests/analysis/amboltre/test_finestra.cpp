@@ -1,6 +1,6 @@
 // The window as it opens, its end bar and searches, pickers and the options read by a run.
 #include "FinestraAmboOltre.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "core/Tabelle.h"
 #include "platform/BarraProgresso.h"
 #include "platform/Guida.h"

@@ -1,7 +1,7 @@
 // ELABORA, "CG", the two lists and "Formazioni" of "Gli ambi nei cicli", worked by hand on forty
 // draws, and the cycle drill-down of the page "Parametri cicli".
 #include "FinestraCicliAMbi.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "core/Tabelle.h"
 #include "platform/BarraProgresso.h"
 #include "platform/Servizi.h"

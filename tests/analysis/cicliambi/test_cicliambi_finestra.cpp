@@ -2,7 +2,7 @@
 // reference bar and its labels, the pickers, the views and the help.
 #include "FinestraCicliAMbi.h"
 #include "../../ui/testi_interi.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "core/Tabelle.h"
 #include "platform/Guida.h"
 #include "ui/BarraEstrazione.h"

@@ -3,7 +3,7 @@
 // on the sixty draws of FinestraSelezione.h.
 #include "FinestraSelezione.h"
 #include "analysis/cicliambi/SelezioneAmbi.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "platform/BarraProgresso.h"
 #include <QCheckBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "FinestraSelezione.h"
 #include "analysis/cicliambi/CombinazioniAmbi.h"
 #include "analysis/cicliambi/SelezioneAmbi.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "platform/BarraProgresso.h"
 #include "ui/Disposizione.h"
 #include <QTabWidget>

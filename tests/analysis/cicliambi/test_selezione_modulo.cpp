@@ -4,7 +4,7 @@
 #include "FinestraSelezione.h"
 #include "../../ui/testi_interi.h"
 #include "analysis/ciclo2/Ciclo2.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "platform/BarraProgresso.h"
 #include "ui/ParametriCiclo.h"
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "../../ui/testi_interi.h"
 #include "ArchivioCicli.h"
 #include "FinestraCiclo2.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "ui/Disposizione.h"
 #include "ui/TabelloneNumeri.h"
 #include <QMdiArea>

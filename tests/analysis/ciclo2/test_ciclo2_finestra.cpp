@@ -1,7 +1,7 @@
 // The window as it opens: layout, defaults, pickers, reference draw, help; every text whole.
 #include "../../ui/testi_interi.h"
 #include "FinestraCiclo2.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "core/Tabelle.h"
 #include "platform/Guida.h"
 #include "ui/BarraEstrazione.h"

@@ -2,7 +2,7 @@
 // engine and as the window writes and marks them.
 #include "ArchivioCicli.h"
 #include "FinestraCiclo2.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "platform/BarraProgresso.h"
 #include <algorithm>
 

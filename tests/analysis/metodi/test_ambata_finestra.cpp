@@ -1,7 +1,7 @@
 #include "../../ui/testi_interi.h"
 #include "../rotondario/ArchivioReale.h"
 #include "analysis/metodi/ElencoEstrazioni.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "core/Tabelle.h"
 #include "finestra_ambata.h"
 #include "platform/Guida.h"

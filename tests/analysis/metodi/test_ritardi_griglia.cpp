@@ -2,7 +2,7 @@
 #include "FinestraRitardi.h"
 #include "../../ui/testi_interi.h"
 #include "analysis/metodi/SequenzaRitardi.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "platform/BarraProgresso.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/SelettoreRuote.h"

@@ -1,6 +1,6 @@
 #include "FinestraQuadrato.h"
 #include "../../ui/testi_interi.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "platform/Guida.h"
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"

@@ -1,7 +1,7 @@
 #include "analysis/quadratomaltese/MetodiFineMese.h"
 #include "FinestraQuadrato.h"
 #include "ArchiviQuadrato.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "platform/BarraProgresso.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/ParametriCiclo.h"

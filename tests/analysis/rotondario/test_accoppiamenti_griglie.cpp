@@ -117,7 +117,7 @@ TEST(StatisticaGriglie, DettaglioCicloPerCiclo)
     EXPECT_EQ(f.Fg1.cellForeColor(1, 11), BluPuro);
     EXPECT_TRUE(f.Fg1.cellBold(2, 13));
 
-    // The pair detail's work grid keeps the default looks but for the negative rows.
+    // The pair detail's rows keep the default looks but for the negative rows.
     f.dettaglio(f.Fg2, 1, false);
     EXPECT_NE(f.Fg2.cellBackColor(1, 6), GialloPuro);
     EXPECT_FALSE(f.Fg2.cellBold(1, 10));
@@ -178,9 +178,9 @@ TEST(AccoppiamentiGriglie, TabellaDelleCoppie)
 TEST(AccoppiamentiGriglie, DettaglioDellaCoppiaEdElencoAccorpato)
 {
     Finestra f;
-    f.dettaglio(f.Fg1, 1, false);
-    f.dettaglio(f.Fg2, 2, false);
-    affiancaFormule(f.Fg3, f.Fg1, f.Fg2);
+    const std::vector<Ciclo> cicli = leggiTabellaCicli(f.FgX);
+    const FormulaElenco a = leggiFormula(f.FgY, 1), b = leggiFormula(f.FgY, 2);
+    affiancaFormule(f.Fg3, f.FgX, {a, valutaFormula(f.a, cicli, a, 3, 16)}, {b, valutaFormula(f.a, cicli, b, 3, 16)});
     ASSERT_EQ(f.Fg3.rows(), 5);
     EXPECT_EQ(f.Fg3.textMatrix(1, 4), "2");           // A came out at colpo 2 ...
     EXPECT_EQ(f.Fg3.textMatrix(1, 10), "10");
@@ -297,7 +297,7 @@ TEST(StatisticaGriglie, NienteSenzaRicercaOFormula)
     EXPECT_FALSE(mostraStatisticaFormula({f.a, f.FgX, 4, 3, 16}, f.FgY, 0, f.Fg1, FgSt1));
     EXPECT_EQ(f.Fg1.textMatrix(1, 1), "prima");
     EXPECT_EQ(f.Fg1.rows(), 50);
-    EXPECT_FALSE(dettaglioCoppia({f.a, f.FgX, 4, 3, 16}, f.FgY, 0, 0, f.Fg1, f.Fg2, f.Fg3));
+    EXPECT_FALSE(dettaglioCoppia({f.a, f.FgX, 4, 3, 16}, f.FgY, 0, 0, f.Fg1, f.Fg3));
     EXPECT_TRUE(mostraStatisticaFormula({f.a, f.FgX, 4, 3, 16}, f.FgY, 1, f.Fg1, FgSt1));
     EXPECT_EQ(f.Fg1.rows(), 5);
 

@@ -1,7 +1,7 @@
 #include "analysis/rotondario/RicercaFormule.h"
 #include "FinestraDiProva.h"
 #include "core/Colori.h"
-#include "core/Container.h"
+#include "app/Container.h"
 #include "platform/BarraProgresso.h"
 #include "core/Tabelle.h"
 #include "platform/Guida.h"

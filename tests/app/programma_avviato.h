@@ -2,9 +2,9 @@
 // The program started in a temporary program folder, as a user starts it the first time: the
 // bundled archive (6,800 draws, 07/01/1939 to 28/11/2023) is built, "PROCEDI" has loaded it and
 // the main window is open. Dialogs are answered by the scripted double; the clock stands still.
-#include "core/Avvio.h"
-#include "core/Container.h"
-#include "core/INIZIO.h"
+#include "app/Avvio.h"
+#include "app/Container.h"
+#include "app/INIZIO.h"
 #include "platform/Dialoghi.h"
 #include "platform/Servizi.h"
 #include <QTemporaryDir>

@@ -56,6 +56,7 @@ public:
     // No window can be resized by dragging its border; an `ingrandibile` one has a maximize box.
     void accogli(QWidget *finestra, bool ingrandibile) override;
     void archivioCambiato() override;
+    void estremiArchivio(int primo, int ultimo) override;
 
     QLabel *LblInizio = nullptr;
     QLabel *Lbl_inizioNE = nullptr;

@@ -1,9 +1,9 @@
-#include "core/Container.h"
+#include "app/Container.h"
+#include "app/Avvio.h"
 #include "ui/Colorazione.h"
 #include "core/Colori.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"
-#include "core/Avvio.h"
 #include "analysis/quadratomaltese/Metodi_QuadratoMaltese.h"
 #include "analysis/ciclo2/Ciclo2.h"
 #include "analysis/amboltre/AmboOltreFrm.h"
@@ -163,13 +163,16 @@ void Container::ImpostazioniArchivioModello()
         Lbl_Ev->setText("0");
         return;
     }
-    const int primo = indiceArchivioModello(1);
-    const int ultimo = indiceArchivioModello(m);
+    estremiArchivio(indiceArchivioModello(1), indiceArchivioModello(m));
+    Lbl_Ev->setText(QString::number(Lbl_fineNE->text().toInt() - Lbl_inizioNE->text().toInt() + 1));
+}
+
+void Container::estremiArchivio(int primo, int ultimo)
+{
     LblInizio->setText(archivio().data(primo));
     Lbl_inizioNE->setText(QString::number(primo));
     LblFine->setText(archivio().data(ultimo));
     Lbl_fineNE->setText(QString::number(ultimo));
-    Lbl_Ev->setText(QString::number(Lbl_fineNE->text().toInt() - Lbl_inizioNE->text().toInt() + 1));
 }
 
 void Container::barraMassimo(int massimo)

@@ -1,4 +1,4 @@
-#include "core/Container.h"
+#include "app/Container.h"
 #include "core/Programma.h"
 #include "platform/BarraProgresso.h"
 #include "platform/Dialoghi.h"
