@@ -6,6 +6,7 @@
 #include "analysis/cicliambi/CombinazioniAmbi.h"
 #include "analysis/cicliambi/SelezioneAmbi.h"
 #include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/ciclo2/Ciclo2Ambetti.h"
 #include "core/Colori.h"
 #include "core/Container.h"
 #include "core/Programma.h"
@@ -483,15 +484,16 @@ void CicliAMbi::Command21_Click()
     principale->Command3_Click();   // opened with its load step when it is not open
     Ciclo2 *modulo = principale->ciclo2();
     if (!modulo) return;
+    Ciclo2Ambetti *ambetti = modulo->paginaAmbetti();
 
     modulo->SSTab2->setCurrentIndex(3);
     modulo->Combo_Cicli->scegli(Combo_Cicli->indice());
     modulo->Combo_Durata->scegli(Combo_Durata->indice());
     modulo->ComboColpi->scegli(Combo_Durata->indice());   // each cycle played whole, as here
     for (int w = 0; w < NumeroRuote; ++w) modulo->FgR->setCellBackColor(0, w, FgR->cellBackColor(0, w));
-    modulo->Fg90->pulisci();
-    modulo->FgN->setRows(1);
-    modulo->Fg91->setRows(1);
+    ambetti->Fg90->pulisci();
+    ambetti->FgN->setRows(1);
+    ambetti->Fg91->setRows(1);
 
     std::array<bool, 100> scelti{};
     for (int c = PrimaColonnaAmbi; c < Fg5->cols(); ++c) {
@@ -509,13 +511,13 @@ void CicliAMbi::Command21_Click()
             ++troppi;
             continue;
         }
-        modulo->Fg90->segna(n, ColoreGiallo, true);
+        ambetti->Fg90->segna(n, ColoreGiallo, true);
         ++passati;
     }
 
     if (Hs2->value() > modulo->Hs2->maximum()) modulo->Hs2->setMaximum(NumeroEstrazioni());
     modulo->Hs2->setValue(Hs2->value());
-    modulo->ConfiguraAMbetti();
+    ambetti->ConfiguraAMbetti();
     principale->Command3_Click();
     if (troppi > 0)
         dialoghi().messaggio(this,

@@ -4,6 +4,7 @@
 #include "FinestraSelezione.h"
 #include "../../ui/testi_interi.h"
 #include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/ciclo2/Ciclo2Ambetti.h"
 #include "core/Container.h"
 #include "platform/BarraProgresso.h"
 #include "ui/ParametriCiclo.h"
@@ -24,6 +25,7 @@ protected:
     Container principale;
 
     Ciclo2 *modulo() const { return principale.ciclo2(); }
+    Ciclo2Ambetti *paginaAmbetti() const { return modulo()->paginaAmbetti(); }
     // The module's list of numbers ("Prog", "Num") and its ambetti ("N1", "N2").
     std::vector<Riga> righe(const Grid *g, int c1, int c2) const
     {
@@ -36,7 +38,7 @@ protected:
     {
         std::vector<int> g;
         for (int n = 1; n <= 90; ++n) {
-            const Grid *b = modulo()->Fg90;
+            const Grid *b = paginaAmbetti()->Fg90;
             const int r = (n - 1) / 10, c = (n - 1) % 10;
             const bool giallo = sfondo(b, r, c) == ColoreGiallo;
             EXPECT_EQ(grassettoCella(b, r, c), giallo) << n;
@@ -71,17 +73,18 @@ TEST_F(PassaggioModulo, IlModuloSiApreSuSerieEAmbettiConINumeriEIParametri)
         EXPECT_EQ(sfondo(modulo()->FgR, 0, w), w == CA || w == RO ? VerdePuro : Bianco) << w;
     EXPECT_EQ(gialli(), (std::vector<int>{5, 17, 40, 88}));
     // The module lists the four numbers and builds their 24 ambetti.
-    EXPECT_EQ(righe(modulo()->FgN, 0, 1), (std::vector<Riga>{{"1", "5"}, {"2", "17"}, {"3", "40"}, {"4", "88"}}));
+    EXPECT_EQ(righe(paginaAmbetti()->FgN, 0, 1),
+              (std::vector<Riga>{{"1", "5"}, {"2", "17"}, {"3", "40"}, {"4", "88"}}));
     const std::vector<Riga> ambetti{
         {"5", "18"},  {"5", "16"},  {"17", "6"},  {"17", "4"},  {"5", "41"},  {"5", "39"},
         {"40", "6"},  {"40", "4"},  {"5", "89"},  {"5", "87"},  {"88", "6"},  {"88", "4"},
         {"17", "41"}, {"17", "39"}, {"40", "18"}, {"40", "16"}, {"17", "89"}, {"17", "87"},
         {"88", "18"}, {"88", "16"}, {"40", "89"}, {"40", "87"}, {"88", "41"}, {"88", "39"},
     };
-    EXPECT_EQ(righe(modulo()->Fg91, 2, 3), ambetti);
-    EXPECT_EQ(cella(modulo()->Fg91, 24, 0), "24");
-    EXPECT_EQ(sfondo(modulo()->Fg91, 1, 2), ColoreGialloMedio);
-    EXPECT_TRUE(grassettoCella(modulo()->Fg91, 24, 3));
+    EXPECT_EQ(righe(paginaAmbetti()->Fg91, 2, 3), ambetti);
+    EXPECT_EQ(cella(paginaAmbetti()->Fg91, 24, 0), "24");
+    EXPECT_EQ(sfondo(paginaAmbetti()->Fg91, 1, 2), ColoreGialloMedio);
+    EXPECT_TRUE(grassettoCella(paginaAmbetti()->Fg91, 24, 3));
     EXPECT_EQ(modulo()->Hs2->value(), 50);
     EXPECT_EQ(modulo()->Riferimento, 50);
     EXPECT_EQ(modulo()->Label3->text(), "50 " + dataSelezione(50));
@@ -97,9 +100,9 @@ TEST_F(PassaggioModulo, UnModuloGiaApertoTieneIlRestoERitornaDavanti)
     Ciclo2 *m = modulo();
     ASSERT_NE(m, nullptr);
     m->ComboSalto->scegliTesto("3");
-    m->Fg90->segna(70, ColoreGiallo, true);
-    m->FgN->setRows(4);
-    m->Fg91->setRows(6);
+    m->paginaAmbetti()->Fg90->segna(70, ColoreGiallo, true);
+    m->paginaAmbetti()->FgN->setRows(4);
+    m->paginaAmbetti()->Fg91->setRows(6);
     m->Hs2->setMaximum(40);   // as if the archive had grown since the module read it
     m->Hs2->setValue(30);
     principale.Command7_Click();   // another window in front
@@ -112,8 +115,9 @@ TEST_F(PassaggioModulo, UnModuloGiaApertoTieneIlRestoERitornaDavanti)
     EXPECT_EQ(m->ComboSalto->currentText(), "3");
     // The board's earlier number is gone; the lists are built afresh for 5 and 27.
     EXPECT_EQ(gialli(), (std::vector<int>{5, 27}));
-    EXPECT_EQ(righe(m->FgN, 0, 1), (std::vector<Riga>{{"1", "5"}, {"2", "27"}}));
-    EXPECT_EQ(righe(m->Fg91, 2, 3), (std::vector<Riga>{{"5", "28"}, {"5", "26"}, {"27", "6"}, {"27", "4"}}));
+    EXPECT_EQ(righe(m->paginaAmbetti()->FgN, 0, 1), (std::vector<Riga>{{"1", "5"}, {"2", "27"}}));
+    EXPECT_EQ(righe(m->paginaAmbetti()->Fg91, 2, 3),
+              (std::vector<Riga>{{"5", "28"}, {"5", "26"}, {"27", "6"}, {"27", "4"}}));
     EXPECT_EQ(m->Hs2->maximum(), 60);
     EXPECT_EQ(m->Hs2->value(), 50);
 
@@ -129,8 +133,8 @@ TEST_F(PassaggioModulo, PrimaDellAnalisiNessunNumero)
     f->Command21_Click();
     ASSERT_NE(modulo(), nullptr);
     EXPECT_EQ(gialli(), std::vector<int>{});
-    EXPECT_EQ(modulo()->FgN->rows(), 1);
-    EXPECT_EQ(modulo()->Fg91->rows(), 1);
+    EXPECT_EQ(paginaAmbetti()->FgN->rows(), 1);
+    EXPECT_EQ(paginaAmbetti()->Fg91->rows(), 1);
     EXPECT_EQ(modulo()->Combo_Cicli->currentText(), "5");
     EXPECT_EQ(modulo()->ComboColpi->currentText(), "10");
     EXPECT_EQ(modulo()->Hs2->value(), 50);
@@ -143,7 +147,7 @@ TEST_F(PassaggioModulo, PrimaDellAnalisiNessunNumero)
     elenca({{3, 40}});
     f->Command21_Click();
     EXPECT_EQ(gialli(), (std::vector<int>{5, 27}));
-    EXPECT_EQ(modulo()->Fg91->rows(), 5);
+    EXPECT_EQ(paginaAmbetti()->Fg91->rows(), 5);
 }
 
 TEST_F(PassaggioModulo, DodiciNumeriNePassanoDieci)
@@ -155,14 +159,15 @@ TEST_F(PassaggioModulo, DodiciNumeriNePassanoDieci)
     // The first ten in ascending order go over.
     EXPECT_EQ(gialli(), (std::vector<int>{1, 2, 3, 4, 5, 6, 85, 86, 87, 88}));
     // The module works on those ten as on any other choice: each listed, its ambetti built.
-    EXPECT_EQ(righe(modulo()->FgN, 0, 1),
+    EXPECT_EQ(righe(paginaAmbetti()->FgN, 0, 1),
               (std::vector<Riga>{{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"},
                                  {"7", "85"}, {"8", "86"}, {"9", "87"}, {"10", "88"}}));
-    ASSERT_GT(modulo()->Fg91->rows(), 1);
+    ASSERT_GT(paginaAmbetti()->Fg91->rows(), 1);
     // (1, 2) gives 1-3 (two chosen numbers: left out), 1-1 (itself: left out), 2-2, 2-90: only 2-90.
-    EXPECT_EQ(riga(modulo()->Fg91, 1, 2, 3), (Riga{"2", "90"}));
-    for (int r = 1; r < modulo()->Fg91->rows(); ++r) {
-        const int a = cella(modulo()->Fg91, r, 2).toInt(), b = cella(modulo()->Fg91, r, 3).toInt();
+    EXPECT_EQ(riga(paginaAmbetti()->Fg91, 1, 2, 3), (Riga{"2", "90"}));
+    for (int r = 1; r < paginaAmbetti()->Fg91->rows(); ++r) {
+        const int a = cella(paginaAmbetti()->Fg91, r, 2).toInt(),
+                  b = cella(paginaAmbetti()->Fg91, r, 3).toInt();
         EXPECT_NE(a, b) << r;
         EXPECT_TRUE(a >= 1 && a <= 90 && b >= 1 && b <= 90) << r;
     }
@@ -270,11 +275,12 @@ TEST(SelezioneReale, LaPaginaDiSelezioneDaiSuoiPulsanti)
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(principale.area()->activeSubWindow()->widget(), m);
     EXPECT_EQ(m->SSTab2->currentIndex(), 3);
-    const std::vector<int> numeri = m->Fg90->scelti(ColoreGiallo);
+    const std::vector<int> numeri = m->paginaAmbetti()->Fg90->scelti(ColoreGiallo);
     EXPECT_LE(numeri.size(), 4u);
     EXPECT_GE(numeri.size(), 3u);
-    ASSERT_EQ(m->FgN->rows(), int(numeri.size()) + 1);
-    for (size_t i = 0; i < numeri.size(); ++i) EXPECT_EQ(cella(m->FgN, int(i) + 1, 1).toInt(), numeri[i]);
-    EXPECT_GT(m->Fg91->rows(), 1);
+    ASSERT_EQ(m->paginaAmbetti()->FgN->rows(), int(numeri.size()) + 1);
+    for (size_t i = 0; i < numeri.size(); ++i)
+        EXPECT_EQ(cella(m->paginaAmbetti()->FgN, int(i) + 1, 1).toInt(), numeri[i]);
+    EXPECT_GT(m->paginaAmbetti()->Fg91->rows(), 1);
     scatta(principale.area()->activeSubWindow(), "cicliambi_modulo_ambetti");
 }
