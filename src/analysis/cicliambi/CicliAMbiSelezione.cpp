@@ -6,15 +6,14 @@
 #include "analysis/cicliambi/CombinazioniAmbi.h"
 #include "analysis/cicliambi/SelezioneAmbi.h"
 #include "analysis/ciclo2/Ciclo2.h"
-#include "analysis/ciclo2/Ciclo2Ambetti.h"
 #include "core/Colori.h"
-#include "core/Container.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/ParametriCiclo.h"
+#include "ui/Principale.h"
 #include "ui/SelettoreRuote.h"
 #include "ui/SelezionaTutte.h"
 #include "ui/TabelloneNumeri.h"
@@ -479,21 +478,16 @@ void CicliAMbi::Command22_Click()
 
 void CicliAMbi::Command21_Click()
 {
-    Container *principale = containerPrincipale();
-    if (!principale) return;
-    principale->Command3_Click();   // opened with its load step when it is not open
-    Ciclo2 *modulo = principale->ciclo2();
-    if (!modulo) return;
-    Ciclo2Ambetti *ambetti = modulo->paginaAmbetti();
+    // A window built alone has no cycle module to hand to.
+    if (!principale()) return;
+    Ciclo2 *modulo = Ciclo2::apri();   // opened with its load step when it is not open
 
-    modulo->SSTab2->setCurrentIndex(3);
-    modulo->Combo_Cicli->scegli(Combo_Cicli->indice());
-    modulo->Combo_Durata->scegli(Combo_Durata->indice());
-    modulo->ComboColpi->scegli(Combo_Durata->indice());   // each cycle played whole, as here
-    for (int w = 0; w < NumeroRuote; ++w) modulo->FgR->setCellBackColor(0, w, FgR->cellBackColor(0, w));
-    ambetti->Fg90->pulisci();
-    ambetti->FgN->setRows(1);
-    ambetti->Fg91->setRows(1);
+    ConsegnaAmbetti consegna;
+    consegna.indiceCicli = Combo_Cicli->indice();
+    consegna.indiceDurata = Combo_Durata->indice();
+    consegna.indiceColpi = Combo_Durata->indice();   // each cycle played whole, as here
+    consegna.ruote = FgR->ruoteScelte();
+    consegna.riferimento = Hs2->value();
 
     std::array<bool, 100> scelti{};
     for (int c = PrimaColonnaAmbi; c < Fg5->cols(); ++c) {
@@ -504,21 +498,16 @@ void CicliAMbi::Command21_Click()
         }
     }
     // The ambetti take ten numbers at most: the first ten go over.
-    int passati = 0, troppi = 0;
+    int troppi = 0;
     for (int n = 1; n <= 90; ++n) {
         if (!scelti[size_t(n)]) continue;
-        if (passati == MassimoNumeriModulo) {
+        if (int(consegna.numeri.size()) == MassimoNumeriModulo)
             ++troppi;
-            continue;
-        }
-        ambetti->Fg90->segna(n, ColoreGiallo, true);
-        ++passati;
+        else
+            consegna.numeri.push_back(n);
     }
 
-    if (Hs2->value() > modulo->Hs2->maximum()) modulo->Hs2->setMaximum(NumeroEstrazioni());
-    modulo->Hs2->setValue(Hs2->value());
-    ambetti->ConfiguraAMbetti();
-    principale->Command3_Click();
+    modulo->ricevi(consegna);
     if (troppi > 0)
         dialoghi().messaggio(this,
                              "Attenzione ! al modulo cicli si possono passare al massimo 10 numeri: "

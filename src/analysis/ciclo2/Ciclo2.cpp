@@ -15,16 +15,20 @@
 #include "ui/CopiaStampaTabella.h"
 #include "ui/Disposizione.h"
 #include "ui/ParametriCiclo.h"
+#include "ui/Principale.h"
 #include "ui/SelettorePosizioni.h"
 #include "ui/SelettoreRuote.h"
 #include "ui/SelezionaTutte.h"
 #include "ui/TabelloneNumeri.h"
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 
 namespace {
+
+QPointer<Ciclo2> finestra;
 
 QString intero(int n) { return QString::number(n); }
 
@@ -50,6 +54,10 @@ Ciclo2::Ciclo2(QWidget *parent) : QWidget(parent)
 }
 
 Ciclo2::~Ciclo2() = default;
+
+Ciclo2 *Ciclo2::apri() { return apriFinestra(finestra); }
+
+Ciclo2 *Ciclo2::aperta() { return finestra; }
 
 void Ciclo2::costruisci()
 {
@@ -169,6 +177,23 @@ void Ciclo2::Form_Load()
     FgStat2->setCellBackColor(1, 1, ColoreGiallo);
     FgStat2->setCellBackColor(2, 1, ColoreVerdeChiaro);
     FgStat2->setCellBackColor(3, 1, ColoreRossoChiaro);
+}
+
+// ---- The hand-over from the ambi-in-cycles selection ----
+
+void Ciclo2::ricevi(const ConsegnaAmbetti &consegna)
+{
+    SSTab2->setCurrentWidget(m_ambetti);
+    Combo_Cicli->scegli(consegna.indiceCicli);
+    Combo_Durata->scegli(consegna.indiceDurata);
+    ComboColpi->scegli(consegna.indiceColpi);
+    for (int w = 0; w < NumeroRuote; ++w) FgR->scegli(w, consegna.ruote[size_t(w)]);
+    m_ambetti->Command9_Click();
+    for (int n : consegna.numeri) m_ambetti->Fg90->segna(n, ColoreGiallo, true);
+    if (consegna.riferimento > Hs2->maximum()) Hs2->setMaximum(NumeroEstrazioni());
+    Hs2->setValue(consegna.riferimento);
+    m_ambetti->ConfiguraAMbetti();
+    portaDavanti(this);
 }
 
 // ---- Reference draw, lists and pickers ----

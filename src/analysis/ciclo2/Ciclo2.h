@@ -6,8 +6,8 @@
 // shares: the reference bar, the lists and pickers and the parameters they last gave, the
 // verification grid with its outcome tables and tallies; each page is a class of its own with its
 // controls and handlers (Ciclo2Numeri.h ... Ciclo2Ambate.h). Controls carry the names (and
-// objectName) the program has always given them; handlers are public so that the main window, the
-// ambi-in-cycles window and the tests can run them as the user would.
+// objectName) the program has always given them; handlers are public so that the main window and
+// the tests can run them as the user would.
 #include "analysis/ciclo2/Cicli2.h"
 #include "analysis/ciclo2/GriglieCiclo2.h"
 #include <QWidget>
@@ -34,6 +34,19 @@ class SelezionaTutte;
 class StampaTabella;
 class VaiUltimaEstrazione;
 
+// What the ambi-in-cycles selection hands to the cycle module: positions in the lists "N° Cicli",
+// "Durata" and "Colpi" (the two windows' lists hold the same values from the same first entry), the
+// chosen wheels, the numbers for the ambetti (ten at most, ascending) and the reference draw.
+struct ConsegnaAmbetti
+{
+    int indiceCicli = 0;
+    int indiceDurata = 0;
+    int indiceColpi = 0;
+    SceltaRuote ruote{};
+    std::vector<int> numeri;
+    int riferimento = 0;
+};
+
 class Ciclo2 : public QWidget
 {
     Q_OBJECT
@@ -41,6 +54,17 @@ public:
     // Builds the window and runs its load step.
     explicit Ciclo2(QWidget *parent = nullptr);
     ~Ciclo2() override;
+
+    // The window the program holds once, created (with its load step) when there is none, brought
+    // to the front: what the main window's "Modulo cicli" does.
+    static Ciclo2 *apri();
+    // The open window, or nullptr.
+    static Ciclo2 *aperta();
+
+    // The hand-over from the ambi-in-cycles selection: the page "Serie e ambetti" in view, the
+    // lists, wheels and reference draw as given, the board emptied and the numbers marked on it,
+    // listed with their ambetti; then the window to the front.
+    void ricevi(const ConsegnaAmbetti &consegna);
 
     // The pages, in the order of their tabs.
     Ciclo2Numeri *paginaNumeri() const { return m_numeri; }

@@ -24,7 +24,7 @@ class PassaggioModulo : public FinestraSelezione
 protected:
     Container principale;
 
-    Ciclo2 *modulo() const { return principale.ciclo2(); }
+    Ciclo2 *modulo() const { return Ciclo2::aperta(); }
     Ciclo2Ambetti *paginaAmbetti() const { return modulo()->paginaAmbetti(); }
     // The module's list of numbers ("Prog", "Num") and its ambetti ("N1", "N2").
     std::vector<Riga> righe(const Grid *g, int c1, int c2) const
@@ -271,7 +271,7 @@ TEST(SelezioneReale, LaPaginaDiSelezioneDaiSuoiPulsanti)
     EXPECT_EQ(f->SSTab1->currentIndex(), 2);
     EXPECT_EQ(f->Fg5->cols(), 8);
     f->Command21_Click();
-    Ciclo2 *m = principale.ciclo2();
+    Ciclo2 *m = Ciclo2::aperta();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(principale.area()->activeSubWindow()->widget(), m);
     EXPECT_EQ(m->SSTab2->currentIndex(), 3);
