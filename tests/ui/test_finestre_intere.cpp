@@ -7,6 +7,9 @@
 #include "../analysis/rotondario/ArchivioReale.h"
 #include "analysis/amboltre/AmboOltreFrm.h"
 #include "analysis/cicliambi/CicliAMbi.h"
+#include "analysis/cicliambi/CicliAMbiElenco.h"
+#include "analysis/cicliambi/CicliAMbiParametri.h"
+#include "analysis/cicliambi/CicliAMbiSelezione.h"
 #include "analysis/ciclo2/Ciclo2.h"
 #include "analysis/ciclo2/Ciclo2Ambate.h"
 #include "analysis/ciclo2/Ciclo2Ambetti.h"
@@ -444,24 +447,24 @@ TEST_F(AlMassimo, CicliAMbi)
     f->Combo_Cicli->scegliTesto("100");
     f->Combo_Durata->scegliTesto("60");
     f->Label6_Click();
-    f->Command1_Click();   // ELABORA
-    f->Cmd_33_Click();     // the best triples
-    f->Command9_Click();   // the extended view
+    f->paginaElenco()->Command1_Click();   // ELABORA
+    f->paginaElenco()->Cmd_33_Click();     // the best triples
+    f->paginaElenco()->Command9_Click();   // the extended view
     scatta(f.get(), "CicliAMbi_elabora");
     controlla(f.get(), prima, "ELABORA");
-    f->Command5_Click();
+    f->paginaElenco()->Command5_Click();
     f->SSTab1->setCurrentIndex(1);
-    f->Fg2->setRow(100);
-    f->Fg2_Click();
+    f->paginaParametri()->Fg2->setRow(100);
+    f->paginaParametri()->Fg2_Click();
     controlla(f.get(), prima, "the draws of a cycle");
     f->SSTab1->setCurrentIndex(0);
-    f->Command7_Click();   // the first ambi into the selection
-    f->Command6_Click();
-    f->Cmd_3ambi_Click();
-    f->Cmd_adatta_Click();
+    f->paginaElenco()->Command7_Click();   // the first ambi into the selection
+    f->paginaSelezione()->Command6_Click();
+    f->paginaSelezione()->Cmd_3ambi_Click();
+    f->paginaSelezione()->Cmd_adatta_Click();
     controlla(f.get(), prima, "the selection");
-    f->Command8_Click();
-    f->Command19_Click();  // CERCA MIGLIORI COPERTURE
+    f->paginaSelezione()->Command8_Click();
+    f->paginaSelezione()->Command19_Click();  // CERCA MIGLIORI COPERTURE
     controlla(f.get(), prima, "CERCA MIGLIORI COPERTURE");
 }
 

@@ -263,7 +263,7 @@ void Ciclo2Ambate::Command21_Click()
     for (int i = 0; i < int(segnati.size()) && i < MassimoSegni; ++i)
         FgH->setTextMatrix(r, i + 1, intero(segnati[size_t(i)]));
     if (int(segnati.size()) > MassimoSegni)
-        dialoghi().messaggio(this,
+        dialoghi().messaggio(&finestra,
                              QString::fromUtf8("Attenzione, una formazione contiene al massimo dieci "
                                                "numeri: sono stati copiati i primi dieci."),
                              "Avviso", IconaMessaggio::Esclamazione);

@@ -156,7 +156,7 @@ void Ciclo2Ambetti::ConfiguraAMbetti()
         }
     }
     if (troppi)
-        dialoghi().messaggio(this,
+        dialoghi().messaggio(&finestra,
                              QString::fromUtf8("Attenzione, sono segnati più di dieci numeri: si usano "
                                                "solo i primi dieci."),
                              "Avviso", IconaMessaggio::Esclamazione);
