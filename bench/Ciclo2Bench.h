@@ -3,6 +3,11 @@
 // wheel and position, the reference on the last draw.
 #include "ArchiviBench.h"
 #include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/ciclo2/Ciclo2Ambate.h"
+#include "analysis/ciclo2/Ciclo2Ambetti.h"
+#include "analysis/ciclo2/Ciclo2Classi.h"
+#include "analysis/ciclo2/Ciclo2Numeri.h"
+#include "analysis/ciclo2/Ciclo2Quantita.h"
 #include "ui/ParametriCiclo.h"
 #include "ui/SelettoreRuote.h"
 #include <memory>

@@ -5,6 +5,9 @@
 #include "ArchiviBench.h"
 #include "analysis/cicliambi/AmbiNeiCicli.h"
 #include "analysis/cicliambi/CicliAMbi.h"
+#include "analysis/cicliambi/CicliAMbiElenco.h"
+#include "analysis/cicliambi/CicliAMbiParametri.h"
+#include "analysis/cicliambi/CicliAMbiSelezione.h"
 #include "core/Colori.h"
 #include "app/Container.h"
 #include "platform/Grid.h"
@@ -36,13 +39,13 @@ void Elabora(benchmark::State &stato, bool ordina)
 {
     impostaArchivioProgramma(archivio9999());
     Finestra w;
-    w.f->Check1->setChecked(ordina);
+    w.f->paginaElenco()->Check1->setChecked(ordina);
     for (auto _ : stato) {
-        w.f->Command1_Click();
-        benchmark::DoNotOptimize(w.f->Fg1->rows());
+        w.f->paginaElenco()->Command1_Click();
+        benchmark::DoNotOptimize(w.f->paginaElenco()->Fg1->rows());
     }
-    stato.counters["righe"] = w.f->Fg1->rows() - 1;
-    stato.counters["colonne"] = w.f->Fg1->cols();
+    stato.counters["righe"] = w.f->paginaElenco()->Fg1->rows() - 1;
+    stato.counters["colonne"] = w.f->paginaElenco()->Fg1->cols();
 }
 
 void ElaboraFinestra(benchmark::State &stato) { Elabora(stato, true); }
@@ -52,13 +55,13 @@ void OrdinePerCC(benchmark::State &stato)
 {
     impostaArchivioProgramma(archivio9999());
     Finestra w;
-    w.f->Check1->setChecked(false);
-    w.f->Command1_Click();
+    w.f->paginaElenco()->Check1->setChecked(false);
+    w.f->paginaElenco()->Command1_Click();
     for (auto _ : stato) {
         stato.PauseTiming();
-        w.f->Fg1->sort(0, GridSort::NumericAscending);   // back to the order generated
+        w.f->paginaElenco()->Fg1->sort(0, GridSort::NumericAscending);   // back to the order generated
         stato.ResumeTiming();
-        w.f->Fg1->sort(3, GridSort::NumericDescending);
+        w.f->paginaElenco()->Fg1->sort(3, GridSort::NumericDescending);
     }
 }
 

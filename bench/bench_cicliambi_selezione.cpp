@@ -6,6 +6,9 @@
 // most cycles and with one that leaves almost all uncovered; the selection's ELABORA of 15 ambi.
 #include "ArchiviBench.h"
 #include "analysis/cicliambi/CicliAMbi.h"
+#include "analysis/cicliambi/CicliAMbiElenco.h"
+#include "analysis/cicliambi/CicliAMbiParametri.h"
+#include "analysis/cicliambi/CicliAMbiSelezione.h"
 #include "core/Colori.h"
 #include "app/Container.h"
 #include "platform/Dialoghi.h"
@@ -33,12 +36,12 @@ struct Finestra
         f->Combo_Cicli->scegliTesto("100");
         f->Combo_Durata->scegliTesto(soloBari ? "18" : "60");
         if (!soloBari) f->Label6_Click();
-        f->Command1_Click();
+        f->paginaElenco()->Command1_Click();
     }
     int coperte() const
     {
         int n = 0;
-        for (int r = 1; r < f->FG9->rows(); ++r) n += !f->FG9->textMatrix(r, 7).isEmpty();
+        for (int r = 1; r < f->paginaElenco()->FG9->rows(); ++r) n += !f->paginaElenco()->FG9->textMatrix(r, 7).isEmpty();
         return n;
     }
 };
@@ -46,10 +49,10 @@ struct Finestra
 void Migliori(benchmark::State &stato, bool tre, bool soloBari)
 {
     Finestra w(soloBari);
-    for (auto _ : stato) tre ? w.f->Cmd_33_Click() : w.f->cMD_4_Click();
+    for (auto _ : stato) tre ? w.f->paginaElenco()->Cmd_33_Click() : w.f->paginaElenco()->cMD_4_Click();
     stato.counters["elencate"] = w.coperte();
-    stato.counters["CC_prima"] = w.f->FG9->valueMatrix(1, 7);
-    stato.counters["CC_ultima"] = w.f->FG9->valueMatrix(200, 7);
+    stato.counters["CC_prima"] = w.f->paginaElenco()->FG9->valueMatrix(1, 7);
+    stato.counters["CC_ultima"] = w.f->paginaElenco()->FG9->valueMatrix(200, 7);
 }
 void MiglioriDueSu150(benchmark::State &stato) { Migliori(stato, false, false); }
 void MiglioriTreSu60(benchmark::State &stato) { Migliori(stato, true, false); }
@@ -59,13 +62,13 @@ void MiglioriTreSu60Bari(benchmark::State &stato) { Migliori(stato, true, true);
 void Evidenzia(benchmark::State &stato, bool soloBari)
 {
     Finestra w(soloBari);
-    w.f->cMD_4_Click();
+    w.f->paginaElenco()->cMD_4_Click();
     for (auto _ : stato) {
         w.dialoghi.risposteInput.push_back(QString("3"));
-        w.f->Command22_Click();
+        w.f->paginaElenco()->Command22_Click();
     }
     int segnate = 0;
-    for (int r = 1; r < w.f->FG9->rows(); ++r) segnate += w.f->FG9->cellBackColor(r, 0) == RossoPuro;
+    for (int r = 1; r < w.f->paginaElenco()->FG9->rows(); ++r) segnate += w.f->paginaElenco()->FG9->cellBackColor(r, 0) == RossoPuro;
     stato.counters["combinazioni"] = w.coperte();
     stato.counters["segnate"] = segnate;
 }
@@ -78,28 +81,28 @@ void CercaMiglioriCoperture(benchmark::State &stato, bool scoperti)
 {
     Finestra w;
     if (scoperti) {
-        const int ultima = w.f->Fg1->rows() - 1;
-        w.f->FgA->setTextMatrix(1, 1, w.f->Fg1->textMatrix(ultima, 1));
-        w.f->FgA->setTextMatrix(1, 2, w.f->Fg1->textMatrix(ultima, 2));
-        w.f->FgA->setCellBackColor(1, 0, VerdePuro);
+        const int ultima = w.f->paginaElenco()->Fg1->rows() - 1;
+        w.f->paginaSelezione()->FgA->setTextMatrix(1, 1, w.f->paginaElenco()->Fg1->textMatrix(ultima, 1));
+        w.f->paginaSelezione()->FgA->setTextMatrix(1, 2, w.f->paginaElenco()->Fg1->textMatrix(ultima, 2));
+        w.f->paginaSelezione()->FgA->setCellBackColor(1, 0, VerdePuro);
     } else {
-        w.f->Command7_Click();
+        w.f->paginaElenco()->Command7_Click();
     }
-    w.f->Command6_Click();
+    w.f->paginaSelezione()->Command6_Click();
     for (auto _ : stato) {
         stato.PauseTiming();   // the complete list back in the order ELABORA left it
-        w.f->Fg1->sort(0, GridSort::NumericAscending);
-        w.f->Fg1->sort(3, GridSort::NumericDescending);
+        w.f->paginaElenco()->Fg1->sort(0, GridSort::NumericAscending);
+        w.f->paginaElenco()->Fg1->sort(3, GridSort::NumericDescending);
         stato.ResumeTiming();
-        w.f->Command19_Click();
+        w.f->paginaSelezione()->Command19_Click();
     }
     int scoperte = 0;
-    for (int c = 5; c < w.f->Fg3->cols(); ++c) {
+    for (int c = 5; c < w.f->paginaSelezione()->Fg3->cols(); ++c) {
         bool uscito = false;
-        for (int r = 1; r < w.f->Fg3->rows(); ++r) uscito |= w.f->Fg3->valueMatrix(r, c) > 0;
+        for (int r = 1; r < w.f->paginaSelezione()->Fg3->rows(); ++r) uscito |= w.f->paginaSelezione()->Fg3->valueMatrix(r, c) > 0;
         scoperte += !uscito;
     }
-    stato.counters["ambi"] = w.f->Fg1->rows() - 1;
+    stato.counters["ambi"] = w.f->paginaElenco()->Fg1->rows() - 1;
     stato.counters["cicli_scoperti"] = scoperte;
 }
 void CercaMiglioriCopertureQuindici(benchmark::State &stato) { CercaMiglioriCoperture(stato, false); }
@@ -108,9 +111,9 @@ void CercaMiglioriCopertureUnAmbo(benchmark::State &stato) { CercaMiglioriCopert
 void ElaboraSelezione(benchmark::State &stato)
 {
     Finestra w;
-    w.f->Command7_Click();
-    for (auto _ : stato) w.f->Command6_Click();
-    stato.counters["colonne_Fg5"] = w.f->Fg5->cols();
+    w.f->paginaElenco()->Command7_Click();
+    for (auto _ : stato) w.f->paginaSelezione()->Command6_Click();
+    stato.counters["colonne_Fg5"] = w.f->paginaSelezione()->Fg5->cols();
 }
 
 } // namespace

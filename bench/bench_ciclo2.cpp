@@ -15,39 +15,39 @@ void RilevaCicli(benchmark::State &stato)
 {
     auto f = ciclo2AlMassimo();
     for (auto _ : stato) f->Command12_Click();
-    stato.counters["cicli"] = f->FgCicli->rows() - 1;
+    stato.counters["cicli"] = f->paginaNumeri()->FgCicli->rows() - 1;
 }
 
 void ElaboraNumero(benchmark::State &stato)
 {
     auto f = ciclo2AlMassimo();
     f->Command12_Click();
-    f->FgCicli->setRow(1);
-    f->FgCicli->setCol(4 + 44);
-    for (auto _ : stato) f->Command1_Click();
+    f->paginaNumeri()->FgCicli->setRow(1);
+    f->paginaNumeri()->FgCicli->setCol(4 + 44);
+    for (auto _ : stato) f->paginaNumeri()->Command1_Click();
 }
 
 void ElaboraTerna(benchmark::State &stato)
 {
     auto f = ciclo2AlMassimo();
     f->Command12_Click();
-    f->Command6_Click();
-    f->FgX->setRow(1);
-    for (auto _ : stato) f->Command2_Click();
+    f->paginaNumeri()->Command6_Click();
+    f->paginaNumeri()->FgX->setRow(1);
+    for (auto _ : stato) f->paginaNumeri()->Command2_Click();
 }
 
 void MiglioriCoppie(benchmark::State &stato)
 {
     auto f = ciclo2AlMassimo();
     f->Command12_Click();
-    for (auto _ : stato) f->Command5_Click();
+    for (auto _ : stato) f->paginaNumeri()->Command5_Click();
 }
 
 void MiglioriTerne(benchmark::State &stato)
 {
     auto f = ciclo2AlMassimo();
     f->Command12_Click();
-    for (auto _ : stato) f->Command6_Click();
+    for (auto _ : stato) f->paginaNumeri()->Command6_Click();
 }
 
 // The ranking alone, without the grids.

@@ -24,33 +24,35 @@ std::unique_ptr<Ciclo2> finestra(int sortePiuBassa = 1)
     // Ten formations of ten numbers, each included.
     const int sorti = 6 - sortePiuBassa;
     for (int r = 1; r <= 10; ++r) {
-        for (int c = 1; c <= 10; ++c) f->FgH->setTextMatrix(r, c, QString::number((r * 7 + c * 9) % 90 + 1));
-        f->FgH->setTextMatrix(r, 11, QString::number((r - 1) % sorti + sortePiuBassa));
-        f->FgH->setCellBackColor(r, 0, ColoreVerde);
+        for (int c = 1; c <= 10; ++c)
+            f->paginaAmbate()->FgH->setTextMatrix(r, c, QString::number((r * 7 + c * 9) % 90 + 1));
+        f->paginaAmbate()->FgH->setTextMatrix(r, 11, QString::number((r - 1) % sorti + sortePiuBassa));
+        f->paginaAmbate()->FgH->setCellBackColor(r, 0, ColoreVerde);
     }
     // Ten chosen numbers at least three apart: 180 ambetti.
-    for (int n : {2, 11, 19, 28, 37, 46, 55, 64, 73, 82}) f->Fg90->segna(n, ColoreGiallo, true);
-    f->ConfiguraAMbetti();
+    for (int n : {2, 11, 19, 28, 37, 46, 55, 64, 73, 82})
+        f->paginaAmbetti()->Fg90->segna(n, ColoreGiallo, true);
+    f->paginaAmbetti()->ConfiguraAMbetti();
     return f;
 }
 
 void Abbinamenti(benchmark::State &stato)
 {
     auto f = finestra();
-    for (auto _ : stato) f->Command24_Click();
+    for (auto _ : stato) f->paginaAmbate()->Command24_Click();
 }
 
 void AbbinamentiSortiAlte(benchmark::State &stato)
 {
     auto f = finestra(3);
-    for (auto _ : stato) f->Command24_Click();
+    for (auto _ : stato) f->paginaAmbate()->Command24_Click();
 }
 
 void ElaboraFormazioni(benchmark::State &stato)
 {
     auto f = finestra();
-    for (auto _ : stato) f->Command22_Click();
-    stato.counters["righe"] = f->FgAA->rows() - 1;
+    for (auto _ : stato) f->paginaAmbate()->Command22_Click();
+    stato.counters["righe"] = f->paginaAmbate()->FgAA->rows() - 1;
 }
 
 void ControlloSfaldamenti(benchmark::State &stato)
@@ -58,21 +60,21 @@ void ControlloSfaldamenti(benchmark::State &stato)
     auto f = finestra();
     f->Hs2->setValue(f->Hs2->maximum() - 60);
     f->Command12_Click();
-    for (auto _ : stato) f->Command40_Click();
+    for (auto _ : stato) f->paginaAmbate()->Command40_Click();
 }
 
 void VerificaAmbetti(benchmark::State &stato)
 {
     auto f = finestra();
-    for (auto _ : stato) f->Command4_Click();
-    stato.counters["ambetti"] = f->Fg91->rows() - 1;
-    stato.counters["righe"] = f->FgY->rows() - 1;
+    for (auto _ : stato) f->paginaAmbetti()->Command4_Click();
+    stato.counters["ambetti"] = f->paginaAmbetti()->Fg91->rows() - 1;
+    stato.counters["righe"] = f->paginaAmbetti()->FgY->rows() - 1;
 }
 
 void VerificaSerie(benchmark::State &stato)
 {
     auto f = finestra();
-    for (auto _ : stato) f->Command7_Click();
+    for (auto _ : stato) f->paginaAmbetti()->Command7_Click();
 }
 
 void AmbettiDopoIlRiferimento(benchmark::State &stato)
@@ -80,7 +82,7 @@ void AmbettiDopoIlRiferimento(benchmark::State &stato)
     auto f = finestra();
     f->Hs2->setValue(f->Hs2->maximum() - 60);
     f->Command12_Click();
-    for (auto _ : stato) f->Command41_Click();
+    for (auto _ : stato) f->paginaAmbetti()->Command41_Click();
 }
 
 } // namespace

@@ -17,11 +17,11 @@ namespace {
 void ClassiConteggio(benchmark::State &stato)
 {
     auto f = ciclo2AlMassimo();
-    void (Ciclo2::*premi)() = stato.range(0) == 0   ? &Ciclo2::Command19_Click
-                              : stato.range(0) == 1 ? &Ciclo2::Command20_Click
-                                                    : &Ciclo2::Command3_Click;
-    for (auto _ : stato) (f.get()->*premi)();
-    stato.counters["cicli"] = f->FgSerie->rows() - 1;
+    void (Ciclo2Classi::*premi)() = stato.range(0) == 0   ? &Ciclo2Classi::Command19_Click
+                                    : stato.range(0) == 1 ? &Ciclo2Classi::Command20_Click
+                                                          : &Ciclo2Classi::Command3_Click;
+    for (auto _ : stato) (f->paginaClassi()->*premi)();
+    stato.counters["cicli"] = f->paginaClassi()->FgSerie->rows() - 1;
 }
 
 // The double click on a decade: its 45 ambi with presences over the 100 windows and their delays
@@ -29,18 +29,18 @@ void ClassiConteggio(benchmark::State &stato)
 void ClassiAmbi(benchmark::State &stato)
 {
     auto f = ciclo2AlMassimo();
-    f->Command3_Click();
-    f->FgSerie->setRow(1);
-    f->FgSerie->setCol(4 + 4);
-    for (auto _ : stato) f->FgSerie_DblClick();
-    stato.counters["ambi"] = f->FgAmbi->rows() - 1;
+    f->paginaClassi()->Command3_Click();
+    f->paginaClassi()->FgSerie->setRow(1);
+    f->paginaClassi()->FgSerie->setCol(4 + 4);
+    for (auto _ : stato) f->paginaClassi()->FgSerie_DblClick();
+    stato.counters["ambi"] = f->paginaClassi()->FgAmbi->rows() - 1;
 }
 
 // The ambi and delays alone, without the grids.
 void ClassiAmbiMotore(benchmark::State &stato)
 {
     auto f = ciclo2AlMassimo();
-    f->Command3_Click();
+    f->paginaClassi()->Command3_Click();
     const std::vector<FinestraCiclo> cicli = tagliaCicli(f->Riferimento, 18, 0, 60, 100);
     for (auto _ : stato)
         benchmark::DoNotOptimize(ambiClasse(archivio9999(), cicli, f->RuoteScelte, f->PosizioniScelte,
@@ -52,12 +52,12 @@ void ClassiVerifica(benchmark::State &stato)
 {
     auto f = ciclo2AlMassimo();
     f->Command12_Click();
-    f->Command3_Click();
-    f->FgSerie->setRow(1);
-    f->FgSerie->setCol(4 + 4);
-    f->FgSerie_DblClick();
-    f->ComboSorte->scegliTesto("3");
-    for (auto _ : stato) f->Command29_Click();
+    f->paginaClassi()->Command3_Click();
+    f->paginaClassi()->FgSerie->setRow(1);
+    f->paginaClassi()->FgSerie->setCol(4 + 4);
+    f->paginaClassi()->FgSerie_DblClick();
+    f->paginaClassi()->ComboSorte->scegliTesto("3");
+    for (auto _ : stato) f->paginaClassi()->Command29_Click();
     stato.counters["positivi"] = f->CicliPositivi;
 }
 
@@ -70,11 +70,13 @@ void GruppiVerifica(benchmark::State &stato)
     f->Command12_Click();
     for (int g = 1; g <= 3; ++g)
         for (int i = 1; i <= 10; ++i)
-            f->FgK1->setTextMatrix(g, i, QString::number(3 * (i - 1) + g));   // 1 4 7 .., 2 5 8 .., 3 6 9 ..
-    for (int k = stato.range(0) == 0 ? 2 : 5; k <= 5; ++k) f->FgK2->setCellBackColor(1, k, Ciano);
-    f->FgK2->setCellBackColor(2, 0, Ciano);
-    f->FgK2->setCellBackColor(3, 0, Ciano);
-    for (auto _ : stato) f->Command47_Click();
+            f->paginaClassi()->FgK1->setTextMatrix(
+                g, i, QString::number(3 * (i - 1) + g));   // 1 4 7 .., 2 5 8 .., 3 6 9 ..
+    for (int k = stato.range(0) == 0 ? 2 : 5; k <= 5; ++k)
+        f->paginaClassi()->FgK2->setCellBackColor(1, k, Ciano);
+    f->paginaClassi()->FgK2->setCellBackColor(2, 0, Ciano);
+    f->paginaClassi()->FgK2->setCellBackColor(3, 0, Ciano);
+    for (auto _ : stato) f->paginaClassi()->Command47_Click();
     stato.counters["positivi"] = f->CicliPositivi;
 }
 

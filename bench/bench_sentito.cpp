@@ -5,6 +5,8 @@
 #include "ArchiviBench.h"
 #include "analysis/ciclo2/Ambetti.h"
 #include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/ciclo2/Ciclo2Ambate.h"
+#include "analysis/ciclo2/Ciclo2Ambetti.h"
 #include "analysis/ciclo2/Formazioni2.h"
 #include "analysis/cicliambi/AmbiNeiCicli.h"
 #include "analysis/cicliambi/CicliAMbi.h"
@@ -240,12 +242,13 @@ Ciclo2 *ciclo2ConFormazioni(Principale &p)
 {
     Ciclo2 *f = ciclo2AlMassimo(p);
     for (int r = 1; r <= 10; ++r) {
-        for (int c = 1; c <= 10; ++c) f->FgH->setTextMatrix(r, c, QString::number((r * 7 + c * 9) % 90 + 1));
-        f->FgH->setTextMatrix(r, 11, QString::number((r - 1) % 5 + 1));
-        f->FgH->setCellBackColor(r, 0, ColoreVerde);
+        for (int c = 1; c <= 10; ++c)
+            f->paginaAmbate()->FgH->setTextMatrix(r, c, QString::number((r * 7 + c * 9) % 90 + 1));
+        f->paginaAmbate()->FgH->setTextMatrix(r, 11, QString::number((r - 1) % 5 + 1));
+        f->paginaAmbate()->FgH->setCellBackColor(r, 0, ColoreVerde);
     }
-    for (int n : NumeriAmbetti) f->Fg90->segna(n, ColoreGiallo, true);
-    f->ConfiguraAMbetti();
+    for (int n : NumeriAmbetti) f->paginaAmbetti()->Fg90->segna(n, ColoreGiallo, true);
+    f->paginaAmbetti()->ConfiguraAMbetti();
     return f;
 }
 

@@ -213,11 +213,7 @@ void Container::Command10_Click()
 }
 void Container::Command3_Click()
 {
-    apriFinestra(m_ciclo2);
-}
-Ciclo2 *Container::ciclo2() const
-{
-    return m_ciclo2;
+    Ciclo2::apri();   // the cycle module holds its one window itself
 }
 void Container::Command4_Click()
 {

@@ -16,7 +16,6 @@ class AmboOltreFrm;
 class RitardiSequenza;
 class Metodi_QuadratoMaltese;
 class CicliAMbi;
-class Ciclo2;
 class archivio;
 class Estrazioni_minielenco;
 class MetodoAmbata;
@@ -34,8 +33,6 @@ public:
     void CaricaFormazioniNumeri();
 
     BarraProgresso *pb1() const { return m_pb1; }
-    // The cycle module window while it is open (the ambi-in-cycles window hands numbers to it).
-    Ciclo2 *ciclo2() const;
     QMdiArea *area() const { return m_area; }
 
     void Command1_Click();    // "Gestione archivio"
@@ -81,7 +78,6 @@ private:
     QPointer<RitardiSequenza> m_ritardi;
     QPointer<Metodi_QuadratoMaltese> m_quadratoMaltese;
     QPointer<CicliAMbi> m_cicliambi;
-    QPointer<Ciclo2> m_ciclo2;
     QPointer<Estrazioni_minielenco> m_minielenco;
     QPointer<MetodoAmbata> m_metodoAmbata;
 };

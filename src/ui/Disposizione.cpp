@@ -271,11 +271,9 @@ private:
 } // namespace
 
 QTabWidget *schedeSovrapposte(QWidget *padre, const char *nome, int x, int y, int l, int a,
-                              const QStringList &titoli, int xLinguette)
+                              int xLinguette)
 {
-    QTabWidget *t = posa(new SchedeSovrapposte(xLinguette), padre, nome, x, y, l, a);
-    for (const QString &titolo : titoli) t->addTab(new QWidget, titolo);
-    return t;
+    return posa(new SchedeSovrapposte(xLinguette), padre, nome, x, y, l, a);
 }
 
 void grassetto(QWidget *w, bool si)

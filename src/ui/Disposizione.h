@@ -77,9 +77,11 @@ QTabWidget *schede(QWidget *padre, const char *nome, int x, int y, int l, int a,
 QWidget *pagina(QTabWidget *schede, int indice);
 // A tab control whose pages take its whole area, with the tabs drawn over the pages' top strip
 // from `xLinguette` twips on: for designs that place page controls in the strip beside the tabs.
-// Its pages' controls are placed at their designed tops (no inPagina()).
+// Its pages' controls are placed at their designed tops (no inPagina()). It comes with no page:
+// the window's pages, classes of their own, are each built with the tab control as parent (so that
+// their controls follow the tabs in the focus order) and added with addTab().
 QTabWidget *schedeSovrapposte(QWidget *padre, const char *nome, int x, int y, int l, int a,
-                              const QStringList &titoli, int xLinguette);
+                              int xLinguette);
 // The designed top of a control on a tab page, in the page's own coordinates.
 constexpr int inPagina(int y) { return y - AltezzaLinguette; }
 // Tabs that share the tab control's width evenly, for designs that set controls on a page's tab.

@@ -7,7 +7,14 @@
 #include "../analysis/rotondario/ArchivioReale.h"
 #include "analysis/amboltre/AmboOltreFrm.h"
 #include "analysis/cicliambi/CicliAMbi.h"
+#include "analysis/cicliambi/CicliAMbiElenco.h"
+#include "analysis/cicliambi/CicliAMbiParametri.h"
+#include "analysis/cicliambi/CicliAMbiSelezione.h"
 #include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/ciclo2/Ciclo2Ambate.h"
+#include "analysis/ciclo2/Ciclo2Ambetti.h"
+#include "analysis/ciclo2/Ciclo2Classi.h"
+#include "analysis/ciclo2/Ciclo2Numeri.h"
 #include "analysis/ciclo2/Frm90.h"
 #include "analysis/metodi/ElencoEstrazioni.h"
 #include "analysis/metodi/MetodoAmbata.h"
@@ -220,48 +227,49 @@ TEST_F(AlMassimo, Ciclo2)
     for (int w = 0; w < NumeroRuote; ++w) f->FgR->scegli(w, true);
     f->FgPP->scegliTutte();
     f->Command12_Click();   // RILEVA CICLI
-    clic(f->FgCicli, 1, 4 + 9);
-    f->Command1_Click();    // Elabora numero
-    f->Command6_Click();    // best triples
-    clic(f->FgX, 1, 0);
-    f->Command2_Click();
+    clic(f->paginaNumeri()->FgCicli, 1, 4 + 9);
+    f->paginaNumeri()->Command1_Click();    // Elabora numero
+    f->paginaNumeri()->Command6_Click();    // best triples
+    clic(f->paginaNumeri()->FgX, 1, 0);
+    f->paginaNumeri()->Command2_Click();
     f->SSTab2->setCurrentIndex(1);
     scatta(f.get(), "Ciclo2_quantita_tutte_colpi60");
     const QStringList interi = {"FgSerie", "FgStat", "FgN", "FgB4", "FgH", "FgX"};
     controlla(f.get(), prima, "RILEVA CICLI", interi);
 
     f->SSTab2->setCurrentIndex(2);
-    f->ComboSorte->scegliTesto("1");   // every draw and wheel counts: three-digit counts
-    for (auto classe : {&Ciclo2::Command3_Click, &Ciclo2::Command19_Click, &Ciclo2::Command20_Click}) {
-        (f.get()->*classe)();   // D, C, F
-        clic(f->FgSerie, 1, 4);
-        f->FgSerie_DblClick();
-        f->Command29_Click();   // VERIFICA of the class
+    f->paginaClassi()->ComboSorte->scegliTesto("1");   // every draw and wheel counts: three-digit counts
+    for (auto classe : {&Ciclo2Classi::Command3_Click, &Ciclo2Classi::Command19_Click,
+                        &Ciclo2Classi::Command20_Click}) {
+        (f->paginaClassi()->*classe)();   // D, C, F
+        clic(f->paginaClassi()->FgSerie, 1, 4);
+        f->paginaClassi()->FgSerie_DblClick();
+        f->paginaClassi()->Command29_Click();   // VERIFICA of the class
         controlla(f.get(), prima, "a class count", interi);
     }
 
     f->SSTab2->setCurrentIndex(3);
     for (int n : {2, 11, 19, 28, 37, 46, 55, 64, 73, 82}) {
-        clic(f->Fg90, (n - 1) / 10, (n - 1) % 10);
-        f->Fg90_Click();
+        clic(f->paginaAmbetti()->Fg90, (n - 1) / 10, (n - 1) % 10);
+        f->paginaAmbetti()->Fg90_Click();
     }
-    f->Command4_Click();    // VERIFICA AMBETTI
+    f->paginaAmbetti()->Command4_Click();    // VERIFICA AMBETTI
     controlla(f.get(), prima, "VERIFICA AMBETTI", interi);
-    f->Command7_Click();    // VERIFICA SERIE
-    f->Command41_Click();   // sfaldamenti
+    f->paginaAmbetti()->Command7_Click();    // VERIFICA SERIE
+    f->paginaAmbetti()->Command41_Click();   // sfaldamenti
     controlla(f.get(), prima, "VERIFICA SERIE", interi);
 
     f->SSTab2->setCurrentIndex(4);
     for (int n : {7, 18, 33, 45, 71, 80, 90}) {
-        clic(f->FgA1, (n - 1) / 10, (n - 1) % 10);
-        f->FgA1_Click();
+        clic(f->paginaAmbate()->FgA1, (n - 1) / 10, (n - 1) % 10);
+        f->paginaAmbate()->FgA1_Click();
     }
-    f->Command21_Click();
-    f->FgH->setTextMatrix(1, 11, "1");
-    f->Command22_Click();   // ELABORA
+    f->paginaAmbate()->Command21_Click();
+    f->paginaAmbate()->FgH->setTextMatrix(1, 11, "1");
+    f->paginaAmbate()->Command22_Click();   // ELABORA
     controlla(f.get(), prima, "ELABORA", interi);
-    f->Command24_Click();   // ABBINAMENTI
-    f->Command40_Click();   // sfaldamenti
+    f->paginaAmbate()->Command24_Click();   // ABBINAMENTI
+    f->paginaAmbate()->Command40_Click();   // sfaldamenti
     controlla(f.get(), prima, "ABBINAMENTI", interi);
     if (Frm90 *l = Frm90::aperta()) delete l;
 }
@@ -439,24 +447,24 @@ TEST_F(AlMassimo, CicliAMbi)
     f->Combo_Cicli->scegliTesto("100");
     f->Combo_Durata->scegliTesto("60");
     f->Label6_Click();
-    f->Command1_Click();   // ELABORA
-    f->Cmd_33_Click();     // the best triples
-    f->Command9_Click();   // the extended view
+    f->paginaElenco()->Command1_Click();   // ELABORA
+    f->paginaElenco()->Cmd_33_Click();     // the best triples
+    f->paginaElenco()->Command9_Click();   // the extended view
     scatta(f.get(), "CicliAMbi_elabora");
     controlla(f.get(), prima, "ELABORA");
-    f->Command5_Click();
+    f->paginaElenco()->Command5_Click();
     f->SSTab1->setCurrentIndex(1);
-    f->Fg2->setRow(100);
-    f->Fg2_Click();
+    f->paginaParametri()->Fg2->setRow(100);
+    f->paginaParametri()->Fg2_Click();
     controlla(f.get(), prima, "the draws of a cycle");
     f->SSTab1->setCurrentIndex(0);
-    f->Command7_Click();   // the first ambi into the selection
-    f->Command6_Click();
-    f->Cmd_3ambi_Click();
-    f->Cmd_adatta_Click();
+    f->paginaElenco()->Command7_Click();   // the first ambi into the selection
+    f->paginaSelezione()->Command6_Click();
+    f->paginaSelezione()->Cmd_3ambi_Click();
+    f->paginaSelezione()->Cmd_adatta_Click();
     controlla(f.get(), prima, "the selection");
-    f->Command8_Click();
-    f->Command19_Click();  // CERCA MIGLIORI COPERTURE
+    f->paginaSelezione()->Command8_Click();
+    f->paginaSelezione()->Command19_Click();  // CERCA MIGLIORI COPERTURE
     controlla(f.get(), prima, "CERCA MIGLIORI COPERTURE");
 }
 

@@ -1,83 +1,147 @@
-// The page "Selezione ambi" of "Gli ambi nei cicli" and what feeds it from the complete list: the
-// short list of ambi and its picker, the analysis of the list cycle by cycle and after the
-// reference draw, the negative cycles and the ambi that would cover them, the combinations of two
-// or three ambi (of the list and of the complete list), and the hand-over to the cycle module.
+#include "analysis/cicliambi/CicliAMbiSelezione.h"
 #include "analysis/cicliambi/CicliAMbi.h"
+#include "analysis/cicliambi/CicliAMbiElenco.h"
+#include "analysis/cicliambi/CicliAMbiParametri.h"
+#include "analysis/cicliambi/PagineCicliAMbi.h"
 #include "analysis/cicliambi/CombinazioniAmbi.h"
 #include "analysis/cicliambi/SelezioneAmbi.h"
 #include "analysis/ciclo2/Ciclo2.h"
 #include "core/Colori.h"
-#include "core/Container.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "ui/BarraEstrazione.h"
+#include "ui/Disposizione.h"
 #include "ui/ParametriCiclo.h"
+#include "ui/Principale.h"
 #include "ui/SelettoreRuote.h"
 #include "ui/SelezionaTutte.h"
 #include "ui/TabelloneNumeri.h"
 #include <QCheckBox>
 #include <QLabel>
+#include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int RigheElenco = 15;          // rows of the ambo list FgA
-constexpr int PrimaColonnaCicli = 5;     // the cycle columns of Fg1 and Fg3
 constexpr int PrimaColonnaAmbi = 6;      // the ambo columns of Fg5
-constexpr int PostiMigliori = 200;       // rows of the best-combinations list FG9
 constexpr int MassimoNumeriModulo = 10;  // numbers the cycle module's ambetti take
 
-const QString MessaggioDueNumeri = QStringLiteral("Attenzione ! bisogna selezionare almeno 2 numeri.");
-
-// A cell read as a whole number: its leading number, halves to the even one.
-int numero(const Grid &g, int r, int c) { return int(std::nearbyint(g.valueMatrix(r, c))); }
+// Fixed sizes of the selection's views, in twips.
+constexpr int LarghezzaFg3Estesa = 7185;
+constexpr int AltezzaFg5 = 4935;
+constexpr int AltezzaFg5Estesa = 8355;
 
 bool attiva(const Grid &elenco, int r) { return elenco.cellBackColor(r, 0) == VerdePuro; }
 
 QString dueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar('0')); }
 
-// The cycle columns of row r from `prima` on in which the row's value is above 0, bit 0 for `prima`.
-MascheraCicli mascheraRiga(const Grid &g, int r, int prima)
-{
-    MascheraCicli m = 0;
-    const GridModel &modello = *g.model();
-    for (int c = prima; c < g.cols(); ++c)
-        if (testoSopraZero(modello.text(r, c))) m |= bitCiclo(c - prima);
-    return m;
-}
-
 // The cycle a column of Fg3 belongs to: its heading read as a whole number (0 when unheaded).
 int cicloDellaColonna(const Grid &g, int c) { return numero(g, 0, c); }
 
-// The ambi of one row of a combinations list (FG9 or Fg6): N1-N2, N3-N4 and, when N5 is a number,
-// N5-N6, read as numbers.
-std::vector<Ambo> ambiDellaRiga(const Grid &g, int r)
-{
-    std::vector<Ambo> ambi{{numero(g, r, 1), numero(g, r, 2)}, {numero(g, r, 3), numero(g, r, 4)}};
-    if (numero(g, r, 5) > 0) ambi.push_back({numero(g, r, 5), numero(g, r, 6)});
-    return ambi;
-}
-
-// The colours of a combinations list: one shade per ambo, the coverage in bold red.
-void coloraCombinazioni(Grid &g, int righe)
-{
-    if (righe < 1) return;
-    g.setRangeBackColor(1, 1, righe, 2, ColoreGialloChiaro);
-    g.setRangeBackColor(1, 3, righe, 4, ColoreVerdeChiaro);
-    g.setRangeBackColor(1, 5, righe, 6, ColoreArancioChiaro);
-    g.setRangeForeColor(1, 7, righe, 7, RossoPuro);
-    g.setRangeBold(1, 7, righe, 7, true);
-}
-
 } // namespace
+
+CicliAMbiSelezione::CicliAMbiSelezione(CicliAMbi &finestra, QWidget *parent)
+    : QWidget(parent), finestra(finestra)
+{
+    FgN = tabellone(this, "FgN", FormaTabellone::NoveDieci, 90, inPagina(420), 3465, 2175, 350);
+    connect(FgN, &Grid::clicked, this, &CicliAMbiSelezione::FgN_Click);
+    Command2 = figura(this, "Command2", QStyle::SP_DialogApplyButton, "Inserisce ambo", 3630,
+                      inPagina(450), 345, 345);
+    Command4 = figura(this, "Command4", QStyle::SP_DialogResetButton, "Azzera elenco ambi", 3630,
+                      inPagina(2250), 345, 345);
+    FgA = griglia(this, "FgA", 4230, inPagina(420), 1245, 3855, 16, 3, 1, 0, "|N1|N2", 400);
+    const int larghezzeA[] = {285, 390, 390};
+    for (int c = 0; c < 3; ++c) FgA->setColWidth(c, larghezzeA[c]);
+    for (int r = 1; r <= 15; ++r) FgA->setTextMatrix(r, 0, QString::number(r));
+    FgA->setScrollBars(GridScrollBars::None);
+    FgA->setSortOnHeaderClick(true);
+    Command6 = pulsanteColorato(this, "Command6", "ELABORA", 5610, inPagina(420), 1605, 585, VerdeCampo);
+    grassetto(Command6);
+    Cmd_elimina = figura(this, "Cmd_elimina", QStyle::SP_DialogDiscardButton, "Elimina riga selezionata",
+                         5550, inPagina(1680), 345, 345);
+    Command3 = figura(this, "Command3", QStyle::SP_TrashIcon, "Azzera elenco ambi", 5550,
+                      inPagina(2700), 345, 345);
+    auto quadratoLista = [&](const char *nome, bool scegli, Colore colore, int y) {
+        auto *q = posa(new SelezionaTutte(scegli, FgA, 1, 0, 0, VerdePuro, colore), this, nome, 5520,
+                       inPagina(y), 255, 255);
+        q->setRighe(1, 15);
+        return q;
+    };
+    Label7 = quadratoLista("Label7", false, Bianco, 3720);
+    Label5 = quadratoLista("Label5", true, ColoreVerdeScuro, 4020);
+    Fg6 = griglia(this, "Fg6", 90, inPagina(2700), 3105, 2685, 11, 8, 1, 1,
+                  "  |N1 |N2 |N3 |N4 |N5 |N6 |CC   ");
+    Fg6->setExtendLastCol(true);
+    Fg6->setSortOnHeaderClick(true);
+    Cmd_2 = pulsanteColorato(this, "Cmd_2", "2 AMBI", 3240, inPagina(4470), 915, 405, AzzurroCampo);
+    Cmd_3ambi = pulsanteColorato(this, "Cmd_3ambi", "3 AMBI", 3240, inPagina(4950), 915, 405, AzzurroCampo);
+    Command19 = pulsanteColorato(this, "Command19", "CERCA MIGLIORI COPERTURE", 4410, inPagina(4470),
+                                 2895, 405, ArancioCampo);
+    Command12 = figura(this, "Command12", QStyle::SP_MessageBoxWarning, "Evidenzia negativi", 4410,
+                       inPagina(5010), 345, 345);
+    Check3 = casella(this, "Check3", "Solo evidenziati", 4800, inPagina(5070), false, 1455, 195);
+    Command21 = figura(this, "Command21", QStyle::SP_CommandLink, "Aggiunge i numeri degli ambi nel modulo 2",
+                       6960, inPagina(3000), 345, 345);
+    Command18 = figura(this, "Command18", QStyle::SP_MediaPlay, "Mostra esiti dopo estrazione di riferimento",
+                       6960, inPagina(3990), 345, 345);
+    Cmd_adatta = figura(this, "Cmd_adatta", QStyle::SP_TitleBarMaxButton, "Visualizza elenco esteso", 6540,
+                        inPagina(5010), 345, 345);
+    Command8 = figura(this, "Command8", QStyle::SP_TitleBarNormalButton, "Visualizza standard", 6960,
+                      inPagina(5010), 345, 345);
+    Fg5 = griglia(this, "Fg5", 7380, inPagina(450), 11175, AltezzaFg5, 50, 6, 1, 1,
+                  "  |NC|Inizio|DataINizio|Fine|DataFine");
+    Fg5->setFrozenCols(5);   // the cycle's number, draws and dates stay in view beside the ambi
+    Fg3 = griglia(this, "Fg3", 90, inPagina(5460), LarghezzaPiena, 3315, 11, 10, 1, 1, "  |N1 |N2 |CC|NP|");
+    Fg3->setCols(10);
+    Fg3->setSortOnHeaderClick(true);
+    Command17 = figura(finestra.SSTab1, "Command17", QStyle::SP_MessageBoxQuestion, "Apre la guida",
+                       18180, 90);
+    sullaLinguetta(finestra.SSTab1, 2, Command17);
+
+    connect(Command2, &QPushButton::clicked, this, &CicliAMbiSelezione::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &CicliAMbiSelezione::Command4_Click);
+    suRighe(FgA, &Grid::clicked, this, &CicliAMbiSelezione::FgA_Click);
+    suRighe(FgA, &Grid::doubleClicked, this, &CicliAMbiSelezione::FgA_DblClick);
+    connect(Command6, &QPushButton::clicked, this, &CicliAMbiSelezione::Command6_Click);
+    connect(Cmd_elimina, &QPushButton::clicked, this, &CicliAMbiSelezione::Cmd_elimina_Click);
+    connect(Command3, &QPushButton::clicked, this, &CicliAMbiSelezione::Command3_Click);
+    suRighe(Fg6, &Grid::doubleClicked, this, &CicliAMbiSelezione::Fg6_DblClick);
+    connect(Cmd_2, &QPushButton::clicked, this, &CicliAMbiSelezione::Cmd_2_Click);
+    connect(Cmd_3ambi, &QPushButton::clicked, this, &CicliAMbiSelezione::Cmd_3ambi_Click);
+    connect(Command19, &QPushButton::clicked, this, &CicliAMbiSelezione::Command19_Click);
+    connect(Command12, &QPushButton::clicked, this, &CicliAMbiSelezione::Command12_Click);
+    connect(Command21, &QPushButton::clicked, this, &CicliAMbiSelezione::Command21_Click);
+    connect(Command18, &QPushButton::clicked, this, &CicliAMbiSelezione::Command18_Click);
+    connect(Cmd_adatta, &QPushButton::clicked, this, &CicliAMbiSelezione::Cmd_adatta_Click);
+    connect(Command8, &QPushButton::clicked, this, &CicliAMbiSelezione::Command8_Click);
+    connect(Command17, &QPushButton::clicked, this, &CicliAMbiSelezione::Command17_Click);
+}
+
+void CicliAMbiSelezione::carica() { FgN->riempi(); }
+
+void CicliAMbiSelezione::Command4_Click()
+{
+    FgN->setRangeBackColor(0, 0, FgN->righe() - 1, FgN->colonne() - 1, Bianco);
+}
+void CicliAMbiSelezione::Command17_Click() { finestra.aiuto(430); }
+void CicliAMbiSelezione::Command8_Click()
+{
+    Fg3->resize(px(LarghezzaPiena), Fg3->height());
+    Fg5->resize(Fg5->width(), px(AltezzaFg5));
+}
+void CicliAMbiSelezione::Cmd_adatta_Click()
+{
+    Fg3->resize(px(LarghezzaFg3Estesa), Fg3->height());
+    Fg5->resize(Fg5->width(), px(AltezzaFg5Estesa));
+}
 
 // ---- The ambo list and its picker ----
 
-void CicliAMbi::FgN_Click()
+void CicliAMbiSelezione::FgN_Click()
 {
     const int r = FgN->row(), c = FgN->col();
     if (r < 0 || c < 0) return;
@@ -88,11 +152,11 @@ void CicliAMbi::FgN_Click()
         FgN->setCellBackColor(r, c, VerdePuro);
 }
 
-void CicliAMbi::Command2_Click()
+void CicliAMbiSelezione::Command2_Click()
 {
     const std::vector<int> scelti = FgN->scelti(VerdePuro);   // in reading order: the smaller first
     if (scelti.size() < 2) {
-        dialoghi().messaggio(this, MessaggioDueNumeri, "Avviso", IconaMessaggio::Informazione);
+        dialoghi().messaggio(&finestra, MessaggioDueNumeri, "Avviso", IconaMessaggio::Informazione);
         return;
     }
     const Ambo nuovo{scelti[0], scelti[1]};
@@ -108,21 +172,21 @@ void CicliAMbi::Command2_Click()
     Command4_Click();
 }
 
-void CicliAMbi::FgA_Click()
+void CicliAMbiSelezione::FgA_Click()
 {
     const int r = FgA->row();
     if (FgA->col() != 0 || r < 1) return;
     FgA->setCellBackColor(r, 0, attiva(*FgA, r) ? Bianco : VerdePuro);
 }
 
-void CicliAMbi::FgA_DblClick()
+void CicliAMbiSelezione::FgA_DblClick()
 {
     const int corrente = FgA->row();
     if (corrente < 1) return;
     FgA->setRangeText(corrente, 1, RigheElenco, 2, QString());
 }
 
-void CicliAMbi::Cmd_elimina_Click()
+void CicliAMbiSelezione::Cmd_elimina_Click()
 {
     const int corrente = FgA->row();
     if (corrente < 1) return;
@@ -134,53 +198,42 @@ void CicliAMbi::Cmd_elimina_Click()
     FgA->setRangeText(RigheElenco, 1, RigheElenco, 2, QString());
 }
 
-void CicliAMbi::Command3_Click()
+void CicliAMbiSelezione::Command3_Click()
 {
     FgA->setRangeText(1, 1, RigheElenco, 2, QString());
     FgA->setRangeBackColor(1, 0, RigheElenco, 0, Bianco);
 }
 
-void CicliAMbi::Label5_Click() { Label5->premi(); }
-void CicliAMbi::Label7_Click() { Label7->premi(); }
+void CicliAMbiSelezione::Label5_Click() { Label5->premi(); }
+void CicliAMbiSelezione::Label7_Click() { Label7->premi(); }
 
-void CicliAMbi::Command7_Click()
+void CicliAMbiSelezione::elencaAmbi(const std::vector<std::pair<QString, QString>> &ambi, int attive)
 {
-    if (Fg90->scelti(VerdePuro).size() < 2) {
-        dialoghi().messaggio(this, MessaggioDueNumeri, "Avviso", IconaMessaggio::Informazione);
-        return;
-    }
     Command3_Click();
-    const int quanti = std::min(RigheElenco, Fg1->rows() - 1);
-    for (int r = 1; r <= quanti; ++r) {
-        FgA->setTextMatrix(r, 1, Fg1->textMatrix(r, 1));
-        FgA->setTextMatrix(r, 2, Fg1->textMatrix(r, 2));
+    for (int r = 1; r <= int(ambi.size()) && r <= RigheElenco; ++r) {
+        FgA->setTextMatrix(r, 1, ambi[size_t(r - 1)].first);
+        FgA->setTextMatrix(r, 2, ambi[size_t(r - 1)].second);
     }
-    FgA->setRangeBackColor(1, 0, RigheElenco, 0, VerdePuro);
-    SSTab1->setCurrentIndex(2);
+    FgA->setRangeBackColor(1, 0, attive, 0, VerdePuro);
 }
 
-void CicliAMbi::Fg1_DblClick()
+void CicliAMbiSelezione::aggiungiAmbo(int n1, int n2)
 {
-    const int r = Fg1->row();
-    if (r < 1) return;
-    const int n1 = numero(*Fg1, r, 1), n2 = numero(*Fg1, r, 2);
-    if (n1 == 0) return;
     FgN->setRangeBackColor(0, 0, FgN->righe() - 1, FgN->colonne() - 1, Bianco);
     for (int n : {n1, n2})
         if (n >= 1 && n <= 90) FgN->setCellBackColor(FgN->rigaDi(n), FgN->colonnaDi(n), VerdePuro);
     Command2_Click();
-    SSTab1->setCurrentIndex(2);
 }
 
 // ---- The selection analysis ----
 
-void CicliAMbi::Command6_Click()
+void CicliAMbiSelezione::Command6_Click()
 {
     // A failure ends the run quietly, keeping what was already written.
     try {
-        leggiParametri();
-        const std::vector<CicloAmbi> cicli = tagliaCicli(Riferimento, Durata, NumeroCicli);
-        scriviTabellaCicli(cicli);
+        finestra.leggiParametri();
+        const std::vector<CicloAmbi> cicli = tagliaCicli(finestra.Riferimento, finestra.Durata, finestra.NumeroCicli);
+        finestra.paginaParametri()->scriviTabellaCicli(cicli);
 
         for (auto &riga : AmbiScelti) riga.fill(false);
         for (int r = 1; r <= RigheElenco; ++r) {
@@ -192,7 +245,7 @@ void CicliAMbi::Command6_Click()
         const std::vector<Ambo> ambi =
             generaAmbi([this](int a, int b) { return AmbiScelti[size_t(a)][size_t(b)]; },
                        barraPrincipaleValore);
-        scriviTabellaAmbi(*Fg3, contaColpi(archivio(), cicli, NumeroCicli, RuoteScelte, ambi), false,
+        scriviTabellaAmbi(*Fg3, contaColpi(archivio(), cicli, finestra.NumeroCicli, finestra.RuoteScelte, ambi), false,
                           false);
         // With no active ambo too: the cycle rows without ambo columns, so that nothing of an
         // earlier analysis is left for the hand-over to read.
@@ -202,20 +255,20 @@ void CicliAMbi::Command6_Click()
     }
 }
 
-void CicliAMbi::Command18_Click()
+void CicliAMbiSelezione::Command18_Click()
 {
     try {
-        const int dopo = int(std::nearbyint(GridModel::leadingNumber(Label8->text())));
+        const int dopo = int(std::nearbyint(GridModel::leadingNumber(finestra.Label8->text())));
         if (dopo == 0) return;
-        leggiParametri();
+        finestra.leggiParametri();
         // The cycle table of page 1 keeps the cycles of the last analysis.
-        scriviEsiti({CicloAmbi{1, Riferimento + 1, NumeroEstrazioni()}});
+        scriviEsiti({CicloAmbi{1, finestra.Riferimento + 1, NumeroEstrazioni()}});
         Command13_Click();
     } catch (...) {
     }
 }
 
-void CicliAMbi::scriviEsiti(const std::vector<CicloAmbi> &tratti)
+void CicliAMbiSelezione::scriviEsiti(const std::vector<CicloAmbi> &tratti)
 {
     const Archivio &a = archivio();
     QStringList titoli;
@@ -245,7 +298,7 @@ void CicliAMbi::scriviEsiti(const std::vector<CicloAmbi> &tratti)
         const Ambo x{int(std::nearbyint(GridModel::leadingNumber(titolo.left(2)))),
                      int(std::nearbyint(GridModel::leadingNumber(titolo.right(2))))};
         for (int k = 1; k <= righe; ++k) {
-            const EsitoAmbo e = esitoAmbo(a, x, numero(*Fg5, k, 2), numero(*Fg5, k, 4), RuoteScelte);
+            const EsitoAmbo e = esitoAmbo(a, x, numero(*Fg5, k, 2), numero(*Fg5, k, 4), finestra.RuoteScelte);
             if (!e.uscito()) continue;
             QString testo = QString::number(e.colpo);
             for (int w : e.ruote) testo += ' ' + SigleRuote[w];
@@ -261,19 +314,19 @@ void CicliAMbi::scriviEsiti(const std::vector<CicloAmbi> &tratti)
     }
 }
 
-void CicliAMbi::Command13_Click()
+void CicliAMbiSelezione::Command13_Click()
 {
     const int ultima = NumeroEstrazioni();
-    if (ultima - Riferimento > Durata) return;
+    if (ultima - finestra.Riferimento > finestra.Durata) return;
     const Archivio &a = archivio();
     for (int r = 1; r < Fg3->rows(); ++r)
-        if (uscitoTra(a, {numero(*Fg3, r, 1), numero(*Fg3, r, 2)}, Riferimento + 1, ultima, RuoteScelte))
+        if (uscitoTra(a, {numero(*Fg3, r, 1), numero(*Fg3, r, 2)}, finestra.Riferimento + 1, ultima, finestra.RuoteScelte))
             Fg3->setCellBackColor(r, 0, ColoreArancio);
 }
 
 // ---- Negative cycles and the ambi that would cover them ----
 
-void CicliAMbi::Command12_Click()
+void CicliAMbiSelezione::Command12_Click()
 {
     Fg3->setRangeBackColor(0, 0, 0, Fg3->cols() - 1, Grid::buttonFace());
     std::array<bool, 101> coperti{};
@@ -291,7 +344,7 @@ void CicliAMbi::Command12_Click()
     }
 }
 
-void CicliAMbi::Command19_Click()
+void CicliAMbiSelezione::Command19_Click()
 {
     if (Fg3->rows() <= 1) return;
     // The cycles that no ambo of the selection covers, by the number heading their column.
@@ -302,36 +355,17 @@ void CicliAMbi::Command19_Click()
         const int k = cicloDellaColonna(*Fg3, c);
         if (!uscito && k >= 0 && k <= 100) scoperti[size_t(k)] = true;
     }
-    // Column 4 + k of the complete list is cycle k.
-    std::vector<int> colonne;
-    for (int c = PrimaColonnaCicli; c < Fg1->cols(); ++c)
-        if (c - 4 <= 100 && scoperti[size_t(c - 4)]) colonne.push_back(c);
-
-    const int righe = Fg1->rows() - 1;
-    if (righe > 0) {
-        const GridModel &modello = *Fg1->model();
-        Grid::Batch lotto(*Fg1);
-        std::vector<QString> testi;
-        for (int r = 1; r <= righe; ++r) {
-            int quanti = 0;
-            for (int c : colonne) quanti += testoSopraZero(modello.text(r, c));
-            if (size_t(quanti) >= testi.size()) testi.resize(size_t(quanti) + 1);
-            if (testi[size_t(quanti)].isNull()) testi[size_t(quanti)] = QString::number(quanti);
-            Fg1->setTextMatrix(r, 4, testi[size_t(quanti)]);
-        }
-        Fg1->setCol(4);
-        Fg1->sort(4, GridSort::NumericDescending);
-        Fg1->setRangeBackColor(1, 4, righe, 4, RossoPuro);
-    }
-    SSTab1->setCurrentIndex(0);
+    CicliAMbiElenco &elenco = *finestra.paginaElenco();
+    elenco.contaScoperti(scoperti);
+    finestra.SSTab1->setCurrentWidget(&elenco);
 }
 
 // ---- Combinations of the selected ambi ----
 
-void CicliAMbi::Cmd_2_Click() { combinazioniSelezione(2); }
-void CicliAMbi::Cmd_3ambi_Click() { combinazioniSelezione(3); }
+void CicliAMbiSelezione::Cmd_2_Click() { combinazioniSelezione(2); }
+void CicliAMbiSelezione::Cmd_3ambi_Click() { combinazioniSelezione(3); }
 
-void CicliAMbi::combinazioniSelezione(int quanti)
+void CicliAMbiSelezione::combinazioniSelezione(int quanti)
 {
     Fg6->setRows(1);
     try {
@@ -360,7 +394,7 @@ void CicliAMbi::combinazioniSelezione(int quanti)
     }
 }
 
-void CicliAMbi::Fg6_DblClick()
+void CicliAMbiSelezione::Fg6_DblClick()
 {
     const int r = Fg6->row();
     if (r < 1 || Fg6->rows() <= 1) return;
@@ -380,118 +414,20 @@ void CicliAMbi::Fg6_DblClick()
         if (scelto(*Fg3, riga)) Fg3->setRangeBackColor(riga, 1, riga, 2, VerdePuro);
 }
 
-// ---- Best combinations of the complete list ----
-
-void CicliAMbi::cMD_4_Click() { miglioriCombinazioniFg1(2, 150); }
-void CicliAMbi::Cmd_33_Click() { miglioriCombinazioniFg1(3, 60); }
-
-void CicliAMbi::miglioriCombinazioniFg1(int quanti, int limite)
-{
-    // The first ambi of the complete list in the order it shows now.
-    const int presi = std::max(0, std::min(Fg1->rows() - 1, limite));
-    if (presi > 0) barraPrincipaleMassimo(presi);
-    std::vector<MascheraCicli> maschere;
-    maschere.reserve(size_t(presi));
-    for (int r = 1; r <= presi; ++r) maschere.push_back(mascheraRiga(*Fg1, r, PrimaColonnaCicli));
-    const std::vector<Combinazione> migliori =
-        miglioriCombinazioni(maschere, quanti, PostiMigliori, barraPrincipaleValore);
-
-    {
-        Grid::Batch lotto(*FG9);
-        FG9->setRows(1);
-        FG9->setRows(PostiMigliori + 1);
-        for (size_t i = 0; i < migliori.size(); ++i) {
-            const int riga = int(i) + 1;
-            const Combinazione &x = migliori[i];
-            for (int j = 0; j < quanti; ++j) {
-                const int origine = x.righe[size_t(j)] + 1;
-                FG9->setTextMatrix(riga, 1 + 2 * j, Fg1->textMatrix(origine, 1));
-                FG9->setTextMatrix(riga, 2 + 2 * j, Fg1->textMatrix(origine, 2));
-            }
-            FG9->setTextMatrix(riga, 7, QString::number(x.copertura));
-        }
-        if (!migliori.empty()) FG9->setCol(7);
-        coloraCombinazioni(*FG9, PostiMigliori);
-    }
-    Command9_Click();
-}
-
-void CicliAMbi::FG9_DblClick()
-{
-    const int r = FG9->row();
-    if (FG9->rows() <= 1 || r < 1) return;
-    Command3_Click();
-    for (int j = 0; j < 2; ++j) {
-        FgA->setTextMatrix(j + 1, 1, FG9->textMatrix(r, 1 + 2 * j));
-        FgA->setTextMatrix(j + 1, 2, FG9->textMatrix(r, 2 + 2 * j));
-    }
-    FgA->setRangeBackColor(1, 0, 2, 0, VerdePuro);
-    if (numero(*FG9, r, 5) > 0) {
-        FgA->setTextMatrix(3, 1, FG9->textMatrix(r, 5));
-        FgA->setTextMatrix(3, 2, FG9->textMatrix(r, 6));
-        FgA->setRangeBackColor(1, 0, 3, 0, VerdePuro);
-    }
-    Command6_Click();
-    SSTab1->setCurrentIndex(2);
-}
-
-void CicliAMbi::Command22_Click()
-{
-    const int righe = FG9->rows() - 1;
-    if (righe > 0) FG9->setRangeBackColor(1, 0, righe, 0, Grid::buttonFace());
-    const std::optional<QString> risposta =
-        dialoghi().input(this, "Inserire ultime casistiche negative consecutive.",
-                         "Inserimento esiti negativi consecutivi", "3");
-    const std::optional<int> n = risposta ? indiceDaRisposta(*risposta) : std::nullopt;
-    if (!n) {
-        dialoghi().messaggio(this, "Attenzione valore inserito non coerente.", "Avviso",
-                             IconaMessaggio::Critico);
-        return;
-    }
-
-    // Each combination judged on the cycles the selection analysis would cut now; only the last
-    // one is then really handed over, so that the page shows its analysis.
-    leggiParametri();
-    std::vector<int> esaminate;
-    std::vector<std::vector<Ambo>> combinazioni;
-    for (int r = 1; r <= righe; ++r) {
-        if (FG9->textMatrix(r, 1).isEmpty()) continue;
-        esaminate.push_back(r);
-        std::vector<Ambo> ambi;
-        // As the analysis lists them: the ambi whose first number is a number.
-        for (const Ambo &x : ambiDellaRiga(*FG9, r))
-            if (x.n1 > 0) ambi.push_back(x);
-        combinazioni.push_back(std::move(ambi));
-    }
-    const std::vector<bool> negative = combinazioniNegative(
-        archivio(), tagliaCicli(Riferimento, Durata, NumeroCicli), RuoteScelte, combinazioni, *n);
-    for (size_t i = 0; i < esaminate.size(); ++i)
-        if (negative[i]) FG9->setCellBackColor(esaminate[i], 0, RossoPuro);
-    if (!esaminate.empty()) {
-        FG9->setRow(esaminate.back());
-        FG9_DblClick();
-    }
-    SSTab1->setCurrentIndex(0);
-}
-
 // ---- Hand-over to the cycle module ----
 
-void CicliAMbi::Command21_Click()
+void CicliAMbiSelezione::Command21_Click()
 {
-    Container *principale = containerPrincipale();
-    if (!principale) return;
-    principale->Command3_Click();   // opened with its load step when it is not open
-    Ciclo2 *modulo = principale->ciclo2();
-    if (!modulo) return;
+    // A window built alone has no cycle module to hand to.
+    if (!principale()) return;
+    Ciclo2 *modulo = Ciclo2::apri();   // opened with its load step when it is not open
 
-    modulo->SSTab2->setCurrentIndex(3);
-    modulo->Combo_Cicli->scegli(Combo_Cicli->indice());
-    modulo->Combo_Durata->scegli(Combo_Durata->indice());
-    modulo->ComboColpi->scegli(Combo_Durata->indice());   // each cycle played whole, as here
-    for (int w = 0; w < NumeroRuote; ++w) modulo->FgR->setCellBackColor(0, w, FgR->cellBackColor(0, w));
-    modulo->Fg90->pulisci();
-    modulo->FgN->setRows(1);
-    modulo->Fg91->setRows(1);
+    ConsegnaAmbetti consegna;
+    consegna.indiceCicli = finestra.Combo_Cicli->indice();
+    consegna.indiceDurata = finestra.Combo_Durata->indice();
+    consegna.indiceColpi = finestra.Combo_Durata->indice();   // each cycle played whole, as here
+    consegna.ruote = finestra.FgR->ruoteScelte();
+    consegna.riferimento = finestra.Hs2->value();
 
     std::array<bool, 100> scelti{};
     for (int c = PrimaColonnaAmbi; c < Fg5->cols(); ++c) {
@@ -502,23 +438,18 @@ void CicliAMbi::Command21_Click()
         }
     }
     // The ambetti take ten numbers at most: the first ten go over.
-    int passati = 0, troppi = 0;
+    int troppi = 0;
     for (int n = 1; n <= 90; ++n) {
         if (!scelti[size_t(n)]) continue;
-        if (passati == MassimoNumeriModulo) {
+        if (int(consegna.numeri.size()) == MassimoNumeriModulo)
             ++troppi;
-            continue;
-        }
-        modulo->Fg90->segna(n, ColoreGiallo, true);
-        ++passati;
+        else
+            consegna.numeri.push_back(n);
     }
 
-    if (Hs2->value() > modulo->Hs2->maximum()) modulo->Hs2->setMaximum(NumeroEstrazioni());
-    modulo->Hs2->setValue(Hs2->value());
-    modulo->ConfiguraAMbetti();
-    principale->Command3_Click();
+    modulo->ricevi(consegna);
     if (troppi > 0)
-        dialoghi().messaggio(this,
+        dialoghi().messaggio(&finestra,
                              "Attenzione ! al modulo cicli si possono passare al massimo 10 numeri: "
                              "sono stati passati i primi 10.",
                              "Avviso", IconaMessaggio::Esclamazione);

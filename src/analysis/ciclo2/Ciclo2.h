@@ -2,9 +2,12 @@
 // The cycle module window: cycles cut back from a reference draw, the presences of every number in
 // the opening draws of each cycle, and on five pages the analyses that start from that cycle table
 // (the verification of a number, pair or triple with its outcome tables, the best pairs and
-// triples, classes and groups, ambetti and series, formations). Controls carry the names (and
-// objectName) the program has always given them; handlers are public so that the main window, the
-// ambi-in-cycles window and the tests can run them as the user would.
+// triples, classes and groups, ambetti and series, formations). The window holds what every page
+// shares: the reference bar, the lists and pickers and the parameters they last gave, the
+// verification grid with its outcome tables and tallies; each page is a class of its own with its
+// controls and handlers (Ciclo2Numeri.h ... Ciclo2Ambate.h). Controls carry the names (and
+// objectName) the program has always given them; handlers are public so that the main window and
+// the tests can run them as the user would.
 #include "analysis/ciclo2/Cicli2.h"
 #include "analysis/ciclo2/GriglieCiclo2.h"
 #include <QWidget>
@@ -14,6 +17,11 @@
 class BarraEstrazione;
 class CercaEstrazionePerData;
 class CercaEstrazionePerIndice;
+class Ciclo2Ambate;
+class Ciclo2Ambetti;
+class Ciclo2Classi;
+class Ciclo2Numeri;
+class Ciclo2Quantita;
 class CopiaTabella;
 class Grid;
 class ParametriCiclo;
@@ -24,8 +32,20 @@ class SelettorePosizioni;
 class SelettoreRuote;
 class SelezionaTutte;
 class StampaTabella;
-class TabelloneNumeri;
 class VaiUltimaEstrazione;
+
+// What the ambi-in-cycles selection hands to the cycle module: positions in the lists "N° Cicli",
+// "Durata" and "Colpi" (the two windows' lists hold the same values from the same first entry), the
+// chosen wheels, the numbers for the ambetti (ten at most, ascending) and the reference draw.
+struct ConsegnaAmbetti
+{
+    int indiceCicli = 0;
+    int indiceDurata = 0;
+    int indiceColpi = 0;
+    SceltaRuote ruote{};
+    std::vector<int> numeri;
+    int riferimento = 0;
+};
 
 class Ciclo2 : public QWidget
 {
@@ -34,6 +54,24 @@ public:
     // Builds the window and runs its load step.
     explicit Ciclo2(QWidget *parent = nullptr);
     ~Ciclo2() override;
+
+    // The window the program holds once, created (with its load step) when there is none, brought
+    // to the front: what the main window's "Modulo cicli" does.
+    static Ciclo2 *apri();
+    // The open window, or nullptr.
+    static Ciclo2 *aperta();
+
+    // The hand-over from the ambi-in-cycles selection: the page "Serie e ambetti" in view, the
+    // lists, wheels and reference draw as given, the board emptied and the numbers marked on it,
+    // listed with their ambetti; then the window to the front.
+    void ricevi(const ConsegnaAmbetti &consegna);
+
+    // The pages, in the order of their tabs.
+    Ciclo2Numeri *paginaNumeri() const { return m_numeri; }
+    Ciclo2Quantita *paginaQuantita() const { return m_quantita; }
+    Ciclo2Classi *paginaClassi() const { return m_classi; }
+    Ciclo2Ambetti *paginaAmbetti() const { return m_ambetti; }
+    Ciclo2Ambate *paginaAmbate() const { return m_ambate; }
 
     // ---- Window variables shared by the pages ----
     // The reference draw follows the bar at once; the others are what the last "RILEVA CICLI" (or
@@ -50,19 +88,23 @@ public:
     TabellaEsiti Esiti{};
     int CicliPositivi = 0;
 
-    // The cycle table as the last "RILEVA CICLI" left it: its cycles (the 49 empty design rows
-    // before the first run read as cycles 0..0) and the cycles each number covers.
+    // The cycle table FgCicli (on the page "Numeri") as the last "RILEVA CICLI" left it: the grid,
+    // its cycles (the 49 empty design rows before the first run read as cycles 0..0) and the
+    // cycles each number covers.
+    const Grid &tabellaCicli() const;
     std::vector<FinestraCiclo> cicliTabella() const;
     CopertureNumeri copertureTabella() const;
     int numeroCicliTabella() const;   // body rows of FgCicli
 
+    // The lists and pickers read into the window's parameters, and the cycles they cut back from
+    // the reference draw: what "RILEVA CICLI" and a class count start from.
+    std::vector<FinestraCiclo> leggiParametri();
+
     // ---- Public procedures ----
     void CalcolaEsiti();     // FgStat and FgStat2 from Esiti and CicliPositivi
     void ResetElementi();    // Fg1, FgStat and FgStat2 emptied
-    // Lists the numbers marked on the board Fg90 (yellow) in FgN and rebuilds their ambetti in
-    // Fg91, as Command60 does. The ambi-in-cycles window calls it after marking its numbers on
-    // Fg90; of more than ten marks the first ten are used, the others unmarked, and the user told.
-    void ConfiguraAMbetti();
+    // Opens the help on a topic and makes it the window's F1 topic, as the help buttons do.
+    void aiuto(int argomento);
 
     // ---- Handlers: reference draw, lists and pickers ----
     void Form_Load();
@@ -76,89 +118,12 @@ public:
     void Label6_Click();      // all wheels
     void Label9_Click();      // no wheel
 
-    // ---- Handlers: cycle table, verification, best pairs and triples ----
+    // ---- Handlers: the cycle table and the verification grid ----
     void Command12_Click();   // "RILEVA CICLI"
-    void FgCicli_Click();
-    void FgCicli_DblClick();
-    void FgMax_DblClick();
-    void Command1_Click();    // "Elabora numero": the number of the current column of FgCicli
-    void Command2_Click();    // "Elabora numero": the pair or triple of the current row of FgX
-    void Command5_Click();    // "2": best pairs
-    void Command6_Click();    // "3": best triples
-    void FgX_Click();
-    void FgX_DblClick();
-
-    // ---- Handlers: copy, print, help ----
-    void Command32_Click();   // copy FgCicli
+    void Fg1_DblClick();      // the group numbers a wheel cell of Fg1 lists, in red
     void Command33_Click();   // copy Fg1
     void Command34_Click();   // print Fg1
-    void Command35_Click();   // copy FgMax
-    void Command36_Click();   // copy FgY
-    void Command37_Click();   // copy FgAA
-    void Command38_Click();   // print FgAA
-    void Command39_Click();   // copy FgH
     void Command31_Click();   // help, window
-    void Command45_Click();   // help, "Quantità"
-    void Command44_Click();   // help, "Formazioni classiche"
-    void Command43_Click();   // help, "Serie e ambetti"
-    void Command42_Click();   // help, "Ambate + abbinamenti"
-
-    // ---- Handlers of the pages "Formazioni classiche", "Serie e ambetti", "Ambate + abbinamenti"
-    // (their buttons are laid out; what they do comes with their pages) ----
-    void Command3_Click();    // "D" Decine
-    void Command19_Click();   // "C" Cadenze
-    void Command20_Click();   // "F" Figure
-    void Command29_Click();   // "VERIFICA" of a class
-    void Command13_Click();   // "Copia numeri in selezione"
-    void Command48_Click();   // "Copia nella riga selezionata"
-    void Command46_Click();   // "Aggiunge numero a riga selezionata"
-    void Command49_Click();   // clears FGK90
-    void Command50_Click();   // "Copia numeri nella grid di selezione con reset"
-    void Command47_Click();   // "VERIFICA" of the groups
-    void Label19_Click();
-    void Label20_Click();
-    void Label21_Click();
-    void Label22_Click();
-    void Label23_Click();
-    void Label24_Click();
-    void FgSerie_DblClick();  // chooses a class: its members and ambi
-    void Command23_Click();   // "AMBI" (never shown): the members and ambi of the chosen class
-    void FGK90_Click();
-    void FgK1_Click();
-    void FgK1_DblClick();
-    void FgK2_Click();
-    void Fg1_DblClick();      // the group numbers a wheel cell of Fg1 lists, in red
-    void Command4_Click();    // "VERIFICA AMBETTI"
-    void Command41_Click();   // "Controllo sfaldamenti ambetti"
-    void Command7_Click();    // "VERIFICA SERIE"
-    void Command30_Click();   // "Copia numeri in selezione"
-    void Command9_Click();    // clears Fg90, FgN and Fg91
-    void Command60_Click();   // lists the chosen numbers and their ambetti
-    void Command8_Click();    // clears FgA1
-    void Command22_Click();   // "ELABORA"
-    void Command27_Click();   // "Aggiunge numero a riga selezionata"
-    void Command40_Click();   // "Controllo sfaldamenti"
-    void Command21_Click();   // board into the selected formation
-    void Command14_Click();   // clears FgH
-    void Command25_Click();   // "Copia numeri nella grid di selezione con reset"
-    void Command28_Click();   // "Copia numeri nella grid di selezione"
-    void Command26_Click();   // "Rimuove riga selezionata"
-    void Command24_Click();   // "ABBINAMENTI"
-
-    // ---- Page "Serie e ambetti": the board's click ----
-    void Fg90_Click();
-
-    // ---- Page "Ambate + abbinamenti": the board, the formation grid, the lists of presences and
-    // companions ----
-    void FgA1_Click();
-    void FgH_Click();
-    void FgH_DblClick();
-    // Only "Sorte" is edited in place; the numbers change through the buttons and the double click.
-    void FgH_BeforeEdit(int riga, int colonna, bool &annulla);
-    void FgH_ValidateEdit(int riga, int colonna, const QString &testo, bool &annulla);
-    void CMD_CalcolaPresenzeNumeri_Click();   // "PRESENZE NUMERI": run by "ELABORA"
-    void FgB4_Click();
-    void FgB4_DblClick();
 
     // ---- Controls outside the pages ----
     QPushButton *Command12 = nullptr;
@@ -168,7 +133,9 @@ public:
     VaiUltimaEstrazione *Command79 = nullptr;
     QLabel *Label1 = nullptr;                    // "N° Cicli"
     QLabel *Label10 = nullptr;                   // "Durata"
-    std::array<QLabel *, 4> Label4{};            // "Salto", "Sorte", "Colpi", "Sorte"
+    // "Salto", "Sorte", "Colpi", "Sorte": [1] stands on the page "Formazioni classiche", [3] on
+    // "Serie e ambetti".
+    std::array<QLabel *, 4> Label4{};
     QPushButton *Command31 = nullptr;
     QLabel *Label3 = nullptr;                    // index and date of the reference draw
     ParametriCiclo *Combo_Cicli = nullptr;
@@ -187,107 +154,12 @@ public:
     StampaTabella *Command34 = nullptr;
     Grid *FgStat2 = nullptr;
 
-    // Page 0 "Numeri"
-    QLabel *Label16 = nullptr;                   // the clicked number
-    QLabel *Label17 = nullptr;                   // its cycles
-    QPushButton *Command1 = nullptr;
-    CopiaTabella *Command32 = nullptr;
-    QLabel *Label18 = nullptr;                   // "CC"
-    QPushButton *Command5 = nullptr;
-    QPushButton *Command6 = nullptr;
-    QPushButton *Command2 = nullptr;
-    Grid *FgCicli = nullptr;
-    Grid *FgB1 = nullptr;
-    Grid *FgX = nullptr;
-
-    // Page 1 "Quantità"
-    CopiaTabella *Command35 = nullptr;
-    Grid *FgMax = nullptr;
-    QPushButton *Command45 = nullptr;
-
-    // Page 2 "Formazioni classiche"
-    // The last class count: its kind ("C", "F", "D"; empty before the first) and the numbers in each
-    // of its classes (0 before the first); the class the last double click on FgSerie chose.
-    QString TipoClasse;
-    int DimensioneClasse = 0;
-    int ClasseScelta = 0;
-    Grid *FgSerie = nullptr;
-    QPushButton *Command3 = nullptr;
-    Grid *FgEl = nullptr;
-    Grid *FgAmbi = nullptr;
-    QPushButton *Command44 = nullptr;
-    TabelloneNumeri *FGK90 = nullptr;
-    QPushButton *Command46 = nullptr;
-    ParametriCiclo *ComboSorte = nullptr;
-    QPushButton *Command49 = nullptr;
-    QPushButton *Command19 = nullptr;
-    QPushButton *Command20 = nullptr;
-    QPushButton *Command50 = nullptr;
-    Grid *FgK1 = nullptr;
-    Grid *FgK2 = nullptr;
-    QPushButton *Command13 = nullptr;
-    SelezionaTutte *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;   // cyan squares
-    SelezionaTutte *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr;   // white squares
-    QPushButton *Command48 = nullptr;
-    QPushButton *Command47 = nullptr;
-    QPushButton *Command29 = nullptr;
-    QPushButton *Command23 = nullptr;            // "AMBI", never shown
-
-    // Page 3 "Serie e ambetti"
-    QPushButton *Command43 = nullptr;
-    Grid *Fg91 = nullptr;
-    Grid *FgY = nullptr;
-    CopiaTabella *Command36 = nullptr;
-    TabelloneNumeri *Fg90 = nullptr;
-    Grid *FgN = nullptr;
-    QPushButton *Command30 = nullptr;
-    QPushButton *Command9 = nullptr;
-    QPushButton *Command4 = nullptr;
-    QPushButton *Command41 = nullptr;
-    QPushButton *Command7 = nullptr;
-    QPushButton *Command60 = nullptr;
-    ParametriCiclo *Comboss = nullptr;
-
-    // Page 4 "Ambate + abbinamenti"
-    QPushButton *Command42 = nullptr;
-    QLabel *Label7 = nullptr;                    // "Tutti"
-    QLabel *Label5 = nullptr;                    // "Scoperti"
-    QLabel *Label15 = nullptr;                   // "Abbinamenti"
-    TabelloneNumeri *FgA1 = nullptr;
-    QPushButton *Command8 = nullptr;
-    Grid *FgAA = nullptr;
-    QPushButton *Command22 = nullptr;
-    QPushButton *Command27 = nullptr;
-    Grid *FgB3 = nullptr;
-    Grid *FgB2 = nullptr;
-    Grid *FgB4 = nullptr;
-    QPushButton *Command40 = nullptr;
-    QPushButton *Command21 = nullptr;
-    Grid *FgH = nullptr;
-    QPushButton *Command14 = nullptr;
-    StampaTabella *Command38 = nullptr;
-    QPushButton *Command25 = nullptr;
-    QPushButton *Command28 = nullptr;
-    QPushButton *Command26 = nullptr;
-    QPushButton *Command24 = nullptr;
-    CopiaTabella *Command39 = nullptr;
-    CopiaTabella *Command37 = nullptr;
-    Grid *FgZZ = nullptr;
-
 private:
     void costruisci();
-    void costruisciNumeri(QWidget *p);
-    void costruisciQuantita(QWidget *p);
-    void costruisciFormazioniClassiche(QWidget *p);
-    void collegaFormazioniClassiche();
-    void contaClassiCicli(const QString &tipo);
-    void riempiGruppo(const std::vector<int> &numeri);
-    void costruisciSerieEAmbetti(QWidget *p);
-    void costruisciAmbateEAbbinamenti(QWidget *p);
-    void collegaPagine();
-    void collegaAltrePagine();
-    void collegaSerieEAmbetti();
-    void collegaAmbateEAbbinamenti();
-    void classifica(int dimensione);
-    void aiuto(int argomento);
+
+    Ciclo2Numeri *m_numeri = nullptr;
+    Ciclo2Quantita *m_quantita = nullptr;
+    Ciclo2Classi *m_classi = nullptr;
+    Ciclo2Ambetti *m_ambetti = nullptr;
+    Ciclo2Ambate *m_ambate = nullptr;
 };

@@ -1,8 +1,4 @@
-// The page "Ambate + abbinamenti": formations built on the board FgA1 and kept in the grid FgH,
-// each with its sorte and inclusion mark; "ELABORA" verifies the included ones cycle by cycle into
-// FgAA with the covered cycles on the strip FgZZ and the presences of the numbers over all cycles
-// and over the uncovered ones; "ABBINAMENTI" ranks every number as a companion of the formations;
-// "Controllo sfaldamenti" looks for the formations in the draws after the reference draw.
+#include "analysis/ciclo2/Ciclo2Ambate.h"
 #include "analysis/ciclo2/Ciclo2.h"
 #include "analysis/ciclo2/Formazioni2.h"
 #include "core/Colori.h"
@@ -13,8 +9,12 @@
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "ui/CommutaSelezione.h"
+#include "ui/CopiaStampaTabella.h"
+#include "ui/Disposizione.h"
 #include "ui/TabelloneNumeri.h"
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <initializer_list>
 #include <set>
@@ -26,6 +26,8 @@ constexpr int MassimoSegni = 10;   // numbers of a formation, marks of the board
 constexpr int ColonnaSorte = 11;
 constexpr int ColonnaQN = 11;
 constexpr int ColonnaPrev = 12;
+// A cell of the strip of cycles FgZZ as designed; more cycles than fit share the strip.
+constexpr int LarghezzaCellaStriscia = 960;
 
 QString intero(int n) { return QString::number(n); }
 int interoCella(const Grid &g, int r, int c) { return interoPari(g.valueMatrix(r, c)); }
@@ -128,24 +130,73 @@ void aggiungiEsito(TabellaEsiti &esiti, int dimensione, int qn)
 
 } // namespace
 
-void Ciclo2::collegaAmbateEAbbinamenti()
+Ciclo2Ambate::Ciclo2Ambate(Ciclo2 &finestra, QWidget *parent) : QWidget(parent), finestra(finestra)
 {
-    for (auto [b, h] : std::initializer_list<std::pair<QPushButton *, void (Ciclo2::*)()>>{
-             {Command8, &Ciclo2::Command8_Click},   {Command22, &Ciclo2::Command22_Click},
-             {Command27, &Ciclo2::Command27_Click}, {Command40, &Ciclo2::Command40_Click},
-             {Command21, &Ciclo2::Command21_Click}, {Command14, &Ciclo2::Command14_Click},
-             {Command25, &Ciclo2::Command25_Click}, {Command28, &Ciclo2::Command28_Click},
-             {Command26, &Ciclo2::Command26_Click}, {Command24, &Ciclo2::Command24_Click},
+    Command42 = figura(this, "Command42", QStyle::SP_MessageBoxQuestion, "Apre la guida", 17760, 60);
+    Label7 = etichetta(this, "Label7", "Tutti", 5460, 390, 735, 195);
+    Label5 = etichetta(this, "Label5", "Scoperti", 7050, 390, 735, 195);
+    Label15 = etichetta(this, "Label15", "Abbinamenti", 8610, 390, 945, 195);
+    FgA1 = tabellone(this, "FgA1", 90, 420, 4065, 2565);
+    Command8 = figura(this, "Command8", QStyle::SP_DialogResetButton, QString(), 4200, 420, 315, 315);
+    FgAA = griglia(this, "FgAA", 12180, 420, 5925, 5565, 50, 13, 1, 0,
+                   QString::fromUtf8("N° C|Inizio|Fine  |Gioco |Colpo|Ruota|N1  |N2  |N3  |N4  |"
+                                     "N5  |QN|Prev"));
+    Command22 = pulsante(this, "Command22", "ELABORA", 10740, 480, 1335, 465);
+    grassetto(Command22);
+    Command27 = figura(this, "Command27", QStyle::SP_ArrowLeft, "Aggiunge numero a riga selezionata",
+                       9720, 570, 315, 315);
+    const QString presenze = QString::fromUtf8("N° |CC |N° E ");
+    FgB3 = griglia(this, "FgB3", 5460, 600, 1455, 5385, 91, 3, 1, 0, presenze);
+    FgB2 = griglia(this, "FgB2", 7020, 600, 1455, 5385, 91, 3, 1, 0, presenze);
+    FgB4 = griglia(this, "FgB4", 8610, 600, 1095, 5385, 91, 2, 1, 0, QString::fromUtf8("N° |Esiti"));
+    inGrassetto(FgB4);
+    Command40 = figura(this, "Command40", QStyle::SP_FileDialogContentsView, "Controllo sfaldamenti",
+                       11520, 1260, 555, 525);
+    Command21 = figura(this, "Command21", QStyle::SP_ArrowDown, QString(), 4200, 2670, 315, 315);
+    FgH = griglia(this, "FgH", 90, 3270, 4425, 2655, 11, 12, 1, 0, "|1|2|3|4|5|6|7|8|9|10|Sorte");
+    inGrassetto(FgH);
+    for (int r = 1; r <= 10; ++r) FgH->setTextMatrix(r, 0, intero(r));
+    FgH->setColWidth(0, 330);
+    Command14 = figura(this, "Command14", QStyle::SP_DialogDiscardButton, QString(), 4560, 3270, 315, 315);
+    Command38 = posa(new StampaTabella(FgAA, finestra.Label3, finestra.FgR), this, "Command38", 11760,
+                     3930, 375, 345);
+    Command25 = figura(this, "Command25", QStyle::SP_BrowserReload,
+                       "Copia numeri nella grid di selezione con reset", 4560, 3960, 315, 315);
+    Command28 = figura(this, "Command28", QStyle::SP_ArrowUp, "Copia numeri nella grid di selezione",
+                       4560, 4350, 315, 315);
+    Command26 = figura(this, "Command26", QStyle::SP_TrashIcon, "Rimuove riga selezionata", 4560, 4860,
+                       315, 315);
+    Command24 = pulsante(this, "Command24", "ABBINAMENTI", 9750, 5520, 1575, 465);
+    grassetto(Command24);
+    Command39 = posa(new CopiaTabella(FgH), this, "Command39", 4560, 5550, 375, 345);
+    Command37 = posa(new CopiaTabella(FgAA), this, "Command37", 11760, 5610, 375, 345);
+    FgZZ = posa(new Grid, this, "FgZZ", 90, 6030, 18015, 195);
+    FgZZ->setRows(1);
+    FgZZ->setCols(100);
+    FgZZ->setFixedRows(0);
+    FgZZ->setFixedCols(0);
+    FgZZ->setFontSize(6.75);
+    FgZZ->setScrollBars(GridScrollBars::None);
+    // Before the first "RILEVA CICLI" its hundred empty cells share it.
+    for (int c = 0; c < FgZZ->cols(); ++c) FgZZ->setColWidth(c, 18015 / FgZZ->cols() / 15 * 15);
+
+    for (auto [b, h] : std::initializer_list<std::pair<QPushButton *, void (Ciclo2Ambate::*)()>>{
+             {Command8, &Ciclo2Ambate::Command8_Click},   {Command22, &Ciclo2Ambate::Command22_Click},
+             {Command27, &Ciclo2Ambate::Command27_Click}, {Command40, &Ciclo2Ambate::Command40_Click},
+             {Command21, &Ciclo2Ambate::Command21_Click}, {Command14, &Ciclo2Ambate::Command14_Click},
+             {Command25, &Ciclo2Ambate::Command25_Click}, {Command28, &Ciclo2Ambate::Command28_Click},
+             {Command26, &Ciclo2Ambate::Command26_Click}, {Command24, &Ciclo2Ambate::Command24_Click},
+             {Command42, &Ciclo2Ambate::Command42_Click},
          })
         connect(b, &QPushButton::clicked, this, h);
-    connect(FgA1, &Grid::clicked, this, &Ciclo2::FgA1_Click);
+    connect(FgA1, &Grid::clicked, this, &Ciclo2Ambate::FgA1_Click);
     // The formation grid is edited in place, "Sorte" alone (FgH_BeforeEdit). A click on its header
     // leaves the current cell where it was: it selects and includes nothing.
     FgH->setEditable(true);
     // A formation's cells hold two-digit numbers in bold: each as wide as the widest of them.
     for (int c = 1; c <= MassimoSegni; ++c) FgH->setColWidth(c, FgH->textWidth("88", true));
-    connect(FgH, &Grid::beforeEdit, this, &Ciclo2::FgH_BeforeEdit);
-    connect(FgH, &Grid::validateEdit, this, &Ciclo2::FgH_ValidateEdit);
+    connect(FgH, &Grid::beforeEdit, this, &Ciclo2Ambate::FgH_BeforeEdit);
+    connect(FgH, &Grid::validateEdit, this, &Ciclo2Ambate::FgH_ValidateEdit);
     connect(FgH, &Grid::clicked, this, [this] {
         if (FgH->mouseRow() >= FgH->fixedRows()) FgH_Click();
     });
@@ -160,15 +211,46 @@ void Ciclo2::collegaAmbateEAbbinamenti()
     });
 }
 
+void Ciclo2Ambate::carica()
+{
+    FgA1->riempi(false);
+    for (Grid *g : {FgB3, FgB4, FgB2, FgAA}) centraColonne(g);
+    FgH->setColComboList(ColonnaSorte, "|1|2|3|4|5");
+    for (Grid *g : {static_cast<Grid *>(FgA1), FgH}) centraColonne(g);
+    FgH->setRangeBackColor(1, 1, 1, FgH->cols() - 1, ColoreGiallo);
+    FgH->setCellBackColor(1, 0, ColoreVerde);
+    FgH->setRow(1);
+}
+
+void Ciclo2Ambate::preparaStriscia(int cicli)
+{
+    for (int c = 0; c < FgZZ->cols(); ++c) FgZZ->setColHidden(c, c > cicli - 1);
+    // The strip does not scroll: its cells share its width when the cycles outnumber its room.
+    if (cicli > 0) {
+        const int cella = std::min(LarghezzaCellaStriscia, (FgZZ->contentsRect().width() / cicli) * 15);
+        for (int c = 0; c < cicli; ++c) FgZZ->setColWidth(c, cella);
+    }
+}
+
+void Ciclo2Ambate::copiaTabellone(const TabelloneNumeri &da)
+{
+    Grid::Batch lotto(*FgA1);
+    for (int r = 0; r < da.righe(); ++r)
+        for (int c = 0; c < da.colonne(); ++c) {
+            FgA1->setCellBackColor(r, c, da.cellBackColor(r, c));
+            FgA1->setCellBold(r, c, da.cellBold(r, c));
+        }
+}
+
 // ---- The board ----
 
-void Ciclo2::FgA1_Click() { FgA1->commutaEntro(ColoreGiallo, MassimoSegni, true); }
+void Ciclo2Ambate::FgA1_Click() { FgA1->commutaEntro(ColoreGiallo, MassimoSegni, true); }
 
-void Ciclo2::Command8_Click() { FgA1->pulisci(); }
+void Ciclo2Ambate::Command8_Click() { FgA1->pulisci(); }
 
 // ---- The formation grid ----
 
-void Ciclo2::Command21_Click()
+void Ciclo2Ambate::Command21_Click()
 {
     if (const int s = rigaSelezionata(*FgH)) FgH->setRow(s);
     const int r = FgH->row();
@@ -181,13 +263,13 @@ void Ciclo2::Command21_Click()
     for (int i = 0; i < int(segnati.size()) && i < MassimoSegni; ++i)
         FgH->setTextMatrix(r, i + 1, intero(segnati[size_t(i)]));
     if (int(segnati.size()) > MassimoSegni)
-        dialoghi().messaggio(this,
+        dialoghi().messaggio(&finestra,
                              QString::fromUtf8("Attenzione, una formazione contiene al massimo dieci "
                                                "numeri: sono stati copiati i primi dieci."),
                              "Avviso", IconaMessaggio::Esclamazione);
 }
 
-void Ciclo2::Command14_Click()
+void Ciclo2Ambate::Command14_Click()
 {
     FgH->setRangeText(1, 1, MassimoSegni, ColonnaSorte, QString());
     FgH->setRangeBackColor(1, 0, MassimoSegni, ColonnaSorte, Bianco);
@@ -195,7 +277,7 @@ void Ciclo2::Command14_Click()
     FgH->setCellBackColor(1, 0, ColoreVerde);
 }
 
-void Ciclo2::Command25_Click()
+void Ciclo2Ambate::Command25_Click()
 {
     Command8_Click();
     const int r = FgH->row();
@@ -203,7 +285,7 @@ void Ciclo2::Command25_Click()
     for (int n : numeriRiga(*FgH, r)) FgA1->segna(n, ColoreGiallo, true);
 }
 
-void Ciclo2::Command28_Click()
+void Ciclo2Ambate::Command28_Click()
 {
     const int r = FgH->row();
     if (r < 1) return;
@@ -211,23 +293,23 @@ void Ciclo2::Command28_Click()
     if (int(FgA1->scelti(ColoreGiallo).size()) > MassimoSegni) Command25_Click();
 }
 
-void Ciclo2::Command26_Click()
+void Ciclo2Ambate::Command26_Click()
 {
     const int r = rigaSelezionata(*FgH);
     if (r == 0) return;
     FgH->setRangeText(r, 1, r, ColonnaSorte, QString());
 }
 
-void Ciclo2::FgH_BeforeEdit(int, int colonna, bool &annulla) { annulla = colonna != ColonnaSorte; }
+void Ciclo2Ambate::FgH_BeforeEdit(int, int colonna, bool &annulla) { annulla = colonna != ColonnaSorte; }
 
 // "Sorte" holds one of its list's entries or nothing: any other text would be played as sorte 0.
-void Ciclo2::FgH_ValidateEdit(int, int colonna, const QString &testo, bool &annulla)
+void Ciclo2Ambate::FgH_ValidateEdit(int, int colonna, const QString &testo, bool &annulla)
 {
     if (colonna != ColonnaSorte || testo.isEmpty()) return;
     annulla = !FgH->colComboList(colonna).split(u'|', Qt::SkipEmptyParts).contains(testo);
 }
 
-void Ciclo2::FgH_Click()
+void Ciclo2Ambate::FgH_Click()
 {
     const int r = FgH->row();
     if (r < 1) return;
@@ -240,7 +322,7 @@ void Ciclo2::FgH_Click()
     FgH->setCellBackColor(r, 0, ColoreVerde);
 }
 
-void Ciclo2::FgH_DblClick()
+void Ciclo2Ambate::FgH_DblClick()
 {
     const int r = FgH->row(), c = FgH->col();
     if (r < 1 || c < 1 || c > MassimoSegni) return;
@@ -254,15 +336,15 @@ void Ciclo2::FgH_DblClick()
 
 // ---- ELABORA ----
 
-void Ciclo2::Command22_Click()
+void Ciclo2Ambate::Command22_Click()
 {
-    CicliPositivi = 0;
-    ResetElementi();
-    Esiti = {};
-    const std::vector<FinestraCiclo> cicli = cicliTabella();
+    finestra.CicliPositivi = 0;
+    finestra.ResetElementi();
+    finestra.Esiti = {};
+    const std::vector<FinestraCiclo> cicli = finestra.cicliTabella();
     const std::vector<FormazioneGioco> formazioni = formazioniIncluse(*FgH);
-    const std::vector<std::vector<ColpoFormazione>> colpi =
-        verificaFormazioni(archivio(), cicli, RuoteScelte, PosizioniScelte, formazioni);
+    const std::vector<std::vector<ColpoFormazione>> colpi = verificaFormazioni(
+        archivio(), cicli, finestra.RuoteScelte, finestra.PosizioniScelte, formazioni);
 
     std::vector<bool> coperti(cicli.size(), false);
     {
@@ -271,11 +353,12 @@ void Ciclo2::Command22_Click()
         Grid::Batch lotto(*FgAA);
         FgAA->setRows(1);
         FgAA->setRows(righe);
+        const Grid &FgCicli = finestra.tabellaCicli();
         int r = 1;
         for (int k = 0; k < int(cicli.size()); ++k) {
             for (int c = 0; c < 4; ++c) {
-                FgAA->setTextMatrix(r, c, FgCicli->textMatrix(k + 1, c));
-                FgAA->setCellBackColor(r, c, FgCicli->cellBackColor(k + 1, c));
+                FgAA->setTextMatrix(r, c, FgCicli.textMatrix(k + 1, c));
+                FgAA->setCellBackColor(r, c, FgCicli.cellBackColor(k + 1, c));
             }
             const std::vector<ColpoFormazione> &ck = colpi[size_t(k)];
             for (int i = 0; i < int(ck.size()); ++i) {
@@ -283,11 +366,11 @@ void Ciclo2::Command22_Click()
                 FgAA->setTextMatrix(r + i, 0, intero(k + 1));
                 FgAA->setCellBackColor(r + i, 0, ColoreVerde);
                 scriviColpo(*FgAA, r + i, ck[size_t(i)], f, ColoreVerde);
-                aggiungiEsito(Esiti, f.dimensione, ck[size_t(i)].qn);
+                aggiungiEsito(finestra.Esiti, f.dimensione, ck[size_t(i)].qn);
             }
             if (!ck.empty()) {
                 coperti[size_t(k)] = true;
-                ++CicliPositivi;
+                ++finestra.CicliPositivi;
             }
             r += std::max<int>(1, int(ck.size()));
         }
@@ -295,34 +378,36 @@ void Ciclo2::Command22_Click()
     }
     dipingiCoperti(*FgZZ, coperti);
     CMD_CalcolaPresenzeNumeri_Click();
-    CalcolaEsiti();
+    finestra.CalcolaEsiti();
 }
 
 // ---- Presences and companions ----
 
-void Ciclo2::CMD_CalcolaPresenzeNumeri_Click()
+void Ciclo2Ambate::CMD_CalcolaPresenzeNumeri_Click()
 {
-    const std::vector<FinestraCiclo> cicli = cicliTabella();
+    const std::vector<FinestraCiclo> cicli = finestra.cicliTabella();
     std::vector<FinestraCiclo> scoperti;
     for (int k = 0; k < int(cicli.size()); ++k)
         if (k >= FgZZ->cols() || FgZZ->cellBackColor(0, k) != ColoreArancio)
             scoperti.push_back(cicli[size_t(k)]);
-    scriviPresenze(*FgB2, contaPresenze(archivio(), scoperti, RuoteScelte, PosizioniScelte));
-    scriviPresenze(*FgB3, contaPresenze(archivio(), cicli, RuoteScelte, PosizioniScelte));
+    const SceltaRuote &ruote = finestra.RuoteScelte;
+    const SceltaPosizioni &posizioni = finestra.PosizioniScelte;
+    scriviPresenze(*FgB2, contaPresenze(archivio(), scoperti, ruote, posizioni));
+    scriviPresenze(*FgB3, contaPresenze(archivio(), cicli, ruote, posizioni));
     FgB2->sort(1, GridSort::NumericDescending);
     FgB3->sort(1, GridSort::NumericDescending);
 }
 
-void Ciclo2::Command24_Click()
+void Ciclo2Ambate::Command24_Click()
 {
     FgAA->setRows(1);
-    const std::vector<FinestraCiclo> cicli = cicliTabella();
+    const std::vector<FinestraCiclo> cicli = finestra.cicliTabella();
     const int n = int(cicli.size());
     // The bar runs to 90 as for the 90 candidates, which are all weighed in one pass over the
     // cycles.
     barraPrincipaleMassimo(90);
     const Abbinamenti abbinamenti = cercaAbbinamenti(
-        archivio(), cicli, RuoteScelte, PosizioniScelte, formazioniIncluse(*FgH),
+        archivio(), cicli, finestra.RuoteScelte, finestra.PosizioniScelte, formazioniIncluse(*FgH),
         [n](int k) { barraPrincipaleValore(std::max(1, k * 90 / n)); });
     barraPrincipaleValore(90);
     {
@@ -339,7 +424,7 @@ void Ciclo2::Command24_Click()
     dipingiCoperti(*FgZZ, abbinamenti.coperti);
 }
 
-void Ciclo2::FgB4_Click()
+void Ciclo2Ambate::FgB4_Click()
 {
     const int ultima = FgB4->rows() - 1;
     if (ultima < 1) return;
@@ -347,9 +432,9 @@ void Ciclo2::FgB4_Click()
     if (FgB4->row() >= 1) FgB4->setCellBackColor(FgB4->row(), 1, ColoreGiallo);
 }
 
-void Ciclo2::FgB4_DblClick() { Command27_Click(); }
+void Ciclo2Ambate::FgB4_DblClick() { Command27_Click(); }
 
-void Ciclo2::Command27_Click()
+void Ciclo2Ambate::Command27_Click()
 {
     if (FgB4->row() < 1) return;
     if (const int s = rigaSelezionata(*FgH)) FgH->setRow(s);
@@ -365,18 +450,19 @@ void Ciclo2::Command27_Click()
 
 // ---- Controllo sfaldamenti ----
 
-void Ciclo2::Command40_Click()
+void Ciclo2Ambate::Command40_Click()
 {
-    CicliPositivi = 0;
-    ResetElementi();
+    finestra.CicliPositivi = 0;
+    finestra.ResetElementi();
     const std::vector<FormazioneGioco> formazioni = formazioniIncluse(*FgH);
     // The "Colpi" draws after the reference draw of the last "RILEVA CICLI": cycle 1 ends "Salto"
     // draws before it. A table that lists no cycle has nothing to count from: nothing is examined.
     std::vector<ColpoFormazione> colpi;
-    if (numeroCicliTabella() >= 1) {
-        const int fine = interoCella(*FgCicli, 1, 2);
-        colpi = colpiNelleEstrazioni(archivio(), fine + Salto + 1, fine + Salto + NumeroColpi,
-                                     RuoteScelte, PosizioniScelte, formazioni);
+    if (finestra.numeroCicliTabella() >= 1) {
+        const int fine = interoCella(finestra.tabellaCicli(), 1, 2);
+        const int primo = fine + finestra.Salto + 1, ultimo = fine + finestra.Salto + finestra.NumeroColpi;
+        colpi = colpiNelleEstrazioni(archivio(), primo, ultimo, finestra.RuoteScelte,
+                                     finestra.PosizioniScelte, formazioni);
     }
     {
         Grid::Batch lotto(*FgAA);
@@ -392,3 +478,8 @@ void Ciclo2::Command40_Click()
     }
     dipingiCoperti(*FgZZ, {});
 }
+
+void Ciclo2Ambate::Command37_Click() { Command37->premi(); }
+void Ciclo2Ambate::Command38_Click() { Command38->premi(); }
+void Ciclo2Ambate::Command39_Click() { Command39->premi(); }
+void Ciclo2Ambate::Command42_Click() { finestra.aiuto(300); }

@@ -1,9 +1,8 @@
-// The page "Serie e ambetti": up to ten numbers marked on the board Fg90, listed in FgN, with their
-// ambetti in Fg91; "VERIFICA AMBETTI" lists every hit of the ambetti cycle by cycle in FgY,
-// "VERIFICA SERIE" verifies the numbers as one formation with the sorte of Comboss into Fg1, and
-// "Controllo sfaldamenti ambetti" looks for the ambetti in the draws after the reference draw.
+#include "analysis/ciclo2/Ciclo2Ambetti.h"
 #include "analysis/ciclo2/Ambetti.h"
 #include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/ciclo2/Ciclo2Ambate.h"
+#include "analysis/ciclo2/Ciclo2Numeri.h"
 #include "analysis/ciclo2/Formazioni2.h"
 #include "core/Colori.h"
 #include "ui/Principale.h"
@@ -12,9 +11,13 @@
 #include "core/Tabelle.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
+#include "ui/CopiaStampaTabella.h"
+#include "ui/Disposizione.h"
 #include "ui/ParametriCiclo.h"
 #include "ui/TabelloneNumeri.h"
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
 #include <initializer_list>
@@ -23,7 +26,6 @@
 namespace {
 
 constexpr int MassimoScelti = 10;
-constexpr int PaginaAmbate = 4;   // "Ambate + abbinamenti"
 
 // Columns of FgY.
 enum ColonneFgY { NC, Inizio, DataInizio, Fine, DataFine, Gioco, DataGioco, Colpo, RuotaY, N1, N2 };
@@ -63,32 +65,64 @@ void coloraFgY(Grid &FgY, Colore numeri)
 
 } // namespace
 
-void Ciclo2::collegaSerieEAmbetti()
+Ciclo2Ambetti::Ciclo2Ambetti(Ciclo2 &finestra, QWidget *parent) : QWidget(parent), finestra(finestra)
 {
-    for (auto [b, h] : std::initializer_list<std::pair<QPushButton *, void (Ciclo2::*)()>>{
-             {Command4, &Ciclo2::Command4_Click},   {Command41, &Ciclo2::Command41_Click},
-             {Command7, &Ciclo2::Command7_Click},   {Command30, &Ciclo2::Command30_Click},
-             {Command9, &Ciclo2::Command9_Click},   {Command60, &Ciclo2::Command60_Click},
+    Command43 = figura(this, "Command43", QStyle::SP_MessageBoxQuestion, "Apre la guida", 17790, 390);
+    Fg91 = griglia(this, "Fg91", 5850, 420, 2235, 5805, 50, 4, 1, 1, " Prog |Coppia|N1  |N2  ");
+    FgY = griglia(this, "FgY", 8430, 420, 7095, 5775, 50, 11, 1, 0,
+                  QString::fromUtf8("N° C|Inizio|Data inizio    |Fine  |Data fine      |Gioco |"
+                                    "Data gioco    |Colpo|Ruota|N1  |N2  "));
+    Command36 = posa(new CopiaTabella(FgY), this, "Command36", 15570, 420, 375, 345);
+    Fg90 = tabellone(this, "Fg90", 120, 450, 4065, 2565);
+    FgN = griglia(this, "FgN", 4530, 450, 1005, 2655, 11, 2, 1, 1, "Prog|Num");
+    inGrassetto(FgN);
+    Command30 = figura(this, "Command30", QStyle::SP_ArrowForward, "Copia numeri in selezione", 3300,
+                       3090, 375, 375);
+    Command9 = figura(this, "Command9", QStyle::SP_DialogResetButton, QString(), 3810, 3090, 375, 375);
+    Command4 = pulsante(this, "Command4", "VERIFICA AMBETTI", 150, 3750, 2745, 525);
+    Command41 = figura(this, "Command41", QStyle::SP_FileDialogContentsView,
+                       "Controllo sfaldamenti ambetti", 3030, 3750, 555, 525);
+    finestra.Label4[3] = etichetta(this, "Label4_3", "Sorte", 3030, 4350, 525, 165);
+    Command7 = pulsante(this, "Command7", "VERIFICA SERIE", 150, 4410, 2745, 525);
+    for (QPushButton *b : {Command4, Command7}) grassetto(b);
+    Command60 = figura(this, "Command60", QStyle::SP_ArrowDown, QString(), 4530, 4410, 375, 375);
+    Comboss = posa(new ParametriCiclo, this, "Comboss", 3000, 4560, 675, 315);
+
+    for (auto [b, h] : std::initializer_list<std::pair<QPushButton *, void (Ciclo2Ambetti::*)()>>{
+             {Command4, &Ciclo2Ambetti::Command4_Click},   {Command41, &Ciclo2Ambetti::Command41_Click},
+             {Command7, &Ciclo2Ambetti::Command7_Click},   {Command30, &Ciclo2Ambetti::Command30_Click},
+             {Command9, &Ciclo2Ambetti::Command9_Click},   {Command60, &Ciclo2Ambetti::Command60_Click},
+             {Command43, &Ciclo2Ambetti::Command43_Click},
          })
         connect(b, &QPushButton::clicked, this, h);
-    connect(Fg90, &Grid::clicked, this, &Ciclo2::Fg90_Click);
+    connect(Fg90, &Grid::clicked, this, &Ciclo2Ambetti::Fg90_Click);
 }
+
+void Ciclo2Ambetti::carica()
+{
+    Fg90->riempi(false);
+    for (Grid *g : {static_cast<Grid *>(Fg90), Fg91, FgY}) centraColonne(g);
+    Comboss->riempi(1, 5);
+    Comboss->scegli(1);
+}
+
+bool Ciclo2Ambetti::formazioneCorrente() const { return finestra.paginaNumeri()->FgX->row() >= 1; }
 
 // ---- The board, the chosen numbers and their ambetti ----
 
-void Ciclo2::Fg90_Click()
+void Ciclo2Ambetti::Fg90_Click()
 {
     if (!Fg90->commutaEntro(ColoreGiallo, MassimoScelti, true)) return;
     Command60_Click();
 }
 
-void Ciclo2::Command60_Click() { ConfiguraAMbetti(); }
+void Ciclo2Ambetti::Command60_Click() { ConfiguraAMbetti(); }
 
-void Ciclo2::ConfiguraAMbetti()
+void Ciclo2Ambetti::ConfiguraAMbetti()
 {
     std::vector<int> scelti = Fg90->scelti(ColoreGiallo);
-    // More than ten marks (the ambi-in-cycles window can hand them over): the first ten are used
-    // and the board shows just those, so that it works on as after any other choice.
+    // More than ten marks (set by code, as a hand-over of more numbers would): the first ten are
+    // used and the board shows just those, so that it works on as after any other choice.
     const bool troppi = int(scelti.size()) > MassimoScelti;
     if (troppi) {
         for (size_t i = MassimoScelti; i < scelti.size(); ++i) Fg90->segna(scelti[i], Bianco, false);
@@ -122,46 +156,42 @@ void Ciclo2::ConfiguraAMbetti()
         }
     }
     if (troppi)
-        dialoghi().messaggio(this,
+        dialoghi().messaggio(&finestra,
                              QString::fromUtf8("Attenzione, sono segnati più di dieci numeri: si usano "
                                                "solo i primi dieci."),
                              "Avviso", IconaMessaggio::Esclamazione);
 }
 
-void Ciclo2::Command9_Click()
+void Ciclo2Ambetti::Command9_Click()
 {
     Fg90->pulisci();
     FgN->setRows(1);
     Fg91->setRows(1);
 }
 
-void Ciclo2::Command30_Click()
+void Ciclo2Ambetti::Command30_Click()
 {
-    {
-        Grid::Batch lotto(*FgA1);
-        for (int r = 0; r < Fg90->righe(); ++r)
-            for (int c = 0; c < Fg90->colonne(); ++c) {
-                FgA1->setCellBackColor(r, c, Fg90->cellBackColor(r, c));
-                FgA1->setCellBold(r, c, Fg90->cellBold(r, c));
-            }
-    }
-    SSTab2->setCurrentIndex(PaginaAmbate);
+    Ciclo2Ambate &ambate = *finestra.paginaAmbate();
+    ambate.copiaTabellone(*Fg90);
+    finestra.SSTab2->setCurrentWidget(&ambate);
 }
 
 // ---- VERIFICA AMBETTI ----
 
-void Ciclo2::Command4_Click()
+void Ciclo2Ambetti::Command4_Click()
 {
-    if (FgX->row() < 1) return;
-    ResetElementi();
+    Ciclo2 &f = finestra;
+    if (!formazioneCorrente()) return;
+    f.ResetElementi();
     FgY->setRows(1);
-    Esiti = {};
-    CicliPositivi = 0;
-    const std::vector<FinestraCiclo> cicli = cicliTabella();
+    f.Esiti = {};
+    f.CicliPositivi = 0;
+    const std::vector<FinestraCiclo> cicli = f.cicliTabella();
     barraPrincipaleMassimo(int(cicli.size()));
     const std::vector<Ambetto> ambetti = leggiAmbetti(*Fg91);
     const std::vector<std::vector<ColpoAmbetto>> colpi =
-        verificaAmbetti(archivio(), cicli, RuoteScelte, PosizioniScelte, ambetti, barraPrincipaleValore);
+        verificaAmbetti(archivio(), cicli, f.RuoteScelte, f.PosizioniScelte, ambetti,
+                        barraPrincipaleValore);
 
     const Archivio &a = archivio();
     int righe = 1;
@@ -169,13 +199,14 @@ void Ciclo2::Command4_Click()
     // Tens of thousands of rows at the largest settings: one fill, one model reset.
     Grid::Batch lotto(*FgY);
     FgY->setRows(righe);
+    const Grid &FgCicli = f.tabellaCicli();
     int r = 1;
     for (int k = 0; k < int(cicli.size()); ++k) {
-        const QString numero = FgCicli->textMatrix(k + 1, 0);
+        const QString numero = FgCicli.textMatrix(k + 1, 0);
         FgY->setTextMatrix(r, NC, numero);
         const int estremi[3] = {cicli[size_t(k)].inizio, cicli[size_t(k)].fine, cicli[size_t(k)].gioco};
         for (int i = 0; i < 3; ++i) {
-            FgY->setTextMatrix(r, Inizio + 2 * i, FgCicli->textMatrix(k + 1, 1 + i));
+            FgY->setTextMatrix(r, Inizio + 2 * i, FgCicli.textMatrix(k + 1, 1 + i));
             FgY->setTextMatrix(r, DataInizio + 2 * i, a.data(estremi[i]));
         }
         const std::vector<ColpoAmbetto> &ck = colpi[size_t(k)];
@@ -185,33 +216,34 @@ void Ciclo2::Command4_Click()
         }
         if (!ck.empty()) {
             FgY->setRangeBackColor(r, NC, r + int(ck.size()) - 1, NC, ColoreVerde);
-            Esiti[2][2] += int(ck.size());
-            ++CicliPositivi;
+            f.Esiti[2][2] += int(ck.size());
+            ++f.CicliPositivi;
         }
         r += std::max<int>(1, int(ck.size()));
     }
     coloraFgY(*FgY, ColoreArancioChiaro);
-    CalcolaEsiti();
+    f.CalcolaEsiti();
 }
 
 // ---- VERIFICA SERIE ----
 
-void Ciclo2::Command7_Click()
+void Ciclo2Ambetti::Command7_Click()
 {
-    if (FgX->row() < 1) return;
-    ResetElementi();
+    Ciclo2 &f = finestra;
+    if (!formazioneCorrente()) return;
+    f.ResetElementi();
     FormazioneGioco serie;
     serie.riga = 1;
     serie.sorte = Comboss->valore();
     serie.dimensione = FgN->rows() - 1;
     for (int r = 1; r < FgN->rows(); ++r) serie.numeri |= bitNumero(interoCella(*FgN, r, 1));
-    Esiti = {};
-    CicliPositivi = 0;
+    f.Esiti = {};
+    f.CicliPositivi = 0;
 
     const std::vector<std::vector<ColpoFormazione>> colpi =
-        verificaFormazioni(archivio(), cicliTabella(), RuoteScelte, PosizioniScelte, {serie});
-    Grid::Batch lotto(*Fg1);
-    preparaVerifica(*Fg1, *FgCicli);
+        verificaFormazioni(archivio(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, {serie});
+    Grid::Batch lotto(*f.Fg1);
+    preparaVerifica(*f.Fg1, f.tabellaCicli());
     for (int k = 0; k < int(colpi.size()); ++k) {
         if (colpi[size_t(k)].empty()) continue;
         // The hit wheels of the cycle's first hit draw, each with the series' numbers drawn there.
@@ -221,30 +253,32 @@ void Ciclo2::Command7_Click()
             u.colpo = c.colpo;
             for (int n : c.estratti)
                 if (serie.numeri & bitNumero(n)) u.numeri[size_t(c.ruota)][size_t(u.quanti[size_t(c.ruota)]++)] = n;
-            if (serie.dimensione <= 10 && c.qn <= 5) ++Esiti[size_t(serie.dimensione)][size_t(c.qn)];
+            if (serie.dimensione <= 10 && c.qn <= 5) ++f.Esiti[size_t(serie.dimensione)][size_t(c.qn)];
         }
-        scriviUscita(*Fg1, k + 1, u, sortiPerRuota(u), ColoreVerdeMedio);
-        ++CicliPositivi;
+        scriviUscita(*f.Fg1, k + 1, u, sortiPerRuota(u), ColoreVerdeMedio);
+        ++f.CicliPositivi;
     }
-    chiudiVerifica(*Fg1);
-    Fg1->autoSize(0, Fg1->cols() - 1);
-    CalcolaEsiti();
+    chiudiVerifica(*f.Fg1);
+    f.Fg1->autoSize(0, f.Fg1->cols() - 1);
+    f.CalcolaEsiti();
 }
 
 // ---- Controllo sfaldamenti ambetti ----
 
-void Ciclo2::Command41_Click()
+void Ciclo2Ambetti::Command41_Click()
 {
-    if (FgX->row() < 1) return;
-    ResetElementi();
+    Ciclo2 &f = finestra;
+    if (!formazioneCorrente()) return;
+    f.ResetElementi();
     FgY->setRows(1);
     // The "Colpi" draws after the reference draw of the last "RILEVA CICLI": cycle 1 ends "Salto"
     // draws before it. A table that lists no cycle has nothing to count from: nothing is examined.
-    if (numeroCicliTabella() < 1) return;
-    const int fine = interoCella(*FgCicli, 1, 2);
+    if (f.numeroCicliTabella() < 1) return;
+    const int fine = interoCella(f.tabellaCicli(), 1, 2);
     const std::vector<Ambetto> ambetti = leggiAmbetti(*Fg91);
-    const std::vector<ColpoAmbetto> colpi = ambettiNelleEstrazioni(
-        archivio(), fine + Salto + 1, fine + Salto + NumeroColpi, RuoteScelte, PosizioniScelte, ambetti);
+    const std::vector<ColpoAmbetto> colpi =
+        ambettiNelleEstrazioni(archivio(), fine + f.Salto + 1, fine + f.Salto + f.NumeroColpi,
+                               f.RuoteScelte, f.PosizioniScelte, ambetti);
     Grid::Batch lotto(*FgY);
     FgY->setRows(1 + int(colpi.size()));
     for (int i = 0; i < int(colpi.size()); ++i) {
@@ -256,3 +290,6 @@ void Ciclo2::Command41_Click()
     }
     coloraFgY(*FgY, ColoreAzzurroMedio);
 }
+
+void Ciclo2Ambetti::Command36_Click() { Command36->premi(); }
+void Ciclo2Ambetti::Command43_Click() { finestra.aiuto(290); }

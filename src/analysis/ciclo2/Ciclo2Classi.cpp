@@ -1,7 +1,6 @@
-// The page "Formazioni classiche": cadences, figures and decades counted cycle by cycle; the
-// members and ambi of one class, its verification and the hand-over of its members to the
-// ambetti; the groups A, B and C with their accepted counts and their verification.
+#include "analysis/ciclo2/Ciclo2Classi.h"
 #include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/ciclo2/Ciclo2Ambetti.h"
 #include "analysis/ciclo2/Classi2.h"
 #include "analysis/ciclo2/Gruppi.h"
 #include "core/Colori.h"
@@ -10,14 +9,17 @@
 #include "core/Tabelle.h"
 #include "platform/Grid.h"
 #include "ui/CommutaSelezione.h"
+#include "ui/Disposizione.h"
 #include "ui/ParametriCiclo.h"
-#include "ui/SelettorePosizioni.h"
-#include "ui/SelettoreRuote.h"
 #include "ui/SelezionaTutte.h"
 #include "ui/TabelloneNumeri.h"
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -27,9 +29,6 @@ QString intero(int n) { return QString::number(n); }
 constexpr int PrimaColonnaClassi = 4;
 // FgAmbi's columns.
 constexpr int ColonnaN1 = 1, ColonnaN2 = 2, ColonnaNE = 4, ColonnaRit = 5, ColonnaRU = 6;
-// The page "Serie e ambetti", which receives a class's members.
-constexpr int PaginaSerieEAmbetti = 3;
-constexpr int PaginaFormazioniClassiche = 2;
 
 // The number a cell holds, 0 for an empty cell or a text that is no number of the board.
 int numeroCella(const Grid &g, int r, int c)
@@ -40,13 +39,81 @@ int numeroCella(const Grid &g, int r, int c)
 
 } // namespace
 
-void Ciclo2::collegaFormazioniClassiche()
+Ciclo2Classi::Ciclo2Classi(Ciclo2 &finestra, QWidget *parent) : QWidget(parent), finestra(finestra)
 {
+    FgSerie = griglia(this, "FgSerie", 60, 390, 6195, 5835, 50, 14, 1, 0,
+                      "N C|Inizio |Fine |Gioco|0|1|2|3|4|5|6|7|8|9");
+    // A class count reaches every draw of the longest window on every wheel.
+    colonnePer(FgSerie, 4, 13, intero(60 * NumeroRuote));
+    Command3 = pulsante(this, "Command3", "D", 6360, 390, 645, 465);
+    Command3->setToolTip("Decine");
+    finestra.Label4[1] = etichetta(this, "Label4_1", "Sorte", 7260, 390, 525, 165);
+    FgEl = griglia(this, "FgEl", 8220, 390, 525, 3165, 10, 1, 0, 0);
+    FgEl->setFontSize(12);
+    FgEl->setFontBold(true);
+    FgEl->setColWidth(0, 450);
+    FgAmbi = griglia(this, "FgAmbi", 8970, 390, 2535, 5835, 50, 7, 1, 1,
+                     "  |N1 |N2 |CC |NE |Rit    |RU   ");
+    Command44 = figura(this, "Command44", QStyle::SP_MessageBoxQuestion, "Apre la guida", 17790, 390);
+    FGK90 = tabellone(this, "FGK90", 12060, 420, 4065, 2565);
+    Command46 = figura(this, "Command46", QStyle::SP_ArrowRight, "Aggiunge numero a riga selezionata",
+                       16200, 420, 315, 315);
+    ComboSorte = posa(new ParametriCiclo, this, "ComboSorte", 7230, 600, 675, 315);
+    Command49 = figura(this, "Command49", QStyle::SP_DialogResetButton, QString(), 16200, 810, 315, 315);
+    Command19 = pulsante(this, "Command19", "C", 6360, 990, 645, 465);
+    Command19->setToolTip("Cadenze");
+    Command20 = pulsante(this, "Command20", "F", 6360, 1590, 645, 465);
+    Command20->setToolTip("Figure");
+    for (QPushButton *b : {Command3, Command19, Command20}) grassetto(b);
+    Command50 = figura(this, "Command50", QStyle::SP_BrowserReload,
+                       "Copia numeri nella grid di selezione con reset", 12090, 3180, 315, 315);
+    FgK1 = griglia(this, "FgK1", 12090, 3540, 3825, 975, 4, 11, 1, 0, "|1|2|3|4|5|6|7|8|9|10");
+    FgK1->setFontBold(true);
+    FgK1->setTextMatrix(1, 0, "A");
+    FgK1->setTextMatrix(2, 0, "B");
+    FgK1->setTextMatrix(3, 0, "C");
+    FgK2 = griglia(this, "FgK2", 15960, 3540, 1545, 975, 4, 6, 1, 0, "0|1|2|3|4|5");
+    FgK2->setFontBold(true);
+    for (Grid *g : {FgK1, FgK2}) g->setScrollBars(GridScrollBars::None);
+    for (int c = 0; c < 11; ++c) FgK1->setColWidth(c, c == 0 ? 315 : 330);
+    for (int c = 0; c < 6; ++c) FgK2->setColWidth(c, 240);
+    Command13 = figura(this, "Command13", QStyle::SP_ArrowForward, "Copia numeri in selezione", 8250,
+                       3660, 495, 405);
+    // Beside each row of accepted counts, a cyan square accepts every count and a white one none.
+    auto quadrato = [&](const char *nome, bool tutti, int riga, int x, int y) {
+        auto *l = posa(new SelezionaTutte(tutti, FgK2, riga, 0, 5, Ciano, tutti ? Ciano : Bianco), this,
+                       nome, x, y, 195, 195);
+        l->setToolTip("Seleziona tutti");
+        return l;
+    };
+    Label19 = quadrato("Label19", true, 1, 17550, 3810);
+    Label22 = quadrato("Label22", false, 1, 17790, 3810);
+    Label20 = quadrato("Label20", true, 2, 17550, 4050);
+    Label23 = quadrato("Label23", false, 2, 17790, 4050);
+    Command48 = figura(this, "Command48", QStyle::SP_ArrowRight, "Copia nella riga selezionata", 8250,
+                       4260, 495, 405);
+    Label21 = quadrato("Label21", true, 3, 17550, 4290);
+    Label24 = quadrato("Label24", false, 3, 17790, 4290);
+    Command47 = pulsante(this, "Command47", "VERIFICA", 16770, 5670, 1365, 495);
+    Command29 = pulsante(this, "Command29", "VERIFICA", 6300, 5730, 1365, 495);
+    for (QPushButton *b : {Command47, Command29}) grassetto(b);
+    Command23 = pulsante(this, "Command23", "AMBI", 6300, 5130, 1365, 495);
+    Command23->hide();
+
+    for (auto [b, h] : std::initializer_list<std::pair<QPushButton *, void (Ciclo2Classi::*)()>>{
+             {Command3, &Ciclo2Classi::Command3_Click},   {Command19, &Ciclo2Classi::Command19_Click},
+             {Command20, &Ciclo2Classi::Command20_Click}, {Command29, &Ciclo2Classi::Command29_Click},
+             {Command13, &Ciclo2Classi::Command13_Click}, {Command48, &Ciclo2Classi::Command48_Click},
+             {Command46, &Ciclo2Classi::Command46_Click}, {Command49, &Ciclo2Classi::Command49_Click},
+             {Command50, &Ciclo2Classi::Command50_Click}, {Command47, &Ciclo2Classi::Command47_Click},
+             {Command23, &Ciclo2Classi::Command23_Click}, {Command44, &Ciclo2Classi::Command44_Click},
+         })
+        connect(b, &QPushButton::clicked, this, h);
     // A click or double click on a header leaves the current cell where it was: it does nothing.
     connect(FgSerie, &Grid::doubleClicked, this, [this] {
         if (FgSerie->mouseRow() >= FgSerie->fixedRows()) FgSerie_DblClick();
     });
-    connect(FGK90, &Grid::clicked, this, &Ciclo2::FGK90_Click);
+    connect(FGK90, &Grid::clicked, this, &Ciclo2Classi::FGK90_Click);
     connect(FgK1, &Grid::clicked, this, [this] {
         if (FgK1->mouseRow() >= FgK1->fixedRows()) FgK1_Click();
     });
@@ -56,19 +123,26 @@ void Ciclo2::collegaFormazioniClassiche()
     connect(FgK2, &Grid::clicked, this, [this] {
         if (FgK2->mouseRow() >= FgK2->fixedRows()) FgK2_Click();
     });
-    connect(Fg1, &Grid::doubleClicked, this, [this] {
-        if (Fg1->mouseRow() >= Fg1->fixedRows()) Fg1_DblClick();
-    });
-    connect(Command23, &QPushButton::clicked, this, &Ciclo2::Command23_Click);
+}
+
+void Ciclo2Classi::carica()
+{
+    FgAmbi->setColHidden(3, true);
+    FGK90->riempi(false);
+    for (Grid *g : {static_cast<Grid *>(FGK90), FgK1, FgEl, FgSerie}) centraColonne(g);
+    ComboSorte->riempi(1, 5);
+    ComboSorte->scegli(1);
+    FgK1->setRangeBackColor(1, 1, 1, 10, ColoreGiallo);
+    FgK1->setRangeBackColor(1, 0, 3, 0, ColoreArancioMedio);
 }
 
 // ---- Cadences, figures and decades per cycle ----
 
-void Ciclo2::Command3_Click() { contaClassiCicli("D"); }
-void Ciclo2::Command19_Click() { contaClassiCicli("C"); }
-void Ciclo2::Command20_Click() { contaClassiCicli("F"); }
+void Ciclo2Classi::Command3_Click() { contaClassiCicli("D"); }
+void Ciclo2Classi::Command19_Click() { contaClassiCicli("C"); }
+void Ciclo2Classi::Command20_Click() { contaClassiCicli("F"); }
 
-void Ciclo2::contaClassiCicli(const QString &tipo)
+void Ciclo2Classi::contaClassiCicli(const QString &tipo)
 {
     const RegolaClasse &regola = *regolaClasse(tipo);
     TipoClasse = tipo;
@@ -79,17 +153,10 @@ void Ciclo2::contaClassiCicli(const QString &tipo)
 
     // The cycles are cut again from the lists and pickers, as "RILEVA CICLI" cuts them, and the
     // window's parameters follow.
-    Salto = ComboSalto->valore();
-    Durata = Combo_Durata->valore();
-    NumeroCicli = Combo_Cicli->valore();
-    NumeroColpi = ComboColpi->valore();
+    const std::vector<FinestraCiclo> cicli = finestra.leggiParametri();
     const int sorte = ComboSorte->valore();
-    RuoteScelte = FgR->ruoteScelte();
-    PosizioniScelte = FgPP->posizioniScelte();
-
-    const std::vector<FinestraCiclo> cicli = tagliaCicli(Riferimento, Durata, Salto, NumeroColpi, NumeroCicli);
     const std::vector<ConteggiClassi> conteggi =
-        contaClassi(archivio(), cicli, RuoteScelte, PosizioniScelte, regola, sorte);
+        contaClassi(archivio(), cicli, finestra.RuoteScelte, finestra.PosizioniScelte, regola, sorte);
 
     Grid::Batch lotto(*FgSerie);
     FgSerie->setRows(1);
@@ -119,7 +186,7 @@ void Ciclo2::contaClassiCicli(const QString &tipo)
 
 // ---- The members and ambi of a class ----
 
-void Ciclo2::FgSerie_DblClick()
+void Ciclo2Classi::FgSerie_DblClick()
 {
     const int r = FgSerie->row(), c = FgSerie->col();
     if (c < PrimaColonnaClassi || r < 1) return;
@@ -129,7 +196,7 @@ void Ciclo2::FgSerie_DblClick()
     Command23_Click();
 }
 
-void Ciclo2::Command23_Click()
+void Ciclo2Classi::Command23_Click()
 {
     // Before any class count there is no kind of class: nothing is listed.
     const RegolaClasse *regola = regolaClasse(TipoClasse);
@@ -137,8 +204,8 @@ void Ciclo2::Command23_Click()
     std::vector<int> membri;
     if (regola) {
         // Presences over the cycles of the class count; delays from the reference as it is now.
-        ambi = ambiClasse(archivio(), leggiCicli(*FgSerie), RuoteScelte, PosizioniScelte, *regola,
-                          ClasseScelta, Riferimento);
+        ambi = ambiClasse(archivio(), leggiCicli(*FgSerie), finestra.RuoteScelte,
+                          finestra.PosizioniScelte, *regola, ClasseScelta, finestra.Riferimento);
         membri = regola->numeri(ClasseScelta);
     }
 
@@ -175,7 +242,7 @@ void Ciclo2::Command23_Click()
 
 // ---- Verification of the class ----
 
-void Ciclo2::Command29_Click()
+void Ciclo2Classi::Command29_Click()
 {
     const int sorte = ComboSorte->valore();
     Maschera90 membri = 0;
@@ -183,44 +250,46 @@ void Ciclo2::Command29_Click()
     // The hits are counted under the size of the classes of the last class count.
     const size_t dimensione = size_t(std::clamp(DimensioneClasse, 0, 10));
 
-    Esiti = {};
-    CicliPositivi = 0;
+    Ciclo2 &f = finestra;
+    f.Esiti = {};
+    f.CicliPositivi = 0;
     const std::vector<UscitaCiclo> uscite = verificaFormazione(
-        archivio(), cicliTabella(), RuoteScelte, PosizioniScelte, membri, almenoSorte(sorte));
+        archivio(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, membri, almenoSorte(sorte));
     {
-        Grid::Batch lotto(*Fg1);
-        preparaVerifica(*Fg1, *FgCicli);
+        Grid::Batch lotto(*f.Fg1);
+        preparaVerifica(*f.Fg1, f.tabellaCicli());
         for (int i = 0; i < int(uscite.size()); ++i) {
             const UscitaCiclo &u = uscite[size_t(i)];
             if (!u.positivo()) continue;
-            scriviUscita(*Fg1, i + 1, u, sortiPerRuota(u), ColoreVerdeMedio, ElencoNumeri::Spazio);
+            scriviUscita(*f.Fg1, i + 1, u, sortiPerRuota(u), ColoreVerdeMedio, ElencoNumeri::Spazio);
             for (int q : u.quanti)
-                if (q > 0) ++Esiti[dimensione][size_t(q)];
-            ++CicliPositivi;
+                if (q > 0) ++f.Esiti[dimensione][size_t(q)];
+            ++f.CicliPositivi;
         }
-        chiudiVerifica(*Fg1);
-        Fg1->autoSize(ColonnaPrimaRuota, ColonnaSorti);
+        chiudiVerifica(*f.Fg1);
+        f.Fg1->autoSize(ColonnaPrimaRuota, ColonnaSorti);
     }
-    CalcolaEsiti();
+    f.CalcolaEsiti();
 }
 
 // ---- The members to the ambetti ----
 
-void Ciclo2::Command13_Click()
+void Ciclo2Classi::Command13_Click()
 {
-    Command9_Click();
+    Ciclo2Ambetti &ambetti = *finestra.paginaAmbetti();
+    ambetti.Command9_Click();
     for (int r = 0; r < FgEl->rows(); ++r)
-        if (const int n = numeroCella(*FgEl, r, 0)) Fg90->segna(n, ColoreGiallo, true);
-    Command60_Click();
-    SSTab2->setCurrentIndex(PaginaSerieEAmbetti);
+        if (const int n = numeroCella(*FgEl, r, 0)) ambetti.Fg90->segna(n, ColoreGiallo, true);
+    ambetti.Command60_Click();
+    finestra.SSTab2->setCurrentWidget(&ambetti);
 }
 
 // ---- Groups A, B and C ----
 
 // At most ten numbers, as many as a group holds.
-void Ciclo2::FGK90_Click() { FGK90->commutaEntro(ColoreGiallo, PostiGruppo, true); }
+void Ciclo2Classi::FGK90_Click() { FGK90->commutaEntro(ColoreGiallo, PostiGruppo, true); }
 
-void Ciclo2::riempiGruppo(const std::vector<int> &numeri)
+void Ciclo2Classi::riempiGruppo(const std::vector<int> &numeri)
 {
     const int riga = FgK1->row();
     if (riga < 1 || riga > NumeroGruppi) return;
@@ -236,9 +305,9 @@ void Ciclo2::riempiGruppo(const std::vector<int> &numeri)
     FgK1->setRangeBackColor(prossima, 1, prossima, PostiGruppo, ColoreGiallo);
 }
 
-void Ciclo2::Command46_Click() { riempiGruppo(FGK90->scelti(ColoreGiallo)); }
+void Ciclo2Classi::Command46_Click() { riempiGruppo(FGK90->scelti(ColoreGiallo)); }
 
-void Ciclo2::Command48_Click()
+void Ciclo2Classi::Command48_Click()
 {
     std::vector<int> membri;
     for (int r = 0; r < FgEl->rows(); ++r)
@@ -246,9 +315,9 @@ void Ciclo2::Command48_Click()
     riempiGruppo(membri);
 }
 
-void Ciclo2::Command49_Click() { FGK90->pulisci(); }
+void Ciclo2Classi::Command49_Click() { FGK90->pulisci(); }
 
-void Ciclo2::Command50_Click()
+void Ciclo2Classi::Command50_Click()
 {
     Grid::Batch lotto(*FGK90);
     FGK90->pulisci();
@@ -258,7 +327,7 @@ void Ciclo2::Command50_Click()
         if (const int n = numeroCella(*FgK1, riga, c)) FGK90->segna(n, ColoreGiallo, true);
 }
 
-void Ciclo2::FgK1_Click()
+void Ciclo2Classi::FgK1_Click()
 {
     const int riga = FgK1->row();
     if (riga < 1 || riga > NumeroGruppi) return;
@@ -266,7 +335,7 @@ void Ciclo2::FgK1_Click()
     FgK1->setRangeBackColor(riga, 1, riga, PostiGruppo, ColoreGiallo);
 }
 
-void Ciclo2::FgK1_DblClick()
+void Ciclo2Classi::FgK1_DblClick()
 {
     const int riga = FgK1->row(), c = FgK1->col();
     if (riga < 1 || riga > NumeroGruppi) return;
@@ -276,24 +345,19 @@ void Ciclo2::FgK1_DblClick()
         FgK1->setTextMatrix(riga, c, QString());
 }
 
-void Ciclo2::FgK2_Click() { CommutaSelezione(*FgK2, Ciano); }
+void Ciclo2Classi::FgK2_Click() { CommutaSelezione(*FgK2, Ciano); }
 
-void Ciclo2::Label19_Click() { Label19->premi(); }
-void Ciclo2::Label20_Click() { Label20->premi(); }
-void Ciclo2::Label21_Click() { Label21->premi(); }
-void Ciclo2::Label22_Click() { Label22->premi(); }
-void Ciclo2::Label23_Click() { Label23->premi(); }
-void Ciclo2::Label24_Click() { Label24->premi(); }
+void Ciclo2Classi::Label19_Click() { Label19->premi(); }
+void Ciclo2Classi::Label20_Click() { Label20->premi(); }
+void Ciclo2Classi::Label21_Click() { Label21->premi(); }
+void Ciclo2Classi::Label22_Click() { Label22->premi(); }
+void Ciclo2Classi::Label23_Click() { Label23->premi(); }
+void Ciclo2Classi::Label24_Click() { Label24->premi(); }
 
-void Ciclo2::Fg1_DblClick()
+void Ciclo2Classi::segnaNeiGruppi(const std::vector<int> &numeri)
 {
-    if (SSTab2->currentIndex() != PaginaFormazioniClassiche) return;
-    const int r = Fg1->row(), c = Fg1->col();
-    if (r < 1 || c < ColonnaPrimaRuota || c >= ColonnaPrimaRuota + NumeroRuote) return;
-    // Every number the cell lists, whether written with two digits after a space, separated by
-    // spaces or joined by dashes.
     std::array<bool, 91> elencati{};
-    for (int n : numeriDiCella(Fg1->textMatrix(r, c))) elencati[size_t(n)] = true;
+    for (int n : numeri) elencati[size_t(n)] = true;
     Grid::Batch lotto(*FgK1);
     FgK1->setRangeForeColor(1, 1, NumeroGruppi, PostiGruppo, Nero);
     for (int g = 1; g <= NumeroGruppi; ++g)
@@ -301,14 +365,16 @@ void Ciclo2::Fg1_DblClick()
             if (elencati[size_t(numeroCella(*FgK1, g, i))]) FgK1->setCellForeColor(g, i, ColoreRosso);
 }
 
+void Ciclo2Classi::Command44_Click() { finestra.aiuto(280); }
+
 // ---- Verification of the groups ----
 
-void Ciclo2::Command47_Click()
+void Ciclo2Classi::Command47_Click()
 {
     const int sorte = ComboSorte->valore();
     // The verification works on the windows of the cycle table; the operations that read "Colpi"
     // later take the list's value from here on.
-    NumeroColpi = ComboColpi->valore();
+    finestra.NumeroColpi = finestra.ComboColpi->valore();
 
     CelleGruppi celle{};
     for (int g = 0; g < NumeroGruppi; ++g)
@@ -329,23 +395,24 @@ void Ciclo2::Command47_Click()
     // under the size of the classes of the last class count, as the class verification counts its.
     const size_t dimensione = size_t(std::clamp(DimensioneClasse, 0, 10));
 
-    Esiti = {};
-    CicliPositivi = 0;
+    Ciclo2 &f = finestra;
+    f.Esiti = {};
+    f.CicliPositivi = 0;
     const std::vector<UscitaCiclo> uscite =
-        verificaGruppi(archivio(), cicliTabella(), RuoteScelte, PosizioniScelte, regola);
+        verificaGruppi(archivio(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, regola);
     {
-        Grid::Batch lotto(*Fg1);
-        preparaVerifica(*Fg1, *FgCicli);
+        Grid::Batch lotto(*f.Fg1);
+        preparaVerifica(*f.Fg1, f.tabellaCicli());
         for (int i = 0; i < int(uscite.size()); ++i) {
             const UscitaCiclo &u = uscite[size_t(i)];
             if (!u.positivo()) continue;
-            scriviUscita(*Fg1, i + 1, u, sortiPerRuota(u), ColoreVerdeMedio, ElencoNumeri::DueCifre);
+            scriviUscita(*f.Fg1, i + 1, u, sortiPerRuota(u), ColoreVerdeMedio, ElencoNumeri::DueCifre);
             for (int q : u.quanti)
-                if (q > 0) ++Esiti[dimensione][size_t(q)];
-            ++CicliPositivi;
+                if (q > 0) ++f.Esiti[dimensione][size_t(q)];
+            ++f.CicliPositivi;
         }
-        chiudiVerifica(*Fg1);
-        Fg1->autoSize(ColonnaPrimaRuota, ColonnaSorti);
+        chiudiVerifica(*f.Fg1);
+        f.Fg1->autoSize(ColonnaPrimaRuota, ColonnaSorti);
     }
-    CalcolaEsiti();
+    f.CalcolaEsiti();
 }

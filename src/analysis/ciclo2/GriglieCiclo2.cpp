@@ -1,7 +1,9 @@
 #include "analysis/ciclo2/GriglieCiclo2.h"
 #include "core/Formato.h"
 #include "platform/Grid.h"
+#include "ui/Disposizione.h"
 #include "ui/RiepilogoEsiti.h"
+#include "ui/TabelloneNumeri.h"
 
 namespace {
 int intero(const Grid &g, int r, int c) { return interoPari(g.valueMatrix(r, c)); }
@@ -115,4 +117,14 @@ void svuotaTabelleEsiti(Grid &FgStat, Grid &FgStat2)
     FgStat.setRangeText(1, 1, 10, 5, QString());
     FgStat.setRangeBackColor(1, 1, 10, 5, Bianco);
     RiepilogoEsiti(FgStat2, QStringLiteral("##0.0")).svuota();
+}
+
+TabelloneNumeri *tabellone(QWidget *pagina, const char *nome, int x, int y, int l, int a)
+{
+    auto *t = posa(new TabelloneNumeri, pagina, nome, x, y, l, a);
+    t->setFontSize(9.75);
+    t->setScrollBars(GridScrollBars::None);
+    for (int c = 0; c < t->colonne(); ++c) t->setColWidth(c, (l - 60) / t->colonne());
+    for (int r = 0; r < t->righe(); ++r) t->setRowHeight(r, (a - 30) / t->righe());
+    return t;
 }

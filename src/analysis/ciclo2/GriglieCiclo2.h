@@ -3,7 +3,8 @@
 // as the last "RILEVA CICLI" left it (or as its empty design rows before the first), the
 // verification grid Fg1 written one cycle per row, and the outcome tables FgStat and FgStat2 filled
 // from the tallies of a verification. Every verification of the window writes through these, so
-// that a cycle row, a hit and an outcome look the same whichever page started them.
+// that a cycle row, a hit and an outcome look the same whichever page started them; and the number
+// boards of three pages, built alike.
 #include "analysis/ciclo2/Cicli2.h"
 #include "core/Colori.h"
 #include <QString>
@@ -11,6 +12,8 @@
 #include <vector>
 
 class Grid;
+class QWidget;
+class TabelloneNumeri;
 
 // Hits of a verification: [s][k] counts the hits in which a formation of s numbers (1..10) had k
 // of them (1..5) come out together on one wheel in one draw.
@@ -57,3 +60,9 @@ void scriviTabelleEsiti(Grid &FgStat, Grid &FgStat2, const TabellaEsiti &esiti, 
                         int numeroCicli);
 // Both tables back to empty: texts and bars gone, the colours of FgStat2's counts kept.
 void svuotaTabelleEsiti(Grid &FgStat, Grid &FgStat2);
+
+// ---- The number boards of the pages ----
+
+// A number board of the window's pages, placed as designed: 9 rows of 10 in a 9.75-point font,
+// every cell in view.
+TabelloneNumeri *tabellone(QWidget *pagina, const char *nome, int x, int y, int l, int a);

@@ -3,6 +3,9 @@
 // program folder; grid cells are read through the model, as the user sees them.
 #include "../../ui/LetturaGriglia.h"
 #include "analysis/cicliambi/CicliAMbi.h"
+#include "analysis/cicliambi/CicliAMbiElenco.h"
+#include "analysis/cicliambi/CicliAMbiParametri.h"
+#include "analysis/cicliambi/CicliAMbiSelezione.h"
 #include "../rotondario/ArchivioReale.h"
 #include "core/Colori.h"
 #include "core/Programma.h"
@@ -10,6 +13,7 @@
 #include "platform/Grid.h"
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -43,6 +47,11 @@ public:
 
     template <class T> T *trova(const char *nome) { return trovaIn<T>(f.get(), nome); }
     void premi(const char *nome) { premiIn(f.get(), nome); }
+
+    // The pages of the window under test.
+    CicliAMbiElenco *paginaElenco() const { return f->paginaElenco(); }
+    CicliAMbiParametri *paginaParametri() const { return f->paginaParametri(); }
+    CicliAMbiSelezione *paginaSelezione() const { return f->paginaSelezione(); }
 
     Archivio precedente;
     QTemporaryDir cartella;

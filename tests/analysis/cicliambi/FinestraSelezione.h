@@ -79,9 +79,9 @@ protected:
     {
         int r = 1;
         for (auto [n1, n2] : ambi) {
-            f->FgA->setTextMatrix(r, 1, QString::number(n1));
-            f->FgA->setTextMatrix(r, 2, QString::number(n2));
-            f->FgA->setCellBackColor(r, 0, VerdePuro);
+            paginaSelezione()->FgA->setTextMatrix(r, 1, QString::number(n1));
+            paginaSelezione()->FgA->setTextMatrix(r, 2, QString::number(n2));
+            paginaSelezione()->FgA->setCellBackColor(r, 0, VerdePuro);
             ++r;
         }
     }
@@ -92,28 +92,28 @@ protected:
     std::vector<std::pair<QString, QString>> elenco() const
     {
         std::vector<std::pair<QString, QString>> e;
-        for (int r = 1; r <= 15; ++r) e.emplace_back(cella(f->FgA, r, 1), cella(f->FgA, r, 2));
+        for (int r = 1; r <= 15; ++r) e.emplace_back(cella(paginaSelezione()->FgA, r, 1), cella(paginaSelezione()->FgA, r, 2));
         return e;
     }
     std::vector<bool> attive() const
     {
         std::vector<bool> a;
-        for (int r = 1; r <= 15; ++r) a.push_back(sfondo(f->FgA, r, 0) == VerdePuro);
+        for (int r = 1; r <= 15; ++r) a.push_back(sfondo(paginaSelezione()->FgA, r, 0) == VerdePuro);
         return a;
     }
     // The numbers picked on the ambo picker.
-    std::vector<int> piccati() const { return f->FgN->scelti(VerdePuro); }
+    std::vector<int> piccati() const { return paginaSelezione()->FgN->scelti(VerdePuro); }
     void clicPicker(int n)
     {
-        f->FgN->setRow(f->FgN->rigaDi(n));
-        f->FgN->setCol(f->FgN->colonnaDi(n));
-        f->FgN_Click();
+        paginaSelezione()->FgN->setRow(paginaSelezione()->FgN->rigaDi(n));
+        paginaSelezione()->FgN->setCol(paginaSelezione()->FgN->colonnaDi(n));
+        paginaSelezione()->FgN_Click();
     }
     // Chooses numbers on the first list of page 0.
     void scegliNumeri(std::initializer_list<int> numeri)
     {
-        f->Fg90->setRangeBackColor(0, 0, 1, 44, Bianco);
-        for (int n : numeri) f->Fg90->setCellBackColor(f->Fg90->rigaDi(n), f->Fg90->colonnaDi(n), VerdePuro);
+        paginaElenco()->Fg90->setRangeBackColor(0, 0, 1, 44, Bianco);
+        for (int n : numeri) paginaElenco()->Fg90->setCellBackColor(paginaElenco()->Fg90->rigaDi(n), paginaElenco()->Fg90->colonnaDi(n), VerdePuro);
     }
 };
 

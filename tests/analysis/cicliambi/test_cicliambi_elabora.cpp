@@ -70,20 +70,20 @@ protected:
 TEST_F(FinestraQuaranta, ElaboraContaGliAmbiCicloPerCiclo)
 {
     EXPECT_EQ(f->Label8->text(), "5");
-    scegli(f->Fg90, VerdePuro, {1, 2, 3, 4});
-    f->Command1_Click();
+    scegli(paginaElenco()->Fg90, VerdePuro, {1, 2, 3, 4});
+    paginaElenco()->Command1_Click();
     EXPECT_TRUE(dialoghi.mostrati.empty());
 
     // The cycle table: the second cycle begins on index 0, with no date.
-    ASSERT_EQ(f->Fg2->rows(), 3);
-    EXPECT_EQ(riga(f->Fg2, 1, 1, 5), (Riga{"1", "18", data(18), "35", data(35)}));
-    EXPECT_EQ(riga(f->Fg2, 2, 1, 5), (Riga{"2", "0", "", "17", data(17)}));
+    ASSERT_EQ(paginaParametri()->Fg2->rows(), 3);
+    EXPECT_EQ(riga(paginaParametri()->Fg2, 1, 1, 5), (Riga{"1", "18", data(18), "35", data(35)}));
+    EXPECT_EQ(riga(paginaParametri()->Fg2, 2, 1, 5), (Riga{"2", "0", "", "17", data(17)}));
 
     // Fifteen cycle columns, 3 to 15 empty; rows by "CC", equal counts in the order generated.
-    ASSERT_EQ(f->Fg1->cols(), 20);
-    ASSERT_EQ(f->Fg1->rows(), 7);
-    EXPECT_EQ(cella(f->Fg1, 0, 5), "1");
-    EXPECT_EQ(cella(f->Fg1, 0, 19), "15");
+    ASSERT_EQ(paginaElenco()->Fg1->cols(), 20);
+    ASSERT_EQ(paginaElenco()->Fg1->rows(), 7);
+    EXPECT_EQ(cella(paginaElenco()->Fg1, 0, 5), "1");
+    EXPECT_EQ(cella(paginaElenco()->Fg1, 0, 19), "15");
     const Riga attese[] = {
         {"1", "1", "2", "2", "3", "2", "1"},   // Bari and Roma in draw 20; Napoli not chosen
         {"6", "3", "4", "2", "2", "1", "1"},
@@ -93,113 +93,113 @@ TEST_F(FinestraQuaranta, ElaboraContaGliAmbiCicloPerCiclo)
         {"5", "2", "4", "1", "1", "", "1"},
     };
     for (int r = 1; r <= 6; ++r) {
-        EXPECT_EQ(riga(f->Fg1, r, 0, 6), attese[r - 1]) << r;
-        for (int c = 7; c < 20; ++c) EXPECT_EQ(cella(f->Fg1, r, c), "") << r << ' ' << c;
-        EXPECT_TRUE(grassettoCella(f->Fg1, r, 1) && grassettoCella(f->Fg1, r, 2));
-        EXPECT_FALSE(grassettoCella(f->Fg1, r, 3));
-        EXPECT_EQ(sfondo(f->Fg1, r, 3), ColoreVerdeChiaro);
-        EXPECT_EQ(sfondo(f->Fg1, r, 4), ColoreGialloChiaro);
-        EXPECT_EQ(sfondo(f->Fg1, r, 5), Bianco);
+        EXPECT_EQ(riga(paginaElenco()->Fg1, r, 0, 6), attese[r - 1]) << r;
+        for (int c = 7; c < 20; ++c) EXPECT_EQ(cella(paginaElenco()->Fg1, r, c), "") << r << ' ' << c;
+        EXPECT_TRUE(grassettoCella(paginaElenco()->Fg1, r, 1) && grassettoCella(paginaElenco()->Fg1, r, 2));
+        EXPECT_FALSE(grassettoCella(paginaElenco()->Fg1, r, 3));
+        EXPECT_EQ(sfondo(paginaElenco()->Fg1, r, 3), ColoreVerdeChiaro);
+        EXPECT_EQ(sfondo(paginaElenco()->Fg1, r, 4), ColoreGialloChiaro);
+        EXPECT_EQ(sfondo(paginaElenco()->Fg1, r, 5), Bianco);
     }
-    for (int c = 0; c < 20; ++c) EXPECT_EQ(f->Fg1->colAlignment(c), GridAlignment::Center) << c;
-    EXPECT_EQ(f->Fg1->col(), 3);
+    for (int c = 0; c < 20; ++c) EXPECT_EQ(paginaElenco()->Fg1->colAlignment(c), GridAlignment::Center) << c;
+    EXPECT_EQ(paginaElenco()->Fg1->col(), 3);
     // Each column as wide as its widest text.
     for (int c = 0; c < 20; ++c) {
         int piuLargo = 0;
-        for (int r = 0; r < f->Fg1->rows(); ++r)
-            piuLargo = std::max(piuLargo, f->Fg1->textWidth(f->Fg1->textMatrix(r, c), f->Fg1->cellBold(r, c)));
-        EXPECT_EQ(f->Fg1->colWidth(c), piuLargo) << c;
+        for (int r = 0; r < paginaElenco()->Fg1->rows(); ++r)
+            piuLargo = std::max(piuLargo, paginaElenco()->Fg1->textWidth(paginaElenco()->Fg1->textMatrix(r, c), paginaElenco()->Fg1->cellBold(r, c)));
+        EXPECT_EQ(paginaElenco()->Fg1->colWidth(c), piuLargo) << c;
     }
 }
 
 TEST_F(FinestraQuaranta, SenzaOrdineLeRigheRestanoNellOrdineGenerato)
 {
-    scegli(f->Fg90, VerdePuro, {4, 3, 2, 1});
-    f->Check1->setChecked(false);
-    f->Command1_Click();
+    scegli(paginaElenco()->Fg90, VerdePuro, {4, 3, 2, 1});
+    paginaElenco()->Check1->setChecked(false);
+    paginaElenco()->Command1_Click();
     const Riga attese[] = {{"1", "1", "2"}, {"2", "1", "3"}, {"3", "1", "4"},
                            {"4", "2", "3"}, {"5", "2", "4"}, {"6", "3", "4"}};
-    for (int r = 1; r <= 6; ++r) EXPECT_EQ(riga(f->Fg1, r, 0, 2), attese[r - 1]);
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(riga(paginaElenco()->Fg1, r, 0, 2), attese[r - 1]);
 }
 
 // Asked sorted, the table is written in "CC" order at once: cell for cell what the grid's own stable
 // sort makes of the table written in the order generated.
 TEST_F(FinestraQuaranta, InOrdinePerCCComeLOrdinamentoDellaGriglia)
 {
-    scegli(f->Fg90, VerdePuro, {1, 2, 3, 4, 5, 40, 41, 42, 50, 51, 52, 60, 61, 62, 70, 71, 72});
+    scegli(paginaElenco()->Fg90, VerdePuro, {1, 2, 3, 4, 5, 40, 41, 42, 50, 51, 52, 60, 61, 62, 70, 71, 72});
     auto tabella = [this] {
         std::vector<std::tuple<QString, bool, GridColor>> celle;
-        for (int r = 0; r < f->Fg1->rows(); ++r)
-            for (int c = 0; c < f->Fg1->cols(); ++c)
-                celle.emplace_back(cella(f->Fg1, r, c), grassettoCella(f->Fg1, r, c), sfondo(f->Fg1, r, c));
+        for (int r = 0; r < paginaElenco()->Fg1->rows(); ++r)
+            for (int c = 0; c < paginaElenco()->Fg1->cols(); ++c)
+                celle.emplace_back(cella(paginaElenco()->Fg1, r, c), grassettoCella(paginaElenco()->Fg1, r, c), sfondo(paginaElenco()->Fg1, r, c));
         return celle;
     };
-    f->Check1->setChecked(false);
-    f->Command1_Click();
-    f->Fg1->sort(3, GridSort::NumericDescending);
+    paginaElenco()->Check1->setChecked(false);
+    paginaElenco()->Command1_Click();
+    paginaElenco()->Fg1->sort(3, GridSort::NumericDescending);
     const auto ordinata = tabella();
-    f->Check1->setChecked(true);
-    f->Command1_Click();
-    EXPECT_EQ(f->Fg1->rows(), 137);   // 17 numbers, 136 ambi
+    paginaElenco()->Check1->setChecked(true);
+    paginaElenco()->Command1_Click();
+    EXPECT_EQ(paginaElenco()->Fg1->rows(), 137);   // 17 numbers, 136 ambi
     EXPECT_TRUE(tabella() == ordinata);
 }
 
 TEST_F(FinestraQuaranta, MenoDiDueNumeriAvvisaENonCambiaNulla)
 {
-    scegli(f->Fg90, VerdePuro, {1, 2});
-    f->Command1_Click();
-    ASSERT_EQ(f->Fg1->rows(), 2);   // exactly two numbers: one ambo
-    EXPECT_EQ(riga(f->Fg1, 1, 0, 4), (Riga{"1", "1", "2", "2", "3"}));
-    f->FG9->setRows(5);
+    scegli(paginaElenco()->Fg90, VerdePuro, {1, 2});
+    paginaElenco()->Command1_Click();
+    ASSERT_EQ(paginaElenco()->Fg1->rows(), 2);   // exactly two numbers: one ambo
+    EXPECT_EQ(riga(paginaElenco()->Fg1, 1, 0, 4), (Riga{"1", "1", "2", "2", "3"}));
+    paginaElenco()->FG9->setRows(5);
     f->Combo_Cicli->scegliTesto("4");
     for (auto numeri : {std::initializer_list<int>{7}, std::initializer_list<int>{}}) {
-        scegli(f->Fg90, VerdePuro, numeri);
-        f->Command1_Click();
+        scegli(paginaElenco()->Fg90, VerdePuro, numeri);
+        paginaElenco()->Command1_Click();
         ASSERT_EQ(dialoghi.mostrati.size(), 1u);
         EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione ! bisogna selezionare almeno 2 numeri.");
         EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
         EXPECT_EQ(dialoghi.mostrati[0].icona, IconaMessaggio::Informazione);
         dialoghi.mostrati.clear();
-        EXPECT_EQ(f->Fg1->rows(), 2);
-        EXPECT_EQ(f->Fg1->cols(), 20);
-        EXPECT_EQ(f->Fg2->rows(), 3);
-        EXPECT_EQ(f->FG9->rows(), 5);
+        EXPECT_EQ(paginaElenco()->Fg1->rows(), 2);
+        EXPECT_EQ(paginaElenco()->Fg1->cols(), 20);
+        EXPECT_EQ(paginaParametri()->Fg2->rows(), 3);
+        EXPECT_EQ(paginaElenco()->FG9->rows(), 5);
     }
 }
 
 TEST_F(FinestraQuaranta, SenzaRuoteOgniAmboHaZeroCicli)
 {
     f->Label9_Click();
-    scegli(f->Fg90, VerdePuro, {1, 2, 3});
-    f->Command1_Click();
-    ASSERT_EQ(f->Fg1->rows(), 4);
+    scegli(paginaElenco()->Fg90, VerdePuro, {1, 2, 3});
+    paginaElenco()->Command1_Click();
+    ASSERT_EQ(paginaElenco()->Fg1->rows(), 4);
     for (int r = 1; r <= 3; ++r) {
-        EXPECT_EQ(riga(f->Fg1, r, 3, 4), (Riga{"0", "0"}));
-        for (int c = 5; c < 20; ++c) EXPECT_EQ(cella(f->Fg1, r, c), "");
+        EXPECT_EQ(riga(paginaElenco()->Fg1, r, 3, 4), (Riga{"0", "0"}));
+        for (int c = 5; c < 20; ++c) EXPECT_EQ(cella(paginaElenco()->Fg1, r, c), "");
     }
 }
 
 TEST_F(FinestraQuaranta, UnaNuovaElaborazioneRifaLeColonneESvuotaLeCombinazioni)
 {
-    f->Command1_Click();
-    f->Command9_Click();
-    f->FG9->setRows(201);
-    f->Fg1->setCellBackColor(1, 10, ColoreArancio);
+    paginaElenco()->Command1_Click();
+    paginaElenco()->Command9_Click();
+    paginaElenco()->FG9->setRows(201);
+    paginaElenco()->Fg1->setCellBackColor(1, 10, ColoreArancio);
     f->Combo_Cicli->scegliTesto("3");
     f->Combo_Durata->scegliTesto("10");
     f->Hs2->setValue(40);
-    scegli(f->Fg90, VerdePuro, {1, 2, 5});
-    f->Command1_Click();
-    EXPECT_EQ(f->FG9->rows(), 1);
-    EXPECT_EQ(f->Fg1->width(), px(18465));
-    ASSERT_EQ(f->Fg1->cols(), 8);
-    ASSERT_EQ(f->Fg2->rows(), 4);
-    EXPECT_EQ(riga(f->Fg2, 3, 1, 4), (Riga{"3", "11", data(11), "20"}));
+    scegli(paginaElenco()->Fg90, VerdePuro, {1, 2, 5});
+    paginaElenco()->Command1_Click();
+    EXPECT_EQ(paginaElenco()->FG9->rows(), 1);
+    EXPECT_EQ(paginaElenco()->Fg1->width(), px(18465));
+    ASSERT_EQ(paginaElenco()->Fg1->cols(), 8);
+    ASSERT_EQ(paginaParametri()->Fg2->rows(), 4);
+    EXPECT_EQ(riga(paginaParametri()->Fg2, 3, 1, 4), (Riga{"3", "11", data(11), "20"}));
     // (1, 2): draw 36 in cycle 1 (31..40), none in cycle 2 (21..30: Napoli), draws 20 twice in cycle 3.
-    EXPECT_EQ(riga(f->Fg1, 1, 0, 7), (Riga{"1", "1", "2", "2", "3", "1", "", "2"}));
-    EXPECT_EQ(riga(f->Fg1, 2, 0, 7), (Riga{"2", "1", "5", "1", "1", "1", "", ""}));
-    EXPECT_EQ(riga(f->Fg1, 3, 0, 7), (Riga{"3", "2", "5", "1", "1", "1", "", ""}));
-    for (int r = 1; r <= 3; ++r) EXPECT_EQ(sfondo(f->Fg1, r, 7), Bianco);
+    EXPECT_EQ(riga(paginaElenco()->Fg1, 1, 0, 7), (Riga{"1", "1", "2", "2", "3", "1", "", "2"}));
+    EXPECT_EQ(riga(paginaElenco()->Fg1, 2, 0, 7), (Riga{"2", "1", "5", "1", "1", "1", "", ""}));
+    EXPECT_EQ(riga(paginaElenco()->Fg1, 3, 0, 7), (Riga{"3", "2", "5", "1", "1", "1", "", ""}));
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(sfondo(paginaElenco()->Fg1, r, 7), Bianco);
 }
 
 TEST_F(FinestraQuaranta, LaBarraDelContenitoreArrivaA89)
@@ -207,67 +207,67 @@ TEST_F(FinestraQuaranta, LaBarraDelContenitoreArrivaA89)
     Container principale;
     principale.pb1()->setMaximum(9999);
     principale.pb1()->setValue(9000);
-    f->Command1_Click();
+    paginaElenco()->Command1_Click();
     EXPECT_EQ(principale.pb1()->maximum(), 89);
     EXPECT_EQ(principale.pb1()->value(), 89);
 }
 
 TEST_F(FinestraQuaranta, CapogiocoColPrimoNumeroScelto)
 {
-    f->Check1->setChecked(false);
-    f->Command10_Click();   // every number chosen: the capogioco is 1
-    EXPECT_EQ(f->Capogioco, 1);
-    ASSERT_EQ(f->Fg1->rows(), 90);
-    EXPECT_EQ(riga(f->Fg1, 1, 0, 6), (Riga{"1", "1", "2", "2", "3", "2", "1"}));
-    EXPECT_EQ(riga(f->Fg1, 89, 0, 2), (Riga{"89", "1", "90"}));
+    paginaElenco()->Check1->setChecked(false);
+    paginaElenco()->Command10_Click();   // every number chosen: the capogioco is 1
+    EXPECT_EQ(paginaElenco()->Capogioco, 1);
+    ASSERT_EQ(paginaElenco()->Fg1->rows(), 90);
+    EXPECT_EQ(riga(paginaElenco()->Fg1, 1, 0, 6), (Riga{"1", "1", "2", "2", "3", "2", "1"}));
+    EXPECT_EQ(riga(paginaElenco()->Fg1, 89, 0, 2), (Riga{"89", "1", "90"}));
     // "CG" leaves the alignment as it was: at load, numbers to the right.
-    EXPECT_EQ(f->Fg1->colAlignment(1), GridAlignment::General);
-    EXPECT_EQ(sfondo(f->Fg1, 5, 3), ColoreVerdeChiaro);
-    EXPECT_TRUE(grassettoCella(f->Fg1, 5, 2));
+    EXPECT_EQ(paginaElenco()->Fg1->colAlignment(1), GridAlignment::General);
+    EXPECT_EQ(sfondo(paginaElenco()->Fg1, 5, 3), ColoreVerdeChiaro);
+    EXPECT_TRUE(grassettoCella(paginaElenco()->Fg1, 5, 2));
 
-    scegli(f->Fg90, VerdePuro, {50, 7});
-    f->Check1->setChecked(true);
-    f->Command10_Click();
-    EXPECT_EQ(f->Capogioco, 7);
-    ASSERT_EQ(f->Fg1->rows(), 90);
-    f->Check1->setChecked(false);
-    f->Command10_Click();
-    EXPECT_EQ(riga(f->Fg1, 1, 1, 2), (Riga{"1", "7"}));
-    EXPECT_EQ(riga(f->Fg1, 6, 1, 2), (Riga{"6", "7"}));
-    EXPECT_EQ(riga(f->Fg1, 7, 1, 2), (Riga{"7", "8"}));
-    EXPECT_EQ(riga(f->Fg1, 89, 1, 2), (Riga{"7", "90"}));
+    scegli(paginaElenco()->Fg90, VerdePuro, {50, 7});
+    paginaElenco()->Check1->setChecked(true);
+    paginaElenco()->Command10_Click();
+    EXPECT_EQ(paginaElenco()->Capogioco, 7);
+    ASSERT_EQ(paginaElenco()->Fg1->rows(), 90);
+    paginaElenco()->Check1->setChecked(false);
+    paginaElenco()->Command10_Click();
+    EXPECT_EQ(riga(paginaElenco()->Fg1, 1, 1, 2), (Riga{"1", "7"}));
+    EXPECT_EQ(riga(paginaElenco()->Fg1, 6, 1, 2), (Riga{"6", "7"}));
+    EXPECT_EQ(riga(paginaElenco()->Fg1, 7, 1, 2), (Riga{"7", "8"}));
+    EXPECT_EQ(riga(paginaElenco()->Fg1, 89, 1, 2), (Riga{"7", "90"}));
     EXPECT_TRUE(dialoghi.mostrati.empty());
 
-    scegli(f->Fg90, VerdePuro, {42});   // a single number is enough
-    f->Command10_Click();
-    EXPECT_EQ(f->Capogioco, 42);
-    EXPECT_EQ(f->Fg1->rows(), 90);
+    scegli(paginaElenco()->Fg90, VerdePuro, {42});   // a single number is enough
+    paginaElenco()->Command10_Click();
+    EXPECT_EQ(paginaElenco()->Capogioco, 42);
+    EXPECT_EQ(paginaElenco()->Fg1->rows(), 90);
     EXPECT_TRUE(dialoghi.mostrati.empty());
 }
 
 TEST_F(FinestraQuaranta, CapogiocoLasciaCombinazioniEVista)
 {
     f->Combo_Cicli->scegliTesto("2");
-    f->Command9_Click();
-    f->FG9->setRows(201);
-    f->Command1_Click();   // ELABORA: standard view, combinations emptied
-    f->Command9_Click();
-    f->FG9->setRows(201);
-    f->Command10_Click();
-    EXPECT_EQ(f->FG9->rows(), 201);
-    EXPECT_EQ(f->Fg1->width(), px(15405));
+    paginaElenco()->Command9_Click();
+    paginaElenco()->FG9->setRows(201);
+    paginaElenco()->Command1_Click();   // ELABORA: standard view, combinations emptied
+    paginaElenco()->Command9_Click();
+    paginaElenco()->FG9->setRows(201);
+    paginaElenco()->Command10_Click();
+    EXPECT_EQ(paginaElenco()->FG9->rows(), 201);
+    EXPECT_EQ(paginaElenco()->Fg1->width(), px(15405));
     // Alignment from the earlier ELABORA on the columns kept; the new cycle columns plain.
-    EXPECT_EQ(f->Fg1->colAlignment(3), GridAlignment::Center);
-    EXPECT_EQ(f->Fg1->colAlignment(5), GridAlignment::General);
+    EXPECT_EQ(paginaElenco()->Fg1->colAlignment(3), GridAlignment::Center);
+    EXPECT_EQ(paginaElenco()->Fg1->colAlignment(5), GridAlignment::General);
 
-    scegli(f->Fg90, VerdePuro, {});
+    scegli(paginaElenco()->Fg90, VerdePuro, {});
     f->Combo_Cicli->scegliTesto("4");
-    f->Command10_Click();   // no number: no message, no ambo, the new cycles
-    EXPECT_EQ(f->Capogioco, 0);
-    EXPECT_EQ(f->Fg1->rows(), 1);
-    EXPECT_EQ(f->Fg1->cols(), 9);
-    EXPECT_EQ(cella(f->Fg1, 0, 8), "4");
-    EXPECT_EQ(f->Fg2->rows(), 3);
+    paginaElenco()->Command10_Click();   // no number: no message, no ambo, the new cycles
+    EXPECT_EQ(paginaElenco()->Capogioco, 0);
+    EXPECT_EQ(paginaElenco()->Fg1->rows(), 1);
+    EXPECT_EQ(paginaElenco()->Fg1->cols(), 9);
+    EXPECT_EQ(cella(paginaElenco()->Fg1, 0, 8), "4");
+    EXPECT_EQ(paginaParametri()->Fg2->rows(), 3);
     EXPECT_TRUE(dialoghi.mostrati.empty());
 }
 
@@ -280,41 +280,41 @@ TEST_F(FinestraQuaranta, AmbiDeiDueElenchi)
         {{1, 3}, {2, 4}, {{"1", "1", "2"}, {"2", "1", "4"}, {"3", "2", "3"}, {"4", "3", "4"}}},
         {{1, 3}, {}, {}},
     };
-    f->Check1->setChecked(false);
+    paginaElenco()->Check1->setChecked(false);
     for (const auto &c : casi) {
-        scegli(f->Fg90, VerdePuro, c.primo);
-        scegli(f->Fg95, Ciano, c.secondo);
-        f->Command9_Click();
-        f->FG9->setRows(201);
-        f->Command20_Click();
-        EXPECT_EQ(f->FG9->rows(), 1);
-        EXPECT_EQ(f->Fg1->width(), px(18465));
-        ASSERT_EQ(f->Fg1->rows(), int(c.attesi.size()) + 1);
-        for (int r = 1; r < f->Fg1->rows(); ++r) EXPECT_EQ(riga(f->Fg1, r, 0, 2), c.attesi[size_t(r - 1)]);
-        EXPECT_EQ(f->Fg2->rows(), 3);
+        scegli(paginaElenco()->Fg90, VerdePuro, c.primo);
+        scegli(paginaElenco()->Fg95, Ciano, c.secondo);
+        paginaElenco()->Command9_Click();
+        paginaElenco()->FG9->setRows(201);
+        paginaElenco()->Command20_Click();
+        EXPECT_EQ(paginaElenco()->FG9->rows(), 1);
+        EXPECT_EQ(paginaElenco()->Fg1->width(), px(18465));
+        ASSERT_EQ(paginaElenco()->Fg1->rows(), int(c.attesi.size()) + 1);
+        for (int r = 1; r < paginaElenco()->Fg1->rows(); ++r) EXPECT_EQ(riga(paginaElenco()->Fg1, r, 0, 2), c.attesi[size_t(r - 1)]);
+        EXPECT_EQ(paginaParametri()->Fg2->rows(), 3);
     }
-    EXPECT_EQ(riga(f->Fg1, 0, 5, 6), (Riga{"1", "2"}));
-    f->Command1_Click();
-    EXPECT_EQ(f->Fg1->colAlignment(0), GridAlignment::Center);
+    EXPECT_EQ(riga(paginaElenco()->Fg1, 0, 5, 6), (Riga{"1", "2"}));
+    paginaElenco()->Command1_Click();
+    EXPECT_EQ(paginaElenco()->Fg1->colAlignment(0), GridAlignment::Center);
     EXPECT_TRUE(dialoghi.mostrati.empty());
 
-    scegli(f->Fg90, VerdePuro, {});
+    scegli(paginaElenco()->Fg90, VerdePuro, {});
     f->Combo_Cicli->scegliTesto("3");
-    f->Command20_Click();
+    paginaElenco()->Command20_Click();
     ASSERT_EQ(dialoghi.mostrati.size(), 1u);
     EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione ! bisogna selezionare almeno un numero nel primo elenco.");
     EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
-    EXPECT_EQ(f->Fg1->cols(), 20);   // nothing changed
+    EXPECT_EQ(paginaElenco()->Fg1->cols(), 20);   // nothing changed
 }
 
 TEST_F(FinestraQuaranta, AmbiDeiDueElenchiConTuttiINumeriComeElabora)
 {
-    f->Command20_Click();
+    paginaElenco()->Command20_Click();
     std::vector<Riga> dueElenchi;
-    for (int r = 1; r < f->Fg1->rows(); ++r) dueElenchi.push_back(riga(f->Fg1, r, 0, 19));
-    f->Command1_Click();
-    ASSERT_EQ(f->Fg1->rows(), 4006);
-    for (int r = 1; r < f->Fg1->rows(); ++r) ASSERT_EQ(riga(f->Fg1, r, 0, 19), dueElenchi[size_t(r - 1)]) << r;
+    for (int r = 1; r < paginaElenco()->Fg1->rows(); ++r) dueElenchi.push_back(riga(paginaElenco()->Fg1, r, 0, 19));
+    paginaElenco()->Command1_Click();
+    ASSERT_EQ(paginaElenco()->Fg1->rows(), 4006);
+    for (int r = 1; r < paginaElenco()->Fg1->rows(); ++r) ASSERT_EQ(riga(paginaElenco()->Fg1, r, 0, 19), dueElenchi[size_t(r - 1)]) << r;
 }
 
 TEST_F(FinestraQuaranta, FormazioniSceglieNelPrimoElenco)
@@ -326,14 +326,14 @@ TEST_F(FinestraQuaranta, FormazioniSceglieNelPrimoElenco)
         {"D", "9", {}},
     };
     for (const auto &c : casi) {
-        f->Combo2->scegliTesto(c.tipo);
-        f->Combo1->scegliTesto(c.valore);
-        f->Label12_Click();
-        EXPECT_EQ(f->Fg90->scelti(VerdePuro), c.attesi) << c.tipo << c.valore;
-        EXPECT_EQ(f->Fg95->scelti(Ciano).size(), 90u);   // the second list is not touched
+        paginaElenco()->Combo2->scegliTesto(c.tipo);
+        paginaElenco()->Combo1->scegliTesto(c.valore);
+        paginaElenco()->Label12_Click();
+        EXPECT_EQ(paginaElenco()->Fg90->scelti(VerdePuro), c.attesi) << c.tipo << c.valore;
+        EXPECT_EQ(paginaElenco()->Fg95->scelti(Ciano).size(), 90u);   // the second list is not touched
     }
-    EXPECT_EQ(f->Fg1->rows(), 50);   // no analysis ran
-    f->Command1_Click();
+    EXPECT_EQ(paginaElenco()->Fg1->rows(), 50);   // no analysis ran
+    paginaElenco()->Command1_Click();
     ASSERT_EQ(dialoghi.mostrati.size(), 1u);
     EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione ! bisogna selezionare almeno 2 numeri.");
 }
@@ -342,98 +342,98 @@ TEST_F(FinestraQuaranta, FormazioniSceglieNelPrimoElenco)
 
 TEST_F(FinestraQuaranta, UnClicSulCicloNeMostraLeEstrazioni)
 {
-    f->Fg2_Click();   // no cycle listed yet: nothing happens
-    EXPECT_EQ(f->FgRuote->rows(), 50);
+    paginaParametri()->Fg2_Click();   // no cycle listed yet: nothing happens
+    EXPECT_EQ(paginaParametri()->FgRuote->rows(), 50);
 
-    f->Command1_Click();
-    f->Fg2->setRow(1);
-    f->Fg2_Click();
-    ASSERT_EQ(f->FgRuote->rows(), 2 + 18);
-    EXPECT_EQ(riga(f->FgRuote, 2, 0, 2), (Riga{"1", "18", data(18)}));
-    EXPECT_EQ(riga(f->FgRuote, 19, 0, 2), (Riga{"18", "35", data(35)}));   // the reference draw last
-    EXPECT_EQ(riga(f->FgRuote, 4, 4, 8), (Riga{"1", "2", "40", "41", "42"}));   // draw 20 on Bari
-    EXPECT_EQ(riga(f->FgRuote, 4, 39, 43), (Riga{"1", "2", "50", "51", "52"}));   // and on Roma
-    EXPECT_EQ(riga(f->FgRuote, 2, 4, 8), (Riga{"0", "0", "0", "0", "0"}));
+    paginaElenco()->Command1_Click();
+    paginaParametri()->Fg2->setRow(1);
+    paginaParametri()->Fg2_Click();
+    ASSERT_EQ(paginaParametri()->FgRuote->rows(), 2 + 18);
+    EXPECT_EQ(riga(paginaParametri()->FgRuote, 2, 0, 2), (Riga{"1", "18", data(18)}));
+    EXPECT_EQ(riga(paginaParametri()->FgRuote, 19, 0, 2), (Riga{"18", "35", data(35)}));   // the reference draw last
+    EXPECT_EQ(riga(paginaParametri()->FgRuote, 4, 4, 8), (Riga{"1", "2", "40", "41", "42"}));   // draw 20 on Bari
+    EXPECT_EQ(riga(paginaParametri()->FgRuote, 4, 39, 43), (Riga{"1", "2", "50", "51", "52"}));   // and on Roma
+    EXPECT_EQ(riga(paginaParametri()->FgRuote, 2, 4, 8), (Riga{"0", "0", "0", "0", "0"}));
     for (int c = 1; c <= 5; ++c) {
-        EXPECT_EQ(sfondo(f->Fg2, 1, c), ColoreArancioMedio);
-        EXPECT_EQ(sfondo(f->Fg2, 2, c), Bianco);
+        EXPECT_EQ(sfondo(paginaParametri()->Fg2, 1, c), ColoreArancioMedio);
+        EXPECT_EQ(sfondo(paginaParametri()->Fg2, 2, c), Bianco);
     }
 
     // Bari and Roma only: Bari light yellow, Roma white; the other wheels hidden.
     for (int w = 0; w < NumeroRuote; ++w)
         for (int p = 0; p < 5; ++p)
-            EXPECT_EQ(f->FgRuote->colHidden(4 + 5 * w + p), w != BA && w != RO) << w;
-    EXPECT_EQ(sfondo(f->FgRuote, 1, 4), ColoreGialloChiaro);
-    EXPECT_EQ(sfondo(f->FgRuote, 10, 8), ColoreGialloChiaro);
-    EXPECT_EQ(sfondo(f->FgRuote, 10, 39), Bianco);
+            EXPECT_EQ(paginaParametri()->FgRuote->colHidden(4 + 5 * w + p), w != BA && w != RO) << w;
+    EXPECT_EQ(sfondo(paginaParametri()->FgRuote, 1, 4), ColoreGialloChiaro);
+    EXPECT_EQ(sfondo(paginaParametri()->FgRuote, 10, 8), ColoreGialloChiaro);
+    EXPECT_EQ(sfondo(paginaParametri()->FgRuote, 10, 39), Bianco);
 
     // The older cycle begins on index 0: no date, every number 0.
-    f->Fg2->setRow(2);
-    f->Fg2_Click();
-    ASSERT_EQ(f->FgRuote->rows(), 2 + 18);
-    EXPECT_EQ(riga(f->FgRuote, 2, 0, 4), (Riga{"1", "0", "", "", "0"}));
-    EXPECT_EQ(riga(f->FgRuote, 5, 1, 8), (Riga{"3", data(3), "", "1", "2", "3", "4", "5"}));
-    EXPECT_EQ(sfondo(f->Fg2, 1, 3), Bianco);
-    EXPECT_EQ(sfondo(f->Fg2, 2, 3), ColoreArancioMedio);
+    paginaParametri()->Fg2->setRow(2);
+    paginaParametri()->Fg2_Click();
+    ASSERT_EQ(paginaParametri()->FgRuote->rows(), 2 + 18);
+    EXPECT_EQ(riga(paginaParametri()->FgRuote, 2, 0, 4), (Riga{"1", "0", "", "", "0"}));
+    EXPECT_EQ(riga(paginaParametri()->FgRuote, 5, 1, 8), (Riga{"3", data(3), "", "1", "2", "3", "4", "5"}));
+    EXPECT_EQ(sfondo(paginaParametri()->Fg2, 1, 3), Bianco);
+    EXPECT_EQ(sfondo(paginaParametri()->Fg2, 2, 3), ColoreArancioMedio);
 }
 
 TEST_F(FinestraQuaranta, LeRuoteSiFasciano)
 {
-    f->Command1_Click();
+    paginaElenco()->Command1_Click();
     f->Label6_Click();
-    f->Fg2->setRow(1);
-    f->Fg2_Click();
+    paginaParametri()->Fg2->setRow(1);
+    paginaParametri()->Fg2_Click();
     f->Label9_Click();   // a picker changed after the click shows nothing new until the next one
     for (int w = 0; w < NumeroRuote; ++w) {
-        EXPECT_FALSE(f->FgRuote->colHidden(4 + 5 * w));
-        EXPECT_EQ(sfondo(f->FgRuote, 3, 4 + 5 * w + 2), w % 2 == 0 ? ColoreGialloChiaro : Bianco) << w;
+        EXPECT_FALSE(paginaParametri()->FgRuote->colHidden(4 + 5 * w));
+        EXPECT_EQ(sfondo(paginaParametri()->FgRuote, 3, 4 + 5 * w + 2), w % 2 == 0 ? ColoreGialloChiaro : Bianco) << w;
     }
     // The rows follow the cycle table, not the present "Durata".
     f->Combo_Durata->scegliTesto("5");
-    f->Fg2_Click();
-    EXPECT_EQ(f->FgRuote->rows(), 2 + 18);
-    for (int w = 0; w < NumeroRuote; ++w) EXPECT_TRUE(f->FgRuote->colHidden(4 + 5 * w));
+    paginaParametri()->Fg2_Click();
+    EXPECT_EQ(paginaParametri()->FgRuote->rows(), 2 + 18);
+    for (int w = 0; w < NumeroRuote; ++w) EXPECT_TRUE(paginaParametri()->FgRuote->colHidden(4 + 5 * w));
 }
 
 TEST_F(FinestraQuaranta, INumeriSegnatiSiEvidenzianoInVerde)
 {
     // Before any cycle: the empty rows banded over all eleven wheels.
-    f->FgX->setRow(0);
-    f->FgX->setCol(0);
-    f->FgX_Click();
-    EXPECT_EQ(sfondo(f->FgX, 0, 0), VerdePuro);
-    EXPECT_EQ(sfondo(f->FgRuote, 30, 4), ColoreGialloChiaro);
-    EXPECT_EQ(sfondo(f->FgRuote, 30, 9), Bianco);
-    EXPECT_EQ(sfondo(f->FgRuote, 30, 54), ColoreGialloChiaro);
+    paginaParametri()->FgX->setRow(0);
+    paginaParametri()->FgX->setCol(0);
+    paginaParametri()->FgX_Click();
+    EXPECT_EQ(sfondo(paginaParametri()->FgX, 0, 0), VerdePuro);
+    EXPECT_EQ(sfondo(paginaParametri()->FgRuote, 30, 4), ColoreGialloChiaro);
+    EXPECT_EQ(sfondo(paginaParametri()->FgRuote, 30, 9), Bianco);
+    EXPECT_EQ(sfondo(paginaParametri()->FgRuote, 30, 54), ColoreGialloChiaro);
 
-    f->Command1_Click();
-    f->Fg2->setRow(2);
-    f->Fg2_Click();   // number 1 stays marked: painted on the new cycle at once
-    EXPECT_TRUE(f->NumeriEvidenziati[1]);
-    EXPECT_EQ(sfondo(f->FgRuote, 5, 4), VerdePuro);     // draw 3, Bari, position 1
-    EXPECT_EQ(sfondo(f->FgRuote, 5, 5), ColoreGialloChiaro);
-    EXPECT_EQ(sfondo(f->FgRuote, 2, 4), ColoreGialloChiaro);   // a 0 is never highlighted
+    paginaElenco()->Command1_Click();
+    paginaParametri()->Fg2->setRow(2);
+    paginaParametri()->Fg2_Click();   // number 1 stays marked: painted on the new cycle at once
+    EXPECT_TRUE(paginaParametri()->NumeriEvidenziati[1]);
+    EXPECT_EQ(sfondo(paginaParametri()->FgRuote, 5, 4), VerdePuro);     // draw 3, Bari, position 1
+    EXPECT_EQ(sfondo(paginaParametri()->FgRuote, 5, 5), ColoreGialloChiaro);
+    EXPECT_EQ(sfondo(paginaParametri()->FgRuote, 2, 4), ColoreGialloChiaro);   // a 0 is never highlighted
 
-    f->Label11_Click();   // the board goes white, the draws keep their green
-    EXPECT_EQ(sfondo(f->FgX, 0, 0), Bianco);
-    EXPECT_EQ(sfondo(f->FgRuote, 5, 4), VerdePuro);
-    f->FgX->setRow(1);
-    f->FgX->setCol(4);   // 50
-    f->FgX_Click();
-    EXPECT_EQ(sfondo(f->FgRuote, 5, 4), ColoreGialloChiaro);
-    f->Fg2->setRow(1);
-    f->Fg2_Click();
-    EXPECT_EQ(sfondo(f->FgRuote, 4, 41), VerdePuro);   // draw 20, Roma, position 3
-    f->FgX_Click();   // a second click on 50 takes it away
-    EXPECT_EQ(sfondo(f->FgRuote, 4, 41), Bianco);
+    paginaParametri()->Label11_Click();   // the board goes white, the draws keep their green
+    EXPECT_EQ(sfondo(paginaParametri()->FgX, 0, 0), Bianco);
+    EXPECT_EQ(sfondo(paginaParametri()->FgRuote, 5, 4), VerdePuro);
+    paginaParametri()->FgX->setRow(1);
+    paginaParametri()->FgX->setCol(4);   // 50
+    paginaParametri()->FgX_Click();
+    EXPECT_EQ(sfondo(paginaParametri()->FgRuote, 5, 4), ColoreGialloChiaro);
+    paginaParametri()->Fg2->setRow(1);
+    paginaParametri()->Fg2_Click();
+    EXPECT_EQ(sfondo(paginaParametri()->FgRuote, 4, 41), VerdePuro);   // draw 20, Roma, position 3
+    paginaParametri()->FgX_Click();   // a second click on 50 takes it away
+    EXPECT_EQ(sfondo(paginaParametri()->FgRuote, 4, 41), Bianco);
 }
 
 TEST_F(FinestraQuaranta, CopiaTabellaMetteLElencoNegliAppunti)
 {
-    scegli(f->Fg90, VerdePuro, {3, 4});
+    scegli(paginaElenco()->Fg90, VerdePuro, {3, 4});
     f->Combo_Cicli->scegliTesto("2");
-    f->Command1_Click();
-    f->Command11_Click();
+    paginaElenco()->Command1_Click();
+    paginaElenco()->Command11_Click();
     EXPECT_EQ(Appunti::testo(), "  \tN1 \tN2 \tCC\tNP\t1\t2\n1\t3\t4\t2\t2\t1\t1");
 }
 

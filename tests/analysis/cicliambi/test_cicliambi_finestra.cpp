@@ -41,12 +41,12 @@ TEST_F(FinestraReale, OgniPaginaMostraITestiInteri)
         scatta(f.get(), nomi[pagina]);
     }
     f->SSTab1->setCurrentIndex(0);
-    f->Command1_Click();
+    paginaElenco()->Command1_Click();
     EXPECT_EQ(testiTagliati(f.get()), QStringList());
     scatta(f.get(), "cicliambi_elabora");
     f->SSTab1->setCurrentIndex(1);
-    f->Fg2->setRow(1);
-    f->Fg2_Click();
+    paginaParametri()->Fg2->setRow(1);
+    paginaParametri()->Fg2_Click();
     scatta(f.get(), "cicliambi_ciclo");
 }
 
@@ -76,47 +76,47 @@ TEST_F(FinestraReale, SiApreSullUltimaEstrazioneConTuttiINumeriEBari)
     }
     for (int num = 1; num <= 90; ++num) {
         const int r = (num - 1) / 45, c = (num - 1) % 45;
-        EXPECT_EQ(cella(f->Fg90, r, c), QString::number(num));
-        EXPECT_EQ(cella(f->FgX, r, c), QString::number(num));
-        EXPECT_EQ(sfondo(f->Fg90, r, c), VerdePuro);
-        EXPECT_EQ(sfondo(f->Fg95, r, c), Ciano);
-        EXPECT_NE(sfondo(f->FgX, r, c), VerdePuro);
-        EXPECT_EQ(cella(f->FgN, (num - 1) / 10, (num - 1) % 10), QString::number(num));
+        EXPECT_EQ(cella(paginaElenco()->Fg90, r, c), QString::number(num));
+        EXPECT_EQ(cella(paginaParametri()->FgX, r, c), QString::number(num));
+        EXPECT_EQ(sfondo(paginaElenco()->Fg90, r, c), VerdePuro);
+        EXPECT_EQ(sfondo(paginaElenco()->Fg95, r, c), Ciano);
+        EXPECT_NE(sfondo(paginaParametri()->FgX, r, c), VerdePuro);
+        EXPECT_EQ(cella(paginaSelezione()->FgN, (num - 1) / 10, (num - 1) % 10), QString::number(num));
     }
-    EXPECT_TRUE(f->Check1->isChecked());
-    EXPECT_FALSE(f->Check3->isChecked());
+    EXPECT_TRUE(paginaElenco()->Check1->isChecked());
+    EXPECT_FALSE(paginaSelezione()->Check3->isChecked());
 
     // The grids as designed.
-    EXPECT_EQ(f->Fg1->rows(), 50);
-    EXPECT_EQ(f->Fg1->cols(), 10);
-    EXPECT_EQ(cella(f->Fg1, 0, 1), "N1 ");
-    EXPECT_EQ(cella(f->Fg1, 0, 3), "CC");
-    EXPECT_EQ(f->Fg2->rows(), 1);
-    EXPECT_EQ(cella(f->Fg2, 0, 3), "DataINizio");
-    EXPECT_EQ(f->FG9->rows(), 11);
-    EXPECT_EQ(cella(f->FG9, 0, 7), "CC   ");
-    EXPECT_EQ(f->Fg3->cols(), 10);
-    EXPECT_EQ(f->Fg5->cols(), 6);
-    EXPECT_EQ(f->Fg6->rows(), 11);
-    EXPECT_EQ(f->FgA->rows(), 16);
-    EXPECT_EQ(cella(f->FgA, 15, 0), "15");
-    EXPECT_EQ(cella(f->FgA, 0, 2), "N2");
+    EXPECT_EQ(paginaElenco()->Fg1->rows(), 50);
+    EXPECT_EQ(paginaElenco()->Fg1->cols(), 10);
+    EXPECT_EQ(cella(paginaElenco()->Fg1, 0, 1), "N1 ");
+    EXPECT_EQ(cella(paginaElenco()->Fg1, 0, 3), "CC");
+    EXPECT_EQ(paginaParametri()->Fg2->rows(), 1);
+    EXPECT_EQ(cella(paginaParametri()->Fg2, 0, 3), "DataINizio");
+    EXPECT_EQ(paginaElenco()->FG9->rows(), 11);
+    EXPECT_EQ(cella(paginaElenco()->FG9, 0, 7), "CC   ");
+    EXPECT_EQ(paginaSelezione()->Fg3->cols(), 10);
+    EXPECT_EQ(paginaSelezione()->Fg5->cols(), 6);
+    EXPECT_EQ(paginaSelezione()->Fg6->rows(), 11);
+    EXPECT_EQ(paginaSelezione()->FgA->rows(), 16);
+    EXPECT_EQ(cella(paginaSelezione()->FgA, 15, 0), "15");
+    EXPECT_EQ(cella(paginaSelezione()->FgA, 0, 2), "N2");
 
     // The draws grid: each wheel's code over its five positions, bold, column 3 hidden.
-    EXPECT_EQ(f->FgRuote->cols(), 59);
-    EXPECT_EQ(f->FgRuote->fixedRows(), 2);
-    EXPECT_EQ(cella(f->FgRuote, 0, 1), QString::fromUtf8("N° Est"));
-    EXPECT_EQ(cella(f->FgRuote, 0, 2), "Data Estrazione");
-    EXPECT_TRUE(f->FgRuote->colHidden(3));
+    EXPECT_EQ(paginaParametri()->FgRuote->cols(), 59);
+    EXPECT_EQ(paginaParametri()->FgRuote->fixedRows(), 2);
+    EXPECT_EQ(cella(paginaParametri()->FgRuote, 0, 1), QString::fromUtf8("N° Est"));
+    EXPECT_EQ(cella(paginaParametri()->FgRuote, 0, 2), "Data Estrazione");
+    EXPECT_TRUE(paginaParametri()->FgRuote->colHidden(3));
     for (int w = 0; w < NumeroRuote; ++w)
         for (int p = 1; p <= 5; ++p) {
             const int c = 4 + 5 * w + p - 1;
-            EXPECT_EQ(cella(f->FgRuote, 0, c), SigleRuote[w]);
-            EXPECT_EQ(cella(f->FgRuote, 1, c), QString::number(p));
-            EXPECT_TRUE(grassettoCella(f->FgRuote, 1, c));
-            EXPECT_EQ(f->FgRuote->colWidth(c), 300);
+            EXPECT_EQ(cella(paginaParametri()->FgRuote, 0, c), SigleRuote[w]);
+            EXPECT_EQ(cella(paginaParametri()->FgRuote, 1, c), QString::number(p));
+            EXPECT_TRUE(grassettoCella(paginaParametri()->FgRuote, 1, c));
+            EXPECT_EQ(paginaParametri()->FgRuote->colWidth(c), 300);
         }
-    EXPECT_EQ(f->FgRuote->mergedRange(0, 9).width(), 5);
+    EXPECT_EQ(paginaParametri()->FgRuote->mergedRange(0, 9).width(), 5);
 }
 
 TEST_F(FinestraReale, LEtichettaDelleEstrazioniSeguentiSegueLaDurata)
@@ -158,26 +158,31 @@ TEST_F(FinestraReale, IClicSceglonoELeEtichetteColoranoTutto)
         g->setRow(r);
         g->setCol(c);
     };
-    clic(f->Fg95, 1, 3);
-    f->Fg95_Click();
-    EXPECT_EQ(sfondo(f->Fg95, 1, 3), Bianco);
-    f->Fg95_Click();
-    EXPECT_EQ(sfondo(f->Fg95, 1, 3), Ciano);
-    clic(f->Fg90, 0, 0);
-    f->Fg90_Click();
-    EXPECT_EQ(sfondo(f->Fg90, 0, 0), Bianco);
+    clic(paginaElenco()->Fg95, 1, 3);
+    paginaElenco()->Fg95_Click();
+    EXPECT_EQ(sfondo(paginaElenco()->Fg95, 1, 3), Bianco);
+    paginaElenco()->Fg95_Click();
+    EXPECT_EQ(sfondo(paginaElenco()->Fg95, 1, 3), Ciano);
+    clic(paginaElenco()->Fg90, 0, 0);
+    paginaElenco()->Fg90_Click();
+    EXPECT_EQ(sfondo(paginaElenco()->Fg90, 0, 0), Bianco);
     clic(f->FgR, 0, RO);
     f->FgR_Click();
     EXPECT_EQ(sfondo(f->FgR, 0, RO), VerdePuro);
 
-    struct { void (CicliAMbi::*etichetta)(); Grid *griglia; int righe, colonne; Colore colore; } casi[] = {
-        {&CicliAMbi::Label9_Click, f->FgR, 1, 11, Bianco},  {&CicliAMbi::Label6_Click, f->FgR, 1, 11, VerdePuro},
-        {&CicliAMbi::Label4_Click, f->Fg90, 2, 45, Bianco}, {&CicliAMbi::Label2_Click, f->Fg90, 2, 45, VerdePuro},
-        {&CicliAMbi::Label13_Click, f->Fg95, 2, 45, Bianco}, {&CicliAMbi::Label14_Click, f->Fg95, 2, 45, Ciano},
-        {&CicliAMbi::Label11_Click, f->FgX, 2, 45, Bianco}, {&CicliAMbi::Command4_Click, f->FgN, 9, 10, Bianco},
+    CicliAMbiElenco *elenco = f->paginaElenco();
+    struct { std::function<void()> etichetta; Grid *griglia; int righe, colonne; Colore colore; } casi[] = {
+        {[&] { f->Label9_Click(); }, f->FgR, 1, 11, Bianco},
+        {[&] { f->Label6_Click(); }, f->FgR, 1, 11, VerdePuro},
+        {[&] { elenco->Label4_Click(); }, elenco->Fg90, 2, 45, Bianco},
+        {[&] { elenco->Label2_Click(); }, elenco->Fg90, 2, 45, VerdePuro},
+        {[&] { elenco->Label13_Click(); }, elenco->Fg95, 2, 45, Bianco},
+        {[&] { elenco->Label14_Click(); }, elenco->Fg95, 2, 45, Ciano},
+        {[&] { paginaParametri()->Label11_Click(); }, paginaParametri()->FgX, 2, 45, Bianco},
+        {[&] { paginaSelezione()->Command4_Click(); }, paginaSelezione()->FgN, 9, 10, Bianco},
     };
     for (const auto &c : casi) {
-        (f.get()->*c.etichetta)();
+        c.etichetta();
         for (int r = 0; r < c.righe; ++r)
             for (int k = 0; k < c.colonne; ++k)
                 ASSERT_EQ(sfondo(c.griglia, r, k), c.colore) << c.griglia->objectName().toStdString() << r << k;
@@ -186,26 +191,28 @@ TEST_F(FinestraReale, IClicSceglonoELeEtichetteColoranoTutto)
 
 TEST_F(FinestraReale, LeVisteCambianoSoloLeMisure)
 {
-    EXPECT_EQ(f->Fg1->width(), px(18465));
-    f->Command9_Click();
-    EXPECT_EQ(f->Fg1->width(), px(15405));
-    f->Command1_Click();   // ELABORA goes back to the standard view
-    EXPECT_EQ(f->Fg1->width(), px(18465));
-    f->Cmd_adatta_Click();
-    EXPECT_EQ(f->Fg3->width(), px(7185));
-    EXPECT_EQ(f->Fg5->height(), px(8355));
-    f->Command8_Click();
-    EXPECT_EQ(f->Fg3->width(), px(18465));
-    EXPECT_EQ(f->Fg5->height(), px(4935));
+    EXPECT_EQ(paginaElenco()->Fg1->width(), px(18465));
+    paginaElenco()->Command9_Click();
+    EXPECT_EQ(paginaElenco()->Fg1->width(), px(15405));
+    paginaElenco()->Command1_Click();   // ELABORA goes back to the standard view
+    EXPECT_EQ(paginaElenco()->Fg1->width(), px(18465));
+    paginaSelezione()->Cmd_adatta_Click();
+    EXPECT_EQ(paginaSelezione()->Fg3->width(), px(7185));
+    EXPECT_EQ(paginaSelezione()->Fg5->height(), px(8355));
+    paginaSelezione()->Command8_Click();
+    EXPECT_EQ(paginaSelezione()->Fg3->width(), px(18465));
+    EXPECT_EQ(paginaSelezione()->Fg5->height(), px(4935));
 }
 
 TEST_F(FinestraReale, OgniBottoneDiGuidaApreLaSuaPagina)
 {
-    struct { void (CicliAMbi::*bottone)(); int argomento; } casi[] = {
-        {&CicliAMbi::Command15_Click, 420}, {&CicliAMbi::Command17_Click, 430},
-        {&CicliAMbi::Command31_Click, 440}, {&CicliAMbi::Command16_Click, 450}};
+    struct { std::function<void()> bottone; int argomento; } casi[] = {
+        {[&] { paginaElenco()->Command15_Click(); }, 420},
+        {[&] { paginaSelezione()->Command17_Click(); }, 430},
+        {[&] { f->Command31_Click(); }, 440},
+        {[&] { paginaParametri()->Command16_Click(); }, 450}};
     for (const auto &c : casi) {
-        (f.get()->*c.bottone)();
+        c.bottone();
         EXPECT_EQ(Guida::ultimoArgomento(), c.argomento);
         EXPECT_EQ(Guida::argomento(f.get()), c.argomento);
     }
@@ -239,16 +246,16 @@ TEST(FinestraPrincipaleCicliAMbi, GliAmbiNeiCicliSiApronoUnaVoltaERinasconoDopoL
 TEST_F(FinestraReale, ElaboraConIValoriDiApertura)
 {
     const int n = NumeroEstrazioni();
-    f->Command1_Click();
-    ASSERT_EQ(f->Fg2->rows(), 16);
-    EXPECT_EQ(cella(f->Fg2, 1, 2), QString::number(n - 17));
-    EXPECT_EQ(cella(f->Fg2, 1, 5), archivio().data(n));
-    EXPECT_EQ(cella(f->Fg2, 15, 2), QString::number(n - 15 * 18 + 1));
-    EXPECT_EQ(cella(f->Fg2, 15, 3), archivio().data(n - 15 * 18 + 1));
+    paginaElenco()->Command1_Click();
+    ASSERT_EQ(paginaParametri()->Fg2->rows(), 16);
+    EXPECT_EQ(cella(paginaParametri()->Fg2, 1, 2), QString::number(n - 17));
+    EXPECT_EQ(cella(paginaParametri()->Fg2, 1, 5), archivio().data(n));
+    EXPECT_EQ(cella(paginaParametri()->Fg2, 15, 2), QString::number(n - 15 * 18 + 1));
+    EXPECT_EQ(cella(paginaParametri()->Fg2, 15, 3), archivio().data(n - 15 * 18 + 1));
 
     // Every ambo of the 90 numbers, ranked by "CC" on Bari, each row as the engine counts it.
-    ASSERT_EQ(f->Fg1->rows(), 4006);
-    ASSERT_EQ(f->Fg1->cols(), 20);
+    ASSERT_EQ(paginaElenco()->Fg1->rows(), 4006);
+    ASSERT_EQ(paginaElenco()->Fg1->cols(), 20);
     InsiemeNumeri tutti{};
     tutti.fill(true);
     std::array<bool, NumeroRuote> bari{};
@@ -256,16 +263,16 @@ TEST_F(FinestraReale, ElaboraConIValoriDiApertura)
     const ColpiAmbi r = contaColpi(archivio(), tagliaCicli(n, 18, 15), 15, bari, ambiDeiNumeri(tutti));
     int precedente = 15;
     for (int riga = 1; riga <= 4005; ++riga) {
-        const int i = cella(f->Fg1, riga, 0).toInt() - 1;
-        ASSERT_EQ(cella(f->Fg1, riga, 1).toInt(), r.ambi[size_t(i)].n1);
-        ASSERT_EQ(cella(f->Fg1, riga, 2).toInt(), r.ambi[size_t(i)].n2);
-        const int cc = cella(f->Fg1, riga, 3).toInt();
+        const int i = cella(paginaElenco()->Fg1, riga, 0).toInt() - 1;
+        ASSERT_EQ(cella(paginaElenco()->Fg1, riga, 1).toInt(), r.ambi[size_t(i)].n1);
+        ASSERT_EQ(cella(paginaElenco()->Fg1, riga, 2).toInt(), r.ambi[size_t(i)].n2);
+        const int cc = cella(paginaElenco()->Fg1, riga, 3).toInt();
         ASSERT_EQ(cc, r.cc[size_t(i)]);
-        ASSERT_EQ(cella(f->Fg1, riga, 4).toInt(), r.np[size_t(i)]);
+        ASSERT_EQ(cella(paginaElenco()->Fg1, riga, 4).toInt(), r.np[size_t(i)]);
         ASSERT_LE(cc, precedente);
         precedente = cc;
         for (int k = 1; k <= 15; ++k)
-            ASSERT_EQ(cella(f->Fg1, riga, 4 + k), r.colpo(i, k) ? QString::number(r.colpo(i, k)) : QString());
+            ASSERT_EQ(cella(paginaElenco()->Fg1, riga, 4 + k), r.colpo(i, k) ? QString::number(r.colpo(i, k)) : QString());
     }
-    EXPECT_GE(cella(f->Fg1, 1, 3).toInt(), 3);
+    EXPECT_GE(cella(paginaElenco()->Fg1, 1, 3).toInt(), 3);
 }

@@ -121,13 +121,13 @@ protected:
     void elencoCompleto()
     {
         scegliNumeri({3, 5, 17, 27, 40, 88});
-        f->Command1_Click();
+        paginaElenco()->Command1_Click();
     }
     std::vector<int> segnate() const
     {
         std::vector<int> s;
-        for (int r = 1; r < f->FG9->rows(); ++r)
-            if (sfondo(f->FG9, r, 0) == RossoPuro) s.push_back(r);
+        for (int r = 1; r < paginaElenco()->FG9->rows(); ++r)
+            if (sfondo(paginaElenco()->FG9, r, 0) == RossoPuro) s.push_back(r);
         return s;
     }
 };
@@ -145,49 +145,49 @@ TEST_F(MiglioriCombinazioni, DueAmbiDellElencoCompleto)
 {
     elencoCompleto();
     Container principale;
-    f->cMD_4_Click();
+    paginaElenco()->cMD_4_Click();
     EXPECT_EQ(principale.pb1()->maximum(), 15);
     EXPECT_EQ(principale.pb1()->value(), 14);
-    EXPECT_EQ(f->Fg1->width(), px(15405));   // the extended view shows the list
+    EXPECT_EQ(paginaElenco()->Fg1->width(), px(15405));   // the extended view shows the list
 
-    ASSERT_EQ(f->FG9->rows(), 201);
+    ASSERT_EQ(paginaElenco()->FG9->rows(), 201);
     const Riga attese[] = {
         {"5", "27", "17", "40", "", "", "4"}, {"5", "27", "3", "40", "", "", "3"},
         {"5", "27", "40", "88", "", "", "3"}, {"17", "40", "5", "17", "", "", "3"},
         {"17", "40", "40", "88", "", "", "3"}, {"5", "27", "5", "17", "", "", "2"},
         {"5", "27", "3", "5", "", "", "2"},
     };
-    for (int r = 1; r <= 7; ++r) EXPECT_EQ(riga(f->FG9, r, 1, 7), attese[r - 1]) << r;
+    for (int r = 1; r <= 7; ++r) EXPECT_EQ(riga(paginaElenco()->FG9, r, 1, 7), attese[r - 1]) << r;
     // 60 pairs cover a cycle; the last, 40-88 with 27-88, covers one. The rest stays empty.
-    EXPECT_EQ(riga(f->FG9, 60, 1, 7), (Riga{"40", "88", "27", "88", "", "", "1"}));
-    EXPECT_EQ(riga(f->FG9, 61, 0, 7), (Riga{"", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(f->FG9->col(), 7);
+    EXPECT_EQ(riga(paginaElenco()->FG9, 60, 1, 7), (Riga{"40", "88", "27", "88", "", "", "1"}));
+    EXPECT_EQ(riga(paginaElenco()->FG9, 61, 0, 7), (Riga{"", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(paginaElenco()->FG9->col(), 7);
     for (int r = 1; r <= 200; ++r) {
-        EXPECT_EQ(sfondo(f->FG9, r, 1), ColoreGialloChiaro) << r;
-        EXPECT_EQ(sfondo(f->FG9, r, 3), ColoreVerdeChiaro) << r;
-        EXPECT_EQ(sfondo(f->FG9, r, 6), ColoreArancioChiaro) << r;
-        EXPECT_EQ(f->FG9->cellForeColor(r, 7), RossoPuro) << r;
-        EXPECT_TRUE(grassettoCella(f->FG9, r, 7)) << r;
-        EXPECT_EQ(sfondo(f->FG9, r, 0), Grid::buttonFace()) << r;
+        EXPECT_EQ(sfondo(paginaElenco()->FG9, r, 1), ColoreGialloChiaro) << r;
+        EXPECT_EQ(sfondo(paginaElenco()->FG9, r, 3), ColoreVerdeChiaro) << r;
+        EXPECT_EQ(sfondo(paginaElenco()->FG9, r, 6), ColoreArancioChiaro) << r;
+        EXPECT_EQ(paginaElenco()->FG9->cellForeColor(r, 7), RossoPuro) << r;
+        EXPECT_TRUE(grassettoCella(paginaElenco()->FG9, r, 7)) << r;
+        EXPECT_EQ(sfondo(paginaElenco()->FG9, r, 0), Grid::buttonFace()) << r;
     }
     EXPECT_TRUE(dialoghi.mostrati.empty());
 
-    f->Cmd_33_Click();
+    paginaElenco()->Cmd_33_Click();
     EXPECT_EQ(principale.pb1()->value(), 13);
-    EXPECT_EQ(riga(f->FG9, 1, 1, 7), (Riga{"5", "27", "17", "40", "40", "88", "5"}));
-    EXPECT_EQ(riga(f->FG9, 2, 1, 7), (Riga{"5", "27", "17", "40", "3", "40", "4"}));
+    EXPECT_EQ(riga(paginaElenco()->FG9, 1, 1, 7), (Riga{"5", "27", "17", "40", "40", "88", "5"}));
+    EXPECT_EQ(riga(paginaElenco()->FG9, 2, 1, 7), (Riga{"5", "27", "17", "40", "3", "40", "4"}));
 
     // ELABORA empties the list and covers it again.
-    f->Command1_Click();
-    EXPECT_EQ(f->FG9->rows(), 1);
-    EXPECT_EQ(f->Fg1->width(), px(18465));
+    paginaElenco()->Command1_Click();
+    EXPECT_EQ(paginaElenco()->FG9->rows(), 1);
+    EXPECT_EQ(paginaElenco()->Fg1->width(), px(18465));
 }
 
 TEST_F(MiglioriCombinazioni, SoloLePrimeRigheDellElencoCompletoEAParitaNessunIngresso)
 {
     // 300 ambi written by hand: rows 1..150 each out in one cycle (row i in cycle (i - 1) mod 10 + 1),
     // rows 151..300 in all ten. Only the first 150 (60) take part.
-    Grid *g = f->Fg1;
+    Grid *g = paginaElenco()->Fg1;
     g->setCols(15);
     g->setRows(301);
     for (int r = 1; r <= 300; ++r) {
@@ -196,7 +196,7 @@ TEST_F(MiglioriCombinazioni, SoloLePrimeRigheDellElencoCompletoEAParitaNessunIng
         for (int k = 1; k <= 10; ++k)
             if (r > 150 || k == (r - 1) % 10 + 1) g->setTextMatrix(r, 4 + k, "1");
     }
-    f->cMD_4_Click();
+    paginaElenco()->cMD_4_Click();
     // Every pair of two different cycles covers 2; the list fills with the first 200 of them in the
     // order formed and no later one of equal coverage enters: 135 with row 1, then 65 with row 2.
     std::vector<std::pair<int, int>> attese;
@@ -205,45 +205,45 @@ TEST_F(MiglioriCombinazioni, SoloLePrimeRigheDellElencoCompletoEAParitaNessunIng
             if ((j - 1) % 10 != (i - 1) % 10) attese.emplace_back(i, j);
     ASSERT_EQ(attese.size(), 200u);
     for (int r = 1; r <= 200; ++r) {
-        EXPECT_EQ(cella(f->FG9, r, 1).toInt(), attese[size_t(r - 1)].first) << r;
-        EXPECT_EQ(cella(f->FG9, r, 3).toInt(), attese[size_t(r - 1)].second) << r;
-        EXPECT_EQ(cella(f->FG9, r, 7), "2") << r;
+        EXPECT_EQ(cella(paginaElenco()->FG9, r, 1).toInt(), attese[size_t(r - 1)].first) << r;
+        EXPECT_EQ(cella(paginaElenco()->FG9, r, 3).toInt(), attese[size_t(r - 1)].second) << r;
+        EXPECT_EQ(cella(paginaElenco()->FG9, r, 7), "2") << r;
     }
 
-    f->Cmd_33_Click();
+    paginaElenco()->Cmd_33_Click();
     for (int r = 1; r <= 200; ++r) {
-        EXPECT_EQ(cella(f->FG9, r, 7), "3") << r;
-        EXPECT_LE(cella(f->FG9, r, 5).toInt(), 60) << r;
+        EXPECT_EQ(cella(paginaElenco()->FG9, r, 7), "3") << r;
+        EXPECT_LE(cella(paginaElenco()->FG9, r, 5).toInt(), 60) << r;
     }
-    EXPECT_EQ(riga(f->FG9, 1, 1, 6), (Riga{"1", "2", "2", "3", "3", "4"}));
+    EXPECT_EQ(riga(paginaElenco()->FG9, 1, 1, 6), (Riga{"1", "2", "2", "3", "3", "4"}));
 }
 
 TEST_F(MiglioriCombinazioni, PocheONessunaCombinazione)
 {
     // Two ambi, one of them out: one pair; no triple, and the list still shows its 200 rows.
-    Grid *g = f->Fg1;
+    Grid *g = paginaElenco()->Fg1;
     g->setCols(8);
     g->setRows(3);
     const Riga ambi[] = {{"1", "5", "27", "1", "1", "1", "", ""}, {"2", "3", "40", "0", "0", "", "", ""}};
     for (int r = 1; r <= 2; ++r)
         for (int c = 0; c < 8; ++c) g->setTextMatrix(r, c, ambi[r - 1][size_t(c)]);
-    f->cMD_4_Click();
-    ASSERT_EQ(f->FG9->rows(), 201);
-    EXPECT_EQ(riga(f->FG9, 1, 1, 7), (Riga{"5", "27", "3", "40", "", "", "1"}));
-    EXPECT_EQ(cella(f->FG9, 2, 7), "");
-    f->Cmd_33_Click();
-    ASSERT_EQ(f->FG9->rows(), 201);
-    EXPECT_EQ(cella(f->FG9, 1, 1), "");
-    EXPECT_EQ(sfondo(f->FG9, 200, 5), ColoreArancioChiaro);
-    EXPECT_EQ(f->Fg1->width(), px(15405));
+    paginaElenco()->cMD_4_Click();
+    ASSERT_EQ(paginaElenco()->FG9->rows(), 201);
+    EXPECT_EQ(riga(paginaElenco()->FG9, 1, 1, 7), (Riga{"5", "27", "3", "40", "", "", "1"}));
+    EXPECT_EQ(cella(paginaElenco()->FG9, 2, 7), "");
+    paginaElenco()->Cmd_33_Click();
+    ASSERT_EQ(paginaElenco()->FG9->rows(), 201);
+    EXPECT_EQ(cella(paginaElenco()->FG9, 1, 1), "");
+    EXPECT_EQ(sfondo(paginaElenco()->FG9, 200, 5), ColoreArancioChiaro);
+    EXPECT_EQ(paginaElenco()->Fg1->width(), px(15405));
 
     // Ambi never out: no candidate enters.
     scegliNumeri({82, 83, 84, 85});
-    f->Command1_Click();
-    for (auto premi : {&CicliAMbi::cMD_4_Click, &CicliAMbi::Cmd_33_Click}) {
-        (f.get()->*premi)();
-        ASSERT_EQ(f->FG9->rows(), 201);
-        for (int r = 1; r <= 200; ++r) EXPECT_EQ(cella(f->FG9, r, 7), "") << r;
+    paginaElenco()->Command1_Click();
+    for (auto premi : {&CicliAMbiElenco::cMD_4_Click, &CicliAMbiElenco::Cmd_33_Click}) {
+        (paginaElenco()->*premi)();
+        ASSERT_EQ(paginaElenco()->FG9->rows(), 201);
+        for (int r = 1; r <= 200; ++r) EXPECT_EQ(cella(paginaElenco()->FG9, r, 7), "") << r;
     }
     EXPECT_TRUE(dialoghi.mostrati.empty());
 }
@@ -251,55 +251,55 @@ TEST_F(MiglioriCombinazioni, PocheONessunaCombinazione)
 TEST_F(MiglioriCombinazioni, DoppioClicPassaLaCombinazioneAllaSelezione)
 {
     elencoCompleto();
-    f->cMD_4_Click();
-    f->FgA->setTextMatrix(9, 1, "1");   // the list is emptied first
-    f->FgA->setTextMatrix(9, 2, "2");
-    f->FgA->setCellBackColor(9, 0, VerdePuro);
-    f->FG9->setRow(2);
-    f->FG9_DblClick();
+    paginaElenco()->cMD_4_Click();
+    paginaSelezione()->FgA->setTextMatrix(9, 1, "1");   // the list is emptied first
+    paginaSelezione()->FgA->setTextMatrix(9, 2, "2");
+    paginaSelezione()->FgA->setCellBackColor(9, 0, VerdePuro);
+    paginaElenco()->FG9->setRow(2);
+    paginaElenco()->FG9_DblClick();
     EXPECT_EQ(f->SSTab1->currentIndex(), 2);
     EXPECT_EQ(elenco()[0], (std::pair<QString, QString>{"5", "27"}));
     EXPECT_EQ(elenco()[1], (std::pair<QString, QString>{"3", "40"}));
     EXPECT_EQ(elenco()[8], (std::pair<QString, QString>{"", ""}));
     EXPECT_EQ(attive(), (std::vector<bool>{true, true, false, false, false, false, false, false, false,
                                            false, false, false, false, false, false}));
-    EXPECT_EQ(riga(f->Fg5, 0, 6, f->Fg5->cols() - 1), (Riga{"05-27", "03-40"}));
-    EXPECT_EQ(f->Fg3->rows(), 3);
+    EXPECT_EQ(riga(paginaSelezione()->Fg5, 0, 6, paginaSelezione()->Fg5->cols() - 1), (Riga{"05-27", "03-40"}));
+    EXPECT_EQ(paginaSelezione()->Fg3->rows(), 3);
 
     // An empty row: rows 1 and 2 active but holding nothing, so no ambo to count.
-    f->FG9->setRow(150);
-    f->FG9_DblClick();
+    paginaElenco()->FG9->setRow(150);
+    paginaElenco()->FG9_DblClick();
     EXPECT_EQ(attive()[0] && attive()[1], true);
-    EXPECT_EQ(f->Fg3->rows(), 1);
-    EXPECT_EQ(f->Fg5->cols(), 6);
+    EXPECT_EQ(paginaSelezione()->Fg3->rows(), 1);
+    EXPECT_EQ(paginaSelezione()->Fg5->cols(), 6);
 
     // A triple: three active ambi.
-    f->Cmd_33_Click();
-    f->FG9->setRow(1);
-    f->FG9_DblClick();
-    EXPECT_EQ(riga(f->Fg5, 0, 6, f->Fg5->cols() - 1), (Riga{"05-27", "17-40", "40-88"}));
+    paginaElenco()->Cmd_33_Click();
+    paginaElenco()->FG9->setRow(1);
+    paginaElenco()->FG9_DblClick();
+    EXPECT_EQ(riga(paginaSelezione()->Fg5, 0, 6, paginaSelezione()->Fg5->cols() - 1), (Riga{"05-27", "17-40", "40-88"}));
     EXPECT_EQ(attive()[2], true);
     EXPECT_EQ(attive()[3], false);
 
     // Only the header: nothing.
-    f->Command1_Click();
+    paginaElenco()->Command1_Click();
     f->SSTab1->setCurrentIndex(0);
-    f->FG9_DblClick();
+    paginaElenco()->FG9_DblClick();
     EXPECT_EQ(f->SSTab1->currentIndex(), 0);
 }
 
 TEST_F(MiglioriCombinazioni, DoppioClicSullaCellaGrigiaPassaLaSuaRiga)
 {
     elencoCompleto();
-    f->cMD_4_Click();
+    paginaElenco()->cMD_4_Click();
     f->SSTab1->setCurrentIndex(0);
     f->show();
-    const std::pair<QString, QString> primo{cella(f->FG9, 5, 1), cella(f->FG9, 5, 2)},
-        secondo{cella(f->FG9, 5, 3), cella(f->FG9, 5, 4)};
-    ASSERT_NE(riga(f->FG9, 1, 1, 4), riga(f->FG9, 5, 1, 4));
-    f->FG9->setRow(1);
-    clicCella(f->FG9, 5, 0, true);
-    EXPECT_EQ(f->FG9->row(), 5);
+    const std::pair<QString, QString> primo{cella(paginaElenco()->FG9, 5, 1), cella(paginaElenco()->FG9, 5, 2)},
+        secondo{cella(paginaElenco()->FG9, 5, 3), cella(paginaElenco()->FG9, 5, 4)};
+    ASSERT_NE(riga(paginaElenco()->FG9, 1, 1, 4), riga(paginaElenco()->FG9, 5, 1, 4));
+    paginaElenco()->FG9->setRow(1);
+    clicCella(paginaElenco()->FG9, 5, 0, true);
+    EXPECT_EQ(paginaElenco()->FG9->row(), 5);
     EXPECT_EQ(f->SSTab1->currentIndex(), 2);
     EXPECT_EQ(elenco()[0], primo);
     EXPECT_EQ(elenco()[1], secondo);
@@ -308,7 +308,7 @@ TEST_F(MiglioriCombinazioni, DoppioClicSullaCellaGrigiaPassaLaSuaRiga)
 TEST_F(MiglioriCombinazioni, EvidenziaUltimeNegative)
 {
     elencoCompleto();
-    f->cMD_4_Click();
+    paginaElenco()->cMD_4_Click();
     // Rows 51..60 pair 40-88 {4} with an ambo never out: the only ones negative in cycles 1 to 3.
     const struct { std::optional<QString> risposta; std::vector<int> segnate; } casi[] = {
         {"3", daA(51, 60)},
@@ -331,12 +331,12 @@ TEST_F(MiglioriCombinazioni, EvidenziaUltimeNegative)
     };
     for (const auto &c : casi) {
         dialoghi.risposteInput.push_back(c.risposta);
-        f->Command22_Click();
+        paginaElenco()->Command22_Click();
         EXPECT_EQ(segnate(), c.segnate) << c.risposta->toStdString();
         EXPECT_EQ(f->SSTab1->currentIndex(), 0);
         // The last combination was handed over: its analysis is on page 2.
-        EXPECT_EQ(f->FG9->row(), 60);
-        EXPECT_EQ(riga(f->Fg5, 0, 6, f->Fg5->cols() - 1), (Riga{"40-88", "27-88"}));
+        EXPECT_EQ(paginaElenco()->FG9->row(), 60);
+        EXPECT_EQ(riga(paginaSelezione()->Fg5, 0, 6, paginaSelezione()->Fg5->cols() - 1), (Riga{"40-88", "27-88"}));
     }
     ASSERT_EQ(dialoghi.mostrati.size(), std::size(casi));
     EXPECT_EQ(dialoghi.mostrati[0].tipo, "input");
@@ -348,11 +348,11 @@ TEST_F(MiglioriCombinazioni, EvidenziaUltimeNegative)
     for (std::optional<QString> risposta : {std::optional<QString>(), std::optional<QString>(""),
                                             std::optional<QString>("tre"), std::optional<QString>("40000")}) {
         dialoghi.risposteInput.push_back("0");
-        f->Command22_Click();
+        paginaElenco()->Command22_Click();
         ASSERT_EQ(segnate().size(), 60u);
         dialoghi.mostrati.clear();
         dialoghi.risposteInput.push_back(risposta);
-        f->Command22_Click();
+        paginaElenco()->Command22_Click();
         EXPECT_TRUE(segnate().empty());
         ASSERT_EQ(dialoghi.mostrati.size(), 2u);
         EXPECT_EQ(dialoghi.mostrati[1].testo, "Attenzione valore inserito non coerente.");
@@ -366,20 +366,20 @@ TEST_F(MiglioriCombinazioni, LeMarcheSonoQuelleDellAnalisiDiOgniRiga)
     // Each row handed over and analysed one by one, as the user would: the marks agree.
     elencoCompleto();
     f->Combo_Cicli->scegliTesto("4");
-    f->Cmd_33_Click();
+    paginaElenco()->Cmd_33_Click();
     for (int n : {1, 2, 3}) {
         dialoghi.risposteInput.push_back(QString::number(n));
-        f->Command22_Click();
+        paginaElenco()->Command22_Click();
         const std::vector<int> segnateOra = segnate();
         std::vector<int> attese;
-        for (int r = 1; r <= 200 && !cella(f->FG9, r, 1).isEmpty(); ++r) {
-            f->FG9->setRow(r);
-            f->FG9_DblClick();
-            const int cicliFg5 = f->Fg5->rows() - 1;
+        for (int r = 1; r <= 200 && !cella(paginaElenco()->FG9, r, 1).isEmpty(); ++r) {
+            paginaElenco()->FG9->setRow(r);
+            paginaElenco()->FG9_DblClick();
+            const int cicliFg5 = paginaSelezione()->Fg5->rows() - 1;
             int vuoti = 0;
             for (int k = 1; k <= n && k < cicliFg5; ++k) {
                 bool vuoto = true;
-                for (int c = 6; c < f->Fg5->cols(); ++c) vuoto &= cella(f->Fg5, k, c).isEmpty();
+                for (int c = 6; c < paginaSelezione()->Fg5->cols(); ++c) vuoto &= cella(paginaSelezione()->Fg5, k, c).isEmpty();
                 vuoti += vuoto;
             }
             if (vuoti >= n) attese.push_back(r);

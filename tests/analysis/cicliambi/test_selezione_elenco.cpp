@@ -47,33 +47,33 @@ TEST_F(FinestraSelezione, InserisceAmboNellaPrimaRigaLiberaAttivo)
     // Picked in either order, the smaller number goes first.
     clicPicker(27);
     clicPicker(5);
-    f->Command2_Click();
+    paginaSelezione()->Command2_Click();
     EXPECT_EQ(elenco(), conVuote({{"5", "27"}}));
     EXPECT_EQ(attive(), marche({1}));
     EXPECT_TRUE(piccati().empty());
 
     // A free row goes on being free: the next ambo takes row 2 even when row 2 was marked.
-    f->FgA->setCellBackColor(3, 0, VerdePuro);
+    paginaSelezione()->FgA->setCellBackColor(3, 0, VerdePuro);
     clicPicker(40);
     clicPicker(3);
-    f->Command2_Click();
+    paginaSelezione()->Command2_Click();
     EXPECT_EQ(elenco(), conVuote({{"5", "27"}, {"3", "40"}}));
     EXPECT_EQ(attive(), marche({1, 2, 3}));
 
     // An ambo already listed, active or not, changes nothing and stays picked.
-    f->FgA->setCellBackColor(1, 0, Bianco);
+    paginaSelezione()->FgA->setCellBackColor(1, 0, Bianco);
     clicPicker(5);
     clicPicker(27);
-    f->Command2_Click();
+    paginaSelezione()->Command2_Click();
     EXPECT_EQ(elenco(), conVuote({{"5", "27"}, {"3", "40"}}));
     EXPECT_EQ(attive(), marche({2, 3}));
     EXPECT_EQ(piccati(), (std::vector<int>{5, 27}));
     EXPECT_TRUE(dialoghi.mostrati.empty());
 
     // One number picked: the message, and nothing changes.
-    f->Command4_Click();
+    paginaSelezione()->Command4_Click();
     clicPicker(9);
-    f->Command2_Click();
+    paginaSelezione()->Command2_Click();
     ASSERT_EQ(dialoghi.mostrati.size(), 1u);
     EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione ! bisogna selezionare almeno 2 numeri.");
     EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
@@ -88,26 +88,26 @@ TEST_F(FinestraSelezione, ElencoPienoEliminazioneEDoppioClic)
     for (int r = 1; r <= 15; ++r) {
         clicPicker(r);
         clicPicker(r + 50);
-        f->Command2_Click();
+        paginaSelezione()->Command2_Click();
         pieno.emplace_back(QString::number(r), QString::number(r + 50));
     }
     EXPECT_EQ(elenco(), pieno);
     // Full: nothing written, nothing said, the picker blank.
     clicPicker(70);
     clicPicker(80);
-    f->Command2_Click();
+    paginaSelezione()->Command2_Click();
     EXPECT_EQ(elenco(), pieno);
     EXPECT_TRUE(piccati().empty());
     EXPECT_TRUE(dialoghi.mostrati.empty());
 
     // Deleting row 2 moves the ambi up; each row keeps its mark, so row 3's ambo, now in row 2,
     // takes row 2's.
-    f->Label7_Click();
-    f->FgA->setCellBackColor(1, 0, VerdePuro);
-    f->FgA->setCellBackColor(3, 0, VerdePuro);
-    f->FgA->setCellBackColor(15, 0, VerdePuro);
-    f->FgA->setRow(2);
-    f->Cmd_elimina_Click();
+    paginaSelezione()->Label7_Click();
+    paginaSelezione()->FgA->setCellBackColor(1, 0, VerdePuro);
+    paginaSelezione()->FgA->setCellBackColor(3, 0, VerdePuro);
+    paginaSelezione()->FgA->setCellBackColor(15, 0, VerdePuro);
+    paginaSelezione()->FgA->setRow(2);
+    paginaSelezione()->Cmd_elimina_Click();
     Elenco atteso = pieno;
     atteso.erase(atteso.begin() + 1);
     EXPECT_EQ(elenco(), conVuote(atteso));
@@ -115,23 +115,23 @@ TEST_F(FinestraSelezione, ElencoPienoEliminazioneEDoppioClic)
     // The freed row 15 takes the next ambo, active.
     clicPicker(70);
     clicPicker(80);
-    f->Command2_Click();
+    paginaSelezione()->Command2_Click();
     atteso.emplace_back("70", "80");
     EXPECT_EQ(elenco(), atteso);
 
     // A double click empties the current row and all below it; the marks stay.
-    f->FgA->setRow(13);
-    f->FgA_DblClick();
+    paginaSelezione()->FgA->setRow(13);
+    paginaSelezione()->FgA_DblClick();
     atteso.resize(12);
     EXPECT_EQ(elenco(), conVuote(atteso));
     EXPECT_EQ(attive(), marche({1, 3, 15}));
-    f->FgA->setRow(1);
-    f->FgA_DblClick();
+    paginaSelezione()->FgA->setRow(1);
+    paginaSelezione()->FgA_DblClick();
     EXPECT_EQ(elenco(), conVuote({}));
-    f->FgA->setCellBackColor(1, 0, Bianco);
+    paginaSelezione()->FgA->setCellBackColor(1, 0, Bianco);
     clicPicker(2);
     clicPicker(1);
-    f->Command2_Click();
+    paginaSelezione()->Command2_Click();
     EXPECT_EQ(elenco(), conVuote({{"1", "2"}}));
     EXPECT_EQ(attive(), marche({1, 3, 15}));
 }
@@ -139,9 +139,9 @@ TEST_F(FinestraSelezione, ElencoPienoEliminazioneEDoppioClic)
 TEST_F(FinestraSelezione, MarcheAzzeramentoEClicSullaColonnaZero)
 {
     elenca({{5, 27}, {3, 40}});
-    f->Label5_Click();   // "Seleziona tutti": free rows too
+    paginaSelezione()->Label5_Click();   // "Seleziona tutti": free rows too
     EXPECT_EQ(attive(), std::vector<bool>(15, true));
-    f->Label7_Click();
+    paginaSelezione()->Label7_Click();
     EXPECT_EQ(attive(), std::vector<bool>(15, false));
     EXPECT_EQ(elenco(), conVuote({{"5", "27"}, {"3", "40"}}));
 
@@ -151,31 +151,31 @@ TEST_F(FinestraSelezione, MarcheAzzeramentoEClicSullaColonnaZero)
         {2, 0, marche({4})},
     };
     for (const auto &c : clic) {
-        f->FgA->setRow(c.riga);
-        f->FgA->setCol(c.colonna);
-        f->FgA_Click();
+        paginaSelezione()->FgA->setRow(c.riga);
+        paginaSelezione()->FgA->setCol(c.colonna);
+        paginaSelezione()->FgA_Click();
         EXPECT_EQ(attive(), c.dopo) << c.riga << ' ' << c.colonna;
     }
 
-    f->Command3_Click();   // "Azzera elenco ambi": empty and white
+    paginaSelezione()->Command3_Click();   // "Azzera elenco ambi": empty and white
     EXPECT_EQ(elenco(), conVuote({}));
     EXPECT_EQ(attive(), std::vector<bool>(15, false));
-    for (int r = 1; r <= 15; ++r) EXPECT_EQ(sfondo(f->FgA, r, 0), Bianco);
-    EXPECT_EQ(cella(f->FgA, 7, 0), "7");   // the row numbers stay
+    for (int r = 1; r <= 15; ++r) EXPECT_EQ(sfondo(paginaSelezione()->FgA, r, 0), Bianco);
+    EXPECT_EQ(cella(paginaSelezione()->FgA, 7, 0), "7");   // the row numbers stay
 }
 
 TEST_F(FinestraSelezione, UnClicSulleIntestazioniNonToccaLElenco)
 {
     f->show();
     elenca({{5, 27}, {3, 40}, {17, 40}});
-    f->FgA->setRow(1);
-    f->FgA->setCol(0);
-    QTableView *testata = f->FgA->view()->findChildren<QTableView *>().value(0);
+    paginaSelezione()->FgA->setRow(1);
+    paginaSelezione()->FgA->setCol(0);
+    QTableView *testata = paginaSelezione()->FgA->view()->findChildren<QTableView *>().value(0);
     ASSERT_NE(testata, nullptr);
-    const QPoint punto(f->FgA->view()->columnViewportPosition(1) + 5, 5);
+    const QPoint punto(paginaSelezione()->FgA->view()->columnViewportPosition(1) + 5, 5);
     QTest::mouseClick(testata->viewport(), Qt::LeftButton, {}, punto);
     QTest::mouseDClick(testata->viewport(), Qt::LeftButton, {}, punto);
-    EXPECT_EQ(f->FgA->mouseRow(), 0);
+    EXPECT_EQ(paginaSelezione()->FgA->mouseRow(), 0);
     // The list may be sorted, but no ambo is lost and no mark changes.
     std::set<std::pair<QString, QString>> ambi;
     for (const auto &x : elenco())
@@ -190,11 +190,11 @@ TEST_F(FinestraSelezione, SpostaInSelezioneIPrimiQuindiciAmbi)
 {
     // Four numbers: six ambi, all listed, the free rows marked too.
     scegliNumeri({5, 17, 27, 40});
-    f->Command1_Click();
-    f->Label5_Click();
-    f->FgA->setTextMatrix(9, 1, "1");   // an earlier list is cleared first
-    f->FgA->setTextMatrix(9, 2, "2");
-    f->Command7_Click();
+    paginaElenco()->Command1_Click();
+    paginaSelezione()->Label5_Click();
+    paginaSelezione()->FgA->setTextMatrix(9, 1, "1");   // an earlier list is cleared first
+    paginaSelezione()->FgA->setTextMatrix(9, 2, "2");
+    paginaElenco()->Command7_Click();
     EXPECT_EQ(f->SSTab1->currentIndex(), 2);
     // Fg1 ranked by "CC": 05-27 and 17-40 cover two cycles, 05-17 one, the others none.
     EXPECT_EQ(elenco(),
@@ -202,18 +202,18 @@ TEST_F(FinestraSelezione, SpostaInSelezioneIPrimiQuindiciAmbi)
     EXPECT_EQ(attive(), std::vector<bool>(15, true));
 
     // All 90 numbers: the first 15 rows of the complete list.
-    f->Label2_Click();
-    f->Command1_Click();
+    paginaElenco()->Label2_Click();
+    paginaElenco()->Command1_Click();
     f->SSTab1->setCurrentIndex(0);
-    f->Command7_Click();
+    paginaElenco()->Command7_Click();
     Elenco primi;
-    for (int r = 1; r <= 15; ++r) primi.emplace_back(cella(f->Fg1, r, 1), cella(f->Fg1, r, 2));
+    for (int r = 1; r <= 15; ++r) primi.emplace_back(cella(paginaElenco()->Fg1, r, 1), cella(paginaElenco()->Fg1, r, 2));
     EXPECT_EQ(elenco(), primi);
 
     // Fewer than two numbers chosen on page 0: the message, the list as it was.
     scegliNumeri({5});
     f->SSTab1->setCurrentIndex(0);
-    f->Command7_Click();
+    paginaElenco()->Command7_Click();
     ASSERT_EQ(dialoghi.mostrati.size(), 1u);
     EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione ! bisogna selezionare almeno 2 numeri.");
     EXPECT_EQ(f->SSTab1->currentIndex(), 0);
@@ -223,10 +223,10 @@ TEST_F(FinestraSelezione, SpostaInSelezioneIPrimiQuindiciAmbi)
 TEST_F(FinestraSelezione, DoppioClicSullElencoCompleto)
 {
     scegliNumeri({3, 5, 17, 27, 40, 88});
-    f->Command1_Click();
-    ASSERT_EQ(riga(f->Fg1, 2, 1, 2), (Riga{"17", "40"}));
-    f->Fg1->setRow(2);
-    f->Fg1_DblClick();
+    paginaElenco()->Command1_Click();
+    ASSERT_EQ(riga(paginaElenco()->Fg1, 2, 1, 2), (Riga{"17", "40"}));
+    paginaElenco()->Fg1->setRow(2);
+    paginaElenco()->Fg1_DblClick();
     EXPECT_EQ(f->SSTab1->currentIndex(), 2);
     EXPECT_EQ(elenco(), conVuote({{"17", "40"}}));
     EXPECT_EQ(attive(), marche({1}));
@@ -235,16 +235,16 @@ TEST_F(FinestraSelezione, DoppioClicSullElencoCompleto)
     // Already listed: page 2 all the same, the two numbers left picked.
     clicPicker(60);
     f->SSTab1->setCurrentIndex(0);
-    f->Fg1_DblClick();
+    paginaElenco()->Fg1_DblClick();
     EXPECT_EQ(f->SSTab1->currentIndex(), 2);
     EXPECT_EQ(piccati(), (std::vector<int>{17, 40}));
     EXPECT_EQ(elenco(), conVuote({{"17", "40"}}));
 
     // A row without an ambo does nothing.
     f->SSTab1->setCurrentIndex(0);
-    f->Fg1->setTextMatrix(3, 1, "");
-    f->Fg1->setRow(3);
-    f->Fg1_DblClick();
+    paginaElenco()->Fg1->setTextMatrix(3, 1, "");
+    paginaElenco()->Fg1->setRow(3);
+    paginaElenco()->Fg1_DblClick();
     EXPECT_EQ(f->SSTab1->currentIndex(), 0);
     EXPECT_EQ(piccati(), (std::vector<int>{17, 40}));
 }

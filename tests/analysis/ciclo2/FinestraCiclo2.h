@@ -5,6 +5,11 @@
 #include "../../ui/LetturaGriglia.h"
 #include "../rotondario/ArchivioReale.h"
 #include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/ciclo2/Ciclo2Ambate.h"
+#include "analysis/ciclo2/Ciclo2Ambetti.h"
+#include "analysis/ciclo2/Ciclo2Classi.h"
+#include "analysis/ciclo2/Ciclo2Numeri.h"
+#include "analysis/ciclo2/Ciclo2Quantita.h"
 #include "analysis/ciclo2/Frm90.h"
 #include "core/Colori.h"
 #include "core/Programma.h"
@@ -67,6 +72,13 @@ protected:
         g->setCol(c);
     }
     void premi(const char *nome) { premiIn(f.get(), nome); }
+
+    // The pages of the window under test.
+    Ciclo2Numeri *paginaNumeri() const { return f->paginaNumeri(); }
+    Ciclo2Quantita *paginaQuantita() const { return f->paginaQuantita(); }
+    Ciclo2Classi *paginaClassi() const { return f->paginaClassi(); }
+    Ciclo2Ambetti *paginaAmbetti() const { return f->paginaAmbetti(); }
+    Ciclo2Ambate *paginaAmbate() const { return f->paginaAmbate(); }
 
     QTemporaryDir cartella;
     DialoghiProgrammati dialoghi;

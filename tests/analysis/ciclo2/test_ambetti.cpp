@@ -57,68 +57,69 @@ protected:
     }
     void segna(int n)
     {
-        clic(f->Fg90, (n - 1) / 10, (n - 1) % 10);
-        f->Fg90_Click();
+        clic(paginaAmbetti()->Fg90, (n - 1) / 10, (n - 1) % 10);
+        paginaAmbetti()->Fg90_Click();
     }
     void scegli(std::initializer_list<int> numeri)
     {
-        f->Command9_Click();
+        paginaAmbetti()->Command9_Click();
         for (int n : numeri) segna(n);
     }
-    std::vector<int> segnati() const { return f->Fg90->scelti(ColoreGiallo); }
+    std::vector<int> segnati() const { return paginaAmbetti()->Fg90->scelti(ColoreGiallo); }
 };
 
 TEST_F(PaginaAmbetti, AmbettiDiTreNumeriScelti)
 {
     scegli({7, 5, 6});
     EXPECT_EQ(segnati(), (std::vector<int>{5, 6, 7}));
-    EXPECT_TRUE(f->Fg90->cellBold(0, 4));
-    ASSERT_EQ(f->FgN->rows(), 4);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(riga(f->FgN, i), (QStringList{QString::number(i), QString::number(i + 4)}));
+    EXPECT_TRUE(paginaAmbetti()->Fg90->cellBold(0, 4));
+    ASSERT_EQ(paginaAmbetti()->FgN->rows(), 4);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(riga(paginaAmbetti()->FgN, i), (QStringList{QString::number(i), QString::number(i + 4)}));
     const QStringList attesi[] = {
         {"1", "1-2", "6", "4"}, {"2", "1-3", "5", "8"}, {"3", "1-3", "7", "4"}, {"4", "2-3", "6", "8"}};
-    ASSERT_EQ(f->Fg91->rows(), 5);
+    ASSERT_EQ(paginaAmbetti()->Fg91->rows(), 5);
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(riga(f->Fg91, k), attesi[k - 1]) << k;
+        EXPECT_EQ(riga(paginaAmbetti()->Fg91, k), attesi[k - 1]) << k;
         for (int c = 2; c <= 3; ++c) {
-            EXPECT_TRUE(f->Fg91->cellBold(k, c));
-            EXPECT_EQ(fondo(f->Fg91, k, c), ColoreGialloMedio);
+            EXPECT_TRUE(paginaAmbetti()->Fg91->cellBold(k, c));
+            EXPECT_EQ(fondo(paginaAmbetti()->Fg91, k, c), ColoreGialloMedio);
         }
-        EXPECT_EQ(fondo(f->Fg91, k, 1), Bianco);
+        EXPECT_EQ(fondo(paginaAmbetti()->Fg91, k, 1), Bianco);
     }
 
     // One number: no ambetto, no colour.
     scegli({44});
-    EXPECT_EQ(f->FgN->rows(), 2);
-    EXPECT_EQ(f->Fg91->rows(), 1);
+    EXPECT_EQ(paginaAmbetti()->FgN->rows(), 2);
+    EXPECT_EQ(paginaAmbetti()->Fg91->rows(), 1);
     // The reset: board, list and ambetti emptied.
     scegli({1, 90});
-    EXPECT_EQ(riga(f->Fg91, 1), (QStringList{"1", "1-2", "1", "89"}));
-    EXPECT_EQ(riga(f->Fg91, 2), (QStringList{"2", "1-2", "90", "2"}));
+    EXPECT_EQ(riga(paginaAmbetti()->Fg91, 1), (QStringList{"1", "1-2", "1", "89"}));
+    EXPECT_EQ(riga(paginaAmbetti()->Fg91, 2), (QStringList{"2", "1-2", "90", "2"}));
     premi("Command9");
     EXPECT_TRUE(segnati().empty());
-    EXPECT_FALSE(f->Fg90->cellBold(0, 0));
-    EXPECT_EQ(f->FgN->rows(), 1);
-    EXPECT_EQ(f->Fg91->rows(), 1);
+    EXPECT_FALSE(paginaAmbetti()->Fg90->cellBold(0, 0));
+    EXPECT_EQ(paginaAmbetti()->FgN->rows(), 1);
+    EXPECT_EQ(paginaAmbetti()->Fg91->rows(), 1);
 }
 
 TEST_F(PaginaAmbetti, DieciNumeriAlPiu)
 {
     scegli({1, 11, 21, 31, 41, 51, 61, 71, 81, 85});
-    EXPECT_EQ(f->Fg91->rows(), 181);
+    EXPECT_EQ(paginaAmbetti()->Fg91->rows(), 181);
     // A click on a white cell changes no colour, but the lists are built again from the board.
-    f->Fg91->setRows(3);
+    paginaAmbetti()->Fg91->setRows(3);
     segna(50);
     EXPECT_EQ(segnati().size(), 10u);
-    EXPECT_EQ(f->Fg91->rows(), 181);
+    EXPECT_EQ(paginaAmbetti()->Fg91->rows(), 181);
     // A click on a marked one frees it.
     segna(85);
     EXPECT_EQ(segnati().size(), 9u);
-    EXPECT_EQ(f->FgN->rows(), 10);
-    EXPECT_FALSE(f->Fg90->cellBold(8, 4));
+    EXPECT_EQ(paginaAmbetti()->FgN->rows(), 10);
+    EXPECT_FALSE(paginaAmbetti()->Fg90->cellBold(8, 4));
     premi("Command60");   // the button rebuilds the same lists
-    EXPECT_EQ(f->FgN->rows(), 10);
-    EXPECT_EQ(riga(f->FgN, 9), (QStringList{"9", "81"}));
+    EXPECT_EQ(paginaAmbetti()->FgN->rows(), 10);
+    EXPECT_EQ(riga(paginaAmbetti()->FgN, 9), (QStringList{"9", "81"}));
 }
 
 // The ambi-in-cycles window marks its numbers on the board (more than ten can be) and calls
@@ -127,51 +128,52 @@ TEST_F(PaginaAmbetti, ConfiguraAmbettiConPiuDiDieciNumeri)
 {
     // Ten numbers at least three apart give 45 pairs of four ambetti each.
     const std::vector<int> dodici = {3, 9, 14, 22, 27, 35, 41, 50, 63, 70, 77, 88};
-    f->Command9_Click();
-    for (int n : dodici) f->Fg90->segna(n, ColoreGiallo, true);
-    f->ConfiguraAMbetti();
+    paginaAmbetti()->Command9_Click();
+    for (int n : dodici) paginaAmbetti()->Fg90->segna(n, ColoreGiallo, true);
+    paginaAmbetti()->ConfiguraAMbetti();
 
     const std::vector<int> dieci(dodici.begin(), dodici.begin() + 10);
-    ASSERT_EQ(f->FgN->rows(), 11);
+    ASSERT_EQ(paginaAmbetti()->FgN->rows(), 11);
     for (int i = 1; i <= 10; ++i)
-        EXPECT_EQ(riga(f->FgN, i), (QStringList{QString::number(i), QString::number(dieci[size_t(i - 1)])}));
+        EXPECT_EQ(riga(paginaAmbetti()->FgN, i),
+                  (QStringList{QString::number(i), QString::number(dieci[size_t(i - 1)])}));
     const std::vector<Ambetto> ambetti = costruisciAmbetti(dieci);
-    ASSERT_EQ(f->Fg91->rows(), int(ambetti.size()) + 1);
+    ASSERT_EQ(paginaAmbetti()->Fg91->rows(), int(ambetti.size()) + 1);
     EXPECT_EQ(ambetti.size(), 180u);
     for (int k = 1; k <= int(ambetti.size()); ++k) {
         const Ambetto &a = ambetti[size_t(k - 1)];
-        EXPECT_EQ(riga(f->Fg91, k), (QStringList{QString::number(k),
+        EXPECT_EQ(riga(paginaAmbetti()->Fg91, k), (QStringList{QString::number(k),
                                                  QString::number(a.primo) + '-' + QString::number(a.secondo),
                                                  QString::number(a.n1), QString::number(a.n2)}));
     }
     EXPECT_EQ(segnati(), dieci);
-    EXPECT_FALSE(f->Fg90->cellBold(8, 7));   // 88, past the tenth, unmarked
+    EXPECT_FALSE(paginaAmbetti()->Fg90->cellBold(8, 7));   // 88, past the tenth, unmarked
     ASSERT_EQ(dialoghi.mostrati.size(), 1u);
     EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
     EXPECT_TRUE(dialoghi.mostrati[0].testo.contains("dieci"));
 
     // The board works on as after any other choice.
     segna(3);
-    EXPECT_EQ(f->FgN->rows(), 10);
-    EXPECT_EQ(testo(f->FgN, 1, 1), "9");
+    EXPECT_EQ(paginaAmbetti()->FgN->rows(), 10);
+    EXPECT_EQ(testo(paginaAmbetti()->FgN, 1, 1), "9");
     segna(4);
-    EXPECT_EQ(f->FgN->rows(), 11);
+    EXPECT_EQ(paginaAmbetti()->FgN->rows(), 11);
     EXPECT_EQ(dialoghi.mostrati.size(), 1u);
 }
 
 TEST_F(PaginaAmbetti, CopiaNumeriInSelezione)
 {
-    f->FgA1->segna(33, ColoreGiallo, true);
+    paginaAmbate()->FgA1->segna(33, ColoreGiallo, true);
     scegli({5, 6, 7});
     premi("Command30");
     EXPECT_EQ(f->SSTab2->currentIndex(), 4);
-    EXPECT_EQ(f->FgA1->scelti(ColoreGiallo), (std::vector<int>{5, 6, 7}));
-    EXPECT_TRUE(f->FgA1->cellBold(0, 5));
-    EXPECT_FALSE(f->FgA1->cellBold(3, 2));
+    EXPECT_EQ(paginaAmbate()->FgA1->scelti(ColoreGiallo), (std::vector<int>{5, 6, 7}));
+    EXPECT_TRUE(paginaAmbate()->FgA1->cellBold(0, 5));
+    EXPECT_FALSE(paginaAmbate()->FgA1->cellBold(3, 2));
     premi("Command9");
     premi("Command30");
-    EXPECT_TRUE(f->FgA1->scelti(ColoreGiallo).empty());
-    EXPECT_FALSE(f->FgA1->cellBold(0, 5));
+    EXPECT_TRUE(paginaAmbate()->FgA1->scelti(ColoreGiallo).empty());
+    EXPECT_FALSE(paginaAmbate()->FgA1->cellBold(0, 5));
 }
 
 TEST_F(PaginaAmbetti, VerificaAmbetti)
@@ -186,20 +188,21 @@ TEST_F(PaginaAmbetti, VerificaAmbetti)
         {"3", "", "", "", "", "", "", "1", "NA", "5", "8"},
         {"3", "", "", "", "", "", "", "3", "BA", "7", "4"},
     };
-    ASSERT_EQ(f->FgY->rows(), 6);
+    ASSERT_EQ(paginaAmbetti()->FgY->rows(), 6);
     for (int r = 1; r <= 5; ++r) {
-        EXPECT_EQ(riga(f->FgY, r), attese[r - 1]) << r;
-        EXPECT_EQ(fondo(f->FgY, r, 0), r == 1 ? Bianco : ColoreVerde) << r;
-        EXPECT_EQ(fondo(f->FgY, r, 9), ColoreArancioChiaro);
-        EXPECT_EQ(fondo(f->FgY, r, 10), ColoreArancioChiaro);
-        EXPECT_TRUE(f->FgY->cellBold(r, 8) && f->FgY->cellBold(r, 9) && f->FgY->cellBold(r, 10));
-        EXPECT_EQ(fondo(f->FgY, r, 1), ColoreVerdeChiaro);
-        EXPECT_EQ(fondo(f->FgY, r, 2), ColoreVerdeChiaro);
-        EXPECT_EQ(fondo(f->FgY, r, 3), ColoreGialloChiaro);
-        EXPECT_EQ(fondo(f->FgY, r, 4), ColoreGialloChiaro);
-        EXPECT_EQ(fondo(f->FgY, r, 5), ColoreAzzurroChiaro);
-        EXPECT_EQ(fondo(f->FgY, r, 6), ColoreAzzurroChiaro);
-        EXPECT_EQ(fondo(f->FgY, r, 7), Bianco);
+        EXPECT_EQ(riga(paginaAmbetti()->FgY, r), attese[r - 1]) << r;
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 0), r == 1 ? Bianco : ColoreVerde) << r;
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 9), ColoreArancioChiaro);
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 10), ColoreArancioChiaro);
+        EXPECT_TRUE(paginaAmbetti()->FgY->cellBold(r, 8) && paginaAmbetti()->FgY->cellBold(r, 9) &&
+                    paginaAmbetti()->FgY->cellBold(r, 10));
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 1), ColoreVerdeChiaro);
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 2), ColoreVerdeChiaro);
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 3), ColoreGialloChiaro);
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 4), ColoreGialloChiaro);
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 5), ColoreAzzurroChiaro);
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 6), ColoreAzzurroChiaro);
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 7), Bianco);
     }
     EXPECT_EQ(f->Esiti[2][2], 4);
     EXPECT_EQ(f->CicliPositivi, 2);
@@ -212,26 +215,26 @@ TEST_F(PaginaAmbetti, VerificaAmbetti)
     posizioni({1, 2});
     f->Command12_Click();
     premi("Command4");
-    EXPECT_EQ(f->FgY->rows(), 5);
-    EXPECT_EQ(riga(f->FgY, 2, 7), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(paginaAmbetti()->FgY->rows(), 5);
+    EXPECT_EQ(riga(paginaAmbetti()->FgY, 2, 7), (QStringList{"", "", "", ""}));
     EXPECT_EQ(f->CicliPositivi, 1);
 
     // No ambetto: one row per cycle, no positive cycle.
     scegli({44});
     premi("Command4");
-    EXPECT_EQ(f->FgY->rows(), 4);
+    EXPECT_EQ(paginaAmbetti()->FgY->rows(), 4);
     EXPECT_EQ(f->CicliPositivi, 0);
     EXPECT_EQ(testo(f->FgStat2, 3, 2), "100.0");
 
     // Without a current row in the list of the best pairs nothing runs.
-    f->FgX->setRows(1);
+    paginaNumeri()->FgX->setRows(1);
     scegli({5, 6, 7});
     premi("Command4");
-    EXPECT_EQ(f->FgY->rows(), 4);
+    EXPECT_EQ(paginaAmbetti()->FgY->rows(), 4);
     premi("Command7");
     EXPECT_EQ(f->Fg1->rows(), 1);
     premi("Command41");
-    EXPECT_EQ(f->FgY->rows(), 4);
+    EXPECT_EQ(paginaAmbetti()->FgY->rows(), 4);
 }
 
 TEST_F(PaginaAmbetti, VerificaSerie)
@@ -249,14 +252,14 @@ TEST_F(PaginaAmbetti, VerificaSerie)
     };
     for (const auto &c : casi) {
         const std::string caso = "sorte " + std::to_string(c.sorte) + " numeri " + std::to_string(c.numeri.size());
-        f->Command9_Click();
+        paginaAmbetti()->Command9_Click();
         for (int n : c.numeri) segna(n);
-        f->Comboss->scegliTesto(QString::number(c.sorte));
+        paginaAmbetti()->Comboss->scegliTesto(QString::number(c.sorte));
         premi("Command7");
         ASSERT_EQ(f->Fg1->rows(), 4) << caso;
         for (int r = 1; r <= 3; ++r) {
             const Riga &a = c.righe[r - 1];
-            EXPECT_EQ(riga(f->Fg1, r, 0, 3), riga(f->FgCicli, r, 0, 3));
+            EXPECT_EQ(riga(f->Fg1, r, 0, 3), riga(paginaNumeri()->FgCicli, r, 0, 3));
             EXPECT_EQ(fondo(f->Fg1, r, 1), ColoreVerdeChiaro);
             EXPECT_EQ(testo(f->Fg1, r, 4), a.colpo) << caso << " riga " << r;
             EXPECT_EQ(testo(f->Fg1, r, 5), a.ba) << caso << " riga " << r;
@@ -274,8 +277,8 @@ TEST_F(PaginaAmbetti, VerificaSerie)
         EXPECT_EQ(testo(f->FgStat2, 2, 1), QString::number(c.positivi));
     }
     // An empty list of numbers: a series of no number, never positive.
-    f->Command9_Click();
-    f->Comboss->scegliTesto("1");
+    paginaAmbetti()->Command9_Click();
+    paginaAmbetti()->Comboss->scegliTesto("1");
     premi("Command7");
     EXPECT_EQ(f->CicliPositivi, 0);
 }
@@ -285,18 +288,20 @@ TEST_F(PaginaAmbetti, AmbettiDopoIlRiferimento)
     scegli({5, 6, 7});
     premi("Command4");
     premi("Command41");
-    ASSERT_EQ(f->FgY->rows(), 3);
+    ASSERT_EQ(paginaAmbetti()->FgY->rows(), 3);
     // Draw 8, the second after the reference: 7-4 (third ambetto) before 6-8 (fourth).
-    EXPECT_EQ(riga(f->FgY, 1), (QStringList{"", "8", "18/01/2024", "", "", "", "", "2", "NA", "7", "4"}));
-    EXPECT_EQ(riga(f->FgY, 2), (QStringList{"", "8", "18/01/2024", "", "", "", "", "2", "BA", "6", "8"}));
+    EXPECT_EQ(riga(paginaAmbetti()->FgY, 1),
+              (QStringList{"", "8", "18/01/2024", "", "", "", "", "2", "NA", "7", "4"}));
+    EXPECT_EQ(riga(paginaAmbetti()->FgY, 2),
+              (QStringList{"", "8", "18/01/2024", "", "", "", "", "2", "BA", "6", "8"}));
     for (int r = 1; r <= 2; ++r) {
-        EXPECT_EQ(fondo(f->FgY, r, 0), Ciano);
-        EXPECT_EQ(fondo(f->FgY, r, 9), ColoreAzzurroMedio);
-        EXPECT_EQ(fondo(f->FgY, r, 10), ColoreAzzurroMedio);
-        EXPECT_TRUE(f->FgY->cellBold(r, 8));
-        EXPECT_EQ(fondo(f->FgY, r, 2), ColoreVerdeChiaro);
-        EXPECT_EQ(fondo(f->FgY, r, 4), ColoreGialloChiaro);
-        EXPECT_EQ(fondo(f->FgY, r, 6), ColoreAzzurroChiaro);
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 0), Ciano);
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 9), ColoreAzzurroMedio);
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 10), ColoreAzzurroMedio);
+        EXPECT_TRUE(paginaAmbetti()->FgY->cellBold(r, 8));
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 2), ColoreVerdeChiaro);
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 4), ColoreGialloChiaro);
+        EXPECT_EQ(fondo(paginaAmbetti()->FgY, r, 6), ColoreAzzurroChiaro);
     }
     // The outcome tables are emptied: this check counts no cycle.
     EXPECT_EQ(testo(f->FgStat, 2, 2), "");
@@ -306,22 +311,22 @@ TEST_F(PaginaAmbetti, AmbettiDopoIlRiferimento)
     imposta(15, 2, 0, 9);
     f->Command12_Click();
     premi("Command41");
-    EXPECT_EQ(f->FgY->rows(), 3);
-    EXPECT_EQ(testo(f->FgY, 2, 7), "2");
+    EXPECT_EQ(paginaAmbetti()->FgY->rows(), 3);
+    EXPECT_EQ(testo(paginaAmbetti()->FgY, 2, 7), "2");
     // Salto 1 and a bar moved since: the range follows the last "RILEVA CICLI".
     f->Hs2->setValue(7);
     imposta(15, 2, 1, 1);
     f->Command12_Click();
     f->Hs2->setValue(2);
     premi("Command41");
-    ASSERT_EQ(f->FgY->rows(), 3);
-    EXPECT_EQ(testo(f->FgY, 1, 1), "8");
-    EXPECT_EQ(testo(f->FgY, 1, 7), "1");
+    ASSERT_EQ(paginaAmbetti()->FgY->rows(), 3);
+    EXPECT_EQ(testo(paginaAmbetti()->FgY, 1, 1), "8");
+    EXPECT_EQ(testo(paginaAmbetti()->FgY, 1, 7), "1");
     // The reference on the last draw: nothing after it.
     f->Hs2->setValue(8);
     f->Command12_Click();
     premi("Command41");
-    EXPECT_EQ(f->FgY->rows(), 1);
+    EXPECT_EQ(paginaAmbetti()->FgY->rows(), 1);
 }
 
 // On the real draws, as a user works the page: ten numbers, their 180 ambetti on every wheel,
@@ -334,19 +339,19 @@ TEST_F(FinestraCiclo2, AmbettiSullArchivioReale)
     f->Command12_Click();
     f->SSTab2->setCurrentIndex(3);
     for (int n : {2, 11, 19, 28, 37, 46, 55, 64, 73, 82}) {
-        clic(f->Fg90, (n - 1) / 10, (n - 1) % 10);
-        f->Fg90_Click();
+        clic(paginaAmbetti()->Fg90, (n - 1) / 10, (n - 1) % 10);
+        paginaAmbetti()->Fg90_Click();
     }
-    ASSERT_EQ(f->Fg91->rows(), 181);
+    ASSERT_EQ(paginaAmbetti()->Fg91->rows(), 181);
     premi("Command4");
 
     int verdi = 0;
     std::set<QString> positivi;
-    for (int r = 1; r < f->FgY->rows(); ++r)
-        if (fondo(f->FgY, r, 0) == ColoreVerde) {
+    for (int r = 1; r < paginaAmbetti()->FgY->rows(); ++r)
+        if (fondo(paginaAmbetti()->FgY, r, 0) == ColoreVerde) {
             ++verdi;
-            positivi.insert(testo(f->FgY, r, 0));
-            const int colpo = testo(f->FgY, r, 7).toInt();
+            positivi.insert(testo(paginaAmbetti()->FgY, r, 0));
+            const int colpo = testo(paginaAmbetti()->FgY, r, 7).toInt();
             EXPECT_GE(colpo, 1);
             EXPECT_LE(colpo, 9);
         }

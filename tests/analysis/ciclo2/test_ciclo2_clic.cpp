@@ -43,60 +43,63 @@ TEST_F(ClicCicli, IlClicSegnaIlNumeroEContaISuoiCicli)
         {3, 90, "0"},   // never present
     };
     for (const auto &c : casi) {
-        clic(f->FgCicli, c.r, c.n + 3);
-        f->FgCicli_Click();
-        EXPECT_EQ(segni(f->FgCicli, 4), (std::vector<std::pair<int, int>>{{c.r, c.n + 3}})) << c.n;
-        EXPECT_EQ(fondo(f->FgCicli, c.r, c.n + 3), ColoreVerde);
+        clic(paginaNumeri()->FgCicli, c.r, c.n + 3);
+        paginaNumeri()->FgCicli_Click();
+        EXPECT_EQ(segni(paginaNumeri()->FgCicli, 4), (std::vector<std::pair<int, int>>{{c.r, c.n + 3}}))
+            << c.n;
+        EXPECT_EQ(fondo(paginaNumeri()->FgCicli, c.r, c.n + 3), ColoreVerde);
         for (int k = 1; k <= 90; ++k)
-            EXPECT_EQ(fondo(f->FgCicli, 0, k + 3), k == c.n ? ColoreVerde : ColoreNeutro) << c.n << ' ' << k;
-        EXPECT_EQ(f->Label16->text(), QString::number(c.n));
-        EXPECT_EQ(f->Label17->text(), c.cicli);
-        EXPECT_EQ(testo(f->FgB1, c.n, 1), c.cicli);
-        EXPECT_EQ(fondo(f->FgCicli, 1, 1), ColoreVerdeChiaro);   // the draw columns keep their colours
+            EXPECT_EQ(fondo(paginaNumeri()->FgCicli, 0, k + 3), k == c.n ? ColoreVerde : ColoreNeutro)
+                << c.n << ' ' << k;
+        EXPECT_EQ(paginaNumeri()->Label16->text(), QString::number(c.n));
+        EXPECT_EQ(paginaNumeri()->Label17->text(), c.cicli);
+        EXPECT_EQ(testo(paginaNumeri()->FgB1, c.n, 1), c.cicli);
+        EXPECT_EQ(fondo(paginaNumeri()->FgCicli, 1, 1),
+                  ColoreVerdeChiaro);   // the draw columns keep their colours
     }
     // A click on a draw column changes nothing, not even the last mark.
-    clic(f->FgCicli, 2, 3);
-    f->FgCicli_Click();
-    EXPECT_EQ(segni(f->FgCicli, 4), (std::vector<std::pair<int, int>>{{3, 93}}));
-    EXPECT_EQ(f->Label16->text(), "90");
+    clic(paginaNumeri()->FgCicli, 2, 3);
+    paginaNumeri()->FgCicli_Click();
+    EXPECT_EQ(segni(paginaNumeri()->FgCicli, 4), (std::vector<std::pair<int, int>>{{3, 93}}));
+    EXPECT_EQ(paginaNumeri()->Label16->text(), "90");
     // The next "RILEVA CICLI" repaints: 2 green again, the mark gone; the labels stay.
     f->Command12_Click();
-    EXPECT_TRUE(segni(f->FgCicli, 4).empty());
-    EXPECT_EQ(fondo(f->FgCicli, 0, 2 + 3), ColoreVerde);
-    EXPECT_EQ(f->Label17->text(), "0");
+    EXPECT_TRUE(segni(paginaNumeri()->FgCicli, 4).empty());
+    EXPECT_EQ(fondo(paginaNumeri()->FgCicli, 0, 2 + 3), ColoreVerde);
+    EXPECT_EQ(paginaNumeri()->Label17->text(), "0");
 }
 
 TEST_F(ClicCicli, UnClicSullIntestazioneNonFaNulla)
 {
     f->show();
-    clic(f->FgCicli, 3, 2 + 3);
-    f->FgCicli_Click();
-    clic(f->FgCicli, 2, 40 + 3);   // the current cell, which a header click leaves in place
-    QTableView *testata = f->FgCicli->view()->findChildren<QTableView *>().value(0);
+    clic(paginaNumeri()->FgCicli, 3, 2 + 3);
+    paginaNumeri()->FgCicli_Click();
+    clic(paginaNumeri()->FgCicli, 2, 40 + 3);   // the current cell, which a header click leaves in place
+    QTableView *testata = paginaNumeri()->FgCicli->view()->findChildren<QTableView *>().value(0);
     ASSERT_NE(testata, nullptr);
-    const QTableView *v = f->FgCicli->view();
+    const QTableView *v = paginaNumeri()->FgCicli->view();
     const QPoint punto(v->columnViewportPosition(10) + 5, 5);
     QTest::mouseClick(testata->viewport(), Qt::LeftButton, {}, punto);
     QTest::mouseDClick(testata->viewport(), Qt::LeftButton, {}, punto);
-    EXPECT_EQ(f->FgCicli->mouseRow(), 0);
-    EXPECT_EQ(segni(f->FgCicli, 4), (std::vector<std::pair<int, int>>{{3, 5}}));
-    EXPECT_EQ(f->Label16->text(), "2");
+    EXPECT_EQ(paginaNumeri()->FgCicli->mouseRow(), 0);
+    EXPECT_EQ(segni(paginaNumeri()->FgCicli, 4), (std::vector<std::pair<int, int>>{{3, 5}}));
+    EXPECT_EQ(paginaNumeri()->Label16->text(), "2");
     EXPECT_EQ(f->Fg1->rows(), 1);   // no verification ran
     // A click on a body cell still works.
     const QPoint cella(v->columnViewportPosition(40 + 3) + 5, v->rowViewportPosition(2) + 5);
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, cella);
-    EXPECT_EQ(f->Label16->text(), "40");
+    EXPECT_EQ(paginaNumeri()->Label16->text(), "40");
 
     // On the grouped counts a double click on a header opens no list, whatever cell is current.
     f->SSTab2->setCurrentIndex(1);
-    clic(f->FgMax, 3, 6);
-    QTableView *testataMax = f->FgMax->view()->findChildren<QTableView *>().value(0);
+    clic(paginaQuantita()->FgMax, 3, 6);
+    QTableView *testataMax = paginaQuantita()->FgMax->view()->findChildren<QTableView *>().value(0);
     ASSERT_NE(testataMax, nullptr);
-    const QPoint titolo(f->FgMax->view()->columnViewportPosition(6) + 5, 5);
+    const QPoint titolo(paginaQuantita()->FgMax->view()->columnViewportPosition(6) + 5, 5);
     QTest::mouseClick(testataMax->viewport(), Qt::LeftButton, {}, titolo);
     QTest::mouseDClick(testataMax->viewport(), Qt::LeftButton, {}, titolo);
     EXPECT_EQ(Frm90::aperta(), nullptr);
-    EXPECT_TRUE(segni(f->FgMax, 4).empty());
+    EXPECT_TRUE(segni(paginaQuantita()->FgMax, 4).empty());
 }
 
 TEST_F(ClicCicli, IlDoppioClicSullaCellaGrigiaRendeCorrenteLaSuaRiga)
@@ -116,13 +119,13 @@ TEST_F(ClicCicli, IlDoppioClicSullaCellaGrigiaRendeCorrenteLaSuaRiga)
 TEST_F(FinestraCiclo2, ClicPrimaDelRilevamento)
 {
     apri(archivioCinque());
-    clic(f->FgCicli, 5, 17 + 3);
-    f->FgCicli_Click();
-    EXPECT_EQ(f->Label16->text(), "17");
-    EXPECT_EQ(f->Label17->text(), "0");
+    clic(paginaNumeri()->FgCicli, 5, 17 + 3);
+    paginaNumeri()->FgCicli_Click();
+    EXPECT_EQ(paginaNumeri()->Label16->text(), "17");
+    EXPECT_EQ(paginaNumeri()->Label17->text(), "0");
     // The grouped counts have no count column yet.
-    clic(f->FgMax, 5, 3);
-    f->FgMax_DblClick();
+    clic(paginaQuantita()->FgMax, 5, 3);
+    paginaQuantita()->FgMax_DblClick();
     EXPECT_EQ(Frm90::aperta(), nullptr);
 }
 
@@ -135,8 +138,8 @@ TEST_F(ClicCicli, IlDoppioClicSuiConteggiMostraINumeriPresenti)
     };
     Frm90 *prima = nullptr;
     for (const auto &c : casi) {
-        clic(f->FgMax, c.r, c.c);
-        f->FgMax_DblClick();
+        clic(paginaQuantita()->FgMax, c.r, c.c);
+        paginaQuantita()->FgMax_DblClick();
         Frm90 *l = Frm90::aperta();
         ASSERT_NE(l, nullptr);
         if (prima) EXPECT_EQ(l, prima);   // one window, filled again
@@ -149,21 +152,21 @@ TEST_F(ClicCicli, IlDoppioClicSuiConteggiMostraINumeriPresenti)
             const bool scelto = std::find(c.numeri.begin(), c.numeri.end(), n) != c.numeri.end();
             EXPECT_EQ(fondo(l->Fg1, r, k), scelto ? Ciano : Bianco) << n;
         }
-        EXPECT_EQ(segni(f->FgMax, 4), (std::vector<std::pair<int, int>>{{c.r, c.c}}));
-        EXPECT_EQ(fondo(f->FgMax, c.r, c.c), ColoreVerde);
-        EXPECT_EQ(fondo(f->FgMax, c.r, 3), ColoreGialloChiaro);
+        EXPECT_EQ(segni(paginaQuantita()->FgMax, 4), (std::vector<std::pair<int, int>>{{c.r, c.c}}));
+        EXPECT_EQ(fondo(paginaQuantita()->FgMax, c.r, c.c), ColoreVerde);
+        EXPECT_EQ(fondo(paginaQuantita()->FgMax, c.r, 3), ColoreGialloChiaro);
     }
     // The count 0 lists the numbers absent from the window: 80 of them in cycle 1.
-    clic(f->FgMax, 1, 4);
-    f->FgMax_DblClick();
+    clic(paginaQuantita()->FgMax, 1, 4);
+    paginaQuantita()->FgMax_DblClick();
     int ciano = 0;
     for (int n = 1; n <= 90; ++n) ciano += fondo(prima->Fg1, (n - 1) / 10, (n - 1) % 10) == Ciano;
     EXPECT_EQ(ciano, 80);
     EXPECT_EQ(prima->windowTitle(), QString::fromUtf8("Ciclo N° 1 Numeri con 0 presenze"));
     // Outside the count columns, nothing.
-    clic(f->FgMax, 2, 2);
-    f->FgMax_DblClick();
-    EXPECT_EQ(segni(f->FgMax, 4), (std::vector<std::pair<int, int>>{{1, 4}}));
+    clic(paginaQuantita()->FgMax, 2, 2);
+    paginaQuantita()->FgMax_DblClick();
+    EXPECT_EQ(segni(paginaQuantita()->FgMax, 4), (std::vector<std::pair<int, int>>{{1, 4}}));
 
     // Its layout: a 9 x 10 board in a 12-point bold font, every number whole.
     EXPECT_EQ(prima->size(), QSize(px(4680), px(3075)));
@@ -186,17 +189,17 @@ TEST(Frm90NellaFinestraPrincipale, SiApreDentroLaFinestraPrincipaleUnaVolta)
     w->Combo_Durata->scegliTesto("2");
     w->ComboColpi->scegliTesto("3");
     w->Command12_Click();
-    w->FgMax->setRow(3);
-    w->FgMax->setCol(6);
-    w->FgMax_DblClick();
-    w->FgMax_DblClick();
+    w->paginaQuantita()->FgMax->setRow(3);
+    w->paginaQuantita()->FgMax->setCol(6);
+    w->paginaQuantita()->FgMax_DblClick();
+    w->paginaQuantita()->FgMax_DblClick();
     EXPECT_EQ(c.area()->subWindowList().size(), 2);
     EXPECT_EQ(c.area()->activeSubWindow()->widget()->objectName(), "Frm90");
     // Closed, it is gone; the next double click makes it again.
     c.area()->activeSubWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Frm90::aperta(), nullptr);
-    w->FgMax_DblClick();
+    w->paginaQuantita()->FgMax_DblClick();
     EXPECT_EQ(c.area()->subWindowList().size(), 2);
     EXPECT_NE(Frm90::aperta(), nullptr);
 }

@@ -5,25 +5,29 @@
 #include "platform/Stampante.h"
 #include "ui/CopiaStampaTabella.h"
 #include <QFile>
+#include <functional>
 
 TEST_F(FinestraCiclo2, OgniPulsanteCopiaLaSuaTabella)
 {
     apri(archivioCinque());
     imposta(15, 2, 0, 3);
     f->Command12_Click();
-    clic(f->FgCicli, 1, 2 + 3);
-    f->Command1_Click();
-    struct { const char *pulsante; void (Ciclo2::*premi)(); const Grid *griglia; } casi[] = {
-        {"Command32", &Ciclo2::Command32_Click, f->FgCicli}, {"Command33", &Ciclo2::Command33_Click, f->Fg1},
-        {"Command35", &Ciclo2::Command35_Click, f->FgMax},   {"Command36", &Ciclo2::Command36_Click, f->FgY},
-        {"Command37", &Ciclo2::Command37_Click, f->FgAA},    {"Command39", &Ciclo2::Command39_Click, f->FgH},
+    clic(paginaNumeri()->FgCicli, 1, 2 + 3);
+    paginaNumeri()->Command1_Click();
+    struct { const char *pulsante; std::function<void()> premi; const Grid *griglia; } casi[] = {
+        {"Command32", [&] { paginaNumeri()->Command32_Click(); }, paginaNumeri()->FgCicli},
+        {"Command33", [&] { f->Command33_Click(); }, f->Fg1},
+        {"Command35", [&] { paginaQuantita()->Command35_Click(); }, paginaQuantita()->FgMax},
+        {"Command36", [&] { paginaAmbetti()->Command36_Click(); }, paginaAmbetti()->FgY},
+        {"Command37", [&] { paginaAmbate()->Command37_Click(); }, paginaAmbate()->FgAA},
+        {"Command39", [&] { paginaAmbate()->Command39_Click(); }, paginaAmbate()->FgH},
     };
     for (const auto &c : casi) {
         auto *b = f->findChild<CopiaTabella *>(c.pulsante);
         ASSERT_NE(b, nullptr) << c.pulsante;
         EXPECT_EQ(b->toolTip(), "Copia tabella");
         Appunti::impostaTesto("altro");
-        (f.get()->*c.premi)();
+        c.premi();
         const QStringList righe = Appunti::testo().split('\n');
         ASSERT_EQ(righe.size(), c.griglia->rows()) << c.pulsante;
         for (int r = 0; r < c.griglia->rows(); ++r) {
@@ -34,7 +38,7 @@ TEST_F(FinestraCiclo2, OgniPulsanteCopiaLaSuaTabella)
         }
     }
     // What the user sees copied from the cycle table: its header, then cycle 1.
-    f->Command32_Click();
+    paginaNumeri()->Command32_Click();
     const QStringList righe = Appunti::testo().split('\n');
     EXPECT_TRUE(righe[0].startsWith("N C\tInizio \tFine   \tGioco \t1\t2\t3\t"));
     EXPECT_TRUE(righe[1].startsWith("1\t4\t5\t6\t\t1\t\t"));
@@ -57,11 +61,14 @@ TEST_F(FinestraCiclo2, LaStampaHaIlTitoloDellEstrazioneEDelleRuote)
     EXPECT_EQ(fgAA->titolo(), fg1->titolo());
 
     QTemporaryDir pdf;
-    for (const auto &[nome, premi] : {std::pair{"fg1.pdf", &Ciclo2::Command34_Click},
-                                      std::pair{"fgaa.pdf", &Ciclo2::Command38_Click}}) {
+    const std::pair<const char *, std::function<void()>> stampe[] = {
+        {"fg1.pdf", [&] { f->Command34_Click(); }},
+        {"fgaa.pdf", [&] { paginaAmbate()->Command38_Click(); }},
+    };
+    for (const auto &[nome, premi] : stampe) {
         const QString file = pdf.filePath(nome);
         Stampante::stampaSuPdf(file);
-        (f.get()->*premi)();
+        premi();
         Stampante::stampaSuPdf(QString());
         QFile stampa(file);
         ASSERT_TRUE(stampa.open(QIODevice::ReadOnly)) << nome;

@@ -16,7 +16,7 @@ protected:
     }
     void numero(int n)
     {
-        clic(f->FgCicli, 2, n + 3);
+        clic(paginaNumeri()->FgCicli, 2, n + 3);
         premi("Command1");
     }
 };
@@ -69,18 +69,18 @@ TEST_F(ElaboraNumero, SenzaColonnaDiNumeroOSenzaRigaNonFaNulla)
     numero(1);
     const QString prima = testo(f->Fg1, 1, 10);
     for (int c = 0; c < 4; ++c) {
-        clic(f->FgCicli, 2, c);
-        f->Command1_Click();
+        clic(paginaNumeri()->FgCicli, 2, c);
+        paginaNumeri()->Command1_Click();
         EXPECT_EQ(f->Fg1->rows(), 4);
         EXPECT_EQ(testo(f->Fg1, 1, 10), prima);
         EXPECT_EQ(testo(f->FgStat, 1, 1), "3");
     }
     // Double clicking a cell is a click, then the verification of its number.
-    clic(f->FgCicli, 3, 60 + 3);
-    f->FgCicli_Click();
-    f->FgCicli_DblClick();
+    clic(paginaNumeri()->FgCicli, 3, 60 + 3);
+    paginaNumeri()->FgCicli_Click();
+    paginaNumeri()->FgCicli_DblClick();
     EXPECT_EQ(testo(f->Fg1, 2, 4), "3");
-    EXPECT_EQ(f->Label16->text(), "60");
+    EXPECT_EQ(paginaNumeri()->Label16->text(), "60");
 }
 
 TEST_F(ElaboraNumero, CoppieETerneDallElencoDeiMigliori)
@@ -91,24 +91,24 @@ TEST_F(ElaboraNumero, CoppieETerneDallElencoDeiMigliori)
     f->CalcolaEsiti();   // what an earlier verification showed stays
 
     // An empty row of the list (its design rows before any ranking) verifies no number.
-    clic(f->FgX, 5, 0);
+    clic(paginaNumeri()->FgX, 5, 0);
     premi("Command2");
     ASSERT_EQ(f->Fg1->rows(), 4);
     for (int r = 1; r <= 3; ++r) controllaRiga(f->Fg1, r, {"", {}, ""}, "riga vuota");
 
     premi("Command5");   // pairs: (1, 2) covers all three cycles and comes first
-    ASSERT_EQ(testo(f->FgX, 1, 0), "1");
-    ASSERT_EQ(testo(f->FgX, 1, 1), "2");
-    clic(f->FgX, 1, 0);
-    f->FgX_Click();
-    f->FgX_DblClick();
+    ASSERT_EQ(testo(paginaNumeri()->FgX, 1, 0), "1");
+    ASSERT_EQ(testo(paginaNumeri()->FgX, 1, 1), "2");
+    clic(paginaNumeri()->FgX, 1, 0);
+    paginaNumeri()->FgX_Click();
+    paginaNumeri()->FgX_DblClick();
     controllaRiga(f->Fg1, 1, {"1", {{BA, "2"}, {NA, "1"}}, "11"}, "coppia");
     controllaRiga(f->Fg1, 2, {"1", {{BA, "1-2"}, {NA, "2"}}, "21"}, "coppia");
     controllaRiga(f->Fg1, 3, {"2", {{BA, "1-2"}}, "2"}, "coppia");
 
     premi("Command6");   // triples: (1, 2, 3), all three on Bari in draw 1
-    ASSERT_EQ(testo(f->FgX, 1, 2), "3");
-    clic(f->FgX, 1, 0);
+    ASSERT_EQ(testo(paginaNumeri()->FgX, 1, 2), "3");
+    clic(paginaNumeri()->FgX, 1, 0);
     premi("Command2");
     controllaRiga(f->Fg1, 1, {"1", {{BA, "2"}, {NA, "1"}}, "11"}, "terna");
     controllaRiga(f->Fg1, 3, {"2", {{BA, "1-2-3"}}, "3"}, "terna");
@@ -122,8 +122,8 @@ TEST_F(ElaboraNumero, CoppieETerneDallElencoDeiMigliori)
 TEST_F(FinestraCiclo2, ElaboraPrimaDelRilevamento)
 {
     apri(archivioCinque());
-    clic(f->FgCicli, 1, 10);
-    f->Command1_Click();
+    clic(paginaNumeri()->FgCicli, 1, 10);
+    paginaNumeri()->Command1_Click();
     ASSERT_EQ(f->Fg1->rows(), 50);
     EXPECT_EQ(testo(f->Fg1, 49, 4), "");
     EXPECT_EQ(testo(f->FgStat2, 1, 1), "49");

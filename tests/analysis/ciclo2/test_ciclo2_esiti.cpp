@@ -86,10 +86,10 @@ TEST_F(FinestraCiclo2, SenzaCicliIConteggiSenzaPercentuali)
     f->CicliPositivi = 2;   // the tallies of an earlier verification
     f->CalcolaEsiti();
     f->Command12_Click();
-    EXPECT_EQ(f->FgCicli->rows(), 1);
-    EXPECT_EQ(f->FgMax->rows(), 1);
-    EXPECT_EQ(f->FgMax->cols(), 5);
-    EXPECT_TRUE(f->FgZZ->colHidden(0));
+    EXPECT_EQ(paginaNumeri()->FgCicli->rows(), 1);
+    EXPECT_EQ(paginaQuantita()->FgMax->rows(), 1);
+    EXPECT_EQ(paginaQuantita()->FgMax->cols(), 5);
+    EXPECT_TRUE(paginaAmbate()->FgZZ->colHidden(0));
     f->CicliPositivi = 0;
     f->Esiti = {};
     f->FgStat2->setTextMatrix(2, 2, "50.0");   // what an earlier table showed
@@ -97,7 +97,7 @@ TEST_F(FinestraCiclo2, SenzaCicliIConteggiSenzaPercentuali)
     f->CalcolaEsiti();
     controlla(f->FgStat2, {"0", "0", "0", "", "", 0, 0}, "nessun ciclo");
     // Verifying a number with no cycle row is no current row: nothing happens.
-    clic(f->FgCicli, 0, 10);
-    f->Command1_Click();
+    clic(paginaNumeri()->FgCicli, 0, 10);
+    paginaNumeri()->Command1_Click();
     EXPECT_EQ(f->Fg1->rows(), 1);
 }

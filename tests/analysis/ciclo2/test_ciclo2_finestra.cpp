@@ -10,6 +10,7 @@
 #include "ui/TabelloneNumeri.h"
 #include <QCoreApplication>
 #include <QLabel>
+#include <functional>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 
@@ -27,11 +28,11 @@ TEST_F(FinestraCiclo2, OgniPaginaMostraITestiInteri)
     }
     f->SSTab2->setCurrentIndex(0);
     f->Command12_Click();
-    f->FgCicli->setRow(2);
-    f->FgCicli->setCol(4 + 16);
-    f->FgCicli_Click();
-    f->FgCicli_DblClick();
-    f->Command6_Click();
+    paginaNumeri()->FgCicli->setRow(2);
+    paginaNumeri()->FgCicli->setCol(4 + 16);
+    paginaNumeri()->FgCicli_Click();
+    paginaNumeri()->FgCicli_DblClick();
+    paginaNumeri()->Command6_Click();
     scatta(f.get(), "ciclo2_rileva");
     EXPECT_TRUE(testiTagliati(f.get()).isEmpty()) << testiTagliati(f.get()).join('\n').toStdString();
     f->SSTab2->setCurrentIndex(1);
@@ -63,7 +64,7 @@ TEST_F(FinestraCiclo2, SiApreCoiValoriPredefiniti)
     struct { ParametriCiclo *lista; QString scelta; int voci; QString prima; } liste[] = {
         {f->Combo_Cicli, "15", 100, "1"}, {f->Combo_Durata, "18", 60, "1"},
         {f->ComboSalto, "0", 19, "0"},    {f->ComboColpi, "9", 60, "1"},
-        {f->ComboSorte, "2", 5, "1"},     {f->Comboss, "2", 5, "1"},
+        {paginaClassi()->ComboSorte, "2", 5, "1"},     {paginaAmbetti()->Comboss, "2", 5, "1"},
     };
     for (const auto &l : liste) {
         EXPECT_EQ(l.lista->currentText(), l.scelta) << l.lista->objectName().toStdString();
@@ -74,42 +75,44 @@ TEST_F(FinestraCiclo2, SiApreCoiValoriPredefiniti)
     EXPECT_EQ(f->NumeroCicli, 0);   // read only by "RILEVA CICLI"
 
     // The empty design rows of the tables, the headers of the numbers, the boards.
-    EXPECT_EQ(f->FgCicli->rows(), 50);
-    EXPECT_EQ(f->FgCicli->cols(), 94);
-    EXPECT_EQ(testo(f->FgCicli, 0, 1), "Inizio ");
-    EXPECT_EQ(testo(f->FgCicli, 0, 4), "1");
-    EXPECT_EQ(testo(f->FgCicli, 0, 93), "90");
-    EXPECT_EQ(f->FgCicli->colWidth(50), 330);
-    EXPECT_TRUE(f->FgCicli->cellBold(0, 4));
-    EXPECT_EQ(f->FgMax->rows(), 50);
+    EXPECT_EQ(paginaNumeri()->FgCicli->rows(), 50);
+    EXPECT_EQ(paginaNumeri()->FgCicli->cols(), 94);
+    EXPECT_EQ(testo(paginaNumeri()->FgCicli, 0, 1), "Inizio ");
+    EXPECT_EQ(testo(paginaNumeri()->FgCicli, 0, 4), "1");
+    EXPECT_EQ(testo(paginaNumeri()->FgCicli, 0, 93), "90");
+    EXPECT_EQ(paginaNumeri()->FgCicli->colWidth(50), 330);
+    EXPECT_TRUE(paginaNumeri()->FgCicli->cellBold(0, 4));
+    EXPECT_EQ(paginaQuantita()->FgMax->rows(), 50);
     EXPECT_EQ(f->Fg1->rows(), 50);
-    EXPECT_EQ(f->FgX->rows(), 50);
-    for (TabelloneNumeri *t : {f->Fg90, f->FgA1, f->FGK90}) {
+    EXPECT_EQ(paginaNumeri()->FgX->rows(), 50);
+    for (TabelloneNumeri *t : {paginaAmbetti()->Fg90, paginaAmbate()->FgA1, paginaClassi()->FGK90}) {
         EXPECT_EQ(testo(t, 0, 0), "1");
         EXPECT_EQ(testo(t, 8, 9), "90");
         EXPECT_EQ(t->fontSize(), 9.75);
     }
-    EXPECT_TRUE(f->FgAmbi->colHidden(3));
-    EXPECT_EQ(f->FgH->colComboList(11), "|1|2|3|4|5");
-    EXPECT_EQ(f->FgH->row(), 1);
-    EXPECT_EQ(fondo(f->FgH, 1, 0), ColoreVerde);
-    EXPECT_EQ(fondo(f->FgH, 1, 11), ColoreGiallo);
+    EXPECT_TRUE(paginaClassi()->FgAmbi->colHidden(3));
+    EXPECT_EQ(paginaAmbate()->FgH->colComboList(11), "|1|2|3|4|5");
+    EXPECT_EQ(paginaAmbate()->FgH->row(), 1);
+    EXPECT_EQ(fondo(paginaAmbate()->FgH, 1, 0), ColoreVerde);
+    EXPECT_EQ(fondo(paginaAmbate()->FgH, 1, 11), ColoreGiallo);
     EXPECT_EQ(fondo(f->FgStat2, 1, 1), ColoreGiallo);
     EXPECT_EQ(fondo(f->FgStat2, 2, 1), ColoreVerdeChiaro);
     EXPECT_EQ(fondo(f->FgStat2, 3, 1), ColoreRossoChiaro);
     EXPECT_EQ(testo(f->FgStat2, 3, 0), "Negativi");
-    EXPECT_EQ(fondo(f->FgK1, 1, 10), ColoreGiallo);
-    EXPECT_EQ(fondo(f->FgK1, 3, 0), ColoreArancioMedio);
-    EXPECT_TRUE(f->Label16->text().isEmpty() && f->Label17->text().isEmpty());
+    EXPECT_EQ(fondo(paginaClassi()->FgK1, 1, 10), ColoreGiallo);
+    EXPECT_EQ(fondo(paginaClassi()->FgK1, 3, 0), ColoreArancioMedio);
+    EXPECT_TRUE(paginaNumeri()->Label16->text().isEmpty() && paginaNumeri()->Label17->text().isEmpty());
 
     // Help: the window's topic and one per page.
-    struct { void (Ciclo2::*premi)(); int argomento; } aiuti[] = {
-        {&Ciclo2::Command31_Click, 310}, {&Ciclo2::Command45_Click, 270},
-        {&Ciclo2::Command44_Click, 280}, {&Ciclo2::Command43_Click, 290},
-        {&Ciclo2::Command42_Click, 300},
+    struct { std::function<void()> premi; int argomento; } aiuti[] = {
+        {[&] { f->Command31_Click(); }, 310},
+        {[&] { paginaQuantita()->Command45_Click(); }, 270},
+        {[&] { paginaClassi()->Command44_Click(); }, 280},
+        {[&] { paginaAmbetti()->Command43_Click(); }, 290},
+        {[&] { paginaAmbate()->Command42_Click(); }, 300},
     };
     for (const auto &a : aiuti) {
-        (f.get()->*a.premi)();
+        a.premi();
         EXPECT_EQ(Guida::ultimoArgomento(), a.argomento);
     }
 }

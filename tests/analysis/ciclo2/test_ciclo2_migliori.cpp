@@ -134,7 +134,7 @@ TEST_F(MiglioriCoppie, LaFinestraScriveDuecentoRigheDellElenco)
     ASSERT_EQ(cicli.size(), 15u);
     const std::vector<FormazioneCoperta> atteso = miglioriFormazioni(f->copertureTabella(), 2);
     premi("Command5");
-    Grid *x = f->FgX;
+    Grid *x = paginaNumeri()->FgX;
     ASSERT_EQ(x->rows(), 201);
     for (int r = 1; r <= 200; ++r) {
         const FormazioneCoperta &e = atteso[size_t(r - 1)];
@@ -149,7 +149,8 @@ TEST_F(MiglioriCoppie, LaFinestraScriveDuecentoRigheDellElenco)
     const int a = testo(x, 1, 0).toInt(), b = testo(x, 1, 1).toInt();
     int coperti = 0;
     for (int r = 1; r <= 15; ++r)
-        coperti += !testo(f->FgCicli, r, a + 3).isEmpty() || !testo(f->FgCicli, r, b + 3).isEmpty();
+        coperti += !testo(paginaNumeri()->FgCicli, r, a + 3).isEmpty() ||
+                   !testo(paginaNumeri()->FgCicli, r, b + 3).isEmpty();
     EXPECT_EQ(testo(x, 1, 3), QString::number(coperti));
 
     premi("Command6");
@@ -160,9 +161,9 @@ TEST_F(MiglioriCoppie, LaFinestraScriveDuecentoRigheDellElenco)
 
     // A click marks one row yellow; the next click moves the mark.
     clic(x, 3, 1);
-    f->FgX_Click();
+    paginaNumeri()->FgX_Click();
     clic(x, 7, 0);
-    f->FgX_Click();
+    paginaNumeri()->FgX_Click();
     for (int r = 1; r <= 200; ++r)
         for (int c = 0; c < 4; ++c) EXPECT_EQ(fondo(x, r, c), r == 7 ? GialloPuro : Bianco) << r;
 }
@@ -170,9 +171,9 @@ TEST_F(MiglioriCoppie, LaFinestraScriveDuecentoRigheDellElenco)
 TEST_F(MiglioriCoppie, PrimaDelRilevamentoDuecentoRigheVuote)
 {
     premi("Command6");
-    ASSERT_EQ(f->FgX->rows(), 201);
+    ASSERT_EQ(paginaNumeri()->FgX->rows(), 201);
     for (int r = 1; r <= 200; ++r)
-        for (int c = 0; c < 4; ++c) EXPECT_EQ(testo(f->FgX, r, c), "");
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(testo(paginaNumeri()->FgX, r, c), "");
 }
 
 TEST(MiglioriNellaFinestraPrincipale, LaBarraAvanzaUnaVoltaPerPrimoNumero)
@@ -184,10 +185,10 @@ TEST(MiglioriNellaFinestraPrincipale, LaBarraAvanzaUnaVoltaPerPrimoNumero)
     Container c;
     c.Command3_Click();
     auto *w = static_cast<Ciclo2 *>(c.area()->activeSubWindow()->widget());
-    w->Command5_Click();
+    w->paginaNumeri()->Command5_Click();
     EXPECT_EQ(c.pb1()->maximum(), 89);
     EXPECT_EQ(c.pb1()->value(), 89);
-    w->Command6_Click();
+    w->paginaNumeri()->Command6_Click();
     EXPECT_EQ(c.pb1()->maximum(), 88);
     EXPECT_EQ(c.pb1()->value(), 88);
 }

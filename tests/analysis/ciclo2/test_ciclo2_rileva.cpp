@@ -43,7 +43,7 @@ TEST_F(RilevaCicli, TabellaDeiCicliSuCinqueEstrazioni)
     EXPECT_FALSE(f->RuoteScelte[NA]);
     for (int p = 1; p <= 5; ++p) EXPECT_TRUE(f->PosizioniScelte[p]);
 
-    const Grid *g = f->FgCicli;
+    const Grid *g = paginaNumeri()->FgCicli;
     ASSERT_EQ(g->rows(), 4);
     ASSERT_EQ(g->cols(), 94);
     const QString righe[3][4] = {{"1", "4", "5", "6"}, {"2", "2", "3", "4"}, {"3", "0", "1", "2"}};
@@ -66,7 +66,7 @@ TEST_F(RilevaCicli, TabellaDeiCicliSuCinqueEstrazioni)
     EXPECT_EQ(fondo(g, 0, 1), ColoreNeutro);
 
     // The numbers of each cycle grouped by count: columns up to the largest count, 2.
-    const Grid *m = f->FgMax;
+    const Grid *m = paginaQuantita()->FgMax;
     ASSERT_EQ(m->rows(), 4);
     ASSERT_EQ(m->cols(), 7);
     EXPECT_EQ(testo(m, 0, 3), "Gioco");
@@ -88,7 +88,7 @@ TEST_F(RilevaCicli, TabellaDeiCicliSuCinqueEstrazioni)
     EXPECT_EQ(m->colAlignment(5), GridAlignment::Center);
 
     // Per number: the cycles with a presence and the presences in all.
-    const Grid *b = f->FgB1;
+    const Grid *b = paginaNumeri()->FgB1;
     ASSERT_EQ(b->rows(), 91);
     struct { int n; QString cc, ne; } totali[] = {{1, "2", "3"}, {2, "3", "5"}, {5, "1", "1"}, {90, "0", "0"}};
     for (const auto &t : totali) {
@@ -100,39 +100,39 @@ TEST_F(RilevaCicli, TabellaDeiCicliSuCinqueEstrazioni)
     EXPECT_EQ(fondo(b, 45, 0), ColoreGialloMedio);
 
     // One cell of the strip per cycle.
-    for (int c = 0; c < 100; ++c) EXPECT_EQ(f->FgZZ->colHidden(c), c >= 3) << c;
+    for (int c = 0; c < 100; ++c) EXPECT_EQ(paginaAmbate()->FgZZ->colHidden(c), c >= 3) << c;
 }
 
 TEST_F(RilevaCicli, DueRuoteUnaPosizioneENessunaScelta)
 {
     ruote({BA, NA});
     f->Command12_Click();
-    EXPECT_EQ(testo(f->FgCicli, 2, 1 + 3), "3");   // 1 on Bari and on Napoli
-    EXPECT_EQ(testo(f->FgCicli, 3, 2 + 3), "3");
-    EXPECT_EQ(f->FgMax->cols(), 8);
-    EXPECT_EQ(testo(f->FgMax, 2, 7), "01-02");
+    EXPECT_EQ(testo(paginaNumeri()->FgCicli, 2, 1 + 3), "3");   // 1 on Bari and on Napoli
+    EXPECT_EQ(testo(paginaNumeri()->FgCicli, 3, 2 + 3), "3");
+    EXPECT_EQ(paginaQuantita()->FgMax->cols(), 8);
+    EXPECT_EQ(testo(paginaQuantita()->FgMax, 2, 7), "01-02");
 
     posizioni({1});
     f->Command12_Click();
-    EXPECT_EQ(testo(f->FgCicli, 1, 2 + 3), "1");
-    EXPECT_EQ(testo(f->FgCicli, 1, 1 + 3), "");
-    EXPECT_EQ(testo(f->FgCicli, 3, 2 + 3), "1");
+    EXPECT_EQ(testo(paginaNumeri()->FgCicli, 1, 2 + 3), "1");
+    EXPECT_EQ(testo(paginaNumeri()->FgCicli, 1, 1 + 3), "");
+    EXPECT_EQ(testo(paginaNumeri()->FgCicli, 3, 2 + 3), "1");
     EXPECT_FALSE(f->PosizioniScelte[2]);
 
     // With no wheel every count is 0: no header green, one count column listing all 90 numbers.
     ruote({});
     posizioni({1, 2, 3, 4, 5});
     f->Command12_Click();
-    ASSERT_EQ(f->FgCicli->rows(), 4);
+    ASSERT_EQ(paginaNumeri()->FgCicli->rows(), 4);
     for (int c = 4; c < 94; ++c) {
-        EXPECT_EQ(testo(f->FgCicli, 1, c), "");
-        EXPECT_EQ(fondo(f->FgCicli, 0, c), ColoreNeutro);
+        EXPECT_EQ(testo(paginaNumeri()->FgCicli, 1, c), "");
+        EXPECT_EQ(fondo(paginaNumeri()->FgCicli, 0, c), ColoreNeutro);
     }
-    ASSERT_EQ(f->FgMax->cols(), 5);
-    EXPECT_EQ(testo(f->FgMax, 0, 4), "0");
-    EXPECT_EQ(testo(f->FgMax, 3, 4), assenti({}));
-    EXPECT_EQ(testo(f->FgB1, 7, 1), "0");
-    EXPECT_EQ(testo(f->FgB1, 7, 2), "0");
+    ASSERT_EQ(paginaQuantita()->FgMax->cols(), 5);
+    EXPECT_EQ(testo(paginaQuantita()->FgMax, 0, 4), "0");
+    EXPECT_EQ(testo(paginaQuantita()->FgMax, 3, 4), assenti({}));
+    EXPECT_EQ(testo(paginaNumeri()->FgB1, 7, 1), "0");
+    EXPECT_EQ(testo(paginaNumeri()->FgB1, 7, 2), "0");
 }
 
 TEST_F(RilevaCicli, LeListeCambiateContanoSoloAlRilevamentoSeguente)
@@ -142,16 +142,16 @@ TEST_F(RilevaCicli, LeListeCambiateContanoSoloAlRilevamentoSeguente)
     ruote({NA});
     EXPECT_EQ(f->NumeroCicli, 15);
     EXPECT_EQ(f->Durata, 1);   // "Durata" alone follows its list at once
-    EXPECT_EQ(f->FgCicli->rows(), 4);
+    EXPECT_EQ(paginaNumeri()->FgCicli->rows(), 4);
     f->Command12_Click();
     // Cycles of one draw, one draw apart: draws 4 and 2, each counted on its own first draw.
-    ASSERT_EQ(f->FgCicli->rows(), 3);
-    EXPECT_EQ(testo(f->FgCicli, 1, 1), "4");
-    EXPECT_EQ(testo(f->FgCicli, 1, 2), "4");
-    EXPECT_EQ(testo(f->FgCicli, 1, 3), "4");
-    EXPECT_EQ(testo(f->FgCicli, 2, 1), "2");
-    EXPECT_EQ(testo(f->FgCicli, 2, 70 + 3), "");
-    EXPECT_EQ(testo(f->FgCicli, 1, 70 + 3), "1");
+    ASSERT_EQ(paginaNumeri()->FgCicli->rows(), 3);
+    EXPECT_EQ(testo(paginaNumeri()->FgCicli, 1, 1), "4");
+    EXPECT_EQ(testo(paginaNumeri()->FgCicli, 1, 2), "4");
+    EXPECT_EQ(testo(paginaNumeri()->FgCicli, 1, 3), "4");
+    EXPECT_EQ(testo(paginaNumeri()->FgCicli, 2, 1), "2");
+    EXPECT_EQ(testo(paginaNumeri()->FgCicli, 2, 70 + 3), "");
+    EXPECT_EQ(testo(paginaNumeri()->FgCicli, 1, 70 + 3), "1");
     EXPECT_EQ(f->Salto, 1);
     EXPECT_TRUE(f->RuoteScelte[NA]);
 }
@@ -175,7 +175,7 @@ TEST_F(FinestraCiclo2, RilevaCicliSullArchivioReale)
     apri(archivioRealeCondiviso());
     const int n = NumeroEstrazioni();
     f->Command12_Click();   // 15 cycles of 18, "Colpi" 9, Bari, every position
-    const Grid *g = f->FgCicli;
+    const Grid *g = paginaNumeri()->FgCicli;
     ASSERT_EQ(g->rows(), 16);
     EXPECT_EQ(testo(g, 1, 1), QString::number(n - 17));
     EXPECT_EQ(testo(g, 1, 2), QString::number(n));
@@ -190,22 +190,24 @@ TEST_F(FinestraCiclo2, RilevaCicliSullArchivioReale)
         somma += riga;
     }
     int totale = 0;
-    for (int k = 1; k <= 90; ++k) totale += testo(f->FgB1, k, 2).toInt();
+    for (int k = 1; k <= 90; ++k) totale += testo(paginaNumeri()->FgB1, k, 2).toInt();
     EXPECT_EQ(totale, somma);
     // The first number of the cycle's first draw has its presence, also in the grouped counts.
     const int primo = archivio().numero(n - 17, BA, 1);
     const QString conteggio = testo(g, 1, primo + 3);
     ASSERT_FALSE(conteggio.isEmpty());
     const int colonna = 4 + conteggio.toInt();
-    EXPECT_TRUE(testo(f->FgMax, 1, colonna).contains(formatta(primo, "00")));
+    EXPECT_TRUE(testo(paginaQuantita()->FgMax, 1, colonna).contains(formatta(primo, "00")));
 
     // Every column of the grouped counts is as wide as its widest text.
     ruote({BA, NA, RO, NZ});
     f->Command12_Click();
     std::vector<int> larghezze;
-    for (int c = 0; c < f->FgMax->cols(); ++c) larghezze.push_back(f->FgMax->colWidth(c));
-    f->FgMax->autoSize(0, f->FgMax->cols() - 1);
-    for (int c = 0; c < f->FgMax->cols(); ++c) EXPECT_EQ(f->FgMax->colWidth(c), larghezze[size_t(c)]) << c;
+    for (int c = 0; c < paginaQuantita()->FgMax->cols(); ++c)
+        larghezze.push_back(paginaQuantita()->FgMax->colWidth(c));
+    paginaQuantita()->FgMax->autoSize(0, paginaQuantita()->FgMax->cols() - 1);
+    for (int c = 0; c < paginaQuantita()->FgMax->cols(); ++c)
+        EXPECT_EQ(paginaQuantita()->FgMax->colWidth(c), larghezze[size_t(c)]) << c;
 
     // A reference ten draws before the last and "Colpi" 30: the window of cycle 1 reaches the
     // last draw and beyond; the indices past it count nothing.

@@ -66,12 +66,12 @@ protected:
         apri(archivioClassi());
         imposta(15, 2, 0, 2);
     }
-    void sorte(int s) { f->ComboSorte->scegliTesto(QString::number(s)); }
+    void sorte(int s) { paginaClassi()->ComboSorte->scegliTesto(QString::number(s)); }
     // The double click of a user on the cell of cycle r, class c.
     void scegliClasse(int r, int c)
     {
-        clic(f->FgSerie, r, 4 + c);
-        f->FgSerie_DblClick();
+        clic(paginaClassi()->FgSerie, r, 4 + c);
+        paginaClassi()->FgSerie_DblClick();
     }
 };
 
@@ -118,17 +118,18 @@ TEST_F(ClassiCiclo2, ContaOgniTipoDiClasseCicloPerCiclo)
         posizioni(c.posizioni);
         sorte(c.sorte);
         premi(c.bottone);
-        ASSERT_EQ(f->FgSerie->rows(), 4) << caso;
+        ASSERT_EQ(paginaClassi()->FgSerie->rows(), 4) << caso;
         const QString cicli[3][4] = {{"1", "5", "6", "6"}, {"2", "3", "4", "4"}, {"3", "1", "2", "2"}};
         for (int r = 1; r <= 3; ++r) {
-            for (int col = 0; col < 4; ++col) EXPECT_EQ(testo(f->FgSerie, r, col), cicli[r - 1][col]) << caso;
-            EXPECT_EQ(classiRiga(f->FgSerie, r), c.righe[r - 1]) << caso << " ciclo " << r;
+            for (int col = 0; col < 4; ++col)
+                EXPECT_EQ(testo(paginaClassi()->FgSerie, r, col), cicli[r - 1][col]) << caso;
+            EXPECT_EQ(classiRiga(paginaClassi()->FgSerie, r), c.righe[r - 1]) << caso << " ciclo " << r;
         }
-        EXPECT_EQ(classiVerdi(f->FgSerie), c.verdi) << caso;
-        EXPECT_EQ(f->TipoClasse, c.tipo) << caso;
-        EXPECT_EQ(f->DimensioneClasse, c.dimensione) << caso;
-        EXPECT_EQ(f->FgSerie->colHidden(4), c.tipo == "F") << caso;
-        EXPECT_EQ(f->FgSerie->colHidden(13), c.tipo == "D") << caso;
+        EXPECT_EQ(classiVerdi(paginaClassi()->FgSerie), c.verdi) << caso;
+        EXPECT_EQ(paginaClassi()->TipoClasse, c.tipo) << caso;
+        EXPECT_EQ(paginaClassi()->DimensioneClasse, c.dimensione) << caso;
+        EXPECT_EQ(paginaClassi()->FgSerie->colHidden(4), c.tipo == "F") << caso;
+        EXPECT_EQ(paginaClassi()->FgSerie->colHidden(13), c.tipo == "D") << caso;
     }
 }
 
@@ -145,27 +146,27 @@ TEST_F(ClassiCiclo2, IlConteggioLeggeListeESelettoriComeRilevaCicli)
     EXPECT_TRUE(f->RuoteScelte[BA] && f->RuoteScelte[NA] && !f->RuoteScelte[CA]);
     EXPECT_TRUE(!f->PosizioniScelte[1] && f->PosizioniScelte[2] && f->PosizioniScelte[4]);
     // Cycle 1 is draw 5 (6 is skipped), its window 5..7; cycle 2 is draw 3, window 3..5.
-    ASSERT_EQ(f->FgSerie->rows(), 3);
-    EXPECT_EQ(testo(f->FgSerie, 1, 1), "5");
-    EXPECT_EQ(testo(f->FgSerie, 1, 2), "5");
-    EXPECT_EQ(testo(f->FgSerie, 1, 3), "7");
-    EXPECT_EQ(testo(f->FgSerie, 2, 1), "3");
-    EXPECT_EQ(testo(f->FgSerie, 2, 3), "5");
+    ASSERT_EQ(paginaClassi()->FgSerie->rows(), 3);
+    EXPECT_EQ(testo(paginaClassi()->FgSerie, 1, 1), "5");
+    EXPECT_EQ(testo(paginaClassi()->FgSerie, 1, 2), "5");
+    EXPECT_EQ(testo(paginaClassi()->FgSerie, 1, 3), "7");
+    EXPECT_EQ(testo(paginaClassi()->FgSerie, 2, 1), "3");
+    EXPECT_EQ(testo(paginaClassi()->FgSerie, 2, 3), "5");
     // It touches neither the cycle table nor the verification grid.
-    EXPECT_EQ(f->FgCicli->rows(), 50);
+    EXPECT_EQ(paginaNumeri()->FgCicli->rows(), 50);
     EXPECT_EQ(f->Fg1->rows(), 50);
 }
 
 TEST_F(ClassiCiclo2, LaColonnaDellaClasseCheManca)
 {
     premi("Command20");
-    EXPECT_TRUE(f->FgSerie->colHidden(4));
+    EXPECT_TRUE(paginaClassi()->FgSerie->colHidden(4));
     premi("Command19");   // cadences after figures: column "0" shows again
-    EXPECT_FALSE(f->FgSerie->colHidden(4));
-    EXPECT_FALSE(f->FgSerie->colHidden(13));
+    EXPECT_FALSE(paginaClassi()->FgSerie->colHidden(4));
+    EXPECT_FALSE(paginaClassi()->FgSerie->colHidden(13));
     premi("Command3");
-    EXPECT_FALSE(f->FgSerie->colHidden(4));
-    EXPECT_TRUE(f->FgSerie->colHidden(13));
+    EXPECT_FALSE(paginaClassi()->FgSerie->colHidden(4));
+    EXPECT_TRUE(paginaClassi()->FgSerie->colHidden(13));
 }
 
 TEST_F(ClassiCiclo2, NovantaENoveNelleLoroClassi)
@@ -189,16 +190,16 @@ TEST_F(ClassiCiclo2, MembriEAmbiDiOgniTipo)
     for (const auto &c : casi) {
         premi(c.bottone);
         scegliClasse(1, c.classe);
-        EXPECT_EQ(f->ClasseScelta, c.classe);
-        EXPECT_EQ(membri(f->FgEl), c.membri) << c.bottone;
-        EXPECT_EQ(f->FgAmbi->rows(), c.ambi + 1) << c.bottone;
-        EXPECT_TRUE(testo(f->FgEl, 9, 0).isEmpty() == (c.ambi == 36));
+        EXPECT_EQ(paginaClassi()->ClasseScelta, c.classe);
+        EXPECT_EQ(membri(paginaClassi()->FgEl), c.membri) << c.bottone;
+        EXPECT_EQ(paginaClassi()->FgAmbi->rows(), c.ambi + 1) << c.bottone;
+        EXPECT_TRUE(testo(paginaClassi()->FgEl, 9, 0).isEmpty() == (c.ambi == 36));
     }
     // Decade 0 pairs its numbers with 90 too.
     bool uno90 = false, nove90 = false;
-    for (int r = 1; r < f->FgAmbi->rows(); ++r) {
-        uno90 |= testo(f->FgAmbi, r, 1) == "1" && testo(f->FgAmbi, r, 2) == "90";
-        nove90 |= testo(f->FgAmbi, r, 1) == "9" && testo(f->FgAmbi, r, 2) == "90";
+    for (int r = 1; r < paginaClassi()->FgAmbi->rows(); ++r) {
+        uno90 |= testo(paginaClassi()->FgAmbi, r, 1) == "1" && testo(paginaClassi()->FgAmbi, r, 2) == "90";
+        nove90 |= testo(paginaClassi()->FgAmbi, r, 1) == "9" && testo(paginaClassi()->FgAmbi, r, 2) == "90";
     }
     EXPECT_TRUE(uno90 && nove90);
 }
@@ -212,24 +213,27 @@ TEST_F(ClassiCiclo2, AmbiDellaCadenzaConPresenzeERitardi)
     // Marks: the chosen cell alone in green.
     for (int r = 1; r <= 3; ++r)
         for (int c = 4; c <= 13; ++c)
-            EXPECT_EQ(fondo(f->FgSerie, r, c), r == 2 && c == 7 ? ColoreVerde : Bianco) << r << ',' << c;
+            EXPECT_EQ(fondo(paginaClassi()->FgSerie, r, c), r == 2 && c == 7 ? ColoreVerde : Bianco)
+                << r << ',' << c;
 
     // 3 13 on Bari in draw 1 and on Napoli in draw 2; 3 23 on both wheels of draw 1; 73 83 3 on
     // Napoli in the reference draw; the other pairs with no presence follow in their order.
-    ASSERT_EQ(f->FgAmbi->rows(), 37);
+    ASSERT_EQ(paginaClassi()->FgAmbi->rows(), 37);
     const RigaAmbo attese[] = {
         {"3", "13", "2", "4", "NA"},  {"3", "23", "2", "5", "BA"},  {"3", "73", "1", "0", "NA"},
         {"3", "83", "1", "0", "NA"},  {"13", "23", "1", "5", "BA"}, {"13", "53", "1", "3", "BA"},
         {"33", "43", "1", "1", "BA"}, {"73", "83", "1", "0", "NA"}, {"3", "33", "", "", ""},
     };
-    for (int i = 0; i < int(std::size(attese)); ++i) controllaAmbo(f->FgAmbi, i + 1, attese[i], "rif 6");
-    controllaAmbo(f->FgAmbi, 36, {"63", "83", "", "", ""}, "rif 6");
+    for (int i = 0; i < int(std::size(attese)); ++i)
+        controllaAmbo(paginaClassi()->FgAmbi, i + 1, attese[i], "rif 6");
+    controllaAmbo(paginaClassi()->FgAmbi, 36, {"63", "83", "", "", ""}, "rif 6");
 
     for (int r = 1; r <= 36; ++r) {
-        EXPECT_TRUE(f->FgAmbi->cellBold(r, 1) && f->FgAmbi->cellBold(r, 2) && f->FgAmbi->cellBold(r, 6));
-        EXPECT_EQ(fondo(f->FgAmbi, r, 4), ColoreVerdeChiaro);
-        EXPECT_EQ(fondo(f->FgAmbi, r, 6), ColoreGialloChiaro);
-        EXPECT_EQ(f->FgAmbi->cellForeColor(r, 5), BluPuro);
+        EXPECT_TRUE(paginaClassi()->FgAmbi->cellBold(r, 1) && paginaClassi()->FgAmbi->cellBold(r, 2) &&
+                    paginaClassi()->FgAmbi->cellBold(r, 6));
+        EXPECT_EQ(fondo(paginaClassi()->FgAmbi, r, 4), ColoreVerdeChiaro);
+        EXPECT_EQ(fondo(paginaClassi()->FgAmbi, r, 6), ColoreGialloChiaro);
+        EXPECT_EQ(paginaClassi()->FgAmbi->cellForeColor(r, 5), BluPuro);
     }
 
     // The delays follow the reference at the double click; the presences stay those of the count.
@@ -239,7 +243,8 @@ TEST_F(ClassiCiclo2, AmbiDellaCadenzaConPresenzeERitardi)
         {"3", "13", "2", "0", "NA"}, {"3", "23", "2", "1", "BA"},   // both wheels in draw 1: Bari
         {"3", "73", "1", "", ""},                                   // only after the reference
     };
-    for (int i = 0; i < int(std::size(rif2)); ++i) controllaAmbo(f->FgAmbi, i + 1, rif2[i], "rif 2");
+    for (int i = 0; i < int(std::size(rif2)); ++i)
+        controllaAmbo(paginaClassi()->FgAmbi, i + 1, rif2[i], "rif 2");
 }
 
 TEST_F(ClassiCiclo2, UnaPosizioneNonSceltaNonFormaAmbi)
@@ -252,30 +257,31 @@ TEST_F(ClassiCiclo2, UnaPosizioneNonSceltaNonFormaAmbi)
         {"3", "13", "1", "5", "BA"}, {"13", "53", "1", "3", "BA"}, {"33", "43", "1", "1", "BA"},
         {"73", "83", "1", "0", "NA"}, {"3", "23", "", "", ""},
     };
-    for (int i = 0; i < int(std::size(attese)); ++i) controllaAmbo(f->FgAmbi, i + 1, attese[i], "posizioni");
+    for (int i = 0; i < int(std::size(attese)); ++i)
+        controllaAmbo(paginaClassi()->FgAmbi, i + 1, attese[i], "posizioni");
 }
 
 TEST_F(ClassiCiclo2, IlDoppioClicFuoriDalleClassiONonDopoUnConteggio)
 {
     // Before any class count: the cell is marked, nothing is listed.
     scegliClasse(1, 3);
-    EXPECT_EQ(fondo(f->FgSerie, 1, 7), ColoreVerde);
-    EXPECT_EQ(f->FgAmbi->rows(), 1);
-    EXPECT_EQ(membri(f->FgEl), "");
+    EXPECT_EQ(fondo(paginaClassi()->FgSerie, 1, 7), ColoreVerde);
+    EXPECT_EQ(paginaClassi()->FgAmbi->rows(), 1);
+    EXPECT_EQ(membri(paginaClassi()->FgEl), "");
 
     premi("Command19");
     scegliClasse(1, 3);
     for (int c = 0; c < 4; ++c) {
-        clic(f->FgSerie, 2, c);
-        f->FgSerie_DblClick();
-        EXPECT_EQ(fondo(f->FgSerie, 1, 7), ColoreVerde);
-        EXPECT_EQ(f->FgAmbi->rows(), 37);
+        clic(paginaClassi()->FgSerie, 2, c);
+        paginaClassi()->FgSerie_DblClick();
+        EXPECT_EQ(fondo(paginaClassi()->FgSerie, 1, 7), ColoreVerde);
+        EXPECT_EQ(paginaClassi()->FgAmbi->rows(), 37);
     }
     // A new count removes the marks and keeps the lists of the earlier class.
     premi("Command20");
-    EXPECT_EQ(fondo(f->FgSerie, 1, 7), Bianco);
-    EXPECT_EQ(f->FgAmbi->rows(), 37);
-    EXPECT_EQ(testo(f->FgEl, 0, 0), "3");
+    EXPECT_EQ(fondo(paginaClassi()->FgSerie, 1, 7), Bianco);
+    EXPECT_EQ(paginaClassi()->FgAmbi->rows(), 37);
+    EXPECT_EQ(testo(paginaClassi()->FgEl, 0, 0), "3");
 }
 
 // ---- Verification of a class ----
@@ -312,7 +318,7 @@ TEST_F(ClassiCiclo2, VerificaDellaClasseCicloPerCiclo)
         premi("Command29");
         ASSERT_EQ(f->Fg1->rows(), 4) << caso;
         for (int r = 1; r <= 3; ++r) {
-            EXPECT_EQ(testo(f->Fg1, r, 1), testo(f->FgCicli, r, 1));
+            EXPECT_EQ(testo(f->Fg1, r, 1), testo(paginaNumeri()->FgCicli, r, 1));
             EXPECT_EQ(fondo(f->Fg1, r, 2), ColoreVerdeChiaro);
             controllaRiga(f->Fg1, r, c.righe[r - 1], caso);
         }
@@ -360,7 +366,7 @@ TEST_F(ClassiCiclo2, VerificaSenzaMembriOPrimaDelRilevamento)
 TEST_F(ClassiCiclo2, IMembriDellaClassePassanoAgliAmbetti)
 {
     // What the board showed before is replaced.
-    f->Fg90->segna(50, ColoreGiallo, true);
+    paginaAmbetti()->Fg90->segna(50, ColoreGiallo, true);
     premi("Command3");
     scegliClasse(1, 0);
     premi("Command13");
@@ -368,33 +374,34 @@ TEST_F(ClassiCiclo2, IMembriDellaClassePassanoAgliAmbetti)
     const int decina0[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 90};
     for (int n = 1; n <= 90; ++n) {
         const bool membro = n <= 9 || n == 90;
-        const int r = f->Fg90->rigaDi(n), c = f->Fg90->colonnaDi(n);
-        EXPECT_EQ(fondo(f->Fg90, r, c), membro ? ColoreGiallo : Bianco) << n;
-        EXPECT_EQ(f->Fg90->cellBold(r, c), membro) << n;
+        const int r = paginaAmbetti()->Fg90->rigaDi(n), c = paginaAmbetti()->Fg90->colonnaDi(n);
+        EXPECT_EQ(fondo(paginaAmbetti()->Fg90, r, c), membro ? ColoreGiallo : Bianco) << n;
+        EXPECT_EQ(paginaAmbetti()->Fg90->cellBold(r, c), membro) << n;
     }
     // The chosen numbers listed in ascending order, and their ambetti.
-    ASSERT_EQ(f->FgN->rows(), 11);
+    ASSERT_EQ(paginaAmbetti()->FgN->rows(), 11);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(testo(f->FgN, i + 1, 0), QString::number(i + 1));
-        EXPECT_EQ(testo(f->FgN, i + 1, 1), QString::number(decina0[i]));
+        EXPECT_EQ(testo(paginaAmbetti()->FgN, i + 1, 0), QString::number(i + 1));
+        EXPECT_EQ(testo(paginaAmbetti()->FgN, i + 1, 1), QString::number(decina0[i]));
     }
     // Among 1 to 9 and 90 a neighbour is mostly another chosen number: the first ambetti are 1
     // beside 9's next, 10 (Prog 1 and 9), and 1 beside 90's previous, 89 (Prog 1 and 10).
-    ASSERT_GE(f->Fg91->rows(), 3);
+    ASSERT_GE(paginaAmbetti()->Fg91->rows(), 3);
     const QString primi[2][3] = {{"1-9", "1", "10"}, {"1-10", "1", "89"}};
     for (int r = 1; r <= 2; ++r)
-        for (int c = 1; c <= 3; ++c) EXPECT_EQ(testo(f->Fg91, r, c), primi[r - 1][c - 1]) << r << ',' << c;
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(testo(paginaAmbetti()->Fg91, r, c), primi[r - 1][c - 1]) << r << ',' << c;
 
     // With no class listed the board is only cleared.
     f->close();
     f = std::make_unique<Ciclo2>();
-    f->Fg90->segna(50, ColoreGiallo, true);
-    f->Command60_Click();
-    ASSERT_EQ(f->FgN->rows(), 2);
-    f->Command13_Click();
-    EXPECT_TRUE(f->Fg90->scelti(ColoreGiallo).empty());
-    EXPECT_EQ(f->FgN->rows(), 1);
-    EXPECT_EQ(f->Fg91->rows(), 1);
+    paginaAmbetti()->Fg90->segna(50, ColoreGiallo, true);
+    paginaAmbetti()->Command60_Click();
+    ASSERT_EQ(paginaAmbetti()->FgN->rows(), 2);
+    paginaClassi()->Command13_Click();
+    EXPECT_TRUE(paginaAmbetti()->Fg90->scelti(ColoreGiallo).empty());
+    EXPECT_EQ(paginaAmbetti()->FgN->rows(), 1);
+    EXPECT_EQ(paginaAmbetti()->Fg91->rows(), 1);
     EXPECT_EQ(f->SSTab2->currentIndex(), 3);
 }
 
@@ -406,9 +413,9 @@ TEST_F(FinestraCiclo2, ClassiSenzaCicli)
     una.estrazione("03/01/2023", {{BA, {3, 13, 23, 1, 10}}});
     apri(una);
     ASSERT_EQ(f->Riferimento, 0);
-    f->Command19_Click();
-    EXPECT_EQ(f->FgSerie->rows(), 1);
-    for (int c = 4; c <= 13; ++c) EXPECT_EQ(fondo(f->FgSerie, 0, c), ColoreVerde) << c;
+    paginaClassi()->Command19_Click();
+    EXPECT_EQ(paginaClassi()->FgSerie->rows(), 1);
+    for (int c = 4; c <= 13; ++c) EXPECT_EQ(fondo(paginaClassi()->FgSerie, 0, c), ColoreVerde) << c;
 }
 
 // ---- The real draws ----
@@ -421,13 +428,13 @@ TEST_F(FinestraCiclo2, ClassiSulleEstrazioniReali)
     const Archivio &a = archivio();
     const int n = a.numeroEstrazioni();
     f->Command12_Click();
-    f->Command19_Click();   // defaults: 15 cycles of 18, "Colpi" 9, "Sorte" 2, Bari
-    ASSERT_EQ(f->FgSerie->rows(), 16);
+    paginaClassi()->Command19_Click();   // defaults: 15 cycles of 18, "Colpi" 9, "Sorte" 2, Bari
+    ASSERT_EQ(paginaClassi()->FgSerie->rows(), 16);
     // Each cell as a user would count it: the draws among the first nine of the cycle in which
     // Bari brought two or more numbers of that cadence.
     for (int r = 1; r <= 15; ++r) {
         const int inizio = n - 18 * r + 1;
-        EXPECT_EQ(testo(f->FgSerie, r, 1), QString::number(inizio));
+        EXPECT_EQ(testo(paginaClassi()->FgSerie, r, 1), QString::number(inizio));
         for (int cad = 0; cad <= 9; ++cad) {
             int attesi = 0;
             for (int e = inizio; e <= inizio + 8; ++e) {
@@ -435,24 +442,30 @@ TEST_F(FinestraCiclo2, ClassiSulleEstrazioniReali)
                 for (int p = 1; p <= 5; ++p) k += a.numero(e, BA, p) % 10 == cad;
                 attesi += k >= 2;
             }
-            EXPECT_EQ(testo(f->FgSerie, r, 4 + cad), attesi ? QString::number(attesi) : QString()) << r << ' ' << cad;
+            EXPECT_EQ(testo(paginaClassi()->FgSerie, r, 4 + cad),
+                      attesi ? QString::number(attesi) : QString())
+                << r << ' ' << cad;
         }
     }
 
-    clic(f->FgSerie, 1, 4 + 7);
-    f->FgSerie_DblClick();
-    ASSERT_EQ(f->FgAmbi->rows(), 37);
+    clic(paginaClassi()->FgSerie, 1, 4 + 7);
+    paginaClassi()->FgSerie_DblClick();
+    ASSERT_EQ(paginaClassi()->FgAmbi->rows(), 37);
     // Ranked by presences; each delay as a user would find it, going back from the last draw.
     for (int r = 1; r <= 36; ++r) {
-        if (r > 1) EXPECT_GE(f->FgAmbi->valueMatrix(r - 1, 4), f->FgAmbi->valueMatrix(r, 4));
-        const int x = int(f->FgAmbi->valueMatrix(r, 1)), y = int(f->FgAmbi->valueMatrix(r, 2));
+        if (r > 1)
+            EXPECT_GE(paginaClassi()->FgAmbi->valueMatrix(r - 1, 4),
+                      paginaClassi()->FgAmbi->valueMatrix(r, 4));
+        const int x = int(paginaClassi()->FgAmbi->valueMatrix(r, 1)),
+                  y = int(paginaClassi()->FgAmbi->valueMatrix(r, 2));
         int rit = -1;
         for (int e = n; e >= 1 && rit < 0; --e)
             if (a.uscito(e, BA, x) && a.uscito(e, BA, y)) rit = n - e;
-        EXPECT_EQ(testo(f->FgAmbi, r, 5), rit >= 0 ? QString::number(rit) : QString()) << x << '-' << y;
-        EXPECT_EQ(testo(f->FgAmbi, r, 6), rit >= 0 ? QString("BA") : QString());
+        EXPECT_EQ(testo(paginaClassi()->FgAmbi, r, 5), rit >= 0 ? QString::number(rit) : QString())
+            << x << '-' << y;
+        EXPECT_EQ(testo(paginaClassi()->FgAmbi, r, 6), rit >= 0 ? QString("BA") : QString());
     }
-    f->Command29_Click();
+    paginaClassi()->Command29_Click();
     EXPECT_EQ(testo(f->FgStat2, 1, 1), "15");
     scatta(f.get(), "ciclo2_classi");
     const QStringList tagliati = testiTagliati(f.get());

@@ -84,28 +84,28 @@ protected:
     void scegliSulTabellone(std::initializer_list<int> numeri)
     {
         for (int n : numeri) {
-            clic(f->FGK90, f->FGK90->rigaDi(n), f->FGK90->colonnaDi(n));
-            f->FGK90_Click();
+            clic(paginaClassi()->FGK90, paginaClassi()->FGK90->rigaDi(n), paginaClassi()->FGK90->colonnaDi(n));
+            paginaClassi()->FGK90_Click();
         }
     }
     // Writes the groups as the board would: for each group its numbers on the board, then
     // "Aggiunge numero a riga selezionata".
     void gruppi(std::initializer_list<std::initializer_list<int>> tre)
     {
-        clic(f->FgK1, 1, 0);
-        f->FgK1_Click();
+        clic(paginaClassi()->FgK1, 1, 0);
+        paginaClassi()->FgK1_Click();
         for (const auto &g : tre) {
-            f->Command49_Click();
+            paginaClassi()->Command49_Click();
             scegliSulTabellone(g);
-            f->Command46_Click();
+            paginaClassi()->Command46_Click();
         }
     }
     void accetta(int g, std::initializer_list<int> conteggi)
     {
-        for (int k = 0; k <= 5; ++k) f->FgK2->setCellBackColor(g, k, Bianco);
+        for (int k = 0; k <= 5; ++k) paginaClassi()->FgK2->setCellBackColor(g, k, Bianco);
         for (int k : conteggi) {
-            clic(f->FgK2, g, k);
-            f->FgK2_Click();
+            clic(paginaClassi()->FgK2, g, k);
+            paginaClassi()->FgK2_Click();
         }
     }
 };
@@ -113,95 +113,97 @@ protected:
 TEST_F(GruppiCiclo2, IlTabelloneTieneDieciNumeri)
 {
     scegliSulTabellone({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    EXPECT_EQ(f->FGK90->scelti(ColoreGiallo).size(), 10u);
-    EXPECT_TRUE(f->FGK90->cellBold(0, 0));
+    EXPECT_EQ(paginaClassi()->FGK90->scelti(ColoreGiallo).size(), 10u);
+    EXPECT_TRUE(paginaClassi()->FGK90->cellBold(0, 0));
     scegliSulTabellone({11});   // an eleventh changes nothing
-    EXPECT_EQ(fondo(f->FGK90, 1, 0), Bianco);
+    EXPECT_EQ(fondo(paginaClassi()->FGK90, 1, 0), Bianco);
     scegliSulTabellone({5});    // a chosen one is freed
-    EXPECT_EQ(fondo(f->FGK90, 0, 4), Bianco);
-    EXPECT_FALSE(f->FGK90->cellBold(0, 4));
+    EXPECT_EQ(fondo(paginaClassi()->FGK90, 0, 4), Bianco);
+    EXPECT_FALSE(paginaClassi()->FGK90->cellBold(0, 4));
     scegliSulTabellone({11});
-    EXPECT_EQ(fondo(f->FGK90, 1, 0), ColoreGiallo);
-    f->Command49_Click();
-    EXPECT_TRUE(f->FGK90->scelti(ColoreGiallo).empty());
-    EXPECT_FALSE(f->FGK90->cellBold(1, 0));
+    EXPECT_EQ(fondo(paginaClassi()->FGK90, 1, 0), ColoreGiallo);
+    paginaClassi()->Command49_Click();
+    EXPECT_TRUE(paginaClassi()->FGK90->scelti(ColoreGiallo).empty());
+    EXPECT_FALSE(paginaClassi()->FGK90->cellBold(1, 0));
 }
 
 TEST_F(GruppiCiclo2, IGruppiSiRiempionoAGiro)
 {
-    EXPECT_EQ(gruppoScelto(f->FgK1), 1);   // A at load
+    EXPECT_EQ(gruppoScelto(paginaClassi()->FgK1), 1);   // A at load
     scegliSulTabellone({40, 3, 13});
-    for (int volta = 0; volta < 4; ++volta) f->Command46_Click();   // A, B, C, A again
-    for (int g = 1; g <= 3; ++g) EXPECT_EQ(gruppo(f->FgK1, g), "3 13 40") << g;
-    EXPECT_EQ(gruppoScelto(f->FgK1), 2);
-    EXPECT_EQ(f->FGK90->scelti(ColoreGiallo).size(), 3u);   // the board is left as it was
+    for (int volta = 0; volta < 4; ++volta) paginaClassi()->Command46_Click();   // A, B, C, A again
+    for (int g = 1; g <= 3; ++g) EXPECT_EQ(gruppo(paginaClassi()->FgK1, g), "3 13 40") << g;
+    EXPECT_EQ(gruppoScelto(paginaClassi()->FgK1), 2);
+    EXPECT_EQ(paginaClassi()->FGK90->scelti(ColoreGiallo).size(), 3u);   // the board is left as it was
 
     // Nothing on the board, or an empty class list: the group is emptied, the selection moves on.
-    f->Command49_Click();
-    f->Command46_Click();
-    EXPECT_EQ(gruppo(f->FgK1, 2), "");
-    EXPECT_EQ(gruppoScelto(f->FgK1), 3);
-    f->Command48_Click();
-    EXPECT_EQ(gruppo(f->FgK1, 3), "");
-    EXPECT_EQ(gruppoScelto(f->FgK1), 1);
+    paginaClassi()->Command49_Click();
+    paginaClassi()->Command46_Click();
+    EXPECT_EQ(gruppo(paginaClassi()->FgK1, 2), "");
+    EXPECT_EQ(gruppoScelto(paginaClassi()->FgK1), 3);
+    paginaClassi()->Command48_Click();
+    EXPECT_EQ(gruppo(paginaClassi()->FgK1, 3), "");
+    EXPECT_EQ(gruppoScelto(paginaClassi()->FgK1), 1);
 
     // The members of a class into the selected group.
-    f->Command19_Click();
-    clic(f->FgSerie, 1, 4 + 3);
-    f->FgSerie_DblClick();
-    f->Command48_Click();
-    EXPECT_EQ(gruppo(f->FgK1, 1), "3 13 23 33 43 53 63 73 83");
-    EXPECT_EQ(gruppoScelto(f->FgK1), 2);
+    paginaClassi()->Command19_Click();
+    clic(paginaClassi()->FgSerie, 1, 4 + 3);
+    paginaClassi()->FgSerie_DblClick();
+    paginaClassi()->Command48_Click();
+    EXPECT_EQ(gruppo(paginaClassi()->FgK1, 1), "3 13 23 33 43 53 63 73 83");
+    EXPECT_EQ(gruppoScelto(paginaClassi()->FgK1), 2);
 }
 
 TEST_F(GruppiCiclo2, ClicEDoppioClicSuiGruppi)
 {
     gruppi({{1, 2, 3, 4}, {10, 20, 30, 40}, {50, 60}});
-    clic(f->FgK1, 2, 5);
-    f->FgK1_Click();
-    EXPECT_EQ(gruppoScelto(f->FgK1), 2);
+    clic(paginaClassi()->FgK1, 2, 5);
+    paginaClassi()->FgK1_Click();
+    EXPECT_EQ(gruppoScelto(paginaClassi()->FgK1), 2);
 
     // A number cell empties itself alone; the group's cell empties the group.
-    clic(f->FgK1, 2, 3);
-    f->FgK1_Click();
-    f->FgK1_DblClick();
-    EXPECT_EQ(gruppo(f->FgK1, 2), "10 20 _ 40");
-    clic(f->FgK1, 3, 0);
-    f->FgK1_Click();
-    f->FgK1_DblClick();
-    EXPECT_EQ(gruppo(f->FgK1, 3), "");
-    EXPECT_EQ(gruppo(f->FgK1, 1), "1 2 3 4");
-    EXPECT_EQ(gruppoScelto(f->FgK1), 3);
+    clic(paginaClassi()->FgK1, 2, 3);
+    paginaClassi()->FgK1_Click();
+    paginaClassi()->FgK1_DblClick();
+    EXPECT_EQ(gruppo(paginaClassi()->FgK1, 2), "10 20 _ 40");
+    clic(paginaClassi()->FgK1, 3, 0);
+    paginaClassi()->FgK1_Click();
+    paginaClassi()->FgK1_DblClick();
+    EXPECT_EQ(gruppo(paginaClassi()->FgK1, 3), "");
+    EXPECT_EQ(gruppo(paginaClassi()->FgK1, 1), "1 2 3 4");
+    EXPECT_EQ(gruppoScelto(paginaClassi()->FgK1), 3);
 
     // The selected group onto the board, alone.
-    clic(f->FgK1, 2, 1);
-    f->FgK1_Click();
+    clic(paginaClassi()->FgK1, 2, 1);
+    paginaClassi()->FgK1_Click();
     scegliSulTabellone({77});
-    f->Command50_Click();
-    EXPECT_EQ(f->FGK90->scelti(ColoreGiallo), (std::vector<int>{10, 20, 40}));
-    EXPECT_TRUE(f->FGK90->cellBold(f->FGK90->rigaDi(20), f->FGK90->colonnaDi(20)));
-    clic(f->FgK1, 3, 1);
-    f->FgK1_Click();
-    f->Command50_Click();
-    EXPECT_TRUE(f->FGK90->scelti(ColoreGiallo).empty());
+    paginaClassi()->Command50_Click();
+    EXPECT_EQ(paginaClassi()->FGK90->scelti(ColoreGiallo), (std::vector<int>{10, 20, 40}));
+    EXPECT_TRUE(paginaClassi()->FGK90->cellBold(paginaClassi()->FGK90->rigaDi(20),
+                                                paginaClassi()->FGK90->colonnaDi(20)));
+    clic(paginaClassi()->FgK1, 3, 1);
+    paginaClassi()->FgK1_Click();
+    paginaClassi()->Command50_Click();
+    EXPECT_TRUE(paginaClassi()->FGK90->scelti(ColoreGiallo).empty());
 }
 
 TEST_F(GruppiCiclo2, IConteggiAccettati)
 {
-    for (int g = 1; g <= 3; ++g) EXPECT_EQ(accettati(f->FgK2, g), "") << g;
-    f->Label20_Click();
-    clic(f->FgK2, 2, 3);
-    f->FgK2_Click();
-    EXPECT_EQ(accettati(f->FgK2, 2), "01245");
-    f->Label19_Click();
-    f->Label21_Click();
-    EXPECT_EQ(accettati(f->FgK2, 1), "012345");
-    f->Label24_Click();
-    EXPECT_EQ(accettati(f->FgK2, 3), "");
-    f->Label23_Click();
-    f->Label22_Click();
-    for (int g = 1; g <= 3; ++g) EXPECT_EQ(accettati(f->FgK2, g), "") << g;
-    for (SelezionaTutte *l : {f->Label19, f->Label20, f->Label21, f->Label22, f->Label23, f->Label24})
+    for (int g = 1; g <= 3; ++g) EXPECT_EQ(accettati(paginaClassi()->FgK2, g), "") << g;
+    paginaClassi()->Label20_Click();
+    clic(paginaClassi()->FgK2, 2, 3);
+    paginaClassi()->FgK2_Click();
+    EXPECT_EQ(accettati(paginaClassi()->FgK2, 2), "01245");
+    paginaClassi()->Label19_Click();
+    paginaClassi()->Label21_Click();
+    EXPECT_EQ(accettati(paginaClassi()->FgK2, 1), "012345");
+    paginaClassi()->Label24_Click();
+    EXPECT_EQ(accettati(paginaClassi()->FgK2, 3), "");
+    paginaClassi()->Label23_Click();
+    paginaClassi()->Label22_Click();
+    for (int g = 1; g <= 3; ++g) EXPECT_EQ(accettati(paginaClassi()->FgK2, g), "") << g;
+    for (SelezionaTutte *l : {paginaClassi()->Label19, paginaClassi()->Label20, paginaClassi()->Label21,
+                              paginaClassi()->Label22, paginaClassi()->Label23, paginaClassi()->Label24})
         EXPECT_EQ(l->toolTip(), "Seleziona tutti");
 }
 
@@ -211,14 +213,14 @@ TEST_F(GruppiCiclo2, IlDoppioClicSullaVerificaSegnaINumeriDeiGruppi)
     f->SSTab2->setCurrentIndex(2);
     imposta(15, 2, 0, 2);
     f->Command12_Click();
-    f->Command47_Click();   // nothing accepted: three negative rows to click on
+    paginaClassi()->Command47_Click();   // nothing accepted: three negative rows to click on
     ASSERT_EQ(f->Fg1->rows(), 4);
     auto rossi = [&] {
         QStringList v;
         for (int g = 1; g <= 3; ++g)
             for (int c = 1; c <= 10; ++c) {
-                const Colore colore = f->FgK1->cellForeColor(g, c);
-                if (colore == ColoreRosso) v << testo(f->FgK1, g, c);
+                const Colore colore = paginaClassi()->FgK1->cellForeColor(g, c);
+                if (colore == ColoreRosso) v << testo(paginaClassi()->FgK1, g, c);
                 else EXPECT_EQ(colore, Nero) << g << ',' << c;
             }
         return v.join(' ');
@@ -251,17 +253,17 @@ TEST_F(GruppiCiclo2, IlDoppioClicSullaVerificaSegnaINumeriDeiGruppi)
 
     // A verification's own cell, end to end: the class verification writes "3 13 23".
     f->SSTab2->setCurrentIndex(2);
-    f->Command19_Click();
-    clic(f->FgSerie, 3, 4 + 3);
-    f->FgSerie_DblClick();
-    f->ComboSorte->scegliTesto("3");
-    f->Command29_Click();
+    paginaClassi()->Command19_Click();
+    clic(paginaClassi()->FgSerie, 3, 4 + 3);
+    paginaClassi()->FgSerie_DblClick();
+    paginaClassi()->ComboSorte->scegliTesto("3");
+    paginaClassi()->Command29_Click();
     ASSERT_EQ(testo(f->Fg1, 3, 5), "3 13 23");
     clic(f->Fg1, 3, 5);
     f->Fg1_DblClick();
     EXPECT_EQ(rossi(), "3 13 23");
     // Filling a group turns every number black again.
-    f->Command46_Click();
+    paginaClassi()->Command46_Click();
     EXPECT_EQ(rossi(), "");
 }
 
@@ -281,11 +283,11 @@ TEST_F(GruppiCiclo2, VerificaDeiGruppiCicloPerCiclo)
     imposta(15, 2, 0, 2);
     ruote({BA, NA});
     f->Command12_Click();
-    f->Command19_Click();   // the hits go under size 9, the cadences'
+    paginaClassi()->Command19_Click();   // the hits go under size 9, the cadences'
     // B repeats 13 of A; C repeats 33 of B and its own 73.
     gruppi({{3, 13, 23}, {33, 43, 13}, {73, 83, 33}});
-    f->FgK1->setTextMatrix(3, 4, "73");
-    EXPECT_EQ(gruppo(f->FgK1, 2), "13 33 43");
+    paginaClassi()->FgK1->setTextMatrix(3, 4, "73");
+    EXPECT_EQ(gruppo(paginaClassi()->FgK1, 2), "13 33 43");
 
     struct Caso
     {
@@ -315,13 +317,13 @@ TEST_F(GruppiCiclo2, VerificaDeiGruppiCicloPerCiclo)
         accetta(1, c.a);
         accetta(2, c.b);
         accetta(3, c.c);
-        f->ComboSorte->scegliTesto(QString::number(c.sorte));
+        paginaClassi()->ComboSorte->scegliTesto(QString::number(c.sorte));
         premi("Command47");
 
         // The repeated numbers left B and C for good.
-        EXPECT_EQ(gruppo(f->FgK1, 1), "3 13 23");
-        EXPECT_EQ(gruppo(f->FgK1, 2), "_ 33 43");
-        EXPECT_EQ(gruppo(f->FgK1, 3), "_ 73 83");
+        EXPECT_EQ(gruppo(paginaClassi()->FgK1, 1), "3 13 23");
+        EXPECT_EQ(gruppo(paginaClassi()->FgK1, 2), "_ 33 43");
+        EXPECT_EQ(gruppo(paginaClassi()->FgK1, 3), "_ 73 83");
 
         ASSERT_EQ(f->Fg1->rows(), 4) << c.nome;
         for (int r = 1; r <= 3; ++r) {
@@ -371,7 +373,7 @@ TEST_F(GruppiCiclo2, LaVerificaLeggeColpiENonIlSelettore)
     EXPECT_EQ(testo(f->Fg1, 3, 10), "");
     // Before any class count there is no size to count the hits under: the outcome table stays
     // empty while the summary counts the positive cycle.
-    EXPECT_EQ(f->DimensioneClasse, 0);
+    EXPECT_EQ(paginaClassi()->DimensioneClasse, 0);
     for (int s = 1; s <= 10; ++s)
         for (int k = 1; k <= 5; ++k) EXPECT_EQ(testo(f->FgStat, s, k), "");
     EXPECT_EQ(testo(f->FgStat2, 2, 1), "1");
@@ -380,10 +382,10 @@ TEST_F(GruppiCiclo2, LaVerificaLeggeColpiENonIlSelettore)
 TEST_F(FinestraCiclo2, GruppiPrimaDelRilevamentoESenzaCicli)
 {
     apri(archivioClassi());
-    f->Label19_Click();
-    f->Label20_Click();
-    f->Label21_Click();
-    f->Command47_Click();   // the 49 empty design rows: no wheel is examined yet
+    paginaClassi()->Label19_Click();
+    paginaClassi()->Label20_Click();
+    paginaClassi()->Label21_Click();
+    paginaClassi()->Command47_Click();   // the 49 empty design rows: no wheel is examined yet
     ASSERT_EQ(f->Fg1->rows(), 50);
     EXPECT_EQ(testo(f->FgStat2, 1, 1), "49");
     EXPECT_EQ(testo(f->FgStat2, 3, 2), "100.0");
@@ -394,16 +396,16 @@ TEST_F(FinestraCiclo2, GruppiPrimaDelRilevamentoESenzaCicli)
     apri(una);
     f->Command12_Click();
     ASSERT_EQ(f->numeroCicliTabella(), 0);
-    f->Label19_Click();
-    f->ComboSorte->scegliTesto("1");
-    f->Command47_Click();
+    paginaClassi()->Label19_Click();
+    paginaClassi()->ComboSorte->scegliTesto("1");
+    paginaClassi()->Command47_Click();
     EXPECT_EQ(f->Fg1->rows(), 1);
     for (int r = 1; r <= 3; ++r) {
         EXPECT_EQ(testo(f->FgStat2, r, 1), "0") << r;
         EXPECT_EQ(testo(f->FgStat2, r, 2), "") << r;
         EXPECT_EQ(f->FgStat2->cellBarPercent(r, 2), 0) << r;
     }
-    f->Command29_Click();   // the class verification alike
+    paginaClassi()->Command29_Click();   // the class verification alike
     EXPECT_EQ(testo(f->FgStat2, 3, 1), "0");
     EXPECT_EQ(testo(f->FgStat2, 3, 2), "");
 }
@@ -414,20 +416,20 @@ TEST_F(FinestraCiclo2, GruppiSulleEstrazioniReali)
     f->show();
     f->SSTab2->setCurrentIndex(2);
     f->Command12_Click();
-    f->Command3_Click();
-    clic(f->FgSerie, 1, 4 + 4);
-    f->FgSerie_DblClick();
-    f->Command48_Click();   // decade 4 into A
+    paginaClassi()->Command3_Click();
+    clic(paginaClassi()->FgSerie, 1, 4 + 4);
+    paginaClassi()->FgSerie_DblClick();
+    paginaClassi()->Command48_Click();   // decade 4 into A
     for (int n : {5, 15, 25, 35, 45}) {
-        clic(f->FGK90, f->FGK90->rigaDi(n), f->FGK90->colonnaDi(n));
-        f->FGK90_Click();
+        clic(paginaClassi()->FGK90, paginaClassi()->FGK90->rigaDi(n), paginaClassi()->FGK90->colonnaDi(n));
+        paginaClassi()->FGK90_Click();
     }
-    f->Command46_Click();   // cadence 5 into B: 45 is in A already
-    f->Label19_Click();
-    f->Label20_Click();
-    f->Label21_Click();     // C is empty: it always shows 0 numbers
-    f->Command47_Click();
-    EXPECT_EQ(testo(f->FgK1, 2, 5), "");
+    paginaClassi()->Command46_Click();   // cadence 5 into B: 45 is in A already
+    paginaClassi()->Label19_Click();
+    paginaClassi()->Label20_Click();
+    paginaClassi()->Label21_Click();     // C is empty: it always shows 0 numbers
+    paginaClassi()->Command47_Click();
+    EXPECT_EQ(testo(paginaClassi()->FgK1, 2, 5), "");
     EXPECT_EQ(testo(f->FgStat2, 1, 1), "15");
     // Each positive cycle's first hit: a wheel of the colpo's draw with two or more group numbers.
     const Archivio &a = archivio();

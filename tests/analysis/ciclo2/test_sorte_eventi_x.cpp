@@ -17,18 +17,18 @@ TEST_F(EventiXSorte, OgniSorteApreLaSuaLista)
     f->SSTab2->setCurrentIndex(4);   // "Ambate + abbinamenti"
     const QString sorti[] = {"1", "3", "5", "2"};
     for (int r = 1; r <= 4; ++r) {
-        f->FgH->setTextMatrix(r, 1, QString::number(10 * r));
-        f->FgH->setTextMatrix(r, 11, sorti[r - 1]);
+        paginaAmbate()->FgH->setTextMatrix(r, 1, QString::number(10 * r));
+        paginaAmbate()->FgH->setTextMatrix(r, 11, sorti[r - 1]);
     }
     ASSERT_TRUE(EventiX::attiva(f.get()));
     for (int r = 1; r <= 4; ++r) {
-        QComboBox *elenco = EventiX::apriElencoConDueClic(f->FgH, r, 11);
+        QComboBox *elenco = EventiX::apriElencoConDueClic(paginaAmbate()->FgH, r, 11);
         ASSERT_NE(elenco, nullptr) << "no list on row " << r;
         EXPECT_EQ(elenco->currentText(), sorti[r - 1]);
         ASSERT_TRUE(EventiX::tasto("Escape"));
         ASSERT_TRUE(EventiX::attendi([] { return EventiX::elencoAperto() == nullptr; }));
         ASSERT_TRUE(EventiX::tasto("Escape"));
         ASSERT_TRUE(EventiX::attendiChiuso(f.get()));
-        EXPECT_EQ(testo(f->FgH, r, 11), sorti[r - 1]);
+        EXPECT_EQ(testo(paginaAmbate()->FgH, r, 11), sorti[r - 1]);
     }
 }
