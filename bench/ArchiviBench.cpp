@@ -9,7 +9,7 @@
 #include <map>
 
 namespace {
-QString campo(const Archivio &a, int e, int r)
+QString campo(const ArchivioEstrazioni &a, int e, int r)
 {
     if (!a.ruotaEstratta(e, r)) return {};
     QStringList n;
@@ -18,17 +18,17 @@ QString campo(const Archivio &a, int e, int r)
 }
 }
 
-const Archivio &archivioReale()
+const ArchivioEstrazioni &archivioReale()
 {
-    static const Archivio a = caricaArchivioReale();
+    static const ArchivioEstrazioni a = caricaArchivioReale();
     return a;
 }
 
-const Archivio &archivio9999()
+const ArchivioEstrazioni &archivio9999()
 {
-    static const Archivio a = [] {
-        const Archivio &reale = archivioReale();
-        Archivio b = reale;
+    static const ArchivioEstrazioni a = [] {
+        const ArchivioEstrazioni &reale = archivioReale();
+        ArchivioEstrazioni b = reale;
         QDate d = QDate::fromString(reale.data(reale.numeroEstrazioni()), "dd/MM/yyyy");
         for (int i = reale.numeroEstrazioni() + 1, k = 1; i <= MassimoEstrazioni; ++i, ++k) {
             d = d.addDays(k % 3 == 0 ? 3 : 2);
@@ -43,16 +43,16 @@ const Archivio &archivio9999()
     return a;
 }
 
-void impostaArchivioProgramma(const Archivio &a)
+void impostaArchivioProgramma(const ArchivioEstrazioni &a)
 {
-    programma().archivio = a;
+    programma().estrazioni = a;
     archivioModelloTutto();
 }
 
-QString fileArchivio(const Archivio &a)
+QString fileArchivio(const ArchivioEstrazioni &a)
 {
     static QTemporaryDir dir;
-    static std::map<const Archivio *, QString> fatti;
+    static std::map<const ArchivioEstrazioni *, QString> fatti;
     auto it = fatti.find(&a);
     if (it != fatti.end()) return it->second;
     const QString percorso = dir.filePath(QStringLiteral("archivio%1.mdb").arg(fatti.size()));

@@ -12,6 +12,8 @@
 #include "ui/SelettoreRuote.h"
 #include <memory>
 
+using namespace ciclo2;
+
 inline std::unique_ptr<Ciclo2> ciclo2AlMassimo()
 {
     impostaArchivioProgramma(archivio9999());

@@ -85,14 +85,14 @@ BENCHMARK(BM_ControlloArchivioCompleto)->Unit(benchmark::kMillisecond);
 namespace {
 void BM_CalendarioAnno(benchmark::State &s)
 {
-    const Archivio &a = archivioReale();
+    const ArchivioEstrazioni &a = archivioReale();
     for (auto _ : s) benchmark::DoNotOptimize(calendarioAnno(a, 2023));
 }
 BENCHMARK(BM_CalendarioAnno)->Unit(benchmark::kMillisecond);
 
 void BM_EsportazioneDatiIII(benchmark::State &s)
 {
-    const Archivio &a = archivioReale();
+    const ArchivioEstrazioni &a = archivioReale();
     QTemporaryDir cartella;
     for (auto _ : s) scriviDatiIII(cartella.filePath("Dati.iii"), a);
 }

@@ -18,14 +18,16 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace metodi;
+
 namespace {
 
 // The 9,999 draws with every 90 taken out: a spy number that never came out.
-const Archivio &archivioSenza90()
+const ArchivioEstrazioni &archivioSenza90()
 {
-    static const Archivio a = [] {
-        const Archivio &b = archivio9999();
-        Archivio c;
+    static const ArchivioEstrazioni a = [] {
+        const ArchivioEstrazioni &b = archivio9999();
+        ArchivioEstrazioni c;
         for (int d = 1; d <= b.numeroEstrazioni(); ++d) {
             NumeriEstrazione n{};
             for (int w = 0; w < NumeroRuote; ++w)
@@ -65,7 +67,7 @@ struct Finestra
     DialoghiProgrammati dialoghi;
     std::unique_ptr<MetodoAmbata> f;
 
-    explicit Finestra(const Archivio &a, const QString &spia)
+    explicit Finestra(const ArchivioEstrazioni &a, const QString &spia)
     {
         SettaValoriBase();
         impostaArchivioProgramma(a);

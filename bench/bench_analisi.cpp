@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+using namespace rotondario;
+
 namespace {
 
 // The grids are widgets: they need the application, on a screen nobody sees.
@@ -25,7 +27,7 @@ void applicazione()
 
 struct Elenco
 {
-    Archivio archivio;
+    ArchivioEstrazioni archivio;
     ParametriRicerca parametri;
     RisultatoRicerca ricerca;
     std::vector<FormulaElenco> formule;

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 // "PROCEDI": the archive table read into the program-wide archive, progressives and model archive.
-static void CaricamentoAvvio(benchmark::State &s, const Archivio &(*quale)())
+static void CaricamentoAvvio(benchmark::State &s, const ArchivioEstrazioni &(*quale)())
 {
     programma().PercorsoArchivio = fileArchivio(quale());
     programma().EstrazioneIniziale = 1;
@@ -19,7 +19,7 @@ BENCHMARK_CAPTURE(CaricamentoAvvio, reale, archivioReale)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(CaricamentoAvvio, 9999, archivio9999)->Unit(benchmark::kMillisecond);
 
 // The full reload that follows every write to the archive table.
-static void RicaricaCompleta(benchmark::State &s, const Archivio &(*quale)())
+static void RicaricaCompleta(benchmark::State &s, const ArchivioEstrazioni &(*quale)())
 {
     programma().PercorsoArchivio = fileArchivio(quale());
     for (auto _ : s) {

@@ -16,6 +16,8 @@
 #include <QMdiSubWindow>
 #include <benchmark/benchmark.h>
 
+using namespace cicliambi;
+
 namespace {
 
 // The window inside the main window, on screen, with the largest parameters.

@@ -17,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <benchmark/benchmark.h>
 
+using namespace cicliambi;
+
 namespace {
 
 struct Finestra

@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace ciclo2;
+
 namespace {
 
 void RilevaCicli(benchmark::State &stato)

@@ -13,6 +13,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace ciclo2;
+
 namespace {
 
 // `sortePiuBassa` 1: sortes 1 to 5 in turn; 3: sortes 3 to 5, which a draw rarely reaches, so that

@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace ciclo2;
+
 namespace {
 
 // "C", "F", "D": the cycles cut and every class counted.
@@ -41,7 +43,7 @@ void ClassiAmbiMotore(benchmark::State &stato)
 {
     auto f = ciclo2AlMassimo();
     f->paginaClassi()->Command3_Click();
-    const std::vector<FinestraCiclo> cicli = tagliaCicli(f->Riferimento, 18, 0, 60, 100);
+    const std::vector<FinestraCiclo> cicli = tagliaCicliConSalto(f->Riferimento, 18, 0, 60, 100);
     for (auto _ : stato)
         benchmark::DoNotOptimize(ambiClasse(archivio9999(), cicli, f->RuoteScelte, f->PosizioniScelte,
                                             Decine, 4, f->Riferimento));

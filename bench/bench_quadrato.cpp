@@ -1,7 +1,7 @@
 // The Maltese square window's four ELABORA on the 9,999-draw archive, 500 cases each, grid write
 // included: page 0 with 30 colpi; method 3 on the Nazionale, whose early draws are empty.
 #include "analysis/quadratomaltese/Metodi_QuadratoMaltese.h"
-#include "analysis/quadratomaltese/MetodiFineMese.h"
+#include "analysis/quadratomaltese/CinquineFineMese.h"
 #include "ArchiviBench.h"
 #include "core/Colori.h"
 #include "platform/Dialoghi.h"
@@ -9,6 +9,8 @@
 #include "ui/ParametriCiclo.h"
 #include <benchmark/benchmark.h>
 #include <memory>
+
+using namespace quadratomaltese;
 
 namespace {
 
@@ -58,7 +60,7 @@ void FineMeseMetodo3Nazionale(benchmark::State &s)
 // The delay tables alone, 500 cases on the Nazionale: the forward sweep against one scan back per case.
 void RitardiNazionale(benchmark::State &s, bool passata)
 {
-    const Archivio &a = archivio9999();
+    const ArchivioEstrazioni &a = archivio9999();
     const std::vector<int> casi = casiFineMese(a, a.numeroEstrazioni(), 500, false);
     for (auto _ : s) {
         if (passata) {

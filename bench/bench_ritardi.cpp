@@ -1,7 +1,7 @@
 // The delay sequences on the 9,999-draw archive: the sweep alone, the whole runs with their grid,
 // and the work a user does on the big grid (header sort, sums up to a column, trend marks).
 #include "analysis/metodi/RitardiSequenza.h"
-#include "analysis/metodi/SequenzaRitardi.h"
+#include "analysis/metodi/StoricoRitardi.h"
 #include "ArchiviBench.h"
 #include "core/Colori.h"
 #include "core/Programma.h"
@@ -15,9 +15,11 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace metodi;
+
 namespace {
 
-ParametriSequenze tutto(const Archivio &a)
+ParametriSequenze tutto(const ArchivioEstrazioni &a)
 {
     ParametriSequenze p;
     p.ruote.fill(true);
@@ -31,7 +33,7 @@ ParametriSequenze tutto(const Archivio &a)
 // "PRESENZE " with N = 0, every wheel and position, from the last draw: the sweep alone.
 void SequenzeTutteLePresenze(benchmark::State &stato)
 {
-    const Archivio &a = archivio9999();
+    const ArchivioEstrazioni &a = archivio9999();
     const ParametriSequenze p = tutto(a);
     for (auto _ : stato) {
         RisultatoSequenze r = calcolaSequenze(a, p);

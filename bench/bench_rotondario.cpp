@@ -3,11 +3,13 @@
 #include "ArchiviBench.h"
 #include <benchmark/benchmark.h>
 
+using namespace rotondario;
+
 namespace {
 
 void elabora(benchmark::State &stato, const ParametriRicerca &p)
 {
-    const Archivio &a = archivioReale();
+    const ArchivioEstrazioni &a = archivioReale();
     for (auto _ : stato) {
         RisultatoRicerca r = cercaFormule(a, p);
         benchmark::DoNotOptimize(r);

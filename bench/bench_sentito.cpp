@@ -11,9 +11,9 @@
 #include "analysis/cicliambi/AmbiNeiCicli.h"
 #include "analysis/cicliambi/CicliAMbi.h"
 #include "analysis/metodi/RitardiSequenza.h"
-#include "analysis/metodi/SequenzaRitardi.h"
+#include "analysis/metodi/StoricoRitardi.h"
 #include "analysis/quadratomaltese/Giocate.h"
-#include "analysis/quadratomaltese/MetodiFineMese.h"
+#include "analysis/quadratomaltese/CinquineFineMese.h"
 #include "analysis/quadratomaltese/Metodi_QuadratoMaltese.h"
 #include "analysis/rotondario/Accoppiamenti.h"
 #include "analysis/rotondario/RicercaFormule.h"
@@ -39,6 +39,12 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <unistd.h>
+
+using namespace cicliambi;
+using namespace ciclo2;
+using namespace metodi;
+using namespace quadratomaltese;
+using namespace rotondario;
 
 namespace {
 
@@ -160,7 +166,7 @@ void Sentito_Apre(benchmark::State &stato, const char *nome)
         stato.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(Sentito_Apre, Archivio, "Command1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sentito_Apre, ArchivioEstrazioni, "Command1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sentito_Apre, Rotondario, "Command10")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sentito_Apre, Ciclo2, "Command3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sentito_Apre, RitardiSequenza, "Command4")->Unit(benchmark::kMillisecond);
@@ -185,7 +191,7 @@ Rotondario *rotondarioAlMassimo(Principale &p)
     return f;
 }
 
-ParametriRicerca ricercaAlMassimo(const Archivio &a)
+ParametriRicerca ricercaAlMassimo(const ArchivioEstrazioni &a)
 {
     ParametriRicerca p;
     p.riferimento = a.numeroEstrazioni();
@@ -201,7 +207,7 @@ ParametriRicerca ricercaAlMassimo(const Archivio &a)
 
 void Motore_RotondarioElabora(benchmark::State &stato)
 {
-    const Archivio &a = archivio9999();
+    const ArchivioEstrazioni &a = archivio9999();
     const ParametriRicerca p = ricercaAlMassimo(a);
     for (auto _ : stato) benchmark::DoNotOptimize(cercaFormule(a, p));
 }
@@ -209,7 +215,7 @@ BENCHMARK(Motore_RotondarioElabora)->Unit(benchmark::kMillisecond);
 
 void Motore_RotondarioAccoppiamenti(benchmark::State &stato)
 {
-    const Archivio &a = archivio9999();
+    const ArchivioEstrazioni &a = archivio9999();
     const ParametriRicerca p = ricercaAlMassimo(a);
     const RisultatoRicerca r = cercaFormule(a, p);
     const int limite = limiteFinestra(a, p.stopRiferimento, p.riferimento);
@@ -283,7 +289,7 @@ void Motore_Ciclo2Abbinamenti(benchmark::State &stato)
     const std::vector<FormazioneGioco> formazioni = formazioniAlMassimo();
     for (auto _ : stato)
         benchmark::DoNotOptimize(
-            cercaAbbinamenti(archivio(), cicli, f->RuoteScelte, f->PosizioniScelte, formazioni));
+            cercaAbbinamenti(archivioInMemoria(), cicli, f->RuoteScelte, f->PosizioniScelte, formazioni));
 }
 BENCHMARK(Motore_Ciclo2Abbinamenti)->Unit(benchmark::kMillisecond);
 
@@ -296,7 +302,7 @@ void Motore_Ciclo2VerificaAmbetti(benchmark::State &stato)
         costruisciAmbetti(std::vector<int>(std::begin(NumeriAmbetti), std::end(NumeriAmbetti)));
     for (auto _ : stato)
         benchmark::DoNotOptimize(
-            verificaAmbetti(archivio(), cicli, f->RuoteScelte, f->PosizioniScelte, ambetti));
+            verificaAmbetti(archivioInMemoria(), cicli, f->RuoteScelte, f->PosizioniScelte, ambetti));
 }
 BENCHMARK(Motore_Ciclo2VerificaAmbetti)->Unit(benchmark::kMillisecond);
 
@@ -313,13 +319,13 @@ CicliAMbi *cicliAmbiAlMassimo(Principale &p)
 
 void Motore_CicliAMbi(benchmark::State &stato, int quale)
 {
-    const Archivio &a = archivio9999();
+    const ArchivioEstrazioni &a = archivio9999();
     InsiemeNumeri tutti{};
     tutti.fill(true);
     std::array<bool, NumeroRuote> ruote{};
     ruote.fill(true);
     for (auto _ : stato) {
-        const auto cicli = tagliaCicli(a.numeroEstrazioni(), 60, 100);
+        const auto cicli = tagliaCicliContigui(a.numeroEstrazioni(), 60, 100);
         const std::vector<Ambo> ambi = quale == 0   ? ambiDeiNumeri(tutti)
                                        : quale == 1 ? ambiDelCapogioco(1)
                                                     : ambiDeiDueElenchi(tutti, tutti);
@@ -343,7 +349,7 @@ Metodi_QuadratoMaltese *quadratoAlMassimo(Principale &p)
 
 void Motore_QuadratoMetodo3(benchmark::State &stato)
 {
-    const Archivio &a = archivio9999();
+    const ArchivioEstrazioni &a = archivio9999();
     const bool ultimaDelMese = a.data(a.numeroEstrazioni()).left(2).toInt() > 25;   // answered Yes
     const std::vector<int> casi = casiFineMese(a, a.numeroEstrazioni(), 500, ultimaDelMese);
     for (auto _ : stato)
@@ -363,7 +369,7 @@ RitardiSequenza *ritardiAlMassimo(Principale &p)
 
 void Motore_RitardiPeriodo(benchmark::State &stato)
 {
-    const Archivio &a = archivio9999();
+    const ArchivioEstrazioni &a = archivio9999();
     ParametriSequenze p;
     p.ruote[BA] = true;
     p.posizioni.fill(true);

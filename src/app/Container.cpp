@@ -23,6 +23,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace amboltre;
+using namespace cicliambi;
+using namespace ciclo2;
+using namespace metodi;
+using namespace quadratomaltese;
+using namespace rotondario;
+
 namespace {
 QPointer<Container> contenitore;
 
@@ -169,9 +176,9 @@ void Container::ImpostazioniArchivioModello()
 
 void Container::estremiArchivio(int primo, int ultimo)
 {
-    LblInizio->setText(archivio().data(primo));
+    LblInizio->setText(archivioInMemoria().data(primo));
     Lbl_inizioNE->setText(QString::number(primo));
-    LblFine->setText(archivio().data(ultimo));
+    LblFine->setText(archivioInMemoria().data(ultimo));
     Lbl_fineNE->setText(QString::number(ultimo));
 }
 

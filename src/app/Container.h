@@ -11,14 +11,13 @@ class QLabel;
 class QToolButton;
 class QPushButton;
 class BarraProgresso;
-class Rotondario;
-class AmboOltreFrm;
-class RitardiSequenza;
-class Metodi_QuadratoMaltese;
-class CicliAMbi;
 class archivio;
 class Estrazioni_minielenco;
-class MetodoAmbata;
+namespace rotondario { class Rotondario; }
+namespace amboltre { class AmboOltreFrm; }
+namespace cicliambi { class CicliAMbi; }
+namespace quadratomaltese { class Metodi_QuadratoMaltese; }
+namespace metodi { class MetodoAmbata; class RitardiSequenza; }
 
 class Container : public QMainWindow, public Principale
 {
@@ -72,14 +71,14 @@ private:
     BarraProgresso *m_pb1 = nullptr;
     QPushButton *Command45 = nullptr;
     QToolButton *CmDHelp = nullptr;
-    QPointer<class archivio> m_archivio;   // "class": archivio() is also the program's archive
-    QPointer<Rotondario> m_rotondario;
-    QPointer<AmboOltreFrm> m_amboOltre;
-    QPointer<RitardiSequenza> m_ritardi;
-    QPointer<Metodi_QuadratoMaltese> m_quadratoMaltese;
-    QPointer<CicliAMbi> m_cicliambi;
+    QPointer<archivio> m_archivio;
+    QPointer<rotondario::Rotondario> m_rotondario;
+    QPointer<amboltre::AmboOltreFrm> m_amboOltre;
+    QPointer<metodi::RitardiSequenza> m_ritardi;
+    QPointer<quadratomaltese::Metodi_QuadratoMaltese> m_quadratoMaltese;
+    QPointer<cicliambi::CicliAMbi> m_cicliambi;
     QPointer<Estrazioni_minielenco> m_minielenco;
-    QPointer<MetodoAmbata> m_metodoAmbata;
+    QPointer<metodi::MetodoAmbata> m_metodoAmbata;
 };
 
 // The main window once "PROCEDI" has opened it; null before (and in tests that build none).

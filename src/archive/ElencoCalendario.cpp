@@ -2,7 +2,7 @@
 #include <QDate>
 #include <array>
 
-CalendarioAnno calendarioAnno(const Archivio &a, int anno)
+CalendarioAnno calendarioAnno(const ArchivioEstrazioni &a, int anno)
 {
     CalendarioAnno c;
     c.anno = anno;

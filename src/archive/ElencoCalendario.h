@@ -1,7 +1,7 @@
 #pragma once
 // The archive window's calendar of draw days of one year, one row per month that holds a draw, one column
 // per day of the month on which some draw of the year fell.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <QString>
 #include <vector>
 
@@ -18,7 +18,7 @@ struct CalendarioAnno
 };
 
 // The draw days of year `anno` from the in-memory archive (an empty calendar for a year with none).
-CalendarioAnno calendarioAnno(const Archivio &a, int anno);
+CalendarioAnno calendarioAnno(const ArchivioEstrazioni &a, int anno);
 
 // The weekday letter of a calendar cell: 1 "D", 2 "L", 3 "M", 4 "m", 5 "G", 6 "V", 7 "S"
 // (Domenica .. Sabato); empty for anything else.

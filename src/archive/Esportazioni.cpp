@@ -20,7 +20,7 @@ void aggiungiDueCifre(QByteArray &b, int n)
 }
 
 // The 100 digits of the ten classic wheels, Bari .. Venezia, positions 1 to 5.
-void aggiungiCifreClassiche(QByteArray &b, const Archivio &a, int e)
+void aggiungiCifreClassiche(QByteArray &b, const ArchivioEstrazioni &a, int e)
 {
     for (int r = BA; r <= VE; ++r)
         for (int p = 1; p <= 5; ++p) aggiungiDueCifre(b, a.numero(e, r, p));
@@ -28,7 +28,7 @@ void aggiungiCifreClassiche(QByteArray &b, const Archivio &a, int e)
 
 // Writes the bytes of every draw, 1 to the last, into a new file beside the old one, which it
 // replaces only once complete: a failure (a full disk) leaves the old file as it was.
-bool scriviEstrazioni(const QString &percorso, const Archivio &a,
+bool scriviEstrazioni(const QString &percorso, const ArchivioEstrazioni &a,
                       const AvanzamentoEsportazione &avanzamento, QString *errore,
                       const std::function<void(QByteArray &, int)> &contenuto)
 {
@@ -44,7 +44,7 @@ bool scriviEstrazioni(const QString &percorso, const Archivio &a,
 }
 }
 
-QByteArray recordDati(const Archivio &a, int e)
+QByteArray recordDati(const ArchivioEstrazioni &a, int e)
 {
     QByteArray b;
     b.reserve(LunghezzaRecordDati);
@@ -58,7 +58,7 @@ QByteArray recordDati(const Archivio &a, int e)
     return b;
 }
 
-QString testoDati32(const Archivio &a, int e)
+QString testoDati32(const ArchivioEstrazioni &a, int e)
 {
     QByteArray b;
     b.reserve(112);
@@ -70,7 +70,7 @@ QString testoDati32(const Archivio &a, int e)
     return QString::fromLatin1(b);
 }
 
-QString rigaNazionale(const Archivio &a, int e)
+QString rigaNazionale(const ArchivioEstrazioni &a, int e)
 {
     const int primo = a.numero(e, NZ, 1);
     if (primo < 1 || primo > 90) return {};
@@ -80,14 +80,14 @@ QString rigaNazionale(const Archivio &a, int e)
     return QString::fromLatin1(b);
 }
 
-bool scriviDatiIII(const QString &percorso, const Archivio &a,
+bool scriviDatiIII(const QString &percorso, const ArchivioEstrazioni &a,
                    const AvanzamentoEsportazione &avanzamento, QString *errore)
 {
     return scriviEstrazioni(percorso, a, avanzamento, errore,
                             [&](QByteArray &b, int i) { b.append(recordDati(a, i)); });
 }
 
-bool scriviDati32(const QString &percorso, const Archivio &a,
+bool scriviDati32(const QString &percorso, const ArchivioEstrazioni &a,
                   const AvanzamentoEsportazione &avanzamento, QString *errore)
 {
     return scriviEstrazioni(percorso, a, avanzamento, errore, [&](QByteArray &b, int i) {
@@ -97,7 +97,7 @@ bool scriviDati32(const QString &percorso, const Archivio &a,
     });
 }
 
-bool scriviNazionale(const QString &percorso, const Archivio &a,
+bool scriviNazionale(const QString &percorso, const ArchivioEstrazioni &a,
                      const AvanzamentoEsportazione &avanzamento, QString *errore)
 {
     return scriviEstrazioni(percorso, a, avanzamento, errore, [&](QByteArray &b, int i) {

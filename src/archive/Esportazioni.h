@@ -2,7 +2,7 @@
 // The archive written in the formats of two other Lotto programs ("Dati.iii" and "DATI32.III",
 // the ten classic wheels only) and as a text file of the Nazionale wheel. The writers read only
 // the in-memory archive.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -19,23 +19,23 @@ struct AvanzamentoEsportazione
 
 // Record i of "Dati.iii": day, month and two-digit year as 16-bit little-endian integers, the 100
 // digits of Bari .. Venezia, then the month and year progressive numbers (16-bit little-endian).
-QByteArray recordDati(const Archivio &a, int estrazione);
+QByteArray recordDati(const ArchivioEstrazioni &a, int estrazione);
 // The text between the quotes of a "DATI32.III" line: the same 100 digits, the date as YYMMDD,
 // then the two progressive numbers with at least two digits each (110 or 111 characters).
-QString testoDati32(const Archivio &a, int estrazione);
+QString testoDati32(const ArchivioEstrazioni &a, int estrazione);
 // A line of the Nazionale text file, "00001-0517346088"; empty when the draw's first Nazionale
 // number is not 1 to 90 (the wheel was not drawn).
-QString rigaNazionale(const Archivio &a, int estrazione);
+QString rigaNazionale(const ArchivioEstrazioni &a, int estrazione);
 
 // Each writer creates or replaces the whole file (a "Dati.iii" file ends after the last record,
 // even where an older file was longer) and never creates a folder. The file is written aside and
 // put in place only when complete: on any failure (a full disk) an older file stays as it was and
 // the function returns false with the system's reason in `errore`.
-bool scriviDatiIII(const QString &percorso, const Archivio &a,
+bool scriviDatiIII(const QString &percorso, const ArchivioEstrazioni &a,
                    const AvanzamentoEsportazione &avanzamento = {}, QString *errore = nullptr);
-bool scriviDati32(const QString &percorso, const Archivio &a,
+bool scriviDati32(const QString &percorso, const ArchivioEstrazioni &a,
                   const AvanzamentoEsportazione &avanzamento = {}, QString *errore = nullptr);
-bool scriviNazionale(const QString &percorso, const Archivio &a,
+bool scriviNazionale(const QString &percorso, const ArchivioEstrazioni &a,
                      const AvanzamentoEsportazione &avanzamento = {}, QString *errore = nullptr);
 
 // Where "DATI32.III" goes: the setting "PercorsoDATI32", by default MRGT3/DATI32.III in the

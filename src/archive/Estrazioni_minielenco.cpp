@@ -25,7 +25,7 @@ Estrazioni_minielenco::Estrazioni_minielenco(QWidget *parent) : QWidget(parent)
     hs1->setSegueMassimo(true);
     hs1->setScrittoreEtichetta([this](int v) {
         Label2->setText(QString::number(v));
-        Label1->setText(archivio().data(v));
+        Label1->setText(archivioInMemoria().data(v));
     });
     hs1->setPassiFinestra([this](int v) { mostraEstrazione(v); });
 
@@ -78,7 +78,7 @@ void Estrazioni_minielenco::hs1_Change() { hs1->cambia(); }
 
 void Estrazioni_minielenco::mostraEstrazione(int v)
 {
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     Fg3->setRangeBackColor(1, 1, 11, 5, Bianco);   // another draw: the marks go
     Label3->setText(QStringLiteral("PM=%1   PA=%2").arg(a.progressivoMese(v)).arg(a.progressivoAnno(v)));
     for (int r = 0; r < NumeroRuote; ++r)

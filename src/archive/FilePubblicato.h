@@ -2,7 +2,7 @@
 // The archive text file that the archive site publishes: one draw per line, the date in
 // characters 1-10 and wheel k (0 Bari .. 10 Nazionale) in the 14 characters from 12 + 15k,
 // laid out like a wheel field of the archive table. A full line is 178 characters.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include "platform/Servizi.h"
 #include <QDate>
 #include <QString>

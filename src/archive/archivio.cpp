@@ -110,7 +110,7 @@ void archivio::creaPaginaGestione(QWidget *p)
     HScrestrazione->setVariabile(&IndiceCorrente);
     HScrestrazione->setScrittoreEtichetta([this](int v) {
         pAN_DC->setText(QString::number(v));
-        LBLESTRAZIONE->setText(::archivio().data(v));
+        LBLESTRAZIONE->setText(::archivioInMemoria().data(v));
     });
     HScrestrazione->setPassiFinestra([this](int) { MostraEstrazione(); });
 
@@ -382,7 +382,7 @@ void archivio::Form_Load()
     if (NumeroEstrazioni() > 0) {
         HScrestrazione->setMaximum(NumeroEstrazioni());
         HScrestrazione->setValue(NumeroEstrazioni());
-        MonthView1->setSelectedDate(QDate::fromString(::archivio().data(NumeroEstrazioni()), FormatoData));
+        MonthView1->setSelectedDate(QDate::fromString(::archivioInMemoria().data(NumeroEstrazioni()), FormatoData));
     }
 
     MonthView1->setSelectedDate(Orologio::oggi());
@@ -402,7 +402,7 @@ void archivio::Form_Load()
 void archivio::AggiornaEtichetteArchivio()
 {
     const int n = NumeroEstrazioni();
-    LBLAGGIORNATO->setText(::archivio().data(n));
+    LBLAGGIORNATO->setText(::archivioInMemoria().data(n));
     Label2->setText(QString::number(n));
     pAN_DC->setText(QString::number(IndiceCorrente));
 
@@ -418,9 +418,9 @@ void archivio::MostraEstrazione()
     for (int r = 0; r < NumeroRuote; ++r)
         for (int q = 1; q <= 5; ++q)
             txtin[r * 5 + q]->setText(
-                formatta(::archivio().numero(IndiceCorrente, r, q), QStringLiteral("00")));
-    LabelPM->setText(QString::number(::archivio().progressivoMese(IndiceCorrente)));
-    LabelPA->setText(QString::number(::archivio().progressivoAnno(IndiceCorrente)));
+                formatta(::archivioInMemoria().numero(IndiceCorrente, r, q), QStringLiteral("00")));
+    LabelPM->setText(QString::number(::archivioInMemoria().progressivoMese(IndiceCorrente)));
+    LabelPA->setText(QString::number(::archivioInMemoria().progressivoAnno(IndiceCorrente)));
 }
 
 void archivio::HScrestrazione_Change() { HScrestrazione->cambia(); }
@@ -594,7 +594,7 @@ bool archivio::leggiCaselle(ControlloEstrazione &controllo)
 
 void archivio::aggiornaElenco()
 {
-    const Archivio &a = ::archivio();
+    const ArchivioEstrazioni &a = ::archivioInMemoria();
     const int n = a.numeroEstrazioni();
     {
         Grid::Batch insieme(*FgDB);
@@ -798,7 +798,7 @@ void archivio::Check2_Click() { CaricaCalendario(); }
 void archivio::CaricaCalendario()
 {
     const int anno = interoDaTesto(Combo1->currentText());
-    const CalendarioAnno calendario = calendarioAnno(::archivio(), anno);
+    const CalendarioAnno calendario = calendarioAnno(::archivioInMemoria(), anno);
     const int ultimaRiga = int(calendario.mesi.size()), ultimaColonna = 2 + int(calendario.giorni.size());
     {
         Grid::Batch insieme(*Fg1);

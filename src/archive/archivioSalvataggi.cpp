@@ -59,7 +59,7 @@ void archivio::Command10_Click()   // "SALVA IN FORMATO MORGALTI 3 (Dati.iii)"
     const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
     if (!percorso) return;
     QString errore;
-    if (scriviDatiIII(*percorso, ::archivio(), avanzamentoPrincipale(), &errore))
+    if (scriviDatiIII(*percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore))
         Label13->setText(*percorso);
     else
         esportazioneFallita(this, *percorso, errore);
@@ -75,7 +75,7 @@ void archivio::Command7_Click()   // "SALVA IN FORMATO PANDICORI"
     CursoreAttesa attesa;
     const QString percorso = percorsoDati32();
     QString errore;
-    if (scriviDati32(percorso, ::archivio(), avanzamentoPrincipale(), &errore)) return;
+    if (scriviDati32(percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore)) return;
     // No folder of the other program: it is not installed. Any other failure says its reason.
     if (!QFileInfo(percorso).absoluteDir().exists())
         dialoghi().messaggio(this, QStringLiteral("Attenzione Pandicori non presente."));
@@ -95,7 +95,7 @@ void archivio::Command34_Click()   // "SALVA NAZIONALE FORMATO TESTO"
     const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
     if (!percorso) return;
     QString errore;
-    if (!scriviNazionale(*percorso, ::archivio(), avanzamentoPrincipale(), &errore))
+    if (!scriviNazionale(*percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore))
         esportazioneFallita(this, *percorso, errore);
 }
 

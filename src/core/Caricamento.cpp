@@ -70,7 +70,7 @@ NumeriRuota numeriCampoRuota(QStringView campo)
     return n;
 }
 
-bool leggiTabellaArchivio(const QString &percorso, Archivio &destinazione, QString *errore,
+bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazione, QString *errore,
                           const std::function<void(int)> &totale,
                           const std::function<void(int)> &avanzamento,
                           const std::function<void(const RigaLetta &)> &riga)
@@ -132,7 +132,7 @@ bool caricaArchivioAvvio(QString *errore, const std::function<void(int)> &massim
                          const std::function<void(int)> &avanzamento)
 {
     DatiProgramma &d = programma();
-    Archivio nuovo;
+    ArchivioEstrazioni nuovo;
     if (!leggiTabellaArchivio(d.PercorsoArchivio, nuovo, errore,
                               [&](int n) { if (massimo) massimo(n + 1); }, avanzamento))
         return false;
@@ -148,8 +148,8 @@ bool caricaArchivioAvvio(QString *errore, const std::function<void(int)> &massim
         return false;
     }
     nuovo.calcolaProgressivi();
-    d.archivio = std::move(nuovo);
-    const int n = d.archivio.numeroEstrazioni();
+    d.estrazioni = std::move(nuovo);
+    const int n = d.estrazioni.numeroEstrazioni();
     d.IndiciArchivioModello.assign(1, 0);
     for (int i = d.EstrazioneIniziale; i <= n; ++i) d.IndiciArchivioModello.push_back(i);
     d.NumeroArchivioModello = int(d.IndiciArchivioModello.size()) - 1;
@@ -161,13 +161,13 @@ bool CaricaArchivioExNovo(QString *errore, const std::function<void(int)> &massi
                           const std::function<void(const RigaLetta &)> &riga)
 {
     DatiProgramma &d = programma();
-    Archivio nuovo;
+    ArchivioEstrazioni nuovo;
     if (!leggiTabellaArchivio(d.PercorsoArchivio, nuovo, errore,
                               [&](int n) { if (massimo) massimo(n + 1); },
                               [&](int i) { if (avanzamento && i % 50 == 0) avanzamento(i); }, riga))
         return false;
     nuovo.calcolaProgressivi();
-    d.archivio = std::move(nuovo);
+    d.estrazioni = std::move(nuovo);
     archivioModelloTutto();
     if (caricato) caricato();
     return true;
@@ -175,10 +175,10 @@ bool CaricaArchivioExNovo(QString *errore, const std::function<void(int)> &massi
 
 bool CaricaTabellaArchivio(QString *errore, const std::function<void(const RigaLetta &)> &riga)
 {
-    Archivio nuovo;
+    ArchivioEstrazioni nuovo;
     if (!leggiTabellaArchivio(programma().PercorsoArchivio, nuovo, errore, {}, {}, riga)) return false;
     // Same table as the last full load: the progressive numbers come out the same.
     nuovo.calcolaProgressivi();
-    programma().archivio = std::move(nuovo);
+    programma().estrazioni = std::move(nuovo);
     return true;
 }

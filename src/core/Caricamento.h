@@ -2,7 +2,7 @@
 // Loading the archive table EstrazioniLotto into the in-memory archive. Every load reads into a
 // fresh archive and replaces the program's one only when the whole read succeeded, so a failed load
 // (a broken file, the 10,000th record) leaves what the windows read exactly as it was.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <QString>
 #include <functional>
 
@@ -16,7 +16,7 @@ extern const char *const QueryCaricamentoArchivio;
 // with the number of each record read. Fails on a file that is missing or holds no archive table,
 // a failing query, and a table of more than MassimoEstrazioni records. `riga`, when given, sees
 // every record of the query as read (the archive window's list is made of them).
-bool leggiTabellaArchivio(const QString &percorso, Archivio &destinazione, QString *errore,
+bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazione, QString *errore,
                           const std::function<void(int)> &totale = {},
                           const std::function<void(int)> &avanzamento = {},
                           const std::function<void(const RigaLetta &)> &riga = {});

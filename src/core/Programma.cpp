@@ -17,13 +17,13 @@ int indiceArchivioModello(int posizione)
 
 QString dataArchivioModello(int posizione)
 {
-    return archivio().data(indiceArchivioModello(posizione));
+    return archivioInMemoria().data(indiceArchivioModello(posizione));
 }
 
 void archivioModelloTutto()
 {
     DatiProgramma &d = programma();
-    const int n = d.archivio.numeroEstrazioni();
+    const int n = d.estrazioni.numeroEstrazioni();
     d.IndiciArchivioModello.assign(n + 1, 0);
     for (int p = 1; p <= n; ++p) d.IndiciArchivioModello[p] = p;
     d.NumeroArchivioModello = n;

@@ -1,7 +1,7 @@
 #pragma once
 // Program-wide data: the archive in memory, the model archive, the paths and the two database
 // connections that the start window opens and that stay open until the program ends.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include "platform/Database.h"
 #include <QString>
 #include <memory>
@@ -10,7 +10,7 @@
 
 struct DatiProgramma
 {
-    Archivio archivio;                              // draws 1..NumeroEstrazioni
+    ArchivioEstrazioni estrazioni;                            // draws 1..NumeroEstrazioni
     std::vector<int> IndiciArchivioModello{0};      // [p] = draw index at model position p; [0] = 0
     int NumeroArchivioModello = 0;
     int EstrazioneIniziale = 0;
@@ -28,8 +28,8 @@ struct DatiProgramma
 };
 
 DatiProgramma &programma();
-inline const Archivio &archivio() { return programma().archivio; }
-inline int NumeroEstrazioni() { return programma().archivio.numeroEstrazioni(); }
+inline const ArchivioEstrazioni &archivioInMemoria() { return programma().estrazioni; }
+inline int NumeroEstrazioni() { return programma().estrazioni.numeroEstrazioni(); }
 
 // The draw index at model position p (0 outside 1..NumeroArchivioModello) and its date
 // (empty outside): what every draw bar shows beside its value.

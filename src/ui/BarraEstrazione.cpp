@@ -23,7 +23,7 @@ std::optional<int> indiceDaRisposta(const QString &risposta)
 
 static QString dataDa(int valore, FonteData fonte)
 {
-    return fonte == FonteData::Modello ? dataArchivioModello(valore) : archivio().data(valore);
+    return fonte == FonteData::Modello ? dataArchivioModello(valore) : archivioInMemoria().data(valore);
 }
 
 QString testoEstrazione(int valore, FonteData fonte)

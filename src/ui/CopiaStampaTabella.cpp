@@ -1,5 +1,5 @@
 #include "ui/CopiaStampaTabella.h"
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include "platform/Servizi.h"
 #include "ui/Disposizione.h"
 #include "ui/SelettoreRuote.h"

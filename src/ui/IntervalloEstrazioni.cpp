@@ -28,7 +28,7 @@ void IntervalloEstrazioni::scriviEtichetta(QLabel *l, int valore) const
     if (!l) return;
     QString testo = testoEstrazione(valore, FonteData::Modello);
     if (m_progressivoMese)
-        testo += " PM:" + QString::number(archivio().progressivoMese(indiceArchivioModello(valore)));
+        testo += " PM:" + QString::number(archivioInMemoria().progressivoMese(indiceArchivioModello(valore)));
     l->setText(testo);
 }
 

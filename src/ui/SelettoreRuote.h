@@ -2,7 +2,7 @@
 // The wheel picker: one row of 11 cells showing the wheel codes "BA" .. "NZ" (no header row), each
 // chosen when its back colour is exactly the picker's selection colour and not chosen when white.
 // Nothing else records the choice; a click on a cell toggles it.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include "platform/Grid.h"
 #include <array>
 

@@ -229,7 +229,7 @@ TEST_F(Avvio, ImpostazioniIlleggibiliChiudonoIlProgramma)
 TEST_F(Avvio, FineNonCaricaNulla)
 {
     ASSERT_TRUE(AvviaProgramma(dir.path()));
-    programma().archivio.svuota();
+    programma().estrazioni.svuota();
     finestraIniziale()->Command3_Click();
     EXPECT_TRUE(terminato);
     EXPECT_EQ(NumeroEstrazioni(), 0);

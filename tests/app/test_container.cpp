@@ -18,7 +18,7 @@ struct FinestraPrincipale : ::testing::Test
         ArchivioDiProva p;
         for (const char *d : {"03/01/2023", "05/01/2023", "07/01/2023"})
             p.estrazione(d, {{BA, {1, 2, 3, 4, 5}}});
-        programma().archivio = p.archivio();
+        programma().estrazioni = p.estrazioni();
         archivioModelloTutto();
     }
 };

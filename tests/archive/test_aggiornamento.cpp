@@ -191,7 +191,7 @@ TEST(Aggiornamento, MaiOltreLeEstrazioniCheIlProgrammaCarica)
 }
 
 namespace {
-NumeriRuota numeriDi(const Archivio &a, int e, int r)
+NumeriRuota numeriDi(const ArchivioEstrazioni &a, int e, int r)
 {
     return {a.numero(e, r, 1), a.numero(e, r, 2), a.numero(e, r, 3), a.numero(e, r, 4), a.numero(e, r, 5)};
 }
@@ -253,7 +253,7 @@ TEST(Aggiornamento, SoloEstrazioniVereEntranoESiRicaricanoComeLaRigaLeScrive)
     EXPECT_EQ(arch.conta(), 2);
 
     // Each stored draw loads with the numbers its line holds.
-    Archivio a;
+    ArchivioEstrazioni a;
     QString errore;
     ASSERT_TRUE(leggiTabellaArchivio(arch.db->path(), a, &errore)) << errore.toStdString();
     ASSERT_EQ(a.numeroEstrazioni(), 2);

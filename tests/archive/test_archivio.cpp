@@ -74,7 +74,7 @@ struct FinestraArchivio : ProgrammaAvviato
     {
         EXPECT_EQ(NumeroEstrazioni(), n);
         EXPECT_EQ(recordInArchivio(), n);
-        EXPECT_EQ(archivio().data(n), ultima);
+        EXPECT_EQ(archivioInMemoria().data(n), ultima);
         EXPECT_EQ(principale("LblInizio"), "07/01/1939");
         EXPECT_EQ(principale("Lbl_inizioNE"), "1");
         EXPECT_EQ(principale("LblFine"), ultima);
@@ -110,8 +110,8 @@ TEST_F(FinestraArchivio, OpensOnTheLastDraw)
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(casella(i), attesi[i - 1]) << i;
     EXPECT_EQ(casella(46), "14");
     for (int i = 51; i <= 55; ++i) EXPECT_EQ(casella(i), "00") << i;   // no Nazionale in this file
-    EXPECT_EQ(etichetta("LabelPM"), QString::number(archivio().progressivoMese(6800)));
-    EXPECT_EQ(etichetta("LabelPA"), QString::number(archivio().progressivoAnno(6800)));
+    EXPECT_EQ(etichetta("LabelPM"), QString::number(archivioInMemoria().progressivoMese(6800)));
+    EXPECT_EQ(etichetta("LabelPA"), QString::number(archivioInMemoria().progressivoAnno(6800)));
     riepilogoCoerente(6800, "28/11/2023");
     // The list shows the fields as the table stores them: the published file's dots, and the
     // blank Nazionale field of the years before that wheel.
@@ -227,13 +227,13 @@ TEST_F(FinestraArchivio, IndexSearchesMoveTheBar)
     EXPECT_EQ(w->IndiceCorrente, 6800);
     w->Command42_Click(1);
     EXPECT_EQ(w->IndiceCorrente, 20);
-    EXPECT_EQ(etichetta("LBLESTRAZIONE"), archivio().data(20));
+    EXPECT_EQ(etichetta("LBLESTRAZIONE"), archivioInMemoria().data(20));
     w->pAN_DC_Click();
     EXPECT_EQ(w->IndiceCorrente, 20);
     w->pAN_DC_Click();
     EXPECT_EQ(w->IndiceCorrente, 5);
     EXPECT_EQ(etichetta("pAN_DC"), "5");
-    EXPECT_EQ(casella(1), QString("%1").arg(archivio().numero(5, BA, 1), 2, 10, QChar('0')));
+    EXPECT_EQ(casella(1), QString("%1").arg(archivioInMemoria().numero(5, BA, 1), 2, 10, QChar('0')));
     EXPECT_EQ(dialoghi.mostrati[2].testo, "Digitare il numero indice");
     EXPECT_EQ(dialoghi.mostrati[2].titolo, "Indice estrazione");
     EXPECT_EQ(dialoghi.mostrati[2].predefinito, "3894");
@@ -268,7 +268,7 @@ TEST_F(FinestraArchivio, SaveModifyAndDeleteKeepFileMemoryAndSummaryTogether)
     EXPECT_EQ(w->IndiceCorrente, 6801);
     EXPECT_EQ(campo("01/12/2023", "Ba"), "01-02-03-04-05");
     EXPECT_EQ(campo("01/12/2023", "Nz"), "51-52-53-54-55");
-    EXPECT_EQ(archivio().numero(6801, NZ, 5), 55);
+    EXPECT_EQ(archivioInMemoria().numero(6801, NZ, 5), 55);
     // The list: the new draw with the dashes it was stored with, the one before with its dots.
     ASSERT_EQ(w->FgDB->rows(), 6802);
     EXPECT_EQ(w->FgDB->textMatrix(6801, 1), "01/12/2023");
@@ -287,7 +287,7 @@ TEST_F(FinestraArchivio, SaveModifyAndDeleteKeepFileMemoryAndSummaryTogether)
               "estratti e viene mantenuta la stessa data.");
     EXPECT_EQ(dialoghi.mostrati[1].testo, "Modifica effettuata. Ricarico archivio.");
     EXPECT_EQ(campo("01/12/2023", "Ba"), "90-02-03-04-05");
-    EXPECT_EQ(archivio().numero(6801, BA, 1), 90);
+    EXPECT_EQ(archivioInMemoria().numero(6801, BA, 1), 90);
     EXPECT_EQ(w->IndiceCorrente, 6801);
     EXPECT_EQ(casella(1), "90");
     EXPECT_EQ(w->MonthView1->selectedDate(), QDate(2023, 12, 1));
@@ -313,7 +313,7 @@ TEST_F(FinestraArchivio, AnOlderDrawTakesItsPlaceInDateOrder)
     scriviCaselle(Estrazione55);
     w->Command8_Click();
     riepilogoCoerente(6801, "28/11/2023");
-    EXPECT_EQ(archivio().data(2), "10/01/1939");
+    EXPECT_EQ(archivioInMemoria().data(2), "10/01/1939");
     EXPECT_EQ(w->IndiceCorrente, 6801);
 }
 
@@ -418,13 +418,13 @@ TEST_F(FinestraArchivio, AFailedReloadTakesTheWriteBack)
     EXPECT_EQ(campo("01/12/2023", "Ba"), "<assente>");
 
     w->HScrestrazione->setValue(6799);
-    const QString prima = campo(archivio().data(6799), "Ba");
+    const QString prima = campo(archivioInMemoria().data(6799), "Ba");
     w->txtin[1]->setText("90");
     w->Command3_Click();
-    EXPECT_EQ(campo(archivio().data(6799), "Ba"), prima);
+    EXPECT_EQ(campo(archivioInMemoria().data(6799), "Ba"), prima);
 
     w->Command2_Click();
-    EXPECT_EQ(campo(archivio().data(6799), "Ba"), prima);
+    EXPECT_EQ(campo(archivioInMemoria().data(6799), "Ba"), prima);
     programma().PercorsoArchivio = percorso;
     riepilogoCoerente(6800, "28/11/2023");
 }
@@ -550,7 +550,7 @@ TEST_F(FinestraArchivio, EveryWriteOfASessionHoldsAndReloads)
         w->txtin[1]->setText(QString::number(80 + indice - 6800));
         w->Command3_Click();
         scritturaRiuscita("modifica");
-        EXPECT_EQ(archivio().numero(indice, BA, 1), 80 + indice - 6800);
+        EXPECT_EQ(archivioInMemoria().numero(indice, BA, 1), 80 + indice - 6800);
     }
     EXPECT_EQ(campo("01/12/2023", "Ba"), "81-02-03-04-05");
     EXPECT_EQ(campo("05/12/2023", "Ba"), "82-02-03-04-05");

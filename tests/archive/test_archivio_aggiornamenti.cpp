@@ -147,8 +147,8 @@ TEST_F(PagineArchivio, ControlloEAggiornamentoDalSito)
     EXPECT_EQ(messaggi(), QStringList({"Aggiornamento archivio: Dati salvati correttamente."}));
     EXPECT_EQ(w->SSTab1->currentIndex(), 0);
     EXPECT_EQ(NumeroEstrazioni(), 6802);
-    EXPECT_EQ(archivio().data(6802), "02/12/2023");
-    EXPECT_EQ(archivio().numero(6801, BA, 1), 10);
+    EXPECT_EQ(archivioInMemoria().data(6802), "02/12/2023");
+    EXPECT_EQ(archivioInMemoria().numero(6801, BA, 1), 10);
     EXPECT_EQ(w->FgImporta->rows(), 1);
     EXPECT_EQ(w->HScrestrazione->maximum(), 6802);
     EXPECT_EQ(containerPrincipale()->findChild<QLabel *>("Lbl_Ev")->text(), "6802");
@@ -162,7 +162,7 @@ TEST_F(PagineArchivio, ControlloEAggiornamentoDalSito)
     EXPECT_EQ(lista(), QStringList({"Modificata estrazione del25/11/2023"}));
     EXPECT_TRUE(dialoghi.mostrati.empty()) << messaggi().join('\n').toStdString();
     EXPECT_EQ(w->SSTab1->currentIndex(), 3);
-    EXPECT_EQ(archivio().numero(6799, MI, 3), 3);
+    EXPECT_EQ(archivioInMemoria().numero(6799, MI, 3), 3);
 
     // A third check finds every stored draw equal, all its wheels green; the refused line stays out.
     w->Command18_Click();
@@ -401,7 +401,7 @@ TEST_F(PagineArchivio, ElencoECalendario)
     w->SSTab1->setCurrentIndex(1);
     w->Command11_Click();
     EXPECT_EQ(w->HScrestrazione->value(), 10);
-    EXPECT_EQ(w->Text1->text(), archivio().data(10));
+    EXPECT_EQ(w->Text1->text(), archivioInMemoria().data(10));
     EXPECT_EQ(w->SSTab1->currentIndex(), 0);
 
     // The calendar of 2023: a double click on a day takes its draw to the first page.
@@ -468,7 +468,7 @@ TEST_F(PagineArchivio, UnErroreDuranteLAggiornamentoTieneIlGiaScritto)
     EXPECT_EQ(lista(), QStringList({"Aggiunta estrazione del30/11/2023", "aggiunti N° 1 record"}));
     // The draw written stays, and the archive in memory is the file's.
     EXPECT_EQ(NumeroEstrazioni(), 6801);
-    EXPECT_EQ(archivio().data(6801), "30/11/2023");
+    EXPECT_EQ(archivioInMemoria().data(6801), "30/11/2023");
     EXPECT_EQ(w->FgImporta->rows(), 1);
 }
 
@@ -510,7 +510,7 @@ TEST_F(PagineArchivio, UnaRigaTroncataNonEntraInArchivio)
         w->Command28_Click();
         EXPECT_EQ(lista(), aggiornamento) << caso;
         EXPECT_EQ(NumeroEstrazioni(), 6801) << caso;
-        EXPECT_EQ(archivio().data(6801), "30/11/2023") << caso;
+        EXPECT_EQ(archivioInMemoria().data(6801), "30/11/2023") << caso;
         EXPECT_EQ(ruoteDi("02/12/2023")[BA], QString()) << caso;   // not stored
         ASSERT_TRUE(programma().archivioDb->execute("DELETE FROM EstrazioniLotto WHERE DataEstrazione = '2023-11-30'"));
         w->ricaricaArchivio(nullptr);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const Archivio &archivioCalendario()
+const ArchivioEstrazioni &archivioCalendario()
 {
     static const ArchivioDiProva a = [] {
         ArchivioDiProva p;

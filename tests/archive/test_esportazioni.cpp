@@ -11,7 +11,7 @@
 namespace {
 // Three draws: the first of 2000 with Bari, Venezia and Nazionale, one without Nazionale, one
 // with Nazionale numbers that are not all two-digit.
-const Archivio &archivioPiccolo()
+const ArchivioEstrazioni &archivioPiccolo()
 {
     static const ArchivioDiProva a = [] {
         ArchivioDiProva p;
@@ -76,7 +76,7 @@ TEST(Esportazioni, RigheDati32)
     EXPECT_EQ(testoDati32(archivioPiccolo(), 3).right(10), "0002010103");
 
     // A year progressive of 100 or more takes three digits: 111 characters between the quotes.
-    Archivio a;
+    ArchivioEstrazioni a;
     for (int i = 0; i < 100; ++i)
         a.aggiungi(QDate(2023, 1, 1).addDays(i).toString("dd/MM/yyyy"), NumeriEstrazione{});
     a.calcolaProgressivi();
@@ -117,7 +117,7 @@ TEST(Esportazioni, NazionaleSoloDoveEstratta)
 
 TEST(Esportazioni, AvanzamentoOgniDieciEstrazioni)
 {
-    Archivio a;
+    ArchivioEstrazioni a;
     for (int i = 0; i < 25; ++i)
         a.aggiungi(QDate(2023, 1, 1).addDays(2 * i).toString("dd/MM/yyyy"), NumeriEstrazione{});
     a.calcolaProgressivi();
@@ -134,7 +134,7 @@ TEST(Esportazioni, AvanzamentoOgniDieciEstrazioni)
 TEST(Esportazioni, UnDiscoPienoLasciaIlFilePrecedente)
 {
     QTemporaryDir dir;
-    using Scrittore = bool (*)(const QString &, const Archivio &, const AvanzamentoEsportazione &, QString *);
+    using Scrittore = bool (*)(const QString &, const ArchivioEstrazioni &, const AvanzamentoEsportazione &, QString *);
     const struct
     {
         const char *nome;

@@ -11,7 +11,7 @@ namespace {
 
 void impostaArchivio(const ArchivioDiProva &a)
 {
-    programma().archivio = a.archivio();
+    programma().estrazioni = a.estrazioni();
     archivioModelloTutto();
 }
 

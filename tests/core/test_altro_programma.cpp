@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace metodi;
+
 namespace {
 struct AltroProgrammaSuiFile : ProgrammaAvviato
 {
@@ -100,7 +102,7 @@ TEST_F(AltroProgrammaSuiFile, LeScrittureDellArchivioRestano)
     EXPECT_EQ(messaggi(), QStringList({"Confermi il salvataggio dell'estrazione del 01/12/2023 ?",
                                        "Dati salvati correttamente. Ricarico archivio."}));
     EXPECT_EQ(NumeroEstrazioni(), 6802);
-    EXPECT_EQ(archivio().data(6802), "02/12/2023");
+    EXPECT_EQ(archivioInMemoria().data(6802), "02/12/2023");
     EXPECT_EQ(contaFuori(), 6802);
 
     // Its draw taken out again by the other program; ours modified, then deleted.

@@ -1,8 +1,8 @@
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include "core/Caricamento.h"
 #include <gtest/gtest.h>
 
-TEST(Archivio, CampoRuotaLettoPerPosizione)
+TEST(ArchivioEstrazioni, CampoRuotaLettoPerPosizione)
 {
     struct { const char *campo; NumeriRuota atteso; } casi[] = {
         {"05-17-33-48-90", {5, 17, 33, 48, 90}},
@@ -16,11 +16,11 @@ TEST(Archivio, CampoRuotaLettoPerPosizione)
 }
 
 // The list shows each field as the table stores it, whatever the separator or shape.
-TEST(Archivio, CampoComeMemorizzato)
+TEST(ArchivioEstrazioni, CampoComeMemorizzato)
 {
     const char *casi[] = {"05-17-33-48-90", "05.17.33.48.90", "05 17 33 48 90", "", "              ",
                           "05.17-33.48.90", "5-17-33-48-90", "05-17-33-48-90-", "ab-17-  -4 -90"};
-    Archivio a;
+    ArchivioEstrazioni a;
     for (const char *campo : casi) {
         NumeriEstrazione numeri{};
         numeri[BA] = numeriCampoRuota(QString::fromUtf8(campo));
@@ -33,16 +33,16 @@ TEST(Archivio, CampoComeMemorizzato)
     // A draw appended without a stored text lists its numbers joined by dashes.
     ArchivioDiProva p;
     p.estrazione("05/01/2023", {{BA, {5, 17, 33, 48, 90}}});
-    EXPECT_EQ(p.archivio().campo(1, BA), "05-17-33-48-90");
-    EXPECT_EQ(p.archivio().campo(1, CA), "");
-    EXPECT_EQ(p.archivio().campo(2, BA), "");
+    EXPECT_EQ(p.estrazioni().campo(1, BA), "05-17-33-48-90");
+    EXPECT_EQ(p.estrazioni().campo(1, CA), "");
+    EXPECT_EQ(p.estrazioni().campo(2, BA), "");
 }
 
-TEST(Archivio, FuoriDall_ArchivioNonEsceNulla)
+TEST(ArchivioEstrazioni, FuoriDall_ArchivioNonEsceNulla)
 {
     ArchivioDiProva p;
     p.estrazione("05/01/2023", {{BA, {5, 17, 33, 48, 90}}});
-    const Archivio &a = p;
+    const ArchivioEstrazioni &a = p;
     EXPECT_EQ(a.numero(1, BA, 1), 5);
     EXPECT_TRUE(a.uscito(1, BA, 90));
     EXPECT_FALSE(a.uscito(1, BA, 0));        // an archive 0 is no number
@@ -57,14 +57,14 @@ TEST(Archivio, FuoriDall_ArchivioNonEsceNulla)
     EXPECT_EQ(a.numero(1, 11, 1), 0);
 }
 
-TEST(Archivio, ProgressiviDiMeseEAnno)
+TEST(ArchivioEstrazioni, ProgressiviDiMeseEAnno)
 {
     // Only the month number is compared: January 2022 followed by January 2023 goes on counting.
     ArchivioDiProva p;
     for (const char *d : {"15/01/2022", "10/01/2023", "14/01/2023", "01/02/2023", "30/12/2023",
                           "02/01/2024", "05/01/2024"})
         p.estrazione(d, {});
-    const Archivio &a = p;
+    const ArchivioEstrazioni &a = p;
     const int mese[] = {1, 2, 3, 1, 1, 1, 2};
     const int anno[] = {1, 1, 2, 3, 4, 1, 2};
     for (int i = 1; i <= 7; ++i) {

@@ -31,7 +31,7 @@ struct ArchivioDiProgramma : ::testing::Test
     QTemporaryDir dir;
     void SetUp() override
     {
-        programma().archivio.svuota();
+        programma().estrazioni.svuota();
         programma().EstrazioneIniziale = 1;
     }
 };
@@ -46,7 +46,7 @@ TEST_F(ArchivioDiProgramma, LetturaInOrdineDiData)
     // Inserted out of order: the later date first.
     db->execute("INSERT INTO EstrazioniLotto (DataEstrazione, Ba, Nz) VALUES ('2023-01-05', '11-12-13-14-15', '')");
     db->execute("INSERT INTO EstrazioniLotto (DataEstrazione, Ba, Nz) VALUES ('2022-12-30', '01.02.03.04.05', '')");
-    Archivio a;
+    ArchivioEstrazioni a;
     QString errore;
     ASSERT_TRUE(leggiTabellaArchivio(p, a, &errore)) << errore.toStdString();
     ASSERT_EQ(a.numeroEstrazioni(), 2);
@@ -72,7 +72,7 @@ TEST_F(ArchivioDiProgramma, NovemilanovecentonovantanoveSiCaricanoDiecimilaNo)
     EXPECT_FALSE(CaricaArchivioExNovo(&errore));
     EXPECT_FALSE(CaricaTabellaArchivio(&errore));
     EXPECT_EQ(NumeroEstrazioni(), 9999);
-    EXPECT_EQ(archivio().data(1), "01/01/1990");
+    EXPECT_EQ(archivioInMemoria().data(1), "01/01/1990");
 
     programma().PercorsoArchivio = dir.filePath("manca.mdb");
     EXPECT_FALSE(CaricaArchivioExNovo(&errore));
@@ -109,7 +109,7 @@ TEST_F(ArchivioDiProgramma, RicaricaDopoUnaCancellazione)
     ASSERT_TRUE(db->execute("DELETE FROM EstrazioniLotto WHERE DataEstrazione = '1990-01-05'"));
     ASSERT_TRUE(CaricaArchivioExNovo(&errore)) << errore.toStdString();
     EXPECT_EQ(NumeroEstrazioni(), 4);
-    EXPECT_EQ(archivio().numero(5, BA, 1), 0);
+    EXPECT_EQ(archivioInMemoria().numero(5, BA, 1), 0);
     EXPECT_EQ(programma().NumeroArchivioModello, 4);
 }
 
@@ -164,7 +164,7 @@ TEST_F(ArchivioDiProgramma, OgniCampoSiLeggePerCaratteri)
     }
     sql += QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(NumeroRuote) + ")";
     ASSERT_TRUE(db->execute(sql, valori, &e)) << e.toStdString();
-    Archivio a;
+    ArchivioEstrazioni a;
     ASSERT_TRUE(leggiTabellaArchivio(p, a, &e)) << e.toStdString();
     const NumeriRuota attesi[NumeroRuote] = {
         {1, 2, 3, 4, 5},      {6, 7, 8, 9, 10},     {11, 12, 13, 14, 15}, {16, 17, 18, 19, 20},

@@ -177,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t dimensione)
                                                             [] { return Momento; });
     if (agg.fallito) fallisci("aggiornamento", agg.errore);
 
-    Archivio caricato;
+    ArchivioEstrazioni caricato;
     QString errore;
     if (!leggiTabellaArchivio(banco->percorso, caricato, &errore)) fallisci("ricarica", errore);
     if (caricato.numeroEstrazioni() != attese.size())

@@ -10,7 +10,7 @@ namespace {
 // n draws, one every Tuesday, from 07/01/1997 (draw 1), Bari numbers that tell the draws apart.
 void archivioDi(int n)
 {
-    Archivio &a = programma().archivio;
+    ArchivioEstrazioni &a = programma().estrazioni;
     a.svuota();
     QDate d(1997, 1, 7);
     for (int i = 1; i <= n; ++i, d = d.addDays(7)) {
@@ -73,7 +73,7 @@ TEST_F(Barra, ModelAndDirectDatesDifferWhenTheModelArchiveStartsLater)
     for (int i = 11; i <= 40; ++i) d.IndiciArchivioModello.push_back(i);
     d.NumeroArchivioModello = 30;
     barra.setValue(1);
-    EXPECT_EQ(etichetta.text(), "1 " + archivio().data(11));
+    EXPECT_EQ(etichetta.text(), "1 " + archivioInMemoria().data(11));
     barra.setFonteData(FonteData::Diretta);
     barra.cambia();
     EXPECT_EQ(etichetta.text(), "1 07/01/1997");
@@ -94,7 +94,7 @@ TEST_F(Barra, FollowingBarTakesTheNewMaximumUpAndDown)
     barra.cambia();
     EXPECT_EQ(barra.maximum(), 44);
     EXPECT_EQ(variabile, 44);
-    EXPECT_EQ(etichetta.text(), "44 " + archivio().data(44));
+    EXPECT_EQ(etichetta.text(), "44 " + archivioInMemoria().data(44));
     EXPECT_EQ(cambi, 1);            // once, for the new last draw
 }
 
@@ -133,7 +133,7 @@ TEST_F(Barra, IndexSearchMovesOnlyWithinBoundsAndSilently)
 TEST_F(Barra, DateSearchFindsTheExactTextOrSaysSo)
 {
     archivioDi(45);
-    const QString data42 = archivio().data(42);
+    const QString data42 = archivioInMemoria().data(42);
     dialoghi.risposteInput = {data42, QString("7/1/1997"), std::nullopt};
     CercaEstrazionePerData pulsante(&barra, RicercaData::ConTitolo);
     pulsante.click();
@@ -159,7 +159,7 @@ TEST_F(Barra, DatePromptWithoutTitleComparesDrawsDirectly)
     DatiProgramma &d = programma();
     d.IndiciArchivioModello = {0, 5, 6};
     d.NumeroArchivioModello = 2;
-    dialoghi.risposteInput = {archivio().data(5), archivio().data(5)};
+    dialoghi.risposteInput = {archivioInMemoria().data(5), archivioInMemoria().data(5)};
     CercaEstrazionePerData senzaTitolo(&barra, RicercaData::SenzaTitolo);
     senzaTitolo.click();
     EXPECT_EQ(barra.value(), 5);

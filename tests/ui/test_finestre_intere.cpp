@@ -50,6 +50,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace amboltre;
+using namespace cicliambi;
+using namespace ciclo2;
+using namespace metodi;
+using namespace quadratomaltese;
+using namespace rotondario;
+
 namespace {
 
 struct FinestreIntere : ::testing::Test
@@ -180,7 +187,7 @@ struct AlMassimo : ::testing::Test
     static void SetUpTestSuite() { SettaValoriBase(); }
     void SetUp() override
     {
-        programma().archivio = archivioRealeCondiviso();
+        programma().estrazioni = archivioRealeCondiviso();
         archivioModelloTutto();
         programma().CartellaProgramma = cartella.path();
     }

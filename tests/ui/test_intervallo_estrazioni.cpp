@@ -9,7 +9,7 @@ namespace {
 // n draws, one every Saturday from 02/01/1999 (draw 1).
 void archivioDi(int n)
 {
-    Archivio &a = programma().archivio;
+    ArchivioEstrazioni &a = programma().estrazioni;
     a.svuota();
     QDate d(1999, 1, 2);
     for (int i = 1; i <= n; ++i, d = d.addDays(7)) {
@@ -21,7 +21,7 @@ void archivioDi(int n)
     archivioModelloTutto();
 }
 
-QString etichettaDi(int e) { return QString::number(e) + ' ' + archivio().data(e); }
+QString etichettaDi(int e) { return QString::number(e) + ' ' + archivioInMemoria().data(e); }
 
 // A period of draws as a window holds it: two bars, their labels, the count, the two variables.
 struct Periodo : ::testing::Test

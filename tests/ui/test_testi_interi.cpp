@@ -6,6 +6,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+using namespace rotondario;
+
 namespace {
 
 bool riporta(const QStringList &tagliati, const QString &inizio, const QString &poi = {})

@@ -25,6 +25,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+namespace amboltre {
+
 namespace {
 
 constexpr Colore GialloTenue = RGB(255, 255, 128);    // the two run buttons
@@ -69,7 +71,7 @@ void AmboOltreFrm::costruisci()
     HsFine->setVariabile(&IndiceFine);
     HsFine->setScrittoreEtichetta([this](int v) {
         LabelFine->setText(testoEstrazione(v, FonteData::Modello) + QStringLiteral(" PM:") +
-                           QString::number(archivio().progressivoMese(v)));
+                           QString::number(archivioInMemoria().progressivoMese(v)));
     });
     // The start bar has no place of its own in the window: the load step sets it and nothing reads it.
     HsInizio = new BarraEstrazione(this);
@@ -440,7 +442,7 @@ void AmboOltreFrm::esegui(Versione versione)
     ConfiguraParametri();
 
     CursoreAttesa attesa;
-    const RisultatoCasi r = cercaCasi(archivio(), parametri(versione));
+    const RisultatoCasi r = cercaCasi(archivioInMemoria(), parametri(versione));
     Contatori = r.conta;
     scriviCasi(r);
     chiudi(r, versione);
@@ -450,7 +452,7 @@ void AmboOltreFrm::scriviCasi(const RisultatoCasi &r)
 {
     Grid &g = *Fg1;
     Grid::Batch lotto(g);
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     const bool tuttiINumeri = Check1->isChecked();
     g.setRows(1 + int(r.casi.size()));
     int riga = 0;
@@ -535,3 +537,5 @@ void AmboOltreFrm::chiudi(const RisultatoCasi &r, Versione versione)
         riepilogo.quota(k, righe[k].scritto ? righe[k].conta : 0, casi, righe[k].barra);
     }
 }
+
+} // namespace amboltre

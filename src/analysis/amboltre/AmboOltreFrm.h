@@ -6,7 +6,7 @@
 // Controls carry the names (and objectName) the program has always given them; handlers are
 // public so that the main window and the tests can run them as the user would.
 #include "analysis/amboltre/RicercaCasi.h"
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <QWidget>
 #include <array>
 
@@ -26,6 +26,8 @@ class SelettoreRuote;
 class SelezionaTutte;
 class TabelloneNumeri;
 class VaiUltimaEstrazione;
+
+namespace amboltre {
 
 class AmboOltreFrm : public QWidget
 {
@@ -141,3 +143,5 @@ private:
     void scriviCasi(const RisultatoCasi &r);
     void chiudi(const RisultatoCasi &r, Versione versione);
 };
+
+} // namespace amboltre

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace amboltre {
+
 int sommaNovanta(int a, int b)
 {
     const int s = (a + b) % 90;
@@ -140,7 +142,7 @@ void aggiungiVoce(QString &cella, const QString &voce)
 }
 
 // Positions 1..5 of wheel w in draw t holding x or y (each position counted once).
-int presenze(const Archivio &a, int t, int w, int x, int y)
+int presenze(const ArchivioEstrazioni &a, int t, int w, int x, int y)
 {
     int n = 0;
     for (int k = 1; k <= 5; ++k) {
@@ -155,7 +157,7 @@ QString voceAmbo(int w, int x, int y)
     return SigleRuote[w] + ' ' + QString::number(x) + '.' + QString::number(y);
 }
 
-void verificaCaso(const Archivio &a, const ParametriCasi &p, Caso &k, ContatoriEsiti &conta)
+void verificaCaso(const ArchivioEstrazioni &a, const ParametriCasi &p, Caso &k, ContatoriEsiti &conta)
 {
     const ProveVersione &v = prove(p.versione);
     const std::array<int, 4> n = {k.numeri.A1, k.numeri.A2, k.numeri.B1, k.numeri.B2};
@@ -281,7 +283,7 @@ struct Preparazione
 
 } // namespace
 
-RisultatoCasi cercaCasi(const Archivio &a, const ParametriCasi &p)
+RisultatoCasi cercaCasi(const ArchivioEstrazioni &a, const ParametriCasi &p)
 {
     RisultatoCasi r;
     const Preparazione prep(p);
@@ -344,3 +346,5 @@ RisultatoCasi cercaCasi(const Archivio &a, const ParametriCasi &p)
     }
     return r;
 }
+
+} // namespace amboltre

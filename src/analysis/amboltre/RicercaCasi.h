@@ -4,10 +4,12 @@
 // test of their plays over the following draws, in the method's two versions.
 // Plain data in, plain data out: the window reads its controls into ParametriCasi and writes
 // RisultatoCasi into its grids.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <QString>
 #include <array>
 #include <vector>
+
+namespace amboltre {
 
 // The wheel-pair types, in the order of their check boxes.
 enum TipoRuote { Tutte, Adiacenti, Diametrali, Gemelle, GMTV, CFRZ, BNP };
@@ -166,4 +168,6 @@ struct RisultatoCasi
 //   counted by each;
 // - "3/4": two or more numbers of the terzina B1 B2 A1 on any wheel, Bari to Nazionale (VERSIONE
 //   1), or of the quartina B1 B2 A1 A2 on r1 then r2 (VERSIONE 2).
-RisultatoCasi cercaCasi(const Archivio &a, const ParametriCasi &p);
+RisultatoCasi cercaCasi(const ArchivioEstrazioni &a, const ParametriCasi &p);
+
+} // namespace amboltre

@@ -2,7 +2,9 @@
 #include "core/Tabelle.h"
 #include <algorithm>
 
-std::vector<CicloAmbi> tagliaCicli(int riferimento, int durata, int numeroCicli)
+namespace cicliambi {
+
+std::vector<CicloAmbi> tagliaCicliContigui(int riferimento, int durata, int numeroCicli)
 {
     std::vector<CicloAmbi> cicli;
     if (durata < 1 || numeroCicli < 1) return cicli;
@@ -82,7 +84,7 @@ private:
 
 } // namespace
 
-ColpiAmbi contaColpi(const Archivio &a, const std::vector<CicloAmbi> &cicli, int numeroCicli,
+ColpiAmbi contaColpi(const ArchivioEstrazioni &a, const std::vector<CicloAmbi> &cicli, int numeroCicli,
                      const std::array<bool, NumeroRuote> &ruote, std::vector<Ambo> ambi)
 {
     ColpiAmbi r;
@@ -151,3 +153,5 @@ ColpiAmbi contaColpi(const Archivio &a, const std::vector<CicloAmbi> &cicli, int
     }
     return r;
 }
+
+} // namespace cicliambi

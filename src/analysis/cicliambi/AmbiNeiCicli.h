@@ -4,11 +4,13 @@
 // capogioco, across two lists of numbers) and the hits of each ambo cycle by cycle on the chosen
 // wheels. Plain data in, plain data out: the window reads its controls, runs these, and writes its
 // grids once.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+namespace cicliambi {
 
 // One cycle of the cycle table; cycle 1 ends on the reference draw.
 struct CicloAmbi
@@ -21,7 +23,7 @@ struct CicloAmbi
 // Cycles of `durata` draws counted back from `riferimento`, consecutive and without overlap, at most
 // `numeroCicli`, listed while their last draw is at least 1. A cycle that would begin before draw 1
 // begins at 0, the index that holds no draw: it shows "0" with an empty date and adds no hit.
-std::vector<CicloAmbi> tagliaCicli(int riferimento, int durata, int numeroCicli);
+std::vector<CicloAmbi> tagliaCicliContigui(int riferimento, int durata, int numeroCicli);
 
 // A pair of numbers, the smaller first.
 struct Ambo
@@ -68,5 +70,7 @@ struct ColpiAmbi
 // is read once and its ten pairs are counted where they are wanted. A wheel that holds a number
 // twice (an old or hand-edited archive) is counted as the rule reads literally: an ambo scores when
 // exactly two of the five numbers are one of its numbers.
-ColpiAmbi contaColpi(const Archivio &a, const std::vector<CicloAmbi> &cicli, int numeroCicli,
+ColpiAmbi contaColpi(const ArchivioEstrazioni &a, const std::vector<CicloAmbi> &cicli, int numeroCicli,
                      const std::array<bool, NumeroRuote> &ruote, std::vector<Ambo> ambi);
+
+} // namespace cicliambi

@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+namespace cicliambi {
+
 namespace {
 
 // A page built on the tab control and added as its next tab.
@@ -138,3 +140,5 @@ void CicliAMbi::leggiParametri()
     Durata = Combo_Durata->valore();
     RuoteScelte = FgR->ruoteScelte();
 }
+
+} // namespace cicliambi

@@ -7,16 +7,13 @@
 // objectName) the program has always given them; handlers are public so that the main window and
 // the tests can run them as the user would.
 #include "analysis/cicliambi/AmbiNeiCicli.h"
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <QWidget>
 #include <array>
 
 class BarraEstrazione;
 class CercaEstrazionePerData;
 class CercaEstrazionePerIndice;
-class CicliAMbiElenco;
-class CicliAMbiParametri;
-class CicliAMbiSelezione;
 class Grid;
 class ParametriCiclo;
 class QLabel;
@@ -25,6 +22,12 @@ class QTabWidget;
 class SelettoreRuote;
 class SelezionaTutte;
 class VaiUltimaEstrazione;
+
+namespace cicliambi {
+
+class CicliAMbiElenco;
+class CicliAMbiParametri;
+class CicliAMbiSelezione;
 
 class CicliAMbi : public QWidget
 {
@@ -86,3 +89,4 @@ private:
     CicliAMbiSelezione *m_selezione = nullptr;
 };
 
+} // namespace cicliambi

@@ -4,7 +4,7 @@
 #include "analysis/cicliambi/CicliAMbiSelezione.h"
 #include "analysis/cicliambi/CombinazioniAmbi.h"
 #include "analysis/cicliambi/PagineCicliAMbi.h"
-#include "analysis/cicliambi/SelezioneAmbi.h"
+#include "analysis/cicliambi/EsitiAmbi.h"
 #include "core/Colori.h"
 #include "core/Programma.h"
 #include "platform/Dialoghi.h"
@@ -25,6 +25,8 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
+
+namespace cicliambi {
 
 namespace {
 
@@ -153,10 +155,10 @@ void CicliAMbiElenco::Command1_Click()
     CicliAMbi &f = finestra;
     f.leggiParametri();
 
-    const std::vector<CicloAmbi> cicli = tagliaCicli(f.Riferimento, f.Durata, f.NumeroCicli);
+    const std::vector<CicloAmbi> cicli = tagliaCicliContigui(f.Riferimento, f.Durata, f.NumeroCicli);
     f.paginaParametri()->scriviTabellaCicli(cicli);
     barraPrincipaleMassimo(89);
-    scriviTabellaAmbi(*Fg1, contaColpi(archivio(), cicli, f.NumeroCicli, f.RuoteScelte,
+    scriviTabellaAmbi(*Fg1, contaColpi(archivioInMemoria(), cicli, f.NumeroCicli, f.RuoteScelte,
                                  ambiDeiNumeri(NumeriScelti, barraPrincipaleValore)),
                       true, Check1->isChecked());
 }
@@ -168,10 +170,10 @@ void CicliAMbiElenco::Command10_Click()
     CicliAMbi &f = finestra;
     f.leggiParametri();
 
-    const std::vector<CicloAmbi> cicli = tagliaCicli(f.Riferimento, f.Durata, f.NumeroCicli);
+    const std::vector<CicloAmbi> cicli = tagliaCicliContigui(f.Riferimento, f.Durata, f.NumeroCicli);
     f.paginaParametri()->scriviTabellaCicli(cicli);
     barraPrincipaleMassimo(89);
-    scriviTabellaAmbi(*Fg1, contaColpi(archivio(), cicli, f.NumeroCicli, f.RuoteScelte,
+    scriviTabellaAmbi(*Fg1, contaColpi(archivioInMemoria(), cicli, f.NumeroCicli, f.RuoteScelte,
                                  ambiDelCapogioco(Capogioco, barraPrincipaleValore)),
                       false, Check1->isChecked());
 }
@@ -191,10 +193,10 @@ void CicliAMbiElenco::Command20_Click()
     CicliAMbi &f = finestra;
     f.leggiParametri();
 
-    const std::vector<CicloAmbi> cicli = tagliaCicli(f.Riferimento, f.Durata, f.NumeroCicli);
+    const std::vector<CicloAmbi> cicli = tagliaCicliContigui(f.Riferimento, f.Durata, f.NumeroCicli);
     f.paginaParametri()->scriviTabellaCicli(cicli);
     barraPrincipaleMassimo(89);
-    scriviTabellaAmbi(*Fg1, contaColpi(archivio(), cicli, f.NumeroCicli, f.RuoteScelte,
+    scriviTabellaAmbi(*Fg1, contaColpi(archivioInMemoria(), cicli, f.NumeroCicli, f.RuoteScelte,
                                  ambiDeiDueElenchi(primo, secondo, barraPrincipaleValore)),
                       true, Check1->isChecked());
 }
@@ -289,7 +291,7 @@ void CicliAMbiElenco::Command22_Click()
         combinazioni.push_back(std::move(ambi));
     }
     const std::vector<bool> negative = combinazioniNegative(
-        archivio(), tagliaCicli(f.Riferimento, f.Durata, f.NumeroCicli), f.RuoteScelte, combinazioni, *n);
+        archivioInMemoria(), tagliaCicliContigui(f.Riferimento, f.Durata, f.NumeroCicli), f.RuoteScelte, combinazioni, *n);
     for (size_t i = 0; i < esaminate.size(); ++i)
         if (negative[i]) FG9->setCellBackColor(esaminate[i], 0, RossoPuro);
     if (!esaminate.empty()) {
@@ -353,3 +355,5 @@ void CicliAMbiElenco::contaScoperti(const std::array<bool, 101> &scoperti)
         Fg1->setRangeBackColor(1, 4, righe, 4, RossoPuro);
     }
 }
+
+} // namespace cicliambi

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <array>
 
-class CicliAMbi;
 class CopiaTabella;
 class Grid;
 class ParametriCiclo;
@@ -16,6 +15,10 @@ class QLabel;
 class QPushButton;
 class SelezionaTutte;
 class TabelloneNumeri;
+
+namespace cicliambi {
+
+class CicliAMbi;
 
 class CicliAMbiElenco : public QWidget
 {
@@ -79,3 +82,5 @@ private:
 
     CicliAMbi &finestra;
 };
+
+} // namespace cicliambi

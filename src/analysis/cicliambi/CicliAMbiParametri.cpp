@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace cicliambi {
+
 namespace {
 
 // The wheel blocks of the draws grid: wheel w, position p at column 4 + 5w + p - 1.
@@ -71,7 +73,7 @@ void CicliAMbiParametri::Command16_Click() { finestra.aiuto(450); }
 
 void CicliAMbiParametri::scriviTabellaCicli(const std::vector<CicloAmbi> &cicli)
 {
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     Grid::Batch lotto(*Fg2);
     Fg2->setRows(1);
     Fg2->setRows(int(cicli.size()) + 1);
@@ -100,7 +102,7 @@ void CicliAMbiParametri::Fg2_Click()
     // A cycle reaching back before the archive is shown from index 0, as the cut lists it.
     const int prima = std::max(0, intero(Fg2->valueMatrix(r, 2)));
     const int ultima = intero(Fg2->valueMatrix(r, 4));
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     {
         Grid::Batch lotto(*FgRuote);
         FgRuote->setRows(2);
@@ -158,3 +160,5 @@ void CicliAMbiParametri::Evidenzia1()
                 FgRuote->setCellBackColor(r, c, VerdePuro);
         }
 }
+
+} // namespace cicliambi

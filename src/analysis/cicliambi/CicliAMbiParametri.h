@@ -7,11 +7,14 @@
 #include <array>
 #include <vector>
 
-class CicliAMbi;
 class Grid;
 class QPushButton;
 class SelezionaTutte;
 class TabelloneNumeri;
+
+namespace cicliambi {
+
+class CicliAMbi;
 
 class CicliAMbiParametri : public QWidget
 {
@@ -42,3 +45,5 @@ public:
 private:
     CicliAMbi &finestra;
 };
+
+} // namespace cicliambi

@@ -4,7 +4,7 @@
 #include "analysis/cicliambi/CicliAMbiParametri.h"
 #include "analysis/cicliambi/PagineCicliAMbi.h"
 #include "analysis/cicliambi/CombinazioniAmbi.h"
-#include "analysis/cicliambi/SelezioneAmbi.h"
+#include "analysis/cicliambi/EsitiAmbi.h"
 #include "analysis/ciclo2/Ciclo2.h"
 #include "core/Colori.h"
 #include "core/Programma.h"
@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
+
+namespace cicliambi {
 
 namespace {
 
@@ -232,7 +234,7 @@ void CicliAMbiSelezione::Command6_Click()
     // A failure ends the run quietly, keeping what was already written.
     try {
         finestra.leggiParametri();
-        const std::vector<CicloAmbi> cicli = tagliaCicli(finestra.Riferimento, finestra.Durata, finestra.NumeroCicli);
+        const std::vector<CicloAmbi> cicli = tagliaCicliContigui(finestra.Riferimento, finestra.Durata, finestra.NumeroCicli);
         finestra.paginaParametri()->scriviTabellaCicli(cicli);
 
         for (auto &riga : AmbiScelti) riga.fill(false);
@@ -245,7 +247,7 @@ void CicliAMbiSelezione::Command6_Click()
         const std::vector<Ambo> ambi =
             generaAmbi([this](int a, int b) { return AmbiScelti[size_t(a)][size_t(b)]; },
                        barraPrincipaleValore);
-        scriviTabellaAmbi(*Fg3, contaColpi(archivio(), cicli, finestra.NumeroCicli, finestra.RuoteScelte, ambi), false,
+        scriviTabellaAmbi(*Fg3, contaColpi(archivioInMemoria(), cicli, finestra.NumeroCicli, finestra.RuoteScelte, ambi), false,
                           false);
         // With no active ambo too: the cycle rows without ambo columns, so that nothing of an
         // earlier analysis is left for the hand-over to read.
@@ -270,7 +272,7 @@ void CicliAMbiSelezione::Command18_Click()
 
 void CicliAMbiSelezione::scriviEsiti(const std::vector<CicloAmbi> &tratti)
 {
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     QStringList titoli;
     for (int r = 1; r <= RigheElenco; ++r)
         if (numero(*FgA, r, 1) > 0 && attiva(*FgA, r))
@@ -318,7 +320,7 @@ void CicliAMbiSelezione::Command13_Click()
 {
     const int ultima = NumeroEstrazioni();
     if (ultima - finestra.Riferimento > finestra.Durata) return;
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     for (int r = 1; r < Fg3->rows(); ++r)
         if (uscitoTra(a, {numero(*Fg3, r, 1), numero(*Fg3, r, 2)}, finestra.Riferimento + 1, ultima, finestra.RuoteScelte))
             Fg3->setCellBackColor(r, 0, ColoreArancio);
@@ -420,9 +422,9 @@ void CicliAMbiSelezione::Command21_Click()
 {
     // A window built alone has no cycle module to hand to.
     if (!principale()) return;
-    Ciclo2 *modulo = Ciclo2::apri();   // opened with its load step when it is not open
+    ciclo2::Ciclo2 *modulo = ciclo2::Ciclo2::apri();   // opened with its load step when it is not open
 
-    ConsegnaAmbetti consegna;
+    ciclo2::ConsegnaAmbetti consegna;
     consegna.indiceCicli = finestra.Combo_Cicli->indice();
     consegna.indiceDurata = finestra.Combo_Durata->indice();
     consegna.indiceColpi = finestra.Combo_Durata->indice();   // each cycle played whole, as here
@@ -454,3 +456,5 @@ void CicliAMbiSelezione::Command21_Click()
                              "sono stati passati i primi 10.",
                              "Avviso", IconaMessaggio::Esclamazione);
 }
+
+} // namespace cicliambi

@@ -9,12 +9,15 @@
 #include <utility>
 #include <vector>
 
-class CicliAMbi;
 class Grid;
 class QCheckBox;
 class QPushButton;
 class SelezionaTutte;
 class TabelloneNumeri;
+
+namespace cicliambi {
+
+class CicliAMbi;
 struct CicloAmbi;
 
 class CicliAMbiSelezione : public QWidget
@@ -78,3 +81,5 @@ private:
 
     CicliAMbi &finestra;
 };
+
+} // namespace cicliambi

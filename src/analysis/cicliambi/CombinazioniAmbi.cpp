@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace cicliambi {
+
 int contaCicli(MascheraCicli m)
 {
     return std::popcount(uint64_t(m)) + std::popcount(uint64_t(m >> 64));
@@ -82,3 +84,5 @@ std::vector<Combinazione> miglioriCombinazioni(const std::vector<MascheraCicli> 
     });
     return elenco;
 }
+
+} // namespace cicliambi

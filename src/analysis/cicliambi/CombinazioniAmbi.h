@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+namespace cicliambi {
+
 // Bit k: the ambo came out in the k-th cycle column (k from 0). The window's tables hold at most
 // 100 cycle columns; columns past 128 are not represented.
 using MascheraCicli = unsigned __int128;
@@ -45,3 +47,5 @@ std::vector<Combinazione> tutteLeCombinazioni(const std::vector<MascheraCicli> &
 std::vector<Combinazione> miglioriCombinazioni(const std::vector<MascheraCicli> &ambi, int quanti,
                                                int posti,
                                                const std::function<void(int)> &avanzamento = {});
+
+} // namespace cicliambi

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numeric>
 
+namespace cicliambi {
+
 QPushButton *pulsanteColorato(QWidget *padre, const char *nome, const QString &testo, int x, int y,
                               int l, int a, Colore sfondo)
 {
@@ -126,3 +128,5 @@ void scriviTabellaAmbi(Grid &g, const ColpiAmbi &r, bool centra, bool ordina)
     if (centra) centraColonne(&g);
     if (ordina) g.setCol(3);
 }
+
+} // namespace cicliambi

@@ -13,6 +13,8 @@
 
 class SelezionaTutte;
 
+namespace cicliambi {
+
 constexpr Colore GialloCampo = RGB(255, 255, 128);     // ELABORA, the formation lists
 constexpr Colore AzzurroCampo = RGB(128, 255, 255);    // "2", "3", "2 AMBI", "3 AMBI"
 constexpr Colore VerdeCampo = RGB(128, 255, 128);      // "CG", the two lists, page 2's ELABORA
@@ -72,3 +74,5 @@ void coloraCombinazioni(Grid &g, int righe);
 // each cycle; `ordina` puts the most covered cycles first (and makes "CC" the current column),
 // `centra` centres every column.
 void scriviTabellaAmbi(Grid &g, const ColpiAmbi &r, bool centra, bool ordina);
+
+} // namespace cicliambi

@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 
+namespace ciclo2 {
+
 namespace {
 int contaNumeri(Maschera90 m) { return std::popcount(uint64_t(m)) + std::popcount(uint64_t(m >> 64)); }
 }
@@ -49,7 +51,7 @@ std::vector<Maschera90> coppieAmbetti(const std::vector<Ambetto> &ambetti)
     return coppie;
 }
 
-void ambettiUsciti(const Archivio &a, int e, int colpo, const SceltaRuote &ruote,
+void ambettiUsciti(const ArchivioEstrazioni &a, int e, int colpo, const SceltaRuote &ruote,
                    const SceltaPosizioni &posizioni, const std::vector<Maschera90> &coppie,
                    std::vector<ColpoAmbetto> &colpi)
 {
@@ -67,7 +69,7 @@ void ambettiUsciti(const Archivio &a, int e, int colpo, const SceltaRuote &ruote
     }
 }
 
-std::vector<std::vector<ColpoAmbetto>> verificaAmbetti(const Archivio &a,
+std::vector<std::vector<ColpoAmbetto>> verificaAmbetti(const ArchivioEstrazioni &a,
                                                        const std::vector<FinestraCiclo> &cicli,
                                                        const SceltaRuote &ruote,
                                                        const SceltaPosizioni &posizioni,
@@ -86,7 +88,7 @@ std::vector<std::vector<ColpoAmbetto>> verificaAmbetti(const Archivio &a,
     return r;
 }
 
-std::vector<ColpoAmbetto> ambettiNelleEstrazioni(const Archivio &a, int da, int a_,
+std::vector<ColpoAmbetto> ambettiNelleEstrazioni(const ArchivioEstrazioni &a, int da, int a_,
                                                  const SceltaRuote &ruote,
                                                  const SceltaPosizioni &posizioni,
                                                  const std::vector<Ambetto> &ambetti)
@@ -97,3 +99,5 @@ std::vector<ColpoAmbetto> ambettiNelleEstrazioni(const Archivio &a, int da, int 
         ambettiUsciti(a, e, e - da + 1, ruote, posizioni, coppie, colpi);
     return colpi;
 }
+
+} // namespace ciclo2

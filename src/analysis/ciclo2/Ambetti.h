@@ -3,9 +3,11 @@
 // keep one of its numbers and put beside it a neighbour of the other, one step away on the circle
 // of the numbers 1 to 90; and their hits, cycle by cycle or in the draws after the reference draw.
 // Plain data in and out, on the in-memory archive.
-#include "analysis/ciclo2/Cicli2.h"
+#include "analysis/ciclo2/PresenzeNeiCicli.h"
 #include <functional>
 #include <vector>
+
+namespace ciclo2 {
 
 // Neighbours on the circle: 90 is followed by 1, 1 preceded by 90.
 int successivo(int n);
@@ -40,13 +42,13 @@ std::vector<Maschera90> coppieAmbetti(const std::vector<Ambetto> &ambetti);
 
 // Every hit of draw e, the ambetti in order and within each the chosen wheels in order; a draw
 // outside the archive gives none.
-void ambettiUsciti(const Archivio &a, int e, int colpo, const SceltaRuote &ruote,
+void ambettiUsciti(const ArchivioEstrazioni &a, int e, int colpo, const SceltaRuote &ruote,
                    const SceltaPosizioni &posizioni, const std::vector<Maschera90> &coppie,
                    std::vector<ColpoAmbetto> &colpi);
 
 // Every hit in every draw of each cycle's window (a hit does not end the cycle). `avanzamento(k)`
 // is called as cycle k (1..) starts.
-std::vector<std::vector<ColpoAmbetto>> verificaAmbetti(const Archivio &a,
+std::vector<std::vector<ColpoAmbetto>> verificaAmbetti(const ArchivioEstrazioni &a,
                                                        const std::vector<FinestraCiclo> &cicli,
                                                        const SceltaRuote &ruote,
                                                        const SceltaPosizioni &posizioni,
@@ -54,7 +56,9 @@ std::vector<std::vector<ColpoAmbetto>> verificaAmbetti(const Archivio &a,
                                                        const std::function<void(int)> &avanzamento = {});
 
 // Every hit in the draws da..a_ (colpo 1 for da); draws past the last one are passed over.
-std::vector<ColpoAmbetto> ambettiNelleEstrazioni(const Archivio &a, int da, int a_,
+std::vector<ColpoAmbetto> ambettiNelleEstrazioni(const ArchivioEstrazioni &a, int da, int a_,
                                                  const SceltaRuote &ruote,
                                                  const SceltaPosizioni &posizioni,
                                                  const std::vector<Ambetto> &ambetti);
+
+} // namespace ciclo2

@@ -26,6 +26,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+namespace ciclo2 {
+
 namespace {
 
 QPointer<Ciclo2> finestra;
@@ -216,7 +218,7 @@ std::vector<FinestraCiclo> Ciclo2::leggiParametri()
     NumeroColpi = ComboColpi->valore();
     RuoteScelte = FgR->ruoteScelte();
     PosizioniScelte = FgPP->posizioniScelte();
-    return tagliaCicli(Riferimento, Durata, Salto, NumeroColpi, NumeroCicli);
+    return tagliaCicliConSalto(Riferimento, Durata, Salto, NumeroColpi, NumeroCicli);
 }
 
 // ---- The cycle table as the pages read it ----
@@ -232,7 +234,7 @@ void Ciclo2::Command12_Click()
 {
     ResetElementi();
     const std::vector<FinestraCiclo> cicli = leggiParametri();
-    const PresenzeCicli presenze = contaPresenze(archivio(), cicli, RuoteScelte, PosizioniScelte);
+    const PresenzeCicli presenze = contaPresenzeNeiCicli(archivioInMemoria(), cicli, RuoteScelte, PosizioniScelte);
     m_numeri->scriviCicli(cicli, presenze);
     m_quantita->scriviGruppi(cicli, presenze);
     m_ambate->preparaStriscia(int(cicli.size()));
@@ -268,3 +270,5 @@ void Ciclo2::Command34_Click() { Command34->premi(); }
 void Ciclo2::Command31_Click() { aiuto(310); }
 
 void Ciclo2::aiuto(int argomento) { Guida::pulsante(this, argomento); }
+
+} // namespace ciclo2

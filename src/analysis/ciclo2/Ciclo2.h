@@ -8,7 +8,7 @@
 // controls and handlers (Ciclo2Numeri.h ... Ciclo2Ambate.h). Controls carry the names (and
 // objectName) the program has always given them; handlers are public so that the main window and
 // the tests can run them as the user would.
-#include "analysis/ciclo2/Cicli2.h"
+#include "analysis/ciclo2/PresenzeNeiCicli.h"
 #include "analysis/ciclo2/GriglieCiclo2.h"
 #include <QWidget>
 #include <array>
@@ -17,11 +17,6 @@
 class BarraEstrazione;
 class CercaEstrazionePerData;
 class CercaEstrazionePerIndice;
-class Ciclo2Ambate;
-class Ciclo2Ambetti;
-class Ciclo2Classi;
-class Ciclo2Numeri;
-class Ciclo2Quantita;
 class CopiaTabella;
 class Grid;
 class ParametriCiclo;
@@ -33,6 +28,14 @@ class SelettoreRuote;
 class SelezionaTutte;
 class StampaTabella;
 class VaiUltimaEstrazione;
+
+namespace ciclo2 {
+
+class Ciclo2Ambate;
+class Ciclo2Ambetti;
+class Ciclo2Classi;
+class Ciclo2Numeri;
+class Ciclo2Quantita;
 
 // What the ambi-in-cycles selection hands to the cycle module: positions in the lists "N° Cicli",
 // "Durata" and "Colpi" (the two windows' lists hold the same values from the same first entry), the
@@ -163,3 +166,5 @@ private:
     Ciclo2Ambetti *m_ambetti = nullptr;
     Ciclo2Ambate *m_ambate = nullptr;
 };
+
+} // namespace ciclo2

@@ -20,6 +20,8 @@
 #include <set>
 #include <utility>
 
+namespace ciclo2 {
+
 namespace {
 
 constexpr int MassimoSegni = 10;   // numbers of a formation, marks of the board
@@ -344,7 +346,7 @@ void Ciclo2Ambate::Command22_Click()
     const std::vector<FinestraCiclo> cicli = finestra.cicliTabella();
     const std::vector<FormazioneGioco> formazioni = formazioniIncluse(*FgH);
     const std::vector<std::vector<ColpoFormazione>> colpi = verificaFormazioni(
-        archivio(), cicli, finestra.RuoteScelte, finestra.PosizioniScelte, formazioni);
+        archivioInMemoria(), cicli, finestra.RuoteScelte, finestra.PosizioniScelte, formazioni);
 
     std::vector<bool> coperti(cicli.size(), false);
     {
@@ -392,8 +394,8 @@ void Ciclo2Ambate::CMD_CalcolaPresenzeNumeri_Click()
             scoperti.push_back(cicli[size_t(k)]);
     const SceltaRuote &ruote = finestra.RuoteScelte;
     const SceltaPosizioni &posizioni = finestra.PosizioniScelte;
-    scriviPresenze(*FgB2, contaPresenze(archivio(), scoperti, ruote, posizioni));
-    scriviPresenze(*FgB3, contaPresenze(archivio(), cicli, ruote, posizioni));
+    scriviPresenze(*FgB2, contaPresenzeNeiCicli(archivioInMemoria(), scoperti, ruote, posizioni));
+    scriviPresenze(*FgB3, contaPresenzeNeiCicli(archivioInMemoria(), cicli, ruote, posizioni));
     FgB2->sort(1, GridSort::NumericDescending);
     FgB3->sort(1, GridSort::NumericDescending);
 }
@@ -407,7 +409,7 @@ void Ciclo2Ambate::Command24_Click()
     // cycles.
     barraPrincipaleMassimo(90);
     const Abbinamenti abbinamenti = cercaAbbinamenti(
-        archivio(), cicli, finestra.RuoteScelte, finestra.PosizioniScelte, formazioniIncluse(*FgH),
+        archivioInMemoria(), cicli, finestra.RuoteScelte, finestra.PosizioniScelte, formazioniIncluse(*FgH),
         [n](int k) { barraPrincipaleValore(std::max(1, k * 90 / n)); });
     barraPrincipaleValore(90);
     {
@@ -461,7 +463,7 @@ void Ciclo2Ambate::Command40_Click()
     if (finestra.numeroCicliTabella() >= 1) {
         const int fine = interoCella(finestra.tabellaCicli(), 1, 2);
         const int primo = fine + finestra.Salto + 1, ultimo = fine + finestra.Salto + finestra.NumeroColpi;
-        colpi = colpiNelleEstrazioni(archivio(), primo, ultimo, finestra.RuoteScelte,
+        colpi = colpiNelleEstrazioni(archivioInMemoria(), primo, ultimo, finestra.RuoteScelte,
                                      finestra.PosizioniScelte, formazioni);
     }
     {
@@ -483,3 +485,5 @@ void Ciclo2Ambate::Command37_Click() { Command37->premi(); }
 void Ciclo2Ambate::Command38_Click() { Command38->premi(); }
 void Ciclo2Ambate::Command39_Click() { Command39->premi(); }
 void Ciclo2Ambate::Command42_Click() { finestra.aiuto(300); }
+
+} // namespace ciclo2

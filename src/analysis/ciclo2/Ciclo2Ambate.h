@@ -7,7 +7,6 @@
 // the reference draw.
 #include <QWidget>
 
-class Ciclo2;
 class CopiaTabella;
 class Grid;
 class QLabel;
@@ -15,6 +14,10 @@ class QPushButton;
 class QString;
 class StampaTabella;
 class TabelloneNumeri;
+
+namespace ciclo2 {
+
+class Ciclo2;
 
 class Ciclo2Ambate : public QWidget
 {
@@ -81,3 +84,5 @@ public:
 private:
     Ciclo2 &finestra;
 };
+
+} // namespace ciclo2

@@ -23,6 +23,8 @@
 #include <initializer_list>
 #include <utility>
 
+namespace ciclo2 {
+
 namespace {
 
 constexpr int MassimoScelti = 10;
@@ -190,10 +192,10 @@ void Ciclo2Ambetti::Command4_Click()
     barraPrincipaleMassimo(int(cicli.size()));
     const std::vector<Ambetto> ambetti = leggiAmbetti(*Fg91);
     const std::vector<std::vector<ColpoAmbetto>> colpi =
-        verificaAmbetti(archivio(), cicli, f.RuoteScelte, f.PosizioniScelte, ambetti,
+        verificaAmbetti(archivioInMemoria(), cicli, f.RuoteScelte, f.PosizioniScelte, ambetti,
                         barraPrincipaleValore);
 
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     int righe = 1;
     for (const auto &c : colpi) righe += std::max<int>(1, int(c.size()));
     // Tens of thousands of rows at the largest settings: one fill, one model reset.
@@ -241,7 +243,7 @@ void Ciclo2Ambetti::Command7_Click()
     f.CicliPositivi = 0;
 
     const std::vector<std::vector<ColpoFormazione>> colpi =
-        verificaFormazioni(archivio(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, {serie});
+        verificaFormazioni(archivioInMemoria(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, {serie});
     Grid::Batch lotto(*f.Fg1);
     preparaVerifica(*f.Fg1, f.tabellaCicli());
     for (int k = 0; k < int(colpi.size()); ++k) {
@@ -277,7 +279,7 @@ void Ciclo2Ambetti::Command41_Click()
     const int fine = interoCella(f.tabellaCicli(), 1, 2);
     const std::vector<Ambetto> ambetti = leggiAmbetti(*Fg91);
     const std::vector<ColpoAmbetto> colpi =
-        ambettiNelleEstrazioni(archivio(), fine + f.Salto + 1, fine + f.Salto + f.NumeroColpi,
+        ambettiNelleEstrazioni(archivioInMemoria(), fine + f.Salto + 1, fine + f.Salto + f.NumeroColpi,
                                f.RuoteScelte, f.PosizioniScelte, ambetti);
     Grid::Batch lotto(*FgY);
     FgY->setRows(1 + int(colpi.size()));
@@ -285,7 +287,7 @@ void Ciclo2Ambetti::Command41_Click()
         const ColpoAmbetto &c = colpi[size_t(i)];
         FgY->setCellBackColor(i + 1, NC, Ciano);
         FgY->setTextMatrix(i + 1, Inizio, intero(c.estrazione));
-        FgY->setTextMatrix(i + 1, DataInizio, archivio().data(c.estrazione));
+        FgY->setTextMatrix(i + 1, DataInizio, archivioInMemoria().data(c.estrazione));
         scriviColpoAmbetto(*FgY, i + 1, c, ambetti[size_t(c.ambetto)]);
     }
     coloraFgY(*FgY, ColoreAzzurroMedio);
@@ -293,3 +295,5 @@ void Ciclo2Ambetti::Command41_Click()
 
 void Ciclo2Ambetti::Command36_Click() { Command36->premi(); }
 void Ciclo2Ambetti::Command43_Click() { finestra.aiuto(290); }
+
+} // namespace ciclo2

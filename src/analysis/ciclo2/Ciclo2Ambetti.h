@@ -6,12 +6,15 @@
 // after the reference draw.
 #include <QWidget>
 
-class Ciclo2;
 class CopiaTabella;
 class Grid;
 class ParametriCiclo;
 class QPushButton;
 class TabelloneNumeri;
+
+namespace ciclo2 {
+
+class Ciclo2;
 
 class Ciclo2Ambetti : public QWidget
 {
@@ -58,3 +61,5 @@ private:
 
     Ciclo2 &finestra;
 };
+
+} // namespace ciclo2

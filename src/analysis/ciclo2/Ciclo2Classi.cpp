@@ -21,6 +21,8 @@
 #include <initializer_list>
 #include <utility>
 
+namespace ciclo2 {
+
 namespace {
 
 QString intero(int n) { return QString::number(n); }
@@ -156,7 +158,7 @@ void Ciclo2Classi::contaClassiCicli(const QString &tipo)
     const std::vector<FinestraCiclo> cicli = finestra.leggiParametri();
     const int sorte = ComboSorte->valore();
     const std::vector<ConteggiClassi> conteggi =
-        contaClassi(archivio(), cicli, finestra.RuoteScelte, finestra.PosizioniScelte, regola, sorte);
+        contaClassi(archivioInMemoria(), cicli, finestra.RuoteScelte, finestra.PosizioniScelte, regola, sorte);
 
     Grid::Batch lotto(*FgSerie);
     FgSerie->setRows(1);
@@ -204,7 +206,7 @@ void Ciclo2Classi::Command23_Click()
     std::vector<int> membri;
     if (regola) {
         // Presences over the cycles of the class count; delays from the reference as it is now.
-        ambi = ambiClasse(archivio(), leggiCicli(*FgSerie), finestra.RuoteScelte,
+        ambi = ambiClasse(archivioInMemoria(), leggiCicli(*FgSerie), finestra.RuoteScelte,
                           finestra.PosizioniScelte, *regola, ClasseScelta, finestra.Riferimento);
         membri = regola->numeri(ClasseScelta);
     }
@@ -254,7 +256,7 @@ void Ciclo2Classi::Command29_Click()
     f.Esiti = {};
     f.CicliPositivi = 0;
     const std::vector<UscitaCiclo> uscite = verificaFormazione(
-        archivio(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, membri, almenoSorte(sorte));
+        archivioInMemoria(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, membri, almenoSorte(sorte));
     {
         Grid::Batch lotto(*f.Fg1);
         preparaVerifica(*f.Fg1, f.tabellaCicli());
@@ -399,7 +401,7 @@ void Ciclo2Classi::Command47_Click()
     f.Esiti = {};
     f.CicliPositivi = 0;
     const std::vector<UscitaCiclo> uscite =
-        verificaGruppi(archivio(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, regola);
+        verificaGruppi(archivioInMemoria(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, regola);
     {
         Grid::Batch lotto(*f.Fg1);
         preparaVerifica(*f.Fg1, f.tabellaCicli());
@@ -416,3 +418,5 @@ void Ciclo2Classi::Command47_Click()
     }
     f.CalcolaEsiti();
 }
+
+} // namespace ciclo2

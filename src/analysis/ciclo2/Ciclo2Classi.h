@@ -7,12 +7,15 @@
 #include <QWidget>
 #include <vector>
 
-class Ciclo2;
 class Grid;
 class ParametriCiclo;
 class QPushButton;
 class SelezionaTutte;
 class TabelloneNumeri;
+
+namespace ciclo2 {
+
+class Ciclo2;
 
 class Ciclo2Classi : public QWidget
 {
@@ -84,3 +87,5 @@ private:
 
     Ciclo2 &finestra;
 };
+
+} // namespace ciclo2

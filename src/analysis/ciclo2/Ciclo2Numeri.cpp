@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+namespace ciclo2 {
+
 namespace {
 
 QString intero(int n) { return QString::number(n); }
@@ -143,7 +145,7 @@ void Ciclo2Numeri::Command1_Click()
     f.CicliPositivi = 0;
     const int n = interoPari(FgCicli->valueMatrix(0, c));
     const std::vector<UscitaCiclo> uscite =
-        verificaFormazione(archivio(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, bitNumero(n));
+        verificaFormazione(archivioInMemoria(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, bitNumero(n));
     {
         Grid::Batch lotto(*f.Fg1);
         preparaVerifica(*f.Fg1, *FgCicli);
@@ -168,7 +170,7 @@ void Ciclo2Numeri::Command2_Click()
     Maschera90 formazione = 0;
     for (int c = 0; c < 3; ++c) formazione |= bitNumero(interoPari(FgX->valueMatrix(r, c)));
     const std::vector<UscitaCiclo> uscite =
-        verificaFormazione(archivio(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, formazione);
+        verificaFormazione(archivioInMemoria(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, formazione);
     Grid::Batch lotto(*f.Fg1);
     preparaVerifica(*f.Fg1, *FgCicli);
     for (int i = 0; i < int(uscite.size()); ++i)
@@ -209,3 +211,5 @@ void Ciclo2Numeri::FgX_Click()
 void Ciclo2Numeri::FgX_DblClick() { Command2_Click(); }
 
 void Ciclo2Numeri::Command32_Click() { Command32->premi(); }
+
+} // namespace ciclo2

@@ -3,15 +3,18 @@
 // page reads, each number's covered cycles and presences (FgB1), the verification of the number of
 // a column ("Elabora numero") and the best pairs and triples by covered cycles (FgX) with the
 // verification of one of them.
-#include "analysis/ciclo2/Cicli2.h"
+#include "analysis/ciclo2/PresenzeNeiCicli.h"
 #include <QWidget>
 #include <vector>
 
-class Ciclo2;
 class CopiaTabella;
 class Grid;
 class QLabel;
 class QPushButton;
+
+namespace ciclo2 {
+
+class Ciclo2;
 
 class Ciclo2Numeri : public QWidget
 {
@@ -52,3 +55,5 @@ private:
 
     Ciclo2 &finestra;
 };
+
+} // namespace ciclo2

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <array>
 
+namespace ciclo2 {
+
 namespace {
 
 QString intero(int n) { return QString::number(n); }
@@ -103,3 +105,5 @@ void Ciclo2Quantita::FgMax_DblClick()
 
 void Ciclo2Quantita::Command35_Click() { Command35->premi(); }
 void Ciclo2Quantita::Command45_Click() { finestra.aiuto(270); }
+
+} // namespace ciclo2

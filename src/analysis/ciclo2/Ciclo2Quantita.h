@@ -2,14 +2,17 @@
 // The page "Quantità" of the cycle module: the numbers of each cycle grouped by their count of
 // presences (FgMax), and a double click that shows the numbers of one group on the board of the
 // list window Frm90.
-#include "analysis/ciclo2/Cicli2.h"
+#include "analysis/ciclo2/PresenzeNeiCicli.h"
 #include <QWidget>
 #include <vector>
 
-class Ciclo2;
 class CopiaTabella;
 class Grid;
 class QPushButton;
+
+namespace ciclo2 {
+
+class Ciclo2;
 
 class Ciclo2Quantita : public QWidget
 {
@@ -32,3 +35,5 @@ public:
 private:
     Ciclo2 &finestra;
 };
+
+} // namespace ciclo2

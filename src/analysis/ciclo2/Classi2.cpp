@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+namespace ciclo2 {
+
 const RegolaClasse Cadenze{'C', &CadenzaNumero, 0, 9, 9};
 const RegolaClasse Figure{'F', &FiguraNumero, 1, 9, 10};
 const RegolaClasse Decine{'D', &DecinaNumero, 0, 8, 10};
@@ -52,7 +54,7 @@ std::vector<int> elencoPosizioni(const SceltaPosizioni &posizioni)
 
 // The members of a class drawn on one wheel of one draw at the chosen positions, each as its place
 // (0..9) in the class's ascending list; the count is returned.
-int membriUsciti(const Archivio &a, int e, int w, const std::vector<int> &posizioni,
+int membriUsciti(const ArchivioEstrazioni &a, int e, int w, const std::vector<int> &posizioni,
                  const std::array<int8_t, 91> &posto, std::array<int, 5> &posti)
 {
     int k = 0;
@@ -65,7 +67,7 @@ int membriUsciti(const Archivio &a, int e, int w, const std::vector<int> &posizi
 
 } // namespace
 
-std::vector<ConteggiClassi> contaClassi(const Archivio &a, const std::vector<FinestraCiclo> &cicli,
+std::vector<ConteggiClassi> contaClassi(const ArchivioEstrazioni &a, const std::vector<FinestraCiclo> &cicli,
                                         const SceltaRuote &ruote, const SceltaPosizioni &posizioni,
                                         const RegolaClasse &regola, int sorte)
 {
@@ -90,7 +92,7 @@ std::vector<ConteggiClassi> contaClassi(const Archivio &a, const std::vector<Fin
     return conteggi;
 }
 
-std::vector<AmboClasse> ambiClasse(const Archivio &a, const std::vector<FinestraCiclo> &cicli,
+std::vector<AmboClasse> ambiClasse(const ArchivioEstrazioni &a, const std::vector<FinestraCiclo> &cicli,
                                    const SceltaRuote &ruote, const SceltaPosizioni &posizioni,
                                    const RegolaClasse &regola, int classe, int riferimento)
 {
@@ -163,3 +165,5 @@ RegolaUscita almenoSorte(int sorte)
 {
     return [sorte](const std::array<int, 5> &, int quanti) { return quanti >= sorte; };
 }
+
+} // namespace ciclo2

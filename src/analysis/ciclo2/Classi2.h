@@ -2,11 +2,13 @@
 // Classes of numbers in the cycle module: the cadences, figures and decades counted cycle by cycle,
 // and the ambi of one class with how often they came out in the cycles' windows and how long ago
 // they last came out. Plain data in, plain data out, like the rest of the module's engine.
-#include "analysis/ciclo2/Cicli2.h"
+#include "analysis/ciclo2/PresenzeNeiCicli.h"
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
+
+namespace ciclo2 {
 
 // A kind of class: the number table that gives each number its class, the classes the kind has and
 // how many numbers each of them holds.
@@ -33,7 +35,7 @@ const RegolaClasse *regolaClasse(const QString &tipo);
 // on which at least `sorte` numbers of that class came out at the chosen positions. One wheel of
 // one draw adds at most 1 to a class, and may add 1 to several classes.
 using ConteggiClassi = std::array<int, 10>;
-std::vector<ConteggiClassi> contaClassi(const Archivio &a, const std::vector<FinestraCiclo> &cicli,
+std::vector<ConteggiClassi> contaClassi(const ArchivioEstrazioni &a, const std::vector<FinestraCiclo> &cicli,
                                         const SceltaRuote &ruote, const SceltaPosizioni &posizioni,
                                         const RegolaClasse &regola, int sorte);
 
@@ -50,9 +52,11 @@ struct AmboClasse
 };
 // Every ambo of class `classe`, ordered by presences, most first; ambi with equal presences keep
 // the order n1, then n2, ascending.
-std::vector<AmboClasse> ambiClasse(const Archivio &a, const std::vector<FinestraCiclo> &cicli,
+std::vector<AmboClasse> ambiClasse(const ArchivioEstrazioni &a, const std::vector<FinestraCiclo> &cicli,
                                    const SceltaRuote &ruote, const SceltaPosizioni &posizioni,
                                    const RegolaClasse &regola, int classe, int riferimento);
 
 // The rule of a class verification: a wheel is a hit when it shows at least `sorte` members.
 RegolaUscita almenoSorte(int sorte);
+
+} // namespace ciclo2

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <bit>
 
+namespace ciclo2 {
+
 namespace {
 
 int contaNumeri(Maschera90 m) { return std::popcount(uint64_t(m)) + std::popcount(uint64_t(m >> 64)); }
@@ -16,7 +18,7 @@ std::vector<int> elencoRuote(const SceltaRuote &ruote)
     return r;
 }
 
-ColpoFormazione colpo(const Archivio &a, int e, int colpo, int w, int f, int qn,
+ColpoFormazione colpo(const ArchivioEstrazioni &a, int e, int colpo, int w, int f, int qn,
                       const SceltaPosizioni &posizioni)
 {
     ColpoFormazione c;
@@ -32,13 +34,13 @@ ColpoFormazione colpo(const Archivio &a, int e, int colpo, int w, int f, int qn,
 
 } // namespace
 
-int quantiUsciti(const Archivio &a, int e, int w, const SceltaPosizioni &posizioni, Maschera90 numeri)
+int quantiUsciti(const ArchivioEstrazioni &a, int e, int w, const SceltaPosizioni &posizioni, Maschera90 numeri)
 {
     // The five numbers of a wheel are distinct: the count of positions is the count of numbers.
     return contaNumeri(mascheraPosizioni(a, e, w, posizioni) & numeri);
 }
 
-void colpiEstrazione(const Archivio &a, int e, int n, const SceltaRuote &ruote,
+void colpiEstrazione(const ArchivioEstrazioni &a, int e, int n, const SceltaRuote &ruote,
                      const SceltaPosizioni &posizioni, const std::vector<FormazioneGioco> &formazioni,
                      std::vector<ColpoFormazione> &colpi)
 {
@@ -54,7 +56,7 @@ void colpiEstrazione(const Archivio &a, int e, int n, const SceltaRuote &ruote,
         }
 }
 
-std::vector<ColpoFormazione> primiColpi(const Archivio &a, const FinestraCiclo &c,
+std::vector<ColpoFormazione> primiColpi(const ArchivioEstrazioni &a, const FinestraCiclo &c,
                                         const SceltaRuote &ruote, const SceltaPosizioni &posizioni,
                                         const std::vector<FormazioneGioco> &formazioni)
 {
@@ -67,7 +69,7 @@ std::vector<ColpoFormazione> primiColpi(const Archivio &a, const FinestraCiclo &
     return colpi;
 }
 
-std::vector<std::vector<ColpoFormazione>> verificaFormazioni(const Archivio &a,
+std::vector<std::vector<ColpoFormazione>> verificaFormazioni(const ArchivioEstrazioni &a,
                                                              const std::vector<FinestraCiclo> &cicli,
                                                              const SceltaRuote &ruote,
                                                              const SceltaPosizioni &posizioni,
@@ -79,7 +81,7 @@ std::vector<std::vector<ColpoFormazione>> verificaFormazioni(const Archivio &a,
     return r;
 }
 
-std::vector<ColpoFormazione> colpiNelleEstrazioni(const Archivio &a, int da, int a_,
+std::vector<ColpoFormazione> colpiNelleEstrazioni(const ArchivioEstrazioni &a, int da, int a_,
                                                   const SceltaRuote &ruote,
                                                   const SceltaPosizioni &posizioni,
                                                   const std::vector<FormazioneGioco> &formazioni)
@@ -90,7 +92,7 @@ std::vector<ColpoFormazione> colpiNelleEstrazioni(const Archivio &a, int da, int
     return colpi;
 }
 
-Abbinamenti cercaAbbinamenti(const Archivio &a, const std::vector<FinestraCiclo> &cicli,
+Abbinamenti cercaAbbinamenti(const ArchivioEstrazioni &a, const std::vector<FinestraCiclo> &cicli,
                              const SceltaRuote &ruote, const SceltaPosizioni &posizioni,
                              const std::vector<FormazioneGioco> &formazioni,
                              const std::function<void(int)> &avanzamento)
@@ -122,3 +124,5 @@ Abbinamenti cercaAbbinamenti(const Archivio &a, const std::vector<FinestraCiclo>
     }
     return r;
 }
+
+} // namespace ciclo2

@@ -4,10 +4,12 @@
 // cycle's window in which a formation reaches its sorte, the hits in the draws after the reference
 // draw, and the companion numbers that would extend the formations' coverage. Plain data in and
 // out; the Ciclo2 window reads the formation grid into these structs and writes the results.
-#include "analysis/ciclo2/Cicli2.h"
+#include "analysis/ciclo2/PresenzeNeiCicli.h"
 #include <array>
 #include <functional>
 #include <vector>
+
+namespace ciclo2 {
 
 // A formation: its set of numbers (an empty cell adds none), its size as the grid counts it (the
 // cells holding a number, a repeated number counted each time) and the sorte it must reach.
@@ -20,7 +22,7 @@ struct FormazioneGioco
 };
 
 // How many of the formation's numbers came out at the chosen positions of wheel w in draw e ("QN").
-int quantiUsciti(const Archivio &a, int e, int w, const SceltaPosizioni &posizioni, Maschera90 numeri);
+int quantiUsciti(const ArchivioEstrazioni &a, int e, int w, const SceltaPosizioni &posizioni, Maschera90 numeri);
 
 // One hit: formation `formazione` (its index in the list given) reached its sorte on wheel `ruota`
 // in draw `estrazione`.
@@ -36,16 +38,16 @@ struct ColpoFormazione
 
 // Every hit of one draw: the formations in order and, within each, the chosen wheels in order. A
 // draw outside the archive holds no numbers and gives none, whatever the sorte.
-void colpiEstrazione(const Archivio &a, int e, int colpo, const SceltaRuote &ruote,
+void colpiEstrazione(const ArchivioEstrazioni &a, int e, int colpo, const SceltaRuote &ruote,
                      const SceltaPosizioni &posizioni, const std::vector<FormazioneGioco> &formazioni,
                      std::vector<ColpoFormazione> &colpi);
 
 // The hits of a cycle: those of the first draw of its window that gives any, the later draws not
 // examined. Empty for a cycle no formation covers.
-std::vector<ColpoFormazione> primiColpi(const Archivio &a, const FinestraCiclo &c,
+std::vector<ColpoFormazione> primiColpi(const ArchivioEstrazioni &a, const FinestraCiclo &c,
                                         const SceltaRuote &ruote, const SceltaPosizioni &posizioni,
                                         const std::vector<FormazioneGioco> &formazioni);
-std::vector<std::vector<ColpoFormazione>> verificaFormazioni(const Archivio &a,
+std::vector<std::vector<ColpoFormazione>> verificaFormazioni(const ArchivioEstrazioni &a,
                                                              const std::vector<FinestraCiclo> &cicli,
                                                              const SceltaRuote &ruote,
                                                              const SceltaPosizioni &posizioni,
@@ -53,7 +55,7 @@ std::vector<std::vector<ColpoFormazione>> verificaFormazioni(const Archivio &a,
 
 // Every hit in the draws da..a_ (colpo 1 for da): draws past the last one are passed over, their
 // places still counted. An empty range (a_ < da) gives none.
-std::vector<ColpoFormazione> colpiNelleEstrazioni(const Archivio &a, int da, int a_,
+std::vector<ColpoFormazione> colpiNelleEstrazioni(const ArchivioEstrazioni &a, int da, int a_,
                                                   const SceltaRuote &ruote,
                                                   const SceltaPosizioni &posizioni,
                                                   const std::vector<FormazioneGioco> &formazioni);
@@ -68,7 +70,9 @@ struct Abbinamenti
     std::array<int, 91> cicli{};       // [c], c = 1..90
     std::vector<bool> coperti;         // [k]: cycle k + 1
 };
-Abbinamenti cercaAbbinamenti(const Archivio &a, const std::vector<FinestraCiclo> &cicli,
+Abbinamenti cercaAbbinamenti(const ArchivioEstrazioni &a, const std::vector<FinestraCiclo> &cicli,
                              const SceltaRuote &ruote, const SceltaPosizioni &posizioni,
                              const std::vector<FormazioneGioco> &formazioni,
                              const std::function<void(int)> &avanzamento = {});
+
+} // namespace ciclo2

@@ -5,6 +5,8 @@
 #include "ui/TabelloneNumeri.h"
 #include <QPointer>
 
+namespace ciclo2 {
+
 namespace {
 QPointer<Frm90> finestra;
 }
@@ -42,3 +44,5 @@ void Frm90::mostra(const QString &titolo, const std::vector<int> &numeri)
     }
     portaDavanti(this);
 }
+
+} // namespace ciclo2

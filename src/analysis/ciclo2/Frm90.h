@@ -7,6 +7,8 @@
 
 class TabelloneNumeri;
 
+namespace ciclo2 {
+
 class Frm90 : public QWidget
 {
     Q_OBJECT
@@ -27,3 +29,5 @@ public:
 
     TabelloneNumeri *Fg1 = nullptr;
 };
+
+} // namespace ciclo2

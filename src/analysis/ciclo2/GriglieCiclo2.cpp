@@ -5,6 +5,8 @@
 #include "ui/RiepilogoEsiti.h"
 #include "ui/TabelloneNumeri.h"
 
+namespace ciclo2 {
+
 namespace {
 int intero(const Grid &g, int r, int c) { return interoPari(g.valueMatrix(r, c)); }
 }
@@ -128,3 +130,5 @@ TabelloneNumeri *tabellone(QWidget *pagina, const char *nome, int x, int y, int 
     for (int r = 0; r < t->righe(); ++r) t->setRowHeight(r, (a - 30) / t->righe());
     return t;
 }
+
+} // namespace ciclo2

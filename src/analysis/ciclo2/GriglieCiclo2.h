@@ -5,7 +5,7 @@
 // from the tallies of a verification. Every verification of the window writes through these, so
 // that a cycle row, a hit and an outcome look the same whichever page started them; and the number
 // boards of three pages, built alike.
-#include "analysis/ciclo2/Cicli2.h"
+#include "analysis/ciclo2/PresenzeNeiCicli.h"
 #include "core/Colori.h"
 #include <QString>
 #include <array>
@@ -14,6 +14,8 @@
 class Grid;
 class QWidget;
 class TabelloneNumeri;
+
+namespace ciclo2 {
 
 // Hits of a verification: [s][k] counts the hits in which a formation of s numbers (1..10) had k
 // of them (1..5) come out together on one wheel in one draw.
@@ -66,3 +68,5 @@ void svuotaTabelleEsiti(Grid &FgStat, Grid &FgStat2);
 // A number board of the window's pages, placed as designed: 9 rows of 10 in a 9.75-point font,
 // every cell in view.
 TabelloneNumeri *tabellone(QWidget *pagina, const char *nome, int x, int y, int l, int a);
+
+} // namespace ciclo2

@@ -1,6 +1,8 @@
 #include "analysis/ciclo2/Gruppi.h"
 #include <algorithm>
 
+namespace ciclo2 {
+
 DoppioniGruppi doppioniGruppi(const CelleGruppi &celle)
 {
     DoppioniGruppi via{};
@@ -44,7 +46,7 @@ bool RegolaGruppi::uscita(const std::array<int, 5> &numeri, int quanti) const
     return k >= sorte;
 }
 
-std::vector<UscitaCiclo> verificaGruppi(const Archivio &a, const std::vector<FinestraCiclo> &cicli,
+std::vector<UscitaCiclo> verificaGruppi(const ArchivioEstrazioni &a, const std::vector<FinestraCiclo> &cicli,
                                         const SceltaRuote &ruote, const SceltaPosizioni &posizioni,
                                         const RegolaGruppi &regola)
 {
@@ -77,3 +79,5 @@ std::vector<int> numeriDiCella(const QString &testo)
     chiudi();
     return numeri;
 }
+
+} // namespace ciclo2

@@ -3,10 +3,12 @@
 // group the counts of its numbers that one wheel of one draw may show. A wheel is a hit when every
 // group shows an accepted count and the three together reach the sorte; the groups are verified
 // cycle by cycle like any formation of the module.
-#include "analysis/ciclo2/Cicli2.h"
+#include "analysis/ciclo2/PresenzeNeiCicli.h"
 #include <QString>
 #include <array>
 #include <vector>
+
+namespace ciclo2 {
 
 constexpr int NumeroGruppi = 3;     // A, B, C
 constexpr int PostiGruppo = 10;     // numbers in a group
@@ -33,10 +35,12 @@ RegolaGruppi regolaGruppi(const CelleGruppi &celle,
                           const std::array<std::array<bool, 6>, NumeroGruppi> &accettati, int sorte);
 
 // The first hit of the groups in each cycle's window.
-std::vector<UscitaCiclo> verificaGruppi(const Archivio &a, const std::vector<FinestraCiclo> &cicli,
+std::vector<UscitaCiclo> verificaGruppi(const ArchivioEstrazioni &a, const std::vector<FinestraCiclo> &cicli,
                                         const SceltaRuote &ruote, const SceltaPosizioni &posizioni,
                                         const RegolaGruppi &regola);
 
 // The numbers a cell of the verification grid lists: every run of digits is one number, and those
 // from 1 to 90 are kept, in order. " 03 13", "3 13" and "3-13" all give 3 and 13.
 std::vector<int> numeriDiCella(const QString &testo);
+
+} // namespace ciclo2

@@ -2,7 +2,9 @@
 #include "core/Tabelle.h"
 #include <algorithm>
 
-std::vector<Presenza> rilevaPresenze(const Archivio &a, const ParametriRilevazione &p)
+namespace metodi {
+
+std::vector<Presenza> rilevaPresenze(const ArchivioEstrazioni &a, const ParametriRilevazione &p)
 {
     std::vector<Presenza> presenze;
     // A spy number outside 1..90 has no bit: it never meets the zeros of a wheel not drawn.
@@ -67,7 +69,7 @@ const Fonte *fonteDelColpo(const std::vector<int> &riferimenti, const std::vecto
 }
 
 // The play wheels on which n came out at draw d, appended in wheel order.
-void ruoteUscite(const Archivio &a, const std::array<bool, NumeroRuote> &ruote, int d, int n,
+void ruoteUscite(const ArchivioEstrazioni &a, const std::array<bool, NumeroRuote> &ruote, int d, int n,
                  std::vector<int> &uscite)
 {
     const Maschera90 bit = bitNumero(n);
@@ -78,7 +80,7 @@ void ruoteUscite(const Archivio &a, const std::array<bool, NumeroRuote> &ruote, 
 
 } // namespace
 
-RisultatoGioco giocaAmbata(const Archivio &a, const std::vector<FinestraGioco> &casi,
+RisultatoGioco giocaAmbata(const ArchivioEstrazioni &a, const std::vector<FinestraGioco> &casi,
                            const ParametriGioco &p)
 {
     RisultatoGioco r;
@@ -121,7 +123,7 @@ RisultatoGioco giocaAmbata(const Archivio &a, const std::vector<FinestraGioco> &
     return r;
 }
 
-std::vector<FonteClassificata> classificaFonti(const Archivio &a, const std::vector<FinestraGioco> &casi,
+std::vector<FonteClassificata> classificaFonti(const ArchivioEstrazioni &a, const std::vector<FinestraGioco> &casi,
                                               const ParametriGioco &p, int riga, bool *errore)
 {
     if (errore) *errore = false;
@@ -169,7 +171,7 @@ std::vector<FonteClassificata> classificaFonti(const Archivio &a, const std::vec
     return fonti;
 }
 
-std::vector<PassoEvoluzione> evoluzioneCaso(const Archivio &a, int estrazione, int fine,
+std::vector<PassoEvoluzione> evoluzioneCaso(const ArchivioEstrazioni &a, int estrazione, int fine,
                                             const std::vector<Fonte> &matrice)
 {
     std::vector<PassoEvoluzione> passi;
@@ -191,3 +193,5 @@ std::vector<PassoEvoluzione> evoluzioneCaso(const Archivio &a, int estrazione, i
     }
     return passi;
 }
+
+} // namespace metodi

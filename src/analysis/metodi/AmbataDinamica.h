@@ -4,10 +4,12 @@
 // occurrence draw by draw with its outcome, the ranking of the 55 sources for one matrix row and the
 // colpo-by-colpo working of one case. Plain data in, plain data out: the window reads its controls
 // and grids into these structs once per operation and writes the results into its grids once.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <QString>
 #include <array>
 #include <vector>
+
+namespace metodi {
 
 // ---- Occurrences of the spy number ----
 
@@ -36,7 +38,7 @@ struct Presenza
 // the spy number came out at a chosen position, newest first and in wheel order within a draw. The
 // count is tested after each whole draw, so the list may pass `numeroPresenze` by up to the number of
 // detection wheels less one.
-std::vector<Presenza> rilevaPresenze(const Archivio &a, const ParametriRilevazione &p);
+std::vector<Presenza> rilevaPresenze(const ArchivioEstrazioni &a, const ParametriRilevazione &p);
 
 // ---- The matrix ----
 
@@ -109,7 +111,7 @@ int ambataSuccessiva(int corrente, int fonte, bool somme, int colpo);
 // the case is positive at the first colpo whose number comes out on a play wheel (every wheel of that
 // draw is listed). Without a hit a case is still open ("In gioco") when fewer than `numeroColpi` draws
 // could be played up to the end draw, and negative when all of them were played.
-RisultatoGioco giocaAmbata(const Archivio &a, const std::vector<FinestraGioco> &casi,
+RisultatoGioco giocaAmbata(const ArchivioEstrazioni &a, const std::vector<FinestraGioco> &casi,
                            const ParametriGioco &p);
 
 // ---- Best sources ----
@@ -123,7 +125,7 @@ struct FonteClassificata
 // For each of the 55 sources (wheels 0..10, positions 1..5, in that order) put in place of matrix row
 // `riga` (1..), the positive cases when every colpo of each window is played, also those after the
 // end draw. Empty with `errore` set when a played colpo lacks a valid matrix row.
-std::vector<FonteClassificata> classificaFonti(const Archivio &a, const std::vector<FinestraGioco> &casi,
+std::vector<FonteClassificata> classificaFonti(const ArchivioEstrazioni &a, const std::vector<FinestraGioco> &casi,
                                               const ParametriGioco &p, int riga, bool *errore);
 
 // ---- Evolution of one case ----
@@ -140,5 +142,7 @@ struct PassoEvoluzione
 
 // One step per draw from the occurrence draw to the draw before "Fine", with the matrix row of each
 // colpo computed from the matrix as it is now.
-std::vector<PassoEvoluzione> evoluzioneCaso(const Archivio &a, int estrazione, int fine,
+std::vector<PassoEvoluzione> evoluzioneCaso(const ArchivioEstrazioni &a, int estrazione, int fine,
                                             const std::vector<Fonte> &matrice);
+
+} // namespace metodi

@@ -1,6 +1,8 @@
 #include "analysis/metodi/ConfigurazioniAmbata.h"
 #include "platform/Database.h"
 
+namespace metodi {
+
 const QString QueryConfigurazioni = QStringLiteral(
     "SELECT Ambatadinamica.Denominazione, Ambatadinamica.Estrazione, Ambatadinamica.Ruotericavo, "
     "Ambatadinamica.Ruotegioco, "
@@ -62,3 +64,5 @@ bool eliminaConfigurazione(Recordset &tabella, const QString &nome, QString *err
     if (tabella.noMatch()) return true;
     return tabella.deleteRecord(errore);
 }
+
+} // namespace metodi

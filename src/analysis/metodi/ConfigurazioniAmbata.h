@@ -8,6 +8,8 @@
 
 class Recordset;
 
+namespace metodi {
+
 struct ConfigurazioneAmbata
 {
     QString denominazione;
@@ -40,3 +42,5 @@ bool salvaConfigurazione(Recordset &tabella, const ConfigurazioneAmbata &c, QStr
 // Deletes the configuration of that name; a name that is no longer saved is passed over. False only
 // when the table fails.
 bool eliminaConfigurazione(Recordset &tabella, const QString &nome, QString *errore = nullptr);
+
+} // namespace metodi

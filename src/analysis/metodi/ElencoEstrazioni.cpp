@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPointer>
 
+namespace metodi {
+
 namespace {
 QPointer<ElencoEstrazioni> finestra;
 }
@@ -30,3 +32,5 @@ void ElencoEstrazioni::Form_Load()
 ElencoEstrazioni *ElencoEstrazioni::apri() { return finestraUnica(finestra); }
 
 ElencoEstrazioni *ElencoEstrazioni::aperta() { return finestra; }
+
+} // namespace metodi

@@ -7,6 +7,8 @@
 class Grid;
 class QLabel;
 
+namespace metodi {
+
 class ElencoEstrazioni : public QWidget
 {
     Q_OBJECT
@@ -25,3 +27,5 @@ public:
     QLabel *Label1 = nullptr;   // "RIFERIMENTO: RIGA " and the case's number
     Grid *Fg1 = nullptr;        // one row per colpo
 };
+
+} // namespace metodi

@@ -29,6 +29,8 @@
 #include <QTabWidget>
 #include <algorithm>
 
+namespace metodi {
+
 namespace {
 
 // Columns of the occurrence grid Fg1.
@@ -332,7 +334,7 @@ void MetodoAmbata::Command1_Click()
     p.numeroPresenze = NumeroPresenze;
     p.numeroColpi = NumeroColpi;
     p.indiceFine = IndiceFine;
-    const std::vector<Presenza> presenze = rilevaPresenze(archivio(), p);
+    const std::vector<Presenza> presenze = rilevaPresenze(archivioInMemoria(), p);
 
     {
         Grid::Batch batch(*Fg1);
@@ -346,7 +348,7 @@ void MetodoAmbata::Command1_Click()
             const int r = ++NumeroCasi;
             Fg1->setTextMatrix(r, 0, intero(r));
             Fg1->setTextMatrix(r, 1, intero(x.estrazione));
-            Fg1->setTextMatrix(r, 2, archivio().data(x.estrazione));
+            Fg1->setTextMatrix(r, 2, archivioInMemoria().data(x.estrazione));
             Fg1->setTextMatrix(r, ColInizio, intero(x.inizio));
             Fg1->setTextMatrix(r, ColFine, intero(x.fine));
             Fg1->setTextMatrix(r, ColRU, SigleRuote[x.ruota]);
@@ -475,7 +477,7 @@ ParametriGioco MetodoAmbata::parametriGioco() const
 
 void MetodoAmbata::Command2_Click()
 {
-    const RisultatoGioco g = giocaAmbata(archivio(), finestreCasi(), parametriGioco());
+    const RisultatoGioco g = giocaAmbata(archivioInMemoria(), finestreCasi(), parametriGioco());
     const int n = Fg1->rows() - 1;
     {
         Grid::Batch batch(*Fg1);
@@ -548,7 +550,7 @@ void MetodoAmbata::Command4_Click()
     const int riga = FgH->row();
     bool errore = false;
     const std::vector<FonteClassificata> fonti =
-        classificaFonti(archivio(), finestreCasi(), parametriGioco(), riga, &errore);
+        classificaFonti(archivioInMemoria(), finestreCasi(), parametriGioco(), riga, &errore);
     {
         Grid::Batch batch(*FgE);
         FgE->setRows(1);
@@ -587,7 +589,7 @@ void MetodoAmbata::Command5_Click()
     elenco.Label1->setText("RIFERIMENTO: RIGA " + Fg1->textMatrix(i, 0));
 
     const std::vector<PassoEvoluzione> passi =
-        evoluzioneCaso(archivio(), interoDaTesto(Fg1->textMatrix(i, 1)),
+        evoluzioneCaso(archivioInMemoria(), interoDaTesto(Fg1->textMatrix(i, 1)),
                        interoDaTesto(Fg1->textMatrix(i, ColFine)), fontiMatrice());
     Grid &g = *elenco.Fg1;
     {
@@ -599,7 +601,7 @@ void MetodoAmbata::Command5_Click()
             g.setTextMatrix(j, 0, intero(j));
             g.setTextMatrix(j, 1, intero(x.riga));
             g.setTextMatrix(j, 2, intero(x.estrazione));
-            g.setTextMatrix(j, 3, archivio().data(x.estrazione));
+            g.setTextMatrix(j, 3, archivioInMemoria().data(x.estrazione));
             if (x.ruota >= 0) {
                 g.setTextMatrix(j, 4, SigleRuote[x.ruota]);
                 for (int k = 0; k < 5; ++k) g.setTextMatrix(j, 5 + k, numero(x.numeri[size_t(k)]));
@@ -761,3 +763,5 @@ bool MetodoAmbata::caricaConfigurazione()
     configura();
     return true;
 }
+
+} // namespace metodi

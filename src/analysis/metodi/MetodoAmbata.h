@@ -5,7 +5,7 @@
 // window, and the configurations saved in the settings database.
 // Controls carry the names (and objectName) the program has always given them; handlers are public
 // so that the main window and the tests can run them as the user would.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include "platform/DataControl.h"
 #include <QWidget>
 #include <array>
@@ -15,7 +15,6 @@
 class BarraEstrazione;
 class CercaEstrazionePerData;
 class CercaEstrazionePerIndice;
-class ElencoEstrazioni;
 class Grid;
 class IntervalloEstrazioni;
 class ParametriCiclo;
@@ -29,6 +28,10 @@ class SelettorePosizioni;
 class SelettoreRuote;
 class SelezionaTutte;
 class VaiUltimaEstrazione;
+
+namespace metodi {
+
+class ElencoEstrazioni;
 struct Fonte;
 struct FinestraGioco;
 struct ParametriGioco;
@@ -142,3 +145,5 @@ private:
     IntervalloEstrazioni *m_barraFine = nullptr;   // HsFine, LabelFine and IndiceFine
     std::unique_ptr<RiepilogoEsiti> m_riepilogo;
 };
+
+} // namespace metodi

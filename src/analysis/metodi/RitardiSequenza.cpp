@@ -1,5 +1,5 @@
 #include "analysis/metodi/RitardiSequenza.h"
-#include "analysis/metodi/SequenzaRitardi.h"
+#include "analysis/metodi/StoricoRitardi.h"
 #include "core/Colori.h"
 #include "ui/Principale.h"
 #include "core/Formato.h"
@@ -21,6 +21,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <vector>
+
+namespace metodi {
 
 namespace {
 
@@ -284,7 +286,7 @@ void RitardiSequenza::esegui(bool presenze)
     p.posizioni = PosizioniScelte;
     p.inizio = IndiceInizio;
     p.fine = IndiceFine;
-    scriviSequenze(calcolaSequenze(archivio(), p));
+    scriviSequenze(calcolaSequenze(archivioInMemoria(), p));
     m_eseguito = true;
     Grid2X();
 }
@@ -383,3 +385,5 @@ void RitardiSequenza::evidenziaTendenza(int verso)
         }
     }
 }
+
+} // namespace metodi

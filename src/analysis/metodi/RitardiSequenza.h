@@ -4,7 +4,7 @@
 // period ("PERIODO") or back from the end draw to a number of presences ("PRESENZE ").
 // Controls carry the names (and objectName) the program has always given them; handlers are
 // public so that the main window and the tests can run them as the user would.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <QWidget>
 #include <array>
 
@@ -21,6 +21,9 @@ class SelettoreRuote;
 class SelezionaTutte;
 class VaiPrimaEstrazione;
 class VaiUltimaEstrazione;
+
+namespace metodi {
+
 struct RisultatoSequenze;
 
 class RitardiSequenza : public QWidget
@@ -106,3 +109,5 @@ private:
     IntervalloEstrazioni *m_periodo = nullptr;
     bool m_eseguito = false;   // the sums and trend marks work on the rows of a run
 };
+
+} // namespace metodi

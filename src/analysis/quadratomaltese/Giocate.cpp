@@ -1,6 +1,8 @@
 #include "analysis/quadratomaltese/Giocate.h"
 #include <bit>
 
+namespace quadratomaltese {
+
 int riduci90(int v)
 {
     const int r = v % 90;
@@ -12,7 +14,7 @@ static int quantiNumeri(Maschera90 m)
     return std::popcount(quint64(m)) + std::popcount(quint64(m >> 64));
 }
 
-EsitoGioco verificaGioco(const Archivio &a, int d, int ruota, Maschera90 giocata, int colpi,
+EsitoGioco verificaGioco(const ArchivioEstrazioni &a, int d, int ruota, Maschera90 giocata, int colpi,
                          int minimo)
 {
     EsitoGioco e;
@@ -47,7 +49,7 @@ Maschera90 maschera(const Cinquina &c)
     return m;
 }
 
-std::vector<int> casiFineMese(const Archivio &a, int scelta, int maxCasi, bool ultimaDelMese)
+std::vector<int> casiFineMese(const ArchivioEstrazioni &a, int scelta, int maxCasi, bool ultimaDelMese)
 {
     const int ultima = a.numeroEstrazioni();
     std::vector<int> casi;
@@ -59,3 +61,5 @@ std::vector<int> casiFineMese(const Archivio &a, int scelta, int maxCasi, bool u
     }
     return {casi.rbegin(), casi.rend()};
 }
+
+} // namespace quadratomaltese

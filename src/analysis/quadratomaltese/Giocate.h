@@ -2,9 +2,11 @@
 // What the four methods of the Maltese square window share: numbers reduced to 1..90, the walk
 // that tests a play over the draws after its case, the month-end cases and the outcome counts.
 // Plain data in, plain data out, on the in-memory archive.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <array>
 #include <vector>
+
+namespace quadratomaltese {
 
 // v modulo 90, with 0 read as 90: every number the methods compute lies in 1..90.
 int riduci90(int v);
@@ -22,7 +24,7 @@ struct EsitoGioco
 // Tests `giocata` on wheel `ruota` in the draws d + 1 .. d + colpi that exist: the first draw
 // holding `minimo` or more of its numbers is the hit. An archive 0 (a wheel not drawn that day)
 // is no number and an empty place of a play is none either, so neither ever counts.
-EsitoGioco verificaGioco(const Archivio &a, int d, int ruota, Maschera90 giocata, int colpi,
+EsitoGioco verificaGioco(const ArchivioEstrazioni &a, int d, int ruota, Maschera90 giocata, int colpi,
                          int minimo);
 
 // The five numbers of a cinquina with every later copy of a number made empty (0), the first
@@ -35,10 +37,12 @@ Maschera90 maschera(const Cinquina &c);
 // new month, at most `maxCasi` in all. The latest draw has no next draw; it is a case only when
 // `ultimaDelMese` says it closes its month and it is the chosen draw, and it then counts towards
 // `maxCasi` without being refused.
-std::vector<int> casiFineMese(const Archivio &a, int scelta, int maxCasi, bool ultimaDelMese);
+std::vector<int> casiFineMese(const ArchivioEstrazioni &a, int scelta, int maxCasi, bool ultimaDelMese);
 
 // The four lines of an outcome summary.
 struct ConteggioEsiti
 {
     int casi = 0, positivi = 0, negativi = 0, inGioco = 0;
 };
+
+} // namespace quadratomaltese

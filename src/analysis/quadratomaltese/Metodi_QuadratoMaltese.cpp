@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+namespace quadratomaltese {
+
 namespace {
 
 constexpr int ArgomentoGuida = 480;
@@ -401,7 +403,7 @@ void Metodi_QuadratoMaltese::Command1_Click()
     RuotaScelta = Combo1->indice();
     MaxCasi = Combo3->valore();
 
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     m_quadrati = elaboraQuadrato(a, {EstrazioneScelta, RuotaScelta, NumeroColpi, MaxCasi});
     ContaCasi = int(m_quadrati.size());
     const int n = ContaCasi;
@@ -461,7 +463,7 @@ void Metodi_QuadratoMaltese::Command2_Click()
 {
     const int n = Fg1->rows() - 1;
     if (n < 1 || int(m_quadrati.size()) != n) return;
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     Grid::Batch lotto(*Fg1);
     for (int i = 0; i < n; ++i) {
         const CasoQuadrato &c = m_quadrati[size_t(i)];
@@ -544,7 +546,7 @@ void Metodi_QuadratoMaltese::elaboraFineMese(int pagina)
     if (pagina == 3)
         DisposizioneScelta = List2->currentItem() ? List2->currentItem()->text() : QStringLiteral("1-3-5-2-4");
 
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     p.elencoCasi = casiFineMese(a, EstrazioneScelta, MaxCasi, ultimaDelMese);
     p.colpi = NumeroColpi;
     ContaCasi = int(p.elencoCasi.size());
@@ -580,9 +582,9 @@ void Metodi_QuadratoMaltese::scriviEsitoFineMese(Grid &g, int r, const CasoFineM
     if (c.esito.positivo()) {
         g.setTextMatrix(r, 15, intero(c.esito.colpo));
         g.setCellBackColor(r, 0, ColoreVerde);
-        g.setTextMatrix(r, 16, archivio().data(c.esito.estrazione));
+        g.setTextMatrix(r, 16, archivioInMemoria().data(c.esito.estrazione));
         g.setTextMatrix(r, 17, intero(c.esito.quanti));
-        const Maschera90 uscita = archivio().maschera(c.esito.estrazione, c.ruota);
+        const Maschera90 uscita = archivioInMemoria().maschera(c.esito.estrazione, c.ruota);
         for (int k = 0; k < 5; ++k)
             if (uscita & bitNumero(c.giocata[k])) g.setCellBackColor(r, 10 + k, ColoreGiallo);
     } else if (c.esito.inGioco) {
@@ -649,7 +651,7 @@ void Metodi_QuadratoMaltese::Command5_Click()
     NumeroCifre = Combo2->indice();
     ZeriDecimali = QString(34, '0');
     Grid::Batch lotto(*Fg2);
-    const auto r = elaboraMetodo1(archivio(), p.elencoCasi, {RuotaScelta, p.colpi}, NumeroCifre,
+    const auto r = elaboraMetodo1(archivioInMemoria(), p.elencoCasi, {RuotaScelta, p.colpi}, NumeroCifre,
                                   Option1->isChecked());
     scriviCasiFineMese(p, r.casi);
     scriviLavoroMetodo1(r.ultimo);
@@ -703,7 +705,7 @@ void Metodi_QuadratoMaltese::Command6_Click()
     if (Fg3->rows() < 2 || int(p.elencoCasi.size()) != Fg3->rows() - 1) return;
     NumeroCifre = Combo2->indice();
     Grid::Batch lotto(*Fg3);
-    const auto r = elaboraMetodo2(archivio(), p.elencoCasi, {RuotaScelta, p.colpi});
+    const auto r = elaboraMetodo2(archivioInMemoria(), p.elencoCasi, {RuotaScelta, p.colpi});
     scriviCasiFineMese(p, r.casi);
     scriviLavoroMetodo2(r.ultimo);
     chiudiFineMese(p);
@@ -752,7 +754,7 @@ void Metodi_QuadratoMaltese::Command11_Click()
     barraPrincipaleMassimo(Fg4->rows());
     const Disposizione disposizione = leggiDisposizione(DisposizioneScelta).value_or(Disposizione{1, 3, 5, 2, 4});
     Grid::Batch lotto(*Fg4);
-    const RisultatoMetodo3 r = elaboraMetodo3(archivio(), p.elencoCasi, {RuotaScelta, p.colpi},
+    const RisultatoMetodo3 r = elaboraMetodo3(archivioInMemoria(), p.elencoCasi, {RuotaScelta, p.colpi},
                                               disposizione, barraPrincipaleValore);
     FgRit = r.ritardi;
     FgY = r.ultimo.candidati;
@@ -774,7 +776,7 @@ void Metodi_QuadratoMaltese::Fg4_Click()
     NumeriRuota numeri{};
     for (int k = 0; k < 5; ++k) numeri[k] = interoDaTesto(Fg4->textMatrix(r, 5 + k));
     const Disposizione disposizione = leggiDisposizione(DisposizioneScelta).value_or(Disposizione{1, 3, 5, 2, 4});
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     FgRit = ritardiAlCaso(a, d, ruota);
     const LavoroMetodo3 l = calcolaMetodo3(numeri, disposizione, FgRit);
     FgY = l.candidati;
@@ -789,3 +791,5 @@ void Metodi_QuadratoMaltese::Fg4_Click()
     lookFg55();
     formattaCasiFineMese(p);
 }
+
+} // namespace quadratomaltese

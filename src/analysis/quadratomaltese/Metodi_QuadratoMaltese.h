@@ -4,7 +4,7 @@
 // what the pages share: the wheel, the number of cases, the colpi and the chosen draw.
 // Controls carry the names (and objectName) the program has always given them; handlers are
 // public so that the main window and the tests can run them as the user would.
-#include "analysis/quadratomaltese/MetodiFineMese.h"
+#include "analysis/quadratomaltese/CinquineFineMese.h"
 #include "analysis/quadratomaltese/QuadratoMaltese.h"
 #include "core/Colori.h"
 #include <QWidget>
@@ -19,6 +19,8 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+
+namespace quadratomaltese {
 
 class Metodi_QuadratoMaltese : public QWidget
 {
@@ -144,3 +146,5 @@ private:
     std::array<PaginaFineMese, 4> m_pagine;   // [1..3]
     std::vector<CasoQuadrato> m_quadrati;      // page 0: the pairs the last ELABORA listed
 };
+
+} // namespace quadratomaltese

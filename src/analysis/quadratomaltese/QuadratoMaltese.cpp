@@ -1,6 +1,8 @@
 #include "analysis/quadratomaltese/QuadratoMaltese.h"
 #include <algorithm>
 
+namespace quadratomaltese {
+
 Quadrato costruisciQuadrato(int a1, int a3, int c1)
 {
     Quadrato q{};
@@ -16,7 +18,7 @@ Quadrato costruisciQuadrato(int a1, int a3, int c1)
     return q;
 }
 
-std::vector<CasoQuadrato> elaboraQuadrato(const Archivio &a, const ParametriQuadrato &p)
+std::vector<CasoQuadrato> elaboraQuadrato(const ArchivioEstrazioni &a, const ParametriQuadrato &p)
 {
     const int seconda = std::min(p.scelta, a.numeroEstrazioni());
     const int quanti = std::max(0, std::min(p.maxCasi, seconda - 1));
@@ -34,3 +36,5 @@ std::vector<CasoQuadrato> elaboraQuadrato(const Archivio &a, const ParametriQuad
     }
     return casi;
 }
+
+} // namespace quadratomaltese

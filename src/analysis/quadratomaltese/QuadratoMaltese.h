@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+namespace quadratomaltese {
+
 // The cells in the order of the case grid's columns A1, A2, A3, B1, B2, B3, C1, C2, C3.
 enum CellaQuadrato { A1, A2, A3, B1, B2, B3, C1, C2, C3 };
 using Quadrato = std::array<int, 9>;
@@ -35,4 +37,6 @@ struct ParametriQuadrato
 
 // The cases counted back from the chosen draw, one pair per draw (consecutive cases share a draw),
 // at most maxCasi and never before draw 1; returned oldest first, each with its square and outcome.
-std::vector<CasoQuadrato> elaboraQuadrato(const Archivio &a, const ParametriQuadrato &p);
+std::vector<CasoQuadrato> elaboraQuadrato(const ArchivioEstrazioni &a, const ParametriQuadrato &p);
+
+} // namespace quadratomaltese

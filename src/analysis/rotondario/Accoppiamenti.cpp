@@ -1,6 +1,8 @@
 #include "analysis/rotondario/Accoppiamenti.h"
 #include <algorithm>
 
+namespace rotondario {
+
 namespace {
 
 // What a pair comparison needs of one formula in one cycle, packed so that the 4,950 pairs of a
@@ -58,3 +60,5 @@ std::vector<Coppia> accoppiaFormule(const std::vector<FormulaValutata> &formule,
                      [](const Coppia &x, const Coppia &y) { return x.presenze > y.presenze; });
     return coppie;
 }
+
+} // namespace rotondario

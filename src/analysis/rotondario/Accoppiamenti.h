@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+namespace rotondario {
+
 // A formula of the list, by its row, with its outcome in every cycle.
 struct FormulaValutata
 {
@@ -25,3 +27,5 @@ struct Coppia
 // formula of the pairs as it is reached.
 std::vector<Coppia> accoppiaFormule(const std::vector<FormulaValutata> &formule,
                                     const std::function<void(int)> &avanzamento = {});
+
+} // namespace rotondario

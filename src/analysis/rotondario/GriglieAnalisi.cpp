@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+namespace rotondario {
+
 namespace {
 
 // Columns of the formula list FgY.
@@ -486,3 +488,5 @@ void scriviUltimiRitardi(Grid &Fg5R, const std::array<UltimiRitardiNumero, 91> &
     Fg5R.setRangeForeColor(1, 6, 90, 6, BluPuro);
     Fg5R.setRangeForeColor(1, 8, 90, 8, RossoPuro);
 }
+
+} // namespace rotondario

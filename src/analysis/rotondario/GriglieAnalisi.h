@@ -14,6 +14,8 @@
 class Grid;
 class RiepilogoEsiti;
 
+namespace rotondario {
+
 // ---- Reading what the search left ----
 
 // The cycles of the cycle table FgX, row k being cycle k; the table ends at its first row without a
@@ -56,7 +58,7 @@ void riepilogaElencoAccorpato(RiepilogoEsiti &fG7, const Grid &FG9, int numeroCi
 // What the operations take from the last search and from the window as it stands.
 struct ContestoAnalisi
 {
-    const Archivio &archivio;
+    const ArchivioEstrazioni &archivio;
     const Grid &FgX;        // the cycle table of the last search
     int numeroCicli = 0;    // "N° Cicli" and "Colpi" as the last search read them; 0 before any
     int numeroColpi = 0;
@@ -108,3 +110,5 @@ void filtraNumeriAmbata(Grid &FgPres, const Grid &FgY);
 
 // ---- Last five delays ----
 void scriviUltimiRitardi(Grid &Fg5R, const std::array<UltimiRitardiNumero, 91> &ritardi);
+
+} // namespace rotondario

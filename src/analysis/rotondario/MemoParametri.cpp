@@ -2,6 +2,8 @@
 #include "core/Formato.h"
 #include "platform/FileTesto.h"
 
+namespace rotondario {
+
 QString percorsoMemo(const QString &cartella, int slot)
 {
     return cartella + "/Memo" + QString::number(slot) + ".Txt";
@@ -27,3 +29,5 @@ std::vector<int> leggiMemo(const QString &percorso)
     }
     return numeri;
 }
+
+} // namespace rotondario

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+namespace rotondario {
+
 constexpr int VociMemo = 5;   // "N° Cicli", "Durata", "Considera", "Colpi", "Operatore"
 
 // "<cartella>/Memo<slot>.Txt".
@@ -17,3 +19,5 @@ bool scriviMemo(const QString &percorso, const std::array<int, VociMemo> &indici
 // end of the file, or a number beyond a 16-bit whole number. A line without a number reads as 0.
 // A missing file gives nothing.
 std::vector<int> leggiMemo(const QString &percorso);
+
+} // namespace rotondario

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <map>
 
-std::vector<Riscontro> verificaControllo(const Archivio &a, const std::vector<RigaControllo> &elenco,
+namespace rotondario {
+
+std::vector<Riscontro> verificaControllo(const ArchivioEstrazioni &a, const std::vector<RigaControllo> &elenco,
                                          int riferimento, int numeroColpi, GiochiControllo giochi)
 {
     std::vector<Riscontro> righe;
@@ -45,7 +47,7 @@ std::vector<RitardoRuota> contaRitardi(const std::vector<FormulaRitardo> &formul
     return righe;
 }
 
-Presenze contaPresenze(const Archivio &a, int riferimento, int retro)
+Presenze contaPresenzeRecenti(const ArchivioEstrazioni &a, int riferimento, int retro)
 {
     Presenze conta{};
     for (int i = riferimento; i >= riferimento - retro && i >= 1; --i)
@@ -65,3 +67,5 @@ std::optional<Colore> colorePresenze(int conta)
     default: return conta > 3 ? std::optional<Colore>(Ciano) : std::nullopt;
     }
 }
+
+} // namespace rotondario

@@ -1,12 +1,14 @@
 #pragma once
 // The forecast control panel: a short list of chosen forecasts tested on the draws after the
 // reference, the delays of the listed ambatas and the recent presences of every number.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include "core/Colori.h"
 #include <QString>
 #include <array>
 #include <optional>
 #include <vector>
+
+namespace rotondario {
 
 constexpr int MassimoRigheControllo = 10;   // forecasts the control list can hold
 // The height of the control list's rows, in twips: its header and its ten forecasts all in view
@@ -40,7 +42,7 @@ struct Riscontro
 };
 
 // VERIFICA: draw by draw after the reference (only draws that exist), row by row of the list.
-std::vector<Riscontro> verificaControllo(const Archivio &a, const std::vector<RigaControllo> &elenco,
+std::vector<Riscontro> verificaControllo(const ArchivioEstrazioni &a, const std::vector<RigaControllo> &elenco,
                                          int riferimento, int numeroColpi, GiochiControllo giochi);
 
 // RITARDI: how many listed formulas share a play wheel and an ambata delay.
@@ -58,7 +60,9 @@ std::vector<RitardoRuota> contaRitardi(const std::vector<FormulaRitardo> &formul
 // ULTIME PRESENZE: how many times each number came out on each wheel in the retro + 1 draws that
 // end with the reference draw (draws before the first are not read).
 using Presenze = std::array<std::array<int, NumeroRuote>, 91>;
-Presenze contaPresenze(const Archivio &a, int riferimento, int retro);
+Presenze contaPresenzeRecenti(const ArchivioEstrazioni &a, int riferimento, int retro);
 
 // The colour of a presence count: 1, 2, 3, 4 or more; none for 0.
 std::optional<Colore> colorePresenze(int conta);
+
+} // namespace rotondario

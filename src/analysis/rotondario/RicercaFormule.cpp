@@ -4,6 +4,8 @@
 #include <bit>
 #include <climits>
 
+namespace rotondario {
+
 const std::array<QString, NumeroOperazioni> NomiOperazioni = {
     "+ Somma", "- Sottrae", "X Moltiplica", "F Somma + Figura", "C Somma + Cadenza",
     "V Somma + Vertibile"};
@@ -50,7 +52,7 @@ std::vector<Ciclo> costruisciCicli(int riferimento, int durata, int considera, i
     return cicli;
 }
 
-int risultatoFormula(const Archivio &a, const Formula &f, const Ciclo &c)
+int risultatoFormula(const ArchivioEstrazioni &a, const Formula &f, const Ciclo &c)
 {
     return applicaOperazione(f.operazione, a.numero(c.considera, f.ruotaRilevazione, f.posizione),
                              f.valore);
@@ -66,7 +68,7 @@ QString NumeriUsciti::testo() const
 namespace {
 
 // The drawn numbers of (draw, wheel) that belong to a set, in drawn order.
-NumeriUsciti numeriNelInsieme(const Archivio &a, int estrazione, int ruota, Maschera90 insieme)
+NumeriUsciti numeriNelInsieme(const ArchivioEstrazioni &a, int estrazione, int ruota, Maschera90 insieme)
 {
     NumeriUsciti u;
     for (int pos = 1; pos <= 5; ++pos) {
@@ -83,7 +85,7 @@ int contaBit(Maschera90 m)
 
 } // namespace
 
-EsitoCiclo valutaCiclo(const Archivio &a, const Ciclo &c, const Formula &f, const Compagni &compagni,
+EsitoCiclo valutaCiclo(const ArchivioEstrazioni &a, const Ciclo &c, const Formula &f, const Compagni &compagni,
                        int numeroColpi, int limite)
 {
     EsitoCiclo e;
@@ -120,12 +122,12 @@ bool ParametriRicerca::haRuote() const
     return una(ruoteRilevazione) && una(ruoteGioco);
 }
 
-int ParametriRicerca::limiteGioco(const Archivio &a) const
+int ParametriRicerca::limiteGioco(const ArchivioEstrazioni &a) const
 {
     return stopRiferimento ? riferimento : a.numeroEstrazioni();
 }
 
-std::vector<RigaElenco> cercaMiglioriFormule(const Archivio &a, const ParametriRicerca &p,
+std::vector<RigaElenco> cercaMiglioriFormule(const ArchivioEstrazioni &a, const ParametriRicerca &p,
                                              const std::vector<Ciclo> &cicli,
                                              const std::function<void(int)> &avanzamento)
 {
@@ -184,7 +186,7 @@ std::vector<RigaElenco> cercaMiglioriFormule(const Archivio &a, const ParametriR
     return lista;
 }
 
-void calcolaPrevisioni(const Archivio &a, const ParametriRicerca &p, const std::vector<Ciclo> &cicli,
+void calcolaPrevisioni(const ArchivioEstrazioni &a, const ParametriRicerca &p, const std::vector<Ciclo> &cicli,
                        std::vector<RigaElenco> &formule)
 {
     const int limite = p.limiteGioco(a);
@@ -208,7 +210,7 @@ void calcolaPrevisioni(const Archivio &a, const ParametriRicerca &p, const std::
     }
 }
 
-void contaPositiviEstesi(const Archivio &a, const ParametriRicerca &p,
+void contaPositiviEstesi(const ArchivioEstrazioni &a, const ParametriRicerca &p,
                          const std::vector<Ciclo> &cicli, std::vector<RigaElenco> &formule)
 {
     const int limite = p.limiteGioco(a);
@@ -232,7 +234,7 @@ std::vector<RigaPrevisione> compilaTabellaPrevisioni(const std::vector<RigaElenc
     return tabella;
 }
 
-void calcolaRitardi(const Archivio &a, const ParametriRicerca &p, std::vector<RigaElenco> &formule)
+void calcolaRitardi(const ArchivioEstrazioni &a, const ParametriRicerca &p, std::vector<RigaElenco> &formule)
 {
     const int rif = p.riferimento;
     for (RigaElenco &r : formule) {
@@ -267,7 +269,7 @@ void calcolaRitardi(const Archivio &a, const ParametriRicerca &p, std::vector<Ri
     }
 }
 
-RisultatoRicerca cercaFormule(const Archivio &a, const ParametriRicerca &p,
+RisultatoRicerca cercaFormule(const ArchivioEstrazioni &a, const ParametriRicerca &p,
                               const std::function<void(int)> &avanzamento)
 {
     RisultatoRicerca ris;
@@ -298,3 +300,5 @@ RisultatoRicerca cercaFormule(const Archivio &a, const ParametriRicerca &p,
     }
     return ris;
 }
+
+} // namespace rotondario

@@ -4,12 +4,14 @@
 // formulas with their forecasts, second count, delays and later hits, and the forecast table.
 // Plain data in, plain data out: the window reads its controls into ParametriRicerca and writes
 // RisultatoRicerca into its grids.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <QChar>
 #include <QString>
 #include <array>
 #include <functional>
 #include <vector>
+
+namespace rotondario {
 
 // The six operations, in the order of the "Operatore" list; the sign is the entry's first character.
 constexpr int NumeroOperazioni = 6;
@@ -48,7 +50,7 @@ struct Formula
 };
 
 // The formula's result in a cycle: 0 when the detection draw holds no number there.
-int risultatoFormula(const Archivio &a, const Formula &f, const Ciclo &c);
+int risultatoFormula(const ArchivioEstrazioni &a, const Formula &f, const Ciclo &c);
 
 // The three companion numbers "AB1", "AB2", "ABQ"; 0 is an empty cell and matches nothing.
 using Compagni = std::array<int, 3>;
@@ -75,7 +77,7 @@ struct EsitoCiclo
     NumeriUsciti ambo1, ambo2, quartina;   // filled only for the plays that came out
     bool positivo() const { return colpo > 0; }
 };
-EsitoCiclo valutaCiclo(const Archivio &a, const Ciclo &c, const Formula &f, const Compagni &compagni,
+EsitoCiclo valutaCiclo(const ArchivioEstrazioni &a, const Ciclo &c, const Formula &f, const Compagni &compagni,
                        int numeroColpi, int limite);
 
 // What ELABORA reads from the window when it starts.
@@ -95,7 +97,7 @@ struct ParametriRicerca
 
     bool haRuote() const;
     // The last draw a play window may test.
-    int limiteGioco(const Archivio &a) const;
+    int limiteGioco(const ArchivioEstrazioni &a) const;
 };
 
 // One row of the formula list.
@@ -132,23 +134,25 @@ struct RisultatoRicerca
 // The search: tries every fixed value 0..89 (calling `avanzamento(v)` before each), detection wheel,
 // position and play wheel, and keeps the `elenco` formulas with the most positive cycles, best
 // first; a formula whose count equals the last kept one replaces it.
-std::vector<RigaElenco> cercaMiglioriFormule(const Archivio &a, const ParametriRicerca &p,
+std::vector<RigaElenco> cercaMiglioriFormule(const ArchivioEstrazioni &a, const ParametriRicerca &p,
                                              const std::vector<Ciclo> &cicli,
                                              const std::function<void(int)> &avanzamento = {});
 
 // The follow-ups of the search, in the order ELABORA runs them.
 // Companions: the three numbers most often drawn with R in the hit draws; ambata: R of cycle 1.
-void calcolaPrevisioni(const Archivio &a, const ParametriRicerca &p, const std::vector<Ciclo> &cicli,
+void calcolaPrevisioni(const ArchivioEstrazioni &a, const ParametriRicerca &p, const std::vector<Ciclo> &cicli,
                        std::vector<RigaElenco> &formule);
 // "P2": the cycles positive for the ambata, the two ambi or the quartina.
-void contaPositiviEstesi(const Archivio &a, const ParametriRicerca &p,
+void contaPositiviEstesi(const ArchivioEstrazioni &a, const ParametriRicerca &p,
                          const std::vector<Ciclo> &cicli, std::vector<RigaElenco> &formule);
 // The forecast table, most formulas first ("Rit" still 0).
 std::vector<RigaPrevisione> compilaTabellaPrevisioni(const std::vector<RigaElenco> &formule);
 // Delays at the reference draw, their sum, and the forecast numbers out at the first later hit.
-void calcolaRitardi(const Archivio &a, const ParametriRicerca &p, std::vector<RigaElenco> &formule);
+void calcolaRitardi(const ArchivioEstrazioni &a, const ParametriRicerca &p, std::vector<RigaElenco> &formule);
 
 // The whole of ELABORA's computation: cycles, search, follow-ups, "Rit" of the forecast table and,
 // with "Ritardo ambata", the list ordered by the ambata's delay (never-drawn ambate last).
-RisultatoRicerca cercaFormule(const Archivio &a, const ParametriRicerca &p,
+RisultatoRicerca cercaFormule(const ArchivioEstrazioni &a, const ParametriRicerca &p,
                               const std::function<void(int)> &avanzamento = {});
+
+} // namespace rotondario

@@ -25,6 +25,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+namespace rotondario {
+
 namespace {
 
 void colora(QWidget *w, Colore sfondo, Colore testo)
@@ -409,7 +411,7 @@ void Rotondario::Command3_Click()
     }
 
     barraPrincipaleMassimo(89);
-    const RisultatoRicerca r = cercaFormule(archivio(), p, barraPrincipaleValore);
+    const RisultatoRicerca r = cercaFormule(archivioInMemoria(), p, barraPrincipaleValore);
 
     scriviTabellaCicli(r);
     coloraStriscia();
@@ -432,7 +434,7 @@ void Rotondario::Command3_Click()
 
 void Rotondario::scriviTabellaCicli(const RisultatoRicerca &r)
 {
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     Grid::Batch lotto(*FgX);
     FgX->setRows(1);
     FgX->setRows(int(r.cicli.size()) + 1);
@@ -529,7 +531,7 @@ void Rotondario::FgX_Click()
     FgE->setRangeText(1, 1, 11, 5, QString());
     const int d = int(FgX->valueMatrix(riga, 5));
     for (int w = 0; w < NumeroRuote; ++w)
-        for (int p = 1; p <= 5; ++p) FgE->setTextMatrix(w + 1, p, intero(archivio().numero(d, w, p)));
+        for (int p = 1; p <= 5; ++p) FgE->setTextMatrix(w + 1, p, intero(archivioInMemoria().numero(d, w, p)));
     Label2->setText(FgX->textMatrix(riga, 5) + " del " + FgX->textMatrix(riga, 6));
     FgX->setRangeBackColor(1, 0, FgX->rows() - 1, 0, Bianco);
     FgX->setCellBackColor(riga, 0, Ciano);
@@ -588,8 +590,8 @@ namespace {
 // the last ELABORA, the reference draw and "Stop riferimento" as they stand now.
 ContestoAnalisi contesto(const Rotondario &w)
 {
-    return {archivio(), *w.FgX, w.NumeroCicli, w.NumeroColpi,
-            limiteFinestra(archivio(), w.Ch_Stop->isChecked(), w.Riferimento)};
+    return {archivioInMemoria(), *w.FgX, w.NumeroCicli, w.NumeroColpi,
+            limiteFinestra(archivioInMemoria(), w.Ch_Stop->isChecked(), w.Riferimento)};
 }
 
 } // namespace
@@ -636,7 +638,7 @@ void Rotondario::Command12_Click()
 {
     // The wheels of the last ELABORA, not the pickers' current marks.
     const auto &ruote = Option1->isChecked() ? RuoteRilevazione : RuoteGioco;
-    scriviUltimiRitardi(*Fg5R, ultimiRitardi(archivio(), Riferimento, ruote));
+    scriviUltimiRitardi(*Fg5R, ultimiRitardi(archivioInMemoria(), Riferimento, ruote));
 }
 
 void Rotondario::Command13_Click() { evidenziaFormula(*FgE, *FgTr, *FgY, FgY->row()); }
@@ -653,13 +655,13 @@ void Rotondario::Command15_Click() { Fg13->setRows(1); }
 void Rotondario::Command16_Click()
 {
     const GiochiControllo giochi{Check2->isChecked(), Check3->isChecked(), Check4->isChecked()};
-    scriviRiscontri(*FgUU, verificaControllo(archivio(), leggiElencoControllo(*Fg13), Riferimento,
+    scriviRiscontri(*FgUU, verificaControllo(archivioInMemoria(), leggiElencoControllo(*Fg13), Riferimento,
                                              NumeroColpi, giochi));
 }
 
 void Rotondario::Command17_Click()
 {
-    scriviUltimePresenze(*FgPres, *FgY, contaPresenze(archivio(), Riferimento, ComboRetro->valore()));
+    scriviUltimePresenze(*FgPres, *FgY, contaPresenzeRecenti(archivioInMemoria(), Riferimento, ComboRetro->valore()));
 }
 
 void Rotondario::Command18_Click() { filtraNumeriAmbata(*FgPres, *FgY); }
@@ -686,3 +688,5 @@ void Rotondario::Command23_Click()
     const int riga = Fg13->row();
     if (riga >= 1 && riga < Fg13->rows()) Fg13->removeItem(riga);
 }
+
+} // namespace rotondario

@@ -3,7 +3,7 @@
 // one operation over the chosen detection and play wheels, and the grids of its results.
 // Controls carry the names (and objectName) the program has always given them; handlers are
 // public so that the main window and the tests can run them as the user would.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <QWidget>
 #include <array>
 
@@ -20,6 +20,9 @@ class QTabWidget;
 class SelettoreRuote;
 class SelezionaTutte;
 class VaiUltimaEstrazione;
+
+namespace rotondario {
+
 struct RisultatoRicerca;
 
 class Rotondario : public QWidget
@@ -154,3 +157,5 @@ private:
     void scriviTabellaPrevisioni(const RisultatoRicerca &r);
     void aiuto(int argomento);
 };
+
+} // namespace rotondario

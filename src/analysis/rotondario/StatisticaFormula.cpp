@@ -1,12 +1,14 @@
 #include "analysis/rotondario/StatisticaFormula.h"
 #include "core/Tabelle.h"
 
-int limiteFinestra(const Archivio &a, bool stopRiferimento, int riferimento)
+namespace rotondario {
+
+int limiteFinestra(const ArchivioEstrazioni &a, bool stopRiferimento, int riferimento)
 {
     return stopRiferimento ? riferimento : a.numeroEstrazioni();
 }
 
-std::vector<EsitoCiclo> valutaFormula(const Archivio &a, const std::vector<Ciclo> &cicli,
+std::vector<EsitoCiclo> valutaFormula(const ArchivioEstrazioni &a, const std::vector<Ciclo> &cicli,
                                       const FormulaElenco &f, int numeroColpi, int limite)
 {
     std::vector<EsitoCiclo> esiti(cicli.size());
@@ -51,3 +53,5 @@ FormulaSvolta svolgiFormula(QChar segno, int n, int fisso)
     s.risultato = QString::number(applicaOperazione(operazione, n, fisso));
     return s;
 }
+
+} // namespace rotondario

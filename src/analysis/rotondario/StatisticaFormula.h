@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+namespace rotondario {
+
 // One row of the formula list as the later operations read it back.
 struct FormulaElenco
 {
@@ -15,11 +17,11 @@ struct FormulaElenco
 };
 
 // The last draw a play window tests: the reference draw with "Stop riferimento", else the last draw.
-int limiteFinestra(const Archivio &a, bool stopRiferimento, int riferimento);
+int limiteFinestra(const ArchivioEstrazioni &a, bool stopRiferimento, int riferimento);
 
 // The cycle evaluation of the formula on every cycle of the table, in table order; a row that holds
 // no formula is negative in every cycle.
-std::vector<EsitoCiclo> valutaFormula(const Archivio &a, const std::vector<Ciclo> &cicli,
+std::vector<EsitoCiclo> valutaFormula(const ArchivioEstrazioni &a, const std::vector<Ciclo> &cicli,
                                       const FormulaElenco &f, int numeroColpi, int limite);
 
 // Whether the n most recent cycles were all negative. The oldest cycle is never looked at, so with
@@ -34,3 +36,5 @@ struct FormulaSvolta
     QString numero, operazione, fisso, formula, risultato;
 };
 FormulaSvolta svolgiFormula(QChar segno, int n, int fisso);
+
+} // namespace rotondario

@@ -1,5 +1,7 @@
 #include "analysis/rotondario/UltimiRitardi.h"
 
+namespace rotondario {
+
 int UltimiRitardiNumero::somma() const
 {
     int s = 0;
@@ -7,7 +9,7 @@ int UltimiRitardiNumero::somma() const
     return s;
 }
 
-std::array<UltimiRitardiNumero, 91> ultimiRitardi(const Archivio &a, int riferimento,
+std::array<UltimiRitardiNumero, 91> ultimiRitardi(const ArchivioEstrazioni &a, int riferimento,
                                                   const std::array<bool, NumeroRuote> &ruote)
 {
     std::array<UltimiRitardiNumero, 91> righe{};
@@ -30,3 +32,5 @@ std::array<UltimiRitardiNumero, 91> ultimiRitardi(const Archivio &a, int riferim
     }
     return righe;
 }
+
+} // namespace rotondario

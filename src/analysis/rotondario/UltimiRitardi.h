@@ -1,8 +1,10 @@
 #pragma once
 // The current delay and the four previous delays of every number on a set of wheels, counted back
 // from the reference draw, with their average and two indices.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <array>
+
+namespace rotondario {
 
 struct UltimiRitardiNumero
 {
@@ -17,5 +19,7 @@ struct UltimiRitardiNumero
 };
 
 // [n] for the numbers 1..90; [0] unused. An empty wheel set finds nothing.
-std::array<UltimiRitardiNumero, 91> ultimiRitardi(const Archivio &a, int riferimento,
+std::array<UltimiRitardiNumero, 91> ultimiRitardi(const ArchivioEstrazioni &a, int riferimento,
                                                   const std::array<bool, NumeroRuote> &ruote);
+
+} // namespace rotondario

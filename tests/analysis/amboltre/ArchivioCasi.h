@@ -4,6 +4,8 @@
 #include "analysis/amboltre/RicercaCasi.h"
 #include <QDate>
 
+using namespace amboltre;
+
 inline QString giornoDiProva(int k)
 {
     return QDate(2020, 1, 2).addDays(2 * k).toString("dd/MM/yyyy");
@@ -24,7 +26,7 @@ struct EstrazioniDiProva
         for (int k = 0; k < n; ++k) e({});
         return *this;
     }
-    const Archivio &archivio() const { return prova.archivio(); }
+    const ArchivioEstrazioni &estrazioni() const { return prova.estrazioni(); }
 };
 
 // Every wheel and position chosen, "Tutte" ticked, every filter open, the scan from `fine`.

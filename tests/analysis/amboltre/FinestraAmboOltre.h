@@ -15,19 +15,21 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace amboltre;
+
 // `n` draws, two days apart from 3 January 2000, with 1 2 3 4 5 on Bari and nothing else: no case.
-inline Archivio archivioVuoto(int n)
+inline ArchivioEstrazioni archivioVuoto(int n)
 {
     ArchivioDiProva p;
     for (int k = 0; k < n; ++k)
         p.estrazione(QDate(2000, 1, 3).addDays(2 * k).toString("dd/MM/yyyy"), {{BA, {1, 2, 3, 4, 5}}});
-    return p.archivio();
+    return p.estrazioni();
 }
 
 class FinestraAmboOltre : public ::testing::Test
 {
 protected:
-    static const Archivio &reale() { return archivioRealeCondiviso(); }
+    static const ArchivioEstrazioni &reale() { return archivioRealeCondiviso(); }
 
     void SetUp() override
     {
@@ -36,9 +38,9 @@ protected:
     }
 
     // Makes `a` the program's archive (model archive = every draw) and opens the window on it.
-    void apri(const Archivio &a)
+    void apri(const ArchivioEstrazioni &a)
     {
-        programma().archivio = a;
+        programma().estrazioni = a;
         archivioModelloTutto();
         f = std::make_unique<AmboOltreFrm>();
     }

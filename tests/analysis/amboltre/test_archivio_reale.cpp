@@ -25,7 +25,7 @@ TEST_F(FinestraAmboOltre, CinquecentoCasiSullArchivioReale)
             const int i = cella(f->Fg1, r, 1).toInt();
             EXPECT_LE(i, precedente) << r;
             precedente = i;
-            EXPECT_EQ(cella(f->Fg1, r, 2), archivio().data(i));
+            EXPECT_EQ(cella(f->Fg1, r, 2), archivioInMemoria().data(i));
             EXPECT_NE(cella(f->Fg1, r, 8), "NZ");
             // The yellow numbers of the first wheel are the green numbers of the second.
             std::multiset<int> primo, secondo;

@@ -9,6 +9,8 @@
 #include <QtTest/QTest>
 #include <set>
 
+using namespace amboltre;
+
 namespace {
 
 using Coppia = std::pair<int, int>;

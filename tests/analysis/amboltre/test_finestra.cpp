@@ -25,8 +25,8 @@ TEST_F(FinestraAmboOltre, SiApreSullUltimaEstrazioneConTutteLeRuote)
     EXPECT_EQ(f->size(), QSize(968, 595));
     EXPECT_EQ(f->IndiceFine, n);
     EXPECT_EQ(f->HsFine->maximum(), n);
-    EXPECT_EQ(f->LabelFine->text(), QString::number(n) + ' ' + archivio().data(n) + " PM:" +
-                                        QString::number(archivio().progressivoMese(n)));
+    EXPECT_EQ(f->LabelFine->text(), QString::number(n) + ' ' + archivioInMemoria().data(n) + " PM:" +
+                                        QString::number(archivioInMemoria().progressivoMese(n)));
     EXPECT_EQ(f->HsInizio->maximum(), n);
     EXPECT_EQ(f->HsInizio->value(), n - 500);
 
@@ -115,8 +115,8 @@ TEST_F(FinestraAmboOltre, PocheEstrazioniLaBarraDiInizioSulPrimo)
         apri(archivioVuoto(n));
         EXPECT_EQ(f->HsInizio->value(), n == 501 ? 1 : 1) << n;
         EXPECT_EQ(f->IndiceFine, n);
-        EXPECT_EQ(f->LabelFine->text(), QString::number(n) + ' ' + archivio().data(n) + " PM:" +
-                                            QString::number(archivio().progressivoMese(n)));
+        EXPECT_EQ(f->LabelFine->text(), QString::number(n) + ' ' + archivioInMemoria().data(n) + " PM:" +
+                                            QString::number(archivioInMemoria().progressivoMese(n)));
     }
     apri(archivioVuoto(520));
     EXPECT_EQ(f->HsInizio->value(), 20);
@@ -144,7 +144,7 @@ TEST_F(FinestraAmboOltre, RicercaPerIndiceSoloDentroLArchivio)
 TEST_F(FinestraAmboOltre, RicercaPerDataSenzaTitolo)
 {
     apri(archivioVuoto(40));
-    dialoghi.risposteInput.push_back(archivio().data(7));
+    dialoghi.risposteInput.push_back(archivioInMemoria().data(7));
     premi("Command10");
     EXPECT_EQ(f->IndiceFine, 7);
     ASSERT_EQ(dialoghi.mostrati.size(), 1u);
@@ -168,7 +168,7 @@ TEST_F(FinestraAmboOltre, RicercaPerDataSenzaTitolo)
 TEST_F(FinestraAmboOltre, UnaRicercaOltreIlMassimoLoAlza)
 {
     apri(archivioVuoto(30));
-    programma().archivio = archivioVuoto(36);
+    programma().estrazioni = archivioVuoto(36);
     archivioModelloTutto();
     f->HsFine->setValue(10);
     EXPECT_EQ(f->HsFine->maximum(), 30);
@@ -180,19 +180,19 @@ TEST_F(FinestraAmboOltre, UnaRicercaOltreIlMassimoLoAlza)
     EXPECT_EQ(f->IndiceFine, 33);
 
     apri(archivioVuoto(30));
-    programma().archivio = archivioVuoto(36);
+    programma().estrazioni = archivioVuoto(36);
     archivioModelloTutto();
-    dialoghi.risposteInput.push_back(archivio().data(35));
+    dialoghi.risposteInput.push_back(archivioInMemoria().data(35));
     premi("Command10");
     EXPECT_EQ(f->IndiceFine, 35);
 
     apri(archivioVuoto(30));
-    programma().archivio = archivioVuoto(36);
+    programma().estrazioni = archivioVuoto(36);
     archivioModelloTutto();
     premi("Command9");
     EXPECT_EQ(f->IndiceFine, 36);
-    EXPECT_EQ(f->LabelFine->text(), "36 " + archivio().data(36) + " PM:" +
-                                        QString::number(archivio().progressivoMese(36)));
+    EXPECT_EQ(f->LabelFine->text(), "36 " + archivioInMemoria().data(36) + " PM:" +
+                                        QString::number(archivioInMemoria().progressivoMese(36)));
 }
 
 TEST_F(FinestraAmboOltre, ISelettoriCommutanoEIQuadratiDipingono)
@@ -286,7 +286,7 @@ TEST_F(FinestraAmboOltre, ConfiguraParametriLeggeLeOpzioni)
 // higher by another window (89) never makes that fail on a short archive.
 TEST_F(FinestraAmboOltre, IlMassimoDellaBarraCondivisaNonFallisceSuUnArchivioCorto)
 {
-    programma().archivio = archivioVuoto(50);
+    programma().estrazioni = archivioVuoto(50);
     archivioModelloTutto();
     Container c;
     c.pb1()->setMaximum(89);
@@ -301,7 +301,7 @@ TEST_F(FinestraAmboOltre, IlMassimoDellaBarraCondivisaNonFallisceSuUnArchivioCor
 
 TEST_F(FinestraAmboOltre, LaFinestraPrincipaleLaApreUnaVolta)
 {
-    programma().archivio = reale();
+    programma().estrazioni = reale();
     archivioModelloTutto();
     Container c;
     c.Command8_Click();

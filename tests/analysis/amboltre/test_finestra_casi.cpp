@@ -12,13 +12,13 @@ namespace {
 
 // Draw 2 holds 12-34 on Bari (positions 1, 4) and Napoli (5, 2); draw 1 holds 1-2 on Roma and
 // Torino; draw 3 nothing.
-Archivio dueCasi()
+ArchivioEstrazioni dueCasi()
 {
     EstrazioniDiProva e;
     e.e({{RO, {1, 2, 60, 61, 62}}, {TO, {70, 71, 1, 72, 2}}});
     e.e({{BA, {12, 50, 51, 34, 52}}, {NA, {53, 34, 54, 55, 12}}});
     e.vuote(1);
-    return e.archivio();
+    return e.estrazioni();
 }
 
 } // namespace
@@ -31,7 +31,7 @@ TEST_F(FinestraAmboOltre, LaRigaDiUnCaso)
     EXPECT_EQ(f->SSTab1->currentIndex(), 0);
     ASSERT_EQ(f->Fg1->rows(), 3);
     EXPECT_EQ(f->ContaCasi, 2);
-    const QString d = archivio().data(2);
+    const QString d = archivioInMemoria().data(2);
     const QString riga1[] = {"1", "2", d, "", "3", "11", "", "0", "BA", "12", "", "", "34", "", "2", d, "5",
                              "NA", "", "34", "", "", "12"};
     for (int c = 0; c < 23; ++c) EXPECT_EQ(cella(f->Fg1, 1, c), riga1[c]) << c;
@@ -107,7 +107,7 @@ TEST_F(FinestraAmboOltre, BariVeneziaAdiacentiSeSpuntato)
 {
     EstrazioniDiProva e;
     e.e({{BA, {7, 8, 60, 61, 62}}, {VE, {8, 7, 70, 71, 72}}});
-    apri(e.archivio());
+    apri(e.estrazioni());
     f->Ch_RuoteTipo[Tutte]->setChecked(false);
     f->Ch_RuoteTipo[Adiacenti]->setChecked(true);
     premi("Command3");

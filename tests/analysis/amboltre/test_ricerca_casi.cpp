@@ -34,7 +34,7 @@ TEST(RicercaCasi, LoStessoAmboSuDueRuote)
     EstrazioniDiProva e;
     e.e({{BA, {12, 5, 34, 7, 8}}, {NA, {40, 34, 41, 12, 42}}});   // 12-34 on Bari and Napoli
     e.e({{VE, {1, 2, 3, 4, 5}}, {NZ, {2, 60, 61, 62, 1}}});       // 1-2 on Venezia and Nazionale
-    const RisultatoCasi r = cercaCasi(e.archivio(), parametriAperti(2));
+    const RisultatoCasi r = cercaCasi(e.estrazioni(), parametriAperti(2));
     ASSERT_EQ(chiavi(r), (std::vector<Chiave>{{2, VE, 1, 2, NZ, 1, 5}, {1, BA, 1, 3, NA, 2, 4}}));
     const Caso &k = r.casi[1];
     EXPECT_EQ(std::tie(k.a, k.b, k.c, k.d), std::make_tuple(12, 34, 34, 12));
@@ -45,7 +45,7 @@ TEST(RicercaCasi, OrdineDeiCasiDiUnaEstrazione)
 {
     EstrazioniDiProva e;
     e.e({{BA, {1, 2, 3, 70, 71}}, {CA, {3, 2, 1, 72, 73}}, {FI, {80, 2, 81, 1, 82}}});
-    const RisultatoCasi r = cercaCasi(e.archivio(), parametriAperti(1));
+    const RisultatoCasi r = cercaCasi(e.estrazioni(), parametriAperti(1));
     const std::vector<Chiave> attese = {
         {1, BA, 1, 2, CA, 2, 3}, {1, BA, 1, 2, FI, 2, 4}, {1, BA, 1, 3, CA, 1, 3},
         {1, BA, 2, 3, CA, 1, 2}, {1, CA, 2, 3, FI, 2, 4},
@@ -66,15 +66,15 @@ TEST(RicercaCasi, PosizioneEsattaEIsotopia)
         EstrazioniDiProva e;
         e.e({{BA, {12, 60, 61, 34, 62}}, {NA, c.napoli}});
         ParametriCasi p = parametriAperti(1);
-        EXPECT_EQ(cercaCasi(e.archivio(), p).casi.size(), c.libero ? 1u : 0u);
+        EXPECT_EQ(cercaCasi(e.estrazioni(), p).casi.size(), c.libero ? 1u : 0u);
         p.posizioneEsatta = true;
-        EXPECT_EQ(cercaCasi(e.archivio(), p).casi.size(), c.esatta ? 1u : 0u) << c.napoli[0];
+        EXPECT_EQ(cercaCasi(e.estrazioni(), p).casi.size(), c.esatta ? 1u : 0u) << c.napoli[0];
         p.posizioneEsatta = false;
         p.isotopiaAttiva = true;
         p.tipoIsotopia = 1;
-        EXPECT_EQ(cercaCasi(e.archivio(), p).casi.size(), c.iso1 ? 1u : 0u) << c.napoli[0];
+        EXPECT_EQ(cercaCasi(e.estrazioni(), p).casi.size(), c.iso1 ? 1u : 0u) << c.napoli[0];
         p.tipoIsotopia = 2;
-        EXPECT_EQ(cercaCasi(e.archivio(), p).casi.size(), c.iso2 ? 1u : 0u) << c.napoli[0];
+        EXPECT_EQ(cercaCasi(e.estrazioni(), p).casi.size(), c.iso2 ? 1u : 0u) << c.napoli[0];
     }
 }
 
@@ -84,27 +84,27 @@ TEST(RicercaCasi, PosizioniScelteEAdiacenti)
     EstrazioniDiProva e;
     e.e({{BA, {1, 2, 3, 4, 5}}, {CA, {1, 2, 3, 4, 5}}});
     ParametriCasi p = parametriAperti(1);
-    EXPECT_EQ(cercaCasi(e.archivio(), p).casi.size(), 10u);
+    EXPECT_EQ(cercaCasi(e.estrazioni(), p).casi.size(), 10u);
     p.posAdiacentiR1 = true;
-    EXPECT_EQ(chiavi(cercaCasi(e.archivio(), p)),
+    EXPECT_EQ(chiavi(cercaCasi(e.estrazioni(), p)),
               (std::vector<Chiave>{{1, BA, 1, 2, CA, 1, 2}, {1, BA, 2, 3, CA, 2, 3},
                                    {1, BA, 3, 4, CA, 3, 4}, {1, BA, 4, 5, CA, 4, 5}}));
     p.posAdiacentiR1 = false;
     p.posizioni[3] = false;
-    EXPECT_EQ(cercaCasi(e.archivio(), p).casi.size(), 6u);   // pairs of 1, 2, 4, 5
+    EXPECT_EQ(cercaCasi(e.estrazioni(), p).casi.size(), 6u);   // pairs of 1, 2, 4, 5
     p.posizioni = {false, false, false, true, false, false};
-    EXPECT_TRUE(cercaCasi(e.archivio(), p).casi.empty());       // one position makes no pair
+    EXPECT_TRUE(cercaCasi(e.estrazioni(), p).casi.empty());       // one position makes no pair
 
     // The second wheel's positions: Cagliari holds 1 and 2 apart, at 1 and 3.
     EstrazioniDiProva f;
     f.e({{BA, {1, 2, 60, 61, 62}}, {CA, {1, 70, 2, 71, 72}}});
     p = parametriAperti(1);
-    EXPECT_EQ(cercaCasi(f.archivio(), p).casi.size(), 1u);
+    EXPECT_EQ(cercaCasi(f.estrazioni(), p).casi.size(), 1u);
     p.posAdiacentiR2 = true;
-    EXPECT_TRUE(cercaCasi(f.archivio(), p).casi.empty());
+    EXPECT_TRUE(cercaCasi(f.estrazioni(), p).casi.empty());
     p.posAdiacentiR2 = false;
     p.posizioni[3] = false;   // a position the second wheel needs
-    EXPECT_TRUE(cercaCasi(f.archivio(), p).casi.empty());
+    EXPECT_TRUE(cercaCasi(f.estrazioni(), p).casi.empty());
 }
 
 TEST(RicercaCasi, OrdineSuCiascunaRuota)
@@ -124,7 +124,7 @@ TEST(RicercaCasi, OrdineSuCiascunaRuota)
         p.ordineR1 = c.r1;
         p.ordineR2 = c.r2;
         p.posizioneEsatta = c.esatta;
-        EXPECT_EQ(cercaCasi(e.archivio(), p).casi.size(), c.casi)
+        EXPECT_EQ(cercaCasi(e.estrazioni(), p).casi.size(), c.casi)
             << c.r1.crescenti << c.r1.decrescenti << c.r2.crescenti << c.r2.decrescenti << c.esatta;
     }
 }
@@ -141,7 +141,7 @@ TEST(RicercaCasi, FiltriDelleCoppieEDeiNumeri)
     using R = std::vector<std::pair<int, int>>;
     auto coppie = [&e](const ParametriCasi &p) {
         R r;
-        for (const Caso &k : cercaCasi(e.archivio(), p).casi) r.push_back({k.r1, k.r2});
+        for (const Caso &k : cercaCasi(e.estrazioni(), p).casi) r.push_back({k.r1, k.r2});
         return r;
     };
     ParametriCasi p = parametriAperti(2);
@@ -195,7 +195,7 @@ TEST(RicercaCasi, NumeroCasiSuperatoDiUnaEstrazioneIntera)
         {20, 21, 3}, {18, 18, 4}, {1, 3, 9}, {3, 3, 9}, {4, 6, 8}, {500, 27, 1}};
     for (const auto &c : casi) {
         p.maxCasi = c.max;
-        const RisultatoCasi r = cercaCasi(e.archivio(), p);
+        const RisultatoCasi r = cercaCasi(e.estrazioni(), p);
         ASSERT_EQ(r.casi.size(), c.casi) << c.max;
         EXPECT_EQ(r.casi.back().estrazione, c.ultima) << c.max;
         EXPECT_EQ(r.casi.front().estrazione, 9);
@@ -203,7 +203,7 @@ TEST(RicercaCasi, NumeroCasiSuperatoDiUnaEstrazioneIntera)
     // From an end draw inside the archive, and from one past it (a bar left behind by a deletion).
     p.maxCasi = 500;
     p.fine = 5;
-    EXPECT_EQ(cercaCasi(e.archivio(), p).casi.size(), 15u);
+    EXPECT_EQ(cercaCasi(e.estrazioni(), p).casi.size(), 15u);
     p.fine = 40;
-    EXPECT_EQ(cercaCasi(e.archivio(), p).casi.size(), 27u);
+    EXPECT_EQ(cercaCasi(e.estrazioni(), p).casi.size(), 27u);
 }

@@ -10,7 +10,7 @@ namespace {
 // With "Colpi" 2: draw 1 a case never hit (negative), draw 4 a case whose plays come out on Bari
 // in draw 5, draw 6 one whose plays come out on Napoli in draw 7, draw 8 a case with a single draw
 // after it (open). Each case is the pair 12-34 on Bari and Napoli: A1 68, A2 24, B1 46, B2 22.
-Archivio quattroCasi()
+ArchivioEstrazioni quattroCasi()
 {
     const ArchivioDiProva::Ruote bari{BA, {12, 34, 1, 2, 3}}, napoli{NA, {34, 12, 4, 5, 6}};
     EstrazioniDiProva e;
@@ -18,7 +18,7 @@ Archivio quattroCasi()
     e.e({bari, napoli}).e({{BA, {68, 46, 1, 2, 3}}});
     e.e({bari, napoli}).e({{NA, {22, 68, 4, 5, 6}}});
     e.e({bari, napoli}).vuote(1);
-    return e.archivio();
+    return e.estrazioni();
 }
 
 } // namespace
@@ -128,7 +128,7 @@ TEST(EsitoCaso, ApertoONegativoSecondoLeEstrazioniSeguenti)
         e.e({{BA, {12, 34, 1, 2, 3}}, {NA, {34, 12, 4, 5, 6}}}).vuote(c.dopo);
         ParametriCasi p = parametriAperti(1);
         p.numeroColpi = c.colpi;
-        const RisultatoCasi r = cercaCasi(e.archivio(), p);
+        const RisultatoCasi r = cercaCasi(e.estrazioni(), p);
         ASSERT_EQ(r.casi.size(), 1u);
         EXPECT_EQ(r.casi[0].esito, c.atteso) << c.dopo << ' ' << c.colpi;
         EXPECT_EQ(r.conta.inCorso + r.conta.negativi, 1);
@@ -139,7 +139,7 @@ TEST(EsitoCaso, ApertoONegativoSecondoLeEstrazioniSeguenti)
         e.e({{BA, {12, 34, 1, 2, 3}}, {NA, {34, 12, 4, 5, 6}}}).vuote(2).e({{BA, {68, 1, 2, 3, 4}}}).vuote(oltre);
         ParametriCasi p = parametriAperti(1);
         p.numeroColpi = 9;
-        const RisultatoCasi r = cercaCasi(e.archivio(), p);
+        const RisultatoCasi r = cercaCasi(e.estrazioni(), p);
         ASSERT_EQ(r.casi.size(), 1u);
         EXPECT_EQ(r.casi[0].esito, Esito::Positivo) << oltre;
         EXPECT_EQ(r.casi[0].colpo, 3);

@@ -18,7 +18,7 @@ struct Prova
     ArchivioDiProva::Ruote r2{NA, {34, 12, 4, 5, 6}};
     // The tests made; each test below turns on the ones it is about.
     bool ambata = true, ambiATutte = true, ambiSuRuota = false, gruppo = false;
-    Archivio archivio;
+    ArchivioEstrazioni archivio;
 
     RisultatoCasi esegui(void (*opzioni)(ParametriCasi &) = nullptr)
     {

@@ -29,10 +29,10 @@ using ::grassettoCella;
 class FinestraCicliAMbi
 {
 public:
-    explicit FinestraCicliAMbi(const Archivio &a) : precedente(programma().archivio)
+    explicit FinestraCicliAMbi(const ArchivioEstrazioni &a) : precedente(programma().estrazioni)
     {
         SettaValoriBase();
-        programma().archivio = a;
+        programma().estrazioni = a;
         archivioModelloTutto();
         programma().CartellaProgramma = cartella.path();
         f = std::make_unique<CicliAMbi>();
@@ -41,7 +41,7 @@ public:
     ~FinestraCicliAMbi()
     {
         f.reset();
-        programma().archivio = precedente;
+        programma().estrazioni = precedente;
         archivioModelloTutto();
     }
 
@@ -53,7 +53,7 @@ public:
     CicliAMbiParametri *paginaParametri() const { return f->paginaParametri(); }
     CicliAMbiSelezione *paginaSelezione() const { return f->paginaSelezione(); }
 
-    Archivio precedente;
+    ArchivioEstrazioni precedente;
     QTemporaryDir cartella;
     DialoghiProgrammati dialoghi;
     std::unique_ptr<CicliAMbi> f;

@@ -31,7 +31,7 @@ inline QString dataSelezione(int d)
     return QDate(2001, 1, 1).addDays(2 * (d - 1)).toString("dd/MM/yyyy");
 }
 
-inline Archivio archivioSelezione()
+inline ArchivioEstrazioni archivioSelezione()
 {
     ArchivioDiProva p;
     for (int d = 1; d <= 60; ++d) {
@@ -51,7 +51,7 @@ inline Archivio archivioSelezione()
         default: p.estrazione(g, {}); break;
         }
     }
-    return p.archivio();
+    return p.estrazioni();
 }
 
 using Riga = std::vector<QString>;

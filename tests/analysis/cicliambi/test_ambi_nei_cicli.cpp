@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+using namespace cicliambi;
+
 namespace {
 
 struct Atteso
@@ -50,14 +52,14 @@ std::array<bool, NumeroRuote> ruote(std::initializer_list<int> scelte)
 // Four draws: the ambo 1-2 on Bari and Roma in draw 1 and on Bari in draw 2, on Napoli in draw 3;
 // 3-4 on Bari in draw 1 and on Bari and Roma in draw 4; 1-3 and 1-4 on Bari in draw 1 and on Roma
 // in draw 4.
-const Archivio &quattroEstrazioni()
+const ArchivioEstrazioni &quattroEstrazioni()
 {
-    static const Archivio a = ArchivioDiProva()
+    static const ArchivioEstrazioni a = ArchivioDiProva()
                                   .estrazione("02/01/2020", {{BA, {1, 2, 3, 4, 5}}, {RO, {1, 2, 10, 11, 12}}})
                                   .estrazione("04/01/2020", {{BA, {1, 2, 30, 31, 32}}, {RO, {40, 41, 42, 43, 44}}})
                                   .estrazione("07/01/2020", {{BA, {50, 51, 52, 53, 54}}, {NA, {1, 2, 60, 61, 62}}})
                                   .estrazione("09/01/2020", {{BA, {3, 4, 70, 71, 72}}, {RO, {3, 4, 1, 80, 81}}})
-                                  .archivio();
+                                  .estrazioni();
     return a;
 }
 
@@ -79,13 +81,13 @@ TEST(TaglioCicli, IndietroDalRiferimentoFinoAllIndiceZero)
         {0, 18, 15, {}},
     };
     for (const auto &c : casi)
-        EXPECT_EQ(comeTabella(tagliaCicli(c.riferimento, c.durata, c.cicli)), c.attesi)
+        EXPECT_EQ(comeTabella(tagliaCicliContigui(c.riferimento, c.durata, c.cicli)), c.attesi)
             << c.riferimento << ' ' << c.durata << ' ' << c.cicli;
 }
 
 TEST(ColpiAmbi, UnColpoPerEstrazioneERuotaScelta)
 {
-    const auto cicli = tagliaCicli(4, 2, 3);   // 3..4, 1..2, and no third cycle
+    const auto cicli = tagliaCicliContigui(4, 2, 3);   // 3..4, 1..2, and no third cycle
     struct { std::array<bool, NumeroRuote> ruote; Ambo ambo; std::array<int, 3> colpi; int cc, np; } casi[] = {
         // Bari and Roma in the same draw count 2; Napoli is not chosen.
         {ruote({BA, RO}), {1, 2}, {0, 3, 0}, 1, 3},
@@ -108,7 +110,7 @@ TEST(ColpiAmbi, UnColpoPerEstrazioneERuotaScelta)
 
 TEST(ColpiAmbi, DurataUnoContaEstrazionePerEstrazione)
 {
-    const ColpiAmbi r = contaColpi(quattroEstrazioni(), tagliaCicli(4, 1, 5), 5, ruote({BA, RO}),
+    const ColpiAmbi r = contaColpi(quattroEstrazioni(), tagliaCicliContigui(4, 1, 5), 5, ruote({BA, RO}),
                                    ambiDeiNumeri(insieme({1, 2, 3, 4})));
     ASSERT_EQ(r.ambi.size(), 6u);
     EXPECT_EQ(r.ambi[0], (Ambo{1, 2}));
@@ -123,7 +125,7 @@ TEST(ColpiAmbi, DurataUnoContaEstrazionePerEstrazione)
 
 TEST(ColpiAmbi, LeEstrazioniDopoIlRiferimentoNonContano)
 {
-    const ColpiAmbi r = contaColpi(quattroEstrazioni(), tagliaCicli(3, 3, 2), 2, ruote({BA, RO}), {{3, 4}});
+    const ColpiAmbi r = contaColpi(quattroEstrazioni(), tagliaCicliContigui(3, 3, 2), 2, ruote({BA, RO}), {{3, 4}});
     EXPECT_EQ(r.colpo(0, 1), 1);   // draw 1 only; draw 4 lies after the reference
     EXPECT_EQ(r.np[0], 1);
 }
@@ -131,8 +133,8 @@ TEST(ColpiAmbi, LeEstrazioniDopoIlRiferimentoNonContano)
 TEST(ColpiAmbi, UnaRuotaCheRipeteUnNumeroSiContaAllaLettera)
 {
     // Exactly two of the five numbers must be one of the ambo's numbers.
-    const Archivio a = ArchivioDiProva().estrazione("02/01/2020", {{BA, {5, 5, 7, 8, 9}}});
-    const ColpiAmbi r = contaColpi(a, tagliaCicli(1, 1, 1), 1, ruote({BA}),
+    const ArchivioEstrazioni a = ArchivioDiProva().estrazione("02/01/2020", {{BA, {5, 5, 7, 8, 9}}});
+    const ColpiAmbi r = contaColpi(a, tagliaCicliContigui(1, 1, 1), 1, ruote({BA}),
                                    {{5, 7}, {5, 6}, {5, 90}, {7, 8}, {8, 9}, {1, 2}, {1, 5}});
     const int attesi[] = {0, 1, 1, 1, 1, 0, 1};
     for (size_t i = 0; i < r.ambi.size(); ++i)
@@ -201,7 +203,7 @@ TEST(ColpiAmbi, ComeIlConteggioLetteraleSuUnArchivioCasuale)
     std::mt19937 caso(14);
     auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
     for (int prova = 0; prova < 20; ++prova) {
-        Archivio a;
+        ArchivioEstrazioni a;
         const int estrazioni = tra(1, 40);
         for (int d = 1; d <= estrazioni; ++d) {
             NumeriEstrazione numeri{};
@@ -217,7 +219,7 @@ TEST(ColpiAmbi, ComeIlConteggioLetteraleSuUnArchivioCasuale)
         const int riferimento = tra(1, estrazioni), durata = tra(1, 7), numeroCicli = tra(1, 9);
         std::array<bool, NumeroRuote> scelte{};
         for (bool &w : scelte) w = tra(0, 2) > 0;
-        const auto cicli = tagliaCicli(riferimento, durata, numeroCicli);
+        const auto cicli = tagliaCicliContigui(riferimento, durata, numeroCicli);
         const ColpiAmbi r = contaColpi(a, cicli, numeroCicli, scelte, ambiDeiNumeri(tutti()));
 
         ASSERT_EQ(r.ambi.size(), 4005u);

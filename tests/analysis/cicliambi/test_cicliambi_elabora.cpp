@@ -27,7 +27,7 @@ QString data(int d) { return QStringLiteral("%1/01/2001").arg(d, 2, 10, QChar('0
 //   draw 30 Bari 3 4 60 61 62, Napoli 1 2 70 71 72
 //   draw 36 Bari 1 2 3 4 5 (after the reference draw 35)
 // With reference 35 and Durata 18: cycle 1 is 18..35, cycle 2 is 0..17.
-Archivio quarantaEstrazioni()
+ArchivioEstrazioni quarantaEstrazioni()
 {
     ArchivioDiProva p;
     for (int d = 1; d <= 40; ++d) {
@@ -39,7 +39,7 @@ Archivio quarantaEstrazioni()
         default: p.estrazione(data(d), {}); break;
         }
     }
-    return p.archivio();
+    return p.estrazioni();
 }
 
 class FinestraQuaranta : public ::testing::Test, public FinestraCicliAMbi
@@ -441,8 +441,8 @@ TEST_F(FinestraQuaranta, UnaRicercaOltreIlMassimoDellaBarraLoAlza)
 {
     // Draws added by a reload while the window is open: the bar still ends on the old last draw.
     NumeriEstrazione vuota{};
-    programma().archivio.aggiungi("28/02/2001", vuota);
-    programma().archivio.aggiungi("01/03/2001", vuota);
+    programma().estrazioni.aggiungi("28/02/2001", vuota);
+    programma().estrazioni.aggiungi("01/03/2001", vuota);
     archivioModelloTutto();
     EXPECT_EQ(f->Hs2->maximum(), 40);
     dialoghi.risposteInput = {QString("41")};

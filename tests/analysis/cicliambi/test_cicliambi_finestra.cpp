@@ -21,7 +21,7 @@ using namespace cicliambi;
 
 namespace {
 
-const Archivio &reale() { return archivioRealeCondiviso(); }
+const ArchivioEstrazioni &reale() { return archivioRealeCondiviso(); }
 
 class FinestraReale : public ::testing::Test, public FinestraCicliAMbi
 {
@@ -60,7 +60,7 @@ TEST_F(FinestraReale, SiApreSullUltimaEstrazioneConTuttiINumeriEBari)
     EXPECT_EQ(f->SSTab1->tabText(2), "Selezione ambi");
     EXPECT_EQ(f->Riferimento, n);
     EXPECT_EQ(f->Hs2->maximum(), n);
-    EXPECT_EQ(f->Label3->text(), QString::number(n) + ' ' + archivio().data(n));
+    EXPECT_EQ(f->Label3->text(), QString::number(n) + ' ' + archivioInMemoria().data(n));
     EXPECT_EQ(f->Label8->text(), "0");
 
     struct { const char *lista; QString testo; int voci; } liste[] = {
@@ -129,7 +129,7 @@ TEST_F(FinestraReale, LEtichettaDelleEstrazioniSeguentiSegueLaDurata)
     f->Combo_Durata->scegliTesto("19");   // a longer cycle refreshes it at once
     EXPECT_EQ(f->Label8->text(), "19");
     EXPECT_EQ(f->Riferimento, n - 19);
-    EXPECT_EQ(f->Label3->text(), QString::number(n - 19) + ' ' + archivio().data(n - 19));
+    EXPECT_EQ(f->Label3->text(), QString::number(n - 19) + ' ' + archivioInMemoria().data(n - 19));
 }
 
 TEST_F(FinestraReale, IBottoniDellaBarraCercanoLEstrazione)
@@ -140,7 +140,7 @@ TEST_F(FinestraReale, IBottoniDellaBarraCercanoLEstrazione)
     EXPECT_EQ(f->Riferimento, n);
     f->Command61_Click();
     EXPECT_EQ(f->Riferimento, 100);
-    dialoghi.risposteInput = {archivio().data(200), QString("31/02/1999")};
+    dialoghi.risposteInput = {archivioInMemoria().data(200), QString("31/02/1999")};
     f->Command62_Click();
     EXPECT_EQ(f->Riferimento, 200);
     EXPECT_EQ(dialoghi.mostrati.back().titolo, "Ricerca per data GG/MM/AAAA");
@@ -249,9 +249,9 @@ TEST_F(FinestraReale, ElaboraConIValoriDiApertura)
     paginaElenco()->Command1_Click();
     ASSERT_EQ(paginaParametri()->Fg2->rows(), 16);
     EXPECT_EQ(cella(paginaParametri()->Fg2, 1, 2), QString::number(n - 17));
-    EXPECT_EQ(cella(paginaParametri()->Fg2, 1, 5), archivio().data(n));
+    EXPECT_EQ(cella(paginaParametri()->Fg2, 1, 5), archivioInMemoria().data(n));
     EXPECT_EQ(cella(paginaParametri()->Fg2, 15, 2), QString::number(n - 15 * 18 + 1));
-    EXPECT_EQ(cella(paginaParametri()->Fg2, 15, 3), archivio().data(n - 15 * 18 + 1));
+    EXPECT_EQ(cella(paginaParametri()->Fg2, 15, 3), archivioInMemoria().data(n - 15 * 18 + 1));
 
     // Every ambo of the 90 numbers, ranked by "CC" on Bari, each row as the engine counts it.
     ASSERT_EQ(paginaElenco()->Fg1->rows(), 4006);
@@ -260,7 +260,7 @@ TEST_F(FinestraReale, ElaboraConIValoriDiApertura)
     tutti.fill(true);
     std::array<bool, NumeroRuote> bari{};
     bari[BA] = true;
-    const ColpiAmbi r = contaColpi(archivio(), tagliaCicli(n, 18, 15), 15, bari, ambiDeiNumeri(tutti));
+    const ColpiAmbi r = contaColpi(archivioInMemoria(), tagliaCicliContigui(n, 18, 15), 15, bari, ambiDeiNumeri(tutti));
     int precedente = 15;
     for (int riga = 1; riga <= 4005; ++riga) {
         const int i = cella(paginaElenco()->Fg1, riga, 0).toInt() - 1;

@@ -2,7 +2,7 @@
 // cycles, the ambi that best cover them, and the combinations of the selected ambi, worked by hand
 // on the sixty draws of FinestraSelezione.h.
 #include "FinestraSelezione.h"
-#include "analysis/cicliambi/SelezioneAmbi.h"
+#include "analysis/cicliambi/EsitiAmbi.h"
 #include "app/Container.h"
 #include "platform/BarraProgresso.h"
 #include <QCheckBox>
@@ -156,9 +156,9 @@ TEST_F(FinestraSelezione, EsitiDopoLEstrazioneDiRiferimento)
     EXPECT_TRUE(dialoghi.mostrati.empty());
 }
 
-TEST(SelezioneAmbi, EsitoDiUnAmboInUnTratto)
+TEST(EsitiAmbi, EsitoDiUnAmboInUnTratto)
 {
-    const Archivio a = archivioSelezione();
+    const ArchivioEstrazioni a = archivioSelezione();
     SceltaRuoteAmbi bariRoma{};
     bariRoma[BA] = bariRoma[RO] = true;
     struct { Ambo x; int primo, ultimo, colpo; std::vector<int> ruote; } casi[] = {

@@ -3,7 +3,7 @@
 // negative".
 #include "FinestraSelezione.h"
 #include "analysis/cicliambi/CombinazioniAmbi.h"
-#include "analysis/cicliambi/SelezioneAmbi.h"
+#include "analysis/cicliambi/EsitiAmbi.h"
 #include "app/Container.h"
 #include "platform/BarraProgresso.h"
 #include "ui/Disposizione.h"

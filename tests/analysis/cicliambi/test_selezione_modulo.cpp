@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <map>
 
+using namespace ciclo2;
+
 using namespace cicliambi;
 
 namespace {
@@ -190,7 +192,7 @@ TEST_F(FinestraSelezione, SenzaFinestraPrincipaleNessunPassaggio)
 
 namespace {
 
-const Archivio &reale() { return archivioRealeCondiviso(); }
+const ArchivioEstrazioni &reale() { return archivioRealeCondiviso(); }
 
 } // namespace
 
@@ -230,8 +232,8 @@ TEST(SelezioneReale, LaPaginaDiSelezioneDaiSuoiPulsanti)
     // Fg5: the 15 cycles of 18 draws back from the last draw, an outcome wherever a count is.
     ASSERT_EQ(f->paginaSelezione()->Fg5->rows(), 16);
     ASSERT_EQ(f->paginaSelezione()->Fg5->cols(), 21);
-    EXPECT_EQ(riga(f->paginaSelezione()->Fg5, 1, 1, 5), (Riga{"1", QString::number(n - 17), archivio().data(n - 17),
-                                          QString::number(n), archivio().data(n)}));
+    EXPECT_EQ(riga(f->paginaSelezione()->Fg5, 1, 1, 5), (Riga{"1", QString::number(n - 17), archivioInMemoria().data(n - 17),
+                                          QString::number(n), archivioInMemoria().data(n)}));
     for (int c = 6; c <= 20; ++c) {
         const QString titolo = cella(f->paginaSelezione()->Fg5, 0, c);
         int rigaFg3 = 0;

@@ -2,15 +2,15 @@
 // A random archive of real-looking draws for checking an engine against the rule counted literally:
 // five distinct numbers per wheel, now and then a wheel not drawn (all 0), numbers from 1 to
 // `massimo` so that small formations come out often.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <algorithm>
 #include <random>
 #include <vector>
 
-inline Archivio archivioCasuale(std::mt19937 &caso, int estrazioni, int massimo)
+inline ArchivioEstrazioni archivioCasuale(std::mt19937 &caso, int estrazioni, int massimo)
 {
     auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
-    Archivio a;
+    ArchivioEstrazioni a;
     for (int d = 1; d <= estrazioni; ++d) {
         NumeriEstrazione numeri{};
         for (int w = 0; w < NumeroRuote; ++w) {

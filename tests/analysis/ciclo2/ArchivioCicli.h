@@ -4,9 +4,9 @@
 //   1: draws 4..5, window 4..6 (6 is past the last draw)
 //   2: draws 2..3, window 2..4
 //   3: draws 0..1, window 0..2 (0 is before the first draw)
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 
-inline const Archivio &archivioCinque()
+inline const ArchivioEstrazioni &archivioCinque()
 {
     static const ArchivioDiProva a = [] {
         ArchivioDiProva p;
@@ -17,5 +17,5 @@ inline const Archivio &archivioCinque()
         p.estrazione("12/01/2023", {{BA, {80, 81, 82, 83, 84}}, {NA, {85, 86, 87, 88, 2}}});
         return p;
     }();
-    return a.archivio();
+    return a.estrazioni();
 }

@@ -10,9 +10,9 @@
 //   4   21 41 61 81  1       19 28 37 46 64
 //   5   33 43 17 27 88        2 12 22 32 42
 //   6   15 16 25 35 45       73 83  3 40 50
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 
-inline const Archivio &archivioClassi()
+inline const ArchivioEstrazioni &archivioClassi()
 {
     static const ArchivioDiProva a = [] {
         ArchivioDiProva p;
@@ -24,5 +24,5 @@ inline const Archivio &archivioClassi()
         p.estrazione("14/01/2023", {{BA, {15, 16, 25, 35, 45}}, {NA, {73, 83, 3, 40, 50}}});
         return p;
     }();
-    return a.archivio();
+    return a.estrazioni();
 }

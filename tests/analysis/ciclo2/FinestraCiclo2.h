@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace ciclo2;
+
 inline QString testo(const Grid *g, int r, int c) { return cella(g, r, c); }
 
 inline Colore fondo(const Grid *g, int r, int c) { return sfondo(g, r, c); }
@@ -33,9 +35,9 @@ class FinestraCiclo2 : public ::testing::Test
 {
 protected:
     // The window opens on `a` (model archive = every draw), as after "PROCEDI".
-    void apri(const Archivio &a)
+    void apri(const ArchivioEstrazioni &a)
     {
-        programma().archivio = a;
+        programma().estrazioni = a;
         archivioModelloTutto();
         programma().CartellaProgramma = cartella.path();
         f = std::make_unique<Ciclo2>();

@@ -16,7 +16,7 @@ namespace {
 // are 1: draws 5..6, window 5..7; 2: draws 3..4, window 3..5; 3: draws 1..2, window 1..3.
 // 10 and 20 come out together on Bari in draws 1 and 7 (with 30) and on Napoli in draw 8; in the
 // window of cycle 2 they come out only apart.
-const Archivio &archivioAmbate()
+const ArchivioEstrazioni &archivioAmbate()
 {
     static const ArchivioDiProva a = [] {
         ArchivioDiProva p;
@@ -30,7 +30,7 @@ const Archivio &archivioAmbate()
         p.estrazione("18/01/2024", {{BA, {29, 32, 33, 34, 35}}, {NA, {10, 20, 36, 37, 38}}});
         return p;
     }();
-    return a.archivio();
+    return a.estrazioni();
 }
 
 QStringList riga(const Grid *g, int r)

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <random>
 
+using namespace ciclo2;
+
 namespace {
 
 SceltaRuote ruote(std::initializer_list<int> scelte)
@@ -33,7 +35,7 @@ FormazioneGioco formazione(int riga, std::initializer_list<int> numeri, int sort
 }
 
 // Three draws on Bari and Napoli.
-const Archivio &archivioTre()
+const ArchivioEstrazioni &archivioTre()
 {
     static const ArchivioDiProva p = [] {
         ArchivioDiProva a;
@@ -42,11 +44,11 @@ const Archivio &archivioTre()
         a.estrazione("03/01/2020", {{BA, {30, 40, 50, 60, 70}}});
         return a;
     }();
-    return p.archivio();
+    return p.estrazioni();
 }
 
 // QN as the rule says it: the chosen positions whose number belongs to the set.
-int qnLetterale(const Archivio &a, int d, int w, const SceltaPosizioni &p, const std::vector<int> &numeri)
+int qnLetterale(const ArchivioEstrazioni &a, int d, int w, const SceltaPosizioni &p, const std::vector<int> &numeri)
 {
     int q = 0;
     for (int pos = 1; pos <= 5; ++pos) {
@@ -60,7 +62,7 @@ int qnLetterale(const Archivio &a, int d, int w, const SceltaPosizioni &p, const
 
 TEST(Formazioni, IlColpoDiUnaFormazione)
 {
-    const Archivio &a = archivioTre();
+    const ArchivioEstrazioni &a = archivioTre();
     // The first draw of the window with a hit; every hit of that draw, formations then wheels.
     const FinestraCiclo c{1, 1, 2, 3};
     struct { std::vector<FormazioneGioco> f; int estrazione; std::vector<std::array<int, 3>> colpi; } casi[] = {
@@ -97,7 +99,7 @@ TEST(Formazioni, IlColpoDiUnaFormazione)
 // A window reaching outside the archive: the missing draws are skipped, even with sorte 0.
 TEST(Formazioni, FuoriDallArchivioNessunColpo)
 {
-    const Archivio &a = archivioTre();
+    const ArchivioEstrazioni &a = archivioTre();
     const std::vector<FormazioneGioco> zero = {formazione(1, {10}, 0)};
     // Window -1..1: draws -1 and 0 are none; draw 1 is the window's third.
     auto colpi = primiColpi(a, {1, -1, 0, 1}, ruote({BA, NA}), Tutte, zero);
@@ -122,9 +124,9 @@ TEST(Abbinamenti, ComeINovantaCandidatiUnoPerUno)
     std::mt19937 caso(21);
     auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
     for (int prova = 0; prova < 30; ++prova) {
-        const Archivio a = archivioCasuale(caso, tra(1, 40), 16);
+        const ArchivioEstrazioni a = archivioCasuale(caso, tra(1, 40), 16);
         const int n = a.numeroEstrazioni();
-        const auto cicli = tagliaCicli(tra(1, n), tra(1, 6), tra(0, 2), tra(1, 8), tra(1, 9));
+        const auto cicli = tagliaCicliConSalto(tra(1, n), tra(1, 6), tra(0, 2), tra(1, 8), tra(1, 9));
         SceltaRuote r{};
         for (bool &w : r) w = tra(0, 2) > 0;
         SceltaPosizioni p{};
@@ -184,7 +186,7 @@ TEST(Abbinamenti, ComeINovantaCandidatiUnoPerUno)
 
 TEST(Abbinamenti, SenzaFormazioniNessunCiclo)
 {
-    const auto cicli = tagliaCicli(3, 1, 0, 1, 3);
+    const auto cicli = tagliaCicliConSalto(3, 1, 0, 1, 3);
     const Abbinamenti ab = cercaAbbinamenti(archivioTre(), cicli, ruote({BA, NA}), Tutte, {});
     for (int c = 1; c <= 90; ++c) EXPECT_EQ(ab.cicli[size_t(c)], 0);
     EXPECT_EQ(ab.coperti, std::vector<bool>(3, false));

@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <set>
 
+using namespace ciclo2;
+
 namespace {
 
 // Eight draws on Bari and Napoli. With reference 6, "Durata" 2, "Salto" 0 and "Colpi" 3 the cycles
@@ -17,7 +19,7 @@ namespace {
 // The ambetti of 5, 6 and 7 are 6-4, 5-8, 7-4 and 6-8: 6-4 on Bari and 5-8 on Napoli in draw 1,
 // 7-4 on Bari in draw 3 (positions 1 and 3), nothing in draws 4 to 7, and after the reference 7-4
 // on Napoli and 6-8 on Bari in draw 8.
-const Archivio &archivioAmbetti()
+const ArchivioEstrazioni &archivioAmbetti()
 {
     static const ArchivioDiProva a = [] {
         ArchivioDiProva p;
@@ -31,7 +33,7 @@ const Archivio &archivioAmbetti()
         p.estrazione("18/01/2024", {{BA, {6, 8, 80, 81, 82}}, {NA, {7, 4, 83, 84, 85}}});
         return p;
     }();
-    return a.archivio();
+    return a.estrazioni();
 }
 
 QStringList riga(const Grid *g, int r, int da = 0, int a = -1)

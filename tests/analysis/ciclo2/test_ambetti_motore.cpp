@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <random>
 
+using namespace ciclo2;
+
 namespace {
 
 SceltaRuote ruote(std::initializer_list<int> scelte)
@@ -110,9 +112,9 @@ TEST(Ambetti, ComeIlConteggioLetteraleSuArchiviCasuali)
     std::mt19937 caso(12);
     auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
     for (int prova = 0; prova < 25; ++prova) {
-        const Archivio a = archivioCasuale(caso, tra(1, 50), 14);
+        const ArchivioEstrazioni a = archivioCasuale(caso, tra(1, 50), 14);
         const int n = a.numeroEstrazioni();
-        const auto cicli = tagliaCicli(tra(1, n), tra(1, 6), tra(0, 2), tra(1, 9), tra(1, 8));
+        const auto cicli = tagliaCicliConSalto(tra(1, n), tra(1, 6), tra(0, 2), tra(1, 9), tra(1, 8));
         SceltaRuote r{};
         for (bool &w : r) w = tra(0, 2) > 0;
         SceltaPosizioni p{};

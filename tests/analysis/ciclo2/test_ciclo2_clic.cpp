@@ -181,7 +181,7 @@ TEST(Frm90NellaFinestraPrincipale, SiApreDentroLaFinestraPrincipaleUnaVolta)
 {
     DialoghiProgrammati dialoghi;
     SettaValoriBase();
-    programma().archivio = archivioCinque();
+    programma().estrazioni = archivioCinque();
     archivioModelloTutto();
     Container c;
     c.Command3_Click();

@@ -52,7 +52,7 @@ TEST_F(FinestraCiclo2, SiApreCoiValoriPredefiniti)
     for (int i = 0; i < 5; ++i) EXPECT_EQ(f->SSTab2->tabText(i), pagine[i]);
     EXPECT_EQ(f->Riferimento, n);
     EXPECT_EQ(f->Hs2->maximum(), n);
-    EXPECT_EQ(f->Label3->text(), QString::number(n) + ' ' + archivio().data(n));
+    EXPECT_EQ(f->Label3->text(), QString::number(n) + ' ' + archivioInMemoria().data(n));
     for (int w = 0; w < NumeroRuote; ++w) {
         EXPECT_EQ(testo(f->FgR, 0, w), SigleRuote[w]);
         EXPECT_EQ(fondo(f->FgR, 0, w), w == BA ? ColoreVerde : Bianco) << w;
@@ -130,12 +130,12 @@ TEST_F(FinestraCiclo2, IlRiferimentoSegueLaBarraELeRicerche)
         f->Command61_Click();
         EXPECT_EQ(f->Riferimento, c.atteso) << c.risposta.toStdString();
     }
-    EXPECT_EQ(f->Label3->text(), "22 " + archivio().data(22));
+    EXPECT_EQ(f->Label3->text(), "22 " + archivioInMemoria().data(22));
 
-    dialoghi.risposteInput.push_back(archivio().data(100));
+    dialoghi.risposteInput.push_back(archivioInMemoria().data(100));
     f->Command62_Click();
     EXPECT_EQ(f->Riferimento, 100);
-    const QString data = archivio().data(201);   // one-digit day and month do not match
+    const QString data = archivioInMemoria().data(201);   // one-digit day and month do not match
     dialoghi.risposteInput.push_back(QString::number(data.mid(0, 2).toInt()) + '/' +
                                      QString::number(data.mid(3, 2).toInt()) + '/' + data.mid(6));
     f->Command62_Click();
@@ -188,7 +188,7 @@ TEST(Ciclo2DallaFinestraPrincipale, IlPulsanteModuloCicliLaApreUnaVoltaERifattaD
 {
     DialoghiProgrammati dialoghi;
     SettaValoriBase();
-    programma().archivio = archivioRealeCondiviso();
+    programma().estrazioni = archivioRealeCondiviso();
     archivioModelloTutto();
     Container c;
     c.Command3_Click();

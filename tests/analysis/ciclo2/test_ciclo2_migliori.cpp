@@ -40,12 +40,12 @@ std::vector<FormazioneCoperta> conPostoDiIngresso(const CopertureNumeri &c, int 
     return righe;
 }
 
-CopertureNumeri coperture(const Archivio &a, int riferimento, int cicli, int durata, int colpi)
+CopertureNumeri coperture(const ArchivioEstrazioni &a, int riferimento, int cicli, int durata, int colpi)
 {
     SceltaRuote ruote{};
     ruote[BA] = true;
     SceltaPosizioni tutte{false, true, true, true, true, true};
-    const PresenzeCicli p = contaPresenze(a, tagliaCicli(riferimento, durata, 0, colpi, cicli), ruote, tutte);
+    const PresenzeCicli p = contaPresenzeNeiCicli(a, tagliaCicliConSalto(riferimento, durata, 0, colpi, cicli), ruote, tutte);
     CopertureNumeri c{};
     for (size_t k = 0; k < p.conteggi.size(); ++k)
         for (int n = 1; n <= 90; ++n)
@@ -67,7 +67,7 @@ void stessoElenco(const std::vector<FormazioneCoperta> &x, const std::vector<For
 
 TEST(MiglioriFormazioni, LOrdineDelPostoDiIngressoSullArchivioReale)
 {
-    const Archivio &a = archivioRealeCondiviso();
+    const ArchivioEstrazioni &a = archivioRealeCondiviso();
     const int n = a.numeroEstrazioni();
     struct { const char *caso; int cicli, durata, colpi, dimensione; } casi[] = {
         {"coppie, 15 cicli di 9", 15, 18, 9, 2},
@@ -180,7 +180,7 @@ TEST(MiglioriNellaFinestraPrincipale, LaBarraAvanzaUnaVoltaPerPrimoNumero)
 {
     DialoghiProgrammati dialoghi;
     SettaValoriBase();
-    programma().archivio = archivioCinque();
+    programma().estrazioni = archivioCinque();
     archivioModelloTutto();
     Container c;
     c.Command3_Click();

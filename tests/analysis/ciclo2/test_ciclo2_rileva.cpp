@@ -193,7 +193,7 @@ TEST_F(FinestraCiclo2, RilevaCicliSullArchivioReale)
     for (int k = 1; k <= 90; ++k) totale += testo(paginaNumeri()->FgB1, k, 2).toInt();
     EXPECT_EQ(totale, somma);
     // The first number of the cycle's first draw has its presence, also in the grouped counts.
-    const int primo = archivio().numero(n - 17, BA, 1);
+    const int primo = archivioInMemoria().numero(n - 17, BA, 1);
     const QString conteggio = testo(g, 1, primo + 3);
     ASSERT_FALSE(conteggio.isEmpty());
     const int colonna = 4 + conteggio.toInt();

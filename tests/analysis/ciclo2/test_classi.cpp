@@ -10,6 +10,8 @@
 #include "ui/TabelloneNumeri.h"
 #include <QTabWidget>
 
+using namespace ciclo2;
+
 namespace {
 
 // The class cells of a row of FgSerie as "class:count", blank-separated ("3:1 5:1").
@@ -425,7 +427,7 @@ TEST_F(FinestraCiclo2, ClassiSulleEstrazioniReali)
     apri(archivioRealeCondiviso());
     f->show();
     f->SSTab2->setCurrentIndex(2);
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     const int n = a.numeroEstrazioni();
     f->Command12_Click();
     paginaClassi()->Command19_Click();   // defaults: 15 cycles of 18, "Colpi" 9, "Sorte" 2, Bari

@@ -9,6 +9,8 @@
 #include "ui/TabelloneNumeri.h"
 #include <QTabWidget>
 
+using namespace ciclo2;
+
 namespace {
 
 // A group's cells as the user reads them: "3 13 _ 23" (an empty cell between numbers as "_",
@@ -432,7 +434,7 @@ TEST_F(FinestraCiclo2, GruppiSulleEstrazioniReali)
     EXPECT_EQ(testo(paginaClassi()->FgK1, 2, 5), "");
     EXPECT_EQ(testo(f->FgStat2, 1, 1), "15");
     // Each positive cycle's first hit: a wheel of the colpo's draw with two or more group numbers.
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     for (int r = 1; r <= 15; ++r) {
         if (testo(f->Fg1, r, 4).isEmpty()) continue;
         const int e = int(f->Fg1->valueMatrix(r, 1)) + int(f->Fg1->valueMatrix(r, 4)) - 1;

@@ -13,7 +13,7 @@ class EventiXSorte : public FinestraCiclo2
 TEST_F(EventiXSorte, OgniSorteApreLaSuaLista)
 {
     RICHIEDE_EVENTI_X();
-    apri(ArchivioDiProva().estrazione("02/01/2023", {{BA, {10, 20, 30, 40, 50}}}).archivio());
+    apri(ArchivioDiProva().estrazione("02/01/2023", {{BA, {10, 20, 30, 40, 50}}}).estrazioni());
     f->SSTab2->setCurrentIndex(4);   // "Ambate + abbinamenti"
     const QString sorti[] = {"1", "3", "5", "2"};
     for (int r = 1; r <= 4; ++r) {

@@ -1,7 +1,7 @@
 #pragma once
 // Hand-made archives for the delay sequences: every draw has Bari drawn with 1, 2, 3, 4, 5 (so
 // those five numbers are present everywhere) and a number is put where the test wants it.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <QDate>
 #include <vector>
 
@@ -10,12 +10,12 @@ struct Posto
     int estrazione, ruota, posizione, numero;
 };
 
-inline Archivio archivioRitardi(int estrazioni, const std::vector<Posto> &posti = {})
+inline ArchivioEstrazioni archivioRitardi(int estrazioni, const std::vector<Posto> &posti = {})
 {
     std::vector<NumeriEstrazione> numeri(size_t(estrazioni) + 1);
     for (int e = 1; e <= estrazioni; ++e) numeri[size_t(e)][BA] = {1, 2, 3, 4, 5};
     for (const Posto &p : posti) numeri[size_t(p.estrazione)][size_t(p.ruota)][size_t(p.posizione - 1)] = p.numero;
-    Archivio a;
+    ArchivioEstrazioni a;
     QDate d(1990, 1, 6);
     for (int e = 1; e <= estrazioni; ++e, d = d.addDays(7))
         a.aggiungi(d.toString("dd/MM/yyyy"), numeri[size_t(e)]);

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace metodi;
+
 inline QString testo(const Grid *g, int r, int c) { return cella(g, r, c); }
 
 inline Colore fondo(const Grid *g, int r, int c) { return sfondo(g, r, c); }
@@ -25,9 +27,9 @@ protected:
     void SetUp() override { programma().CartellaProgramma = cartella.path(); }
 
     // Makes `a` the program's archive and opens the window on it.
-    void apri(const Archivio &a)
+    void apri(const ArchivioEstrazioni &a)
     {
-        programma().archivio = a;
+        programma().estrazioni = a;
         archivioModelloTutto();
         f = std::make_unique<RitardiSequenza>();
     }

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace metodi;
+
 inline QString testo(const Grid *g, int r, int c) { return cella(g, r, c); }
 
 inline Colore colore(const Grid *g, int r, int c) { return sfondo(g, r, c); }
@@ -29,7 +31,7 @@ protected:
     void SetUp() override
     {
         DatiProgramma &d = programma();
-        m_archivio = d.archivio;
+        m_archivio = d.estrazioni;
         m_percorso = d.PercorsoImpostazioni;
         std::swap(m_impostazioni, d.impostazioni);
         std::swap(m_tabella, d.Ambatadinamica);
@@ -51,14 +53,14 @@ protected:
         std::swap(m_impostazioni, d.impostazioni);
         std::swap(m_tabella, d.Ambatadinamica);
         d.PercorsoImpostazioni = m_percorso;
-        d.archivio = m_archivio;
+        d.estrazioni = m_archivio;
         archivioModelloTutto();
     }
 
     // The window, opened on `a` as after "PROCEDI".
-    void apri(const Archivio &a)
+    void apri(const ArchivioEstrazioni &a)
     {
-        programma().archivio = a;
+        programma().estrazioni = a;
         archivioModelloTutto();
         f = std::make_unique<MetodoAmbata>();
     }
@@ -68,7 +70,7 @@ protected:
     std::unique_ptr<MetodoAmbata> f;
 
 private:
-    Archivio m_archivio;
+    ArchivioEstrazioni m_archivio;
     QString m_percorso;
     std::unique_ptr<Database> m_impostazioni;
     std::unique_ptr<Recordset> m_tabella;

@@ -10,10 +10,12 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 
+using namespace metodi;
+
 namespace {
 
 // Twelve draws with 20 on Bari in draws 3 and 9 and on Roma in draw 6.
-Archivio archivioConfigurazioni()
+ArchivioEstrazioni archivioConfigurazioni()
 {
     ArchivioDiProva a;
     for (int d = 1; d <= 12; ++d) {
@@ -22,7 +24,7 @@ Archivio archivioConfigurazioni()
         if (d == 6) ro[0] = 20;
         a.estrazione(QStringLiteral("%1/05/2023").arg(d, 2, 10, QChar('0')), {{BA, ba}, {RO, ro}});
     }
-    return a.archivio();
+    return a.estrazioni();
 }
 
 } // namespace

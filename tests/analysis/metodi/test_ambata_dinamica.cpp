@@ -2,6 +2,8 @@
 #include "core/Tabelle.h"
 #include <gtest/gtest.h>
 
+using namespace metodi;
+
 namespace {
 
 // Four draws; only the wheels named are drawn (the others hold 0, as a wheel not drawn that day).
@@ -9,7 +11,7 @@ namespace {
 //   draw 1: Bari 20 .. the spy number
 //   colpo 1 at draw 2 plays Bari 1 of draw 1 = 20: no 20 at draw 2
 //   colpo 2 at draw 3 plays Bari 1 of draw 2 = 31: out on Cagliari and Napoli at draw 3
-const Archivio &archivioGioco()
+const ArchivioEstrazioni &archivioGioco()
 {
     static const ArchivioDiProva a = ArchivioDiProva()
         .estrazione("01/02/2023", {{BA, {20, 11, 12, 13, 14}}})

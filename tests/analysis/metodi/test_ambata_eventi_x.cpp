@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         FinestraAmbata::SetUp();
-        apri(ArchivioDiProva().estrazione("02/01/2023", {{BA, {20, 11, 12, 13, 14}}}).archivio());
+        apri(ArchivioDiProva().estrazione("02/01/2023", {{BA, {20, 11, 12, 13, 14}}}).estrazioni());
         f->fGm->setCol(4);
         f->fGm_Click();   // five rows: BA, CA, FI, GE, MI at position 1
         f->FgH->setTextMatrix(5, 1, "NZ");

@@ -19,6 +19,8 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 
+using namespace metodi;
+
 TEST_F(FinestraAmbata, SiApreSullaPaginaDatabaseConIValoriIniziali)
 {
     apri(caricaArchivioReale());
@@ -30,7 +32,7 @@ TEST_F(FinestraAmbata, SiApreSullaPaginaDatabaseConIValoriIniziali)
     EXPECT_EQ(f->SSTab1->tabText(1), "Database");
     EXPECT_EQ(f->IndiceFine, n);
     EXPECT_EQ(f->HsFine->maximum(), n);
-    EXPECT_EQ(f->findChild<QLabel *>("LabelFine")->text(), QString::number(n) + ' ' + archivio().data(n));
+    EXPECT_EQ(f->findChild<QLabel *>("LabelFine")->text(), QString::number(n) + ' ' + archivioInMemoria().data(n));
     EXPECT_EQ(f->TxtNumero->text(), "20");
     for (SelettoreRuote *g : {f->FgR, f->FgG})
         for (int w = 0; w < NumeroRuote; ++w) {
@@ -106,7 +108,7 @@ namespace {
 //   the last draw); colpo 1 plays Bari 1 of draw 5 = 60, colpo 2 Bari 1 of draw 6 = 1: no hit.
 //   draw 1 holds 20 on Bari (position 1): window 2..4; colpo 1 plays 20, colpo 2 plays Bari 1 of
 //   draw 2 = 31, out on Napoli at draw 3.
-Archivio archivioAMano()
+ArchivioEstrazioni archivioAMano()
 {
     return ArchivioDiProva()
         .estrazione("02/01/2023", {{BA, {20, 11, 12, 13, 14}}, {NA, {40, 41, 42, 43, 44}}})
@@ -116,12 +118,12 @@ Archivio archivioAMano()
         .estrazione("09/01/2023", {{BA, {60, 20, 61, 62, 63}}, {NA, {20, 21, 22, 23, 24}}})
         .estrazione("11/01/2023", {{BA, {1, 2, 3, 4, 5}}})
         .estrazione("12/01/2023", {{BA, {6, 7, 8, 9, 10}}})
-        .archivio();
+        .estrazioni();
 }
 
 // 110 draws of Bari and Cagliari from a fixed rule (numbers 1..89), with 90 only at draw 100 on Bari.
 int numeroRegola(int d, int w, int p) { return (d * 7 + w * 13 + p * 17) % 89 + 1; }
-Archivio archivioCento()
+ArchivioEstrazioni archivioCento()
 {
     ArchivioDiProva a;
     QDate giorno(2020, 1, 2);
@@ -134,7 +136,7 @@ Archivio archivioCento()
         if (d == 100) ba[0] = 90;
         a.estrazione(giorno.toString("dd/MM/yyyy"), {{BA, ba}, {CA, ca}});
     }
-    return a.archivio();
+    return a.estrazioni();
 }
 
 } // namespace
@@ -536,7 +538,7 @@ TEST_F(FinestraAmbataAMano, IlDoppioClicSullaCellaGrigiaAgisceSullaSuaRiga)
 
 TEST_F(FinestraAmbata, EvoluzioneDiUnaPresenzaColpoPerColpo)
 {
-    const Archivio a = archivioCento();
+    const ArchivioEstrazioni a = archivioCento();
     apri(a);
     f->TxtNumero->setText("90");
     f->ComboPres->scegliTesto("1");
@@ -665,7 +667,7 @@ TEST_F(FinestraAmbata, LElencoEstrazioniEUnoSoloPerIlProgramma)
 TEST_F(FinestraAmbata, ArchivioRealeICasiDelNumeroVenti)
 {
     // The window's defaults on the real draws: 20 on Bari, nine occurrences, nine colpi, Bari 1.
-    const Archivio reale = caricaArchivioReale();
+    const ArchivioEstrazioni reale = caricaArchivioReale();
     apri(reale);
     f->Command1_Click();
     f->Command3_Click();

@@ -18,8 +18,8 @@ TEST_F(FinestraRitardi, SiApreSulleUltime360EstrazioniConBariETutteLePosizioni)
     EXPECT_EQ(f->windowTitle(), "Sequenza dei ritardi");
     EXPECT_EQ(f->IndiceInizio, n - 359);
     EXPECT_EQ(f->IndiceFine, n);
-    EXPECT_EQ(f->LabelInizio->text(), QString::number(n - 359) + ' ' + archivio().data(n - 359));
-    EXPECT_EQ(f->LabelFine->text(), QString::number(n) + ' ' + archivio().data(n));
+    EXPECT_EQ(f->LabelInizio->text(), QString::number(n - 359) + ' ' + archivioInMemoria().data(n - 359));
+    EXPECT_EQ(f->LabelFine->text(), QString::number(n) + ' ' + archivioInMemoria().data(n));
     EXPECT_EQ(f->Label1->text(), "360");
     EXPECT_EQ(f->HsInizio->maximum(), n);
     EXPECT_EQ(f->HsFine->maximum(), n);
@@ -59,7 +59,7 @@ TEST_F(FinestraRitardi, ConEsattamente360EstrazioniIlPeriodoIniziaDallaPrima)
 {
     apri(archivioRitardi(360));
     EXPECT_EQ(f->IndiceInizio, 1);
-    EXPECT_EQ(f->LabelInizio->text(), "1 " + archivio().data(1));
+    EXPECT_EQ(f->LabelInizio->text(), "1 " + archivioInMemoria().data(1));
     EXPECT_EQ(f->IndiceFine, 360);
     EXPECT_EQ(f->Label1->text(), "360");
 }
@@ -70,8 +70,8 @@ TEST_F(FinestraRitardi, UnArchivioPiuCortoIniziaDallaPrima)
         apri(archivioRitardi(n));
         EXPECT_EQ(f->IndiceInizio, 1) << n;
         EXPECT_EQ(f->IndiceFine, n);
-        EXPECT_EQ(f->LabelInizio->text(), "1 " + archivio().data(1));
-        EXPECT_EQ(f->LabelFine->text(), QString::number(n) + ' ' + archivio().data(n));
+        EXPECT_EQ(f->LabelInizio->text(), "1 " + archivioInMemoria().data(1));
+        EXPECT_EQ(f->LabelFine->text(), QString::number(n) + ' ' + archivioInMemoria().data(n));
         EXPECT_EQ(f->Label1->text(), QString::number(n));
     }
 }
@@ -179,7 +179,7 @@ TEST_F(FinestraRitardi, PulsantiDelleBarre)
     EXPECT_EQ(dialoghi.mostrati[0].titolo, "Scelta estrazione");
 
     dialoghi.mostrati.clear();
-    dialoghi.risposteInput = {archivio().data(420), QString("1/1/1990")};
+    dialoghi.risposteInput = {archivioInMemoria().data(420), QString("1/1/1990")};
     f->Command10_Click();
     EXPECT_EQ(f->IndiceFine, 420);
     f->Command62_Click();
@@ -197,7 +197,7 @@ TEST_F(FinestraRitardi, PulsantiDelleBarre)
 TEST_F(FinestraRitardi, InizioAllUltimaDopoUnAggiornamentoAlzaEntrambeLeBarre)
 {
     apri(archivioRitardi(500));
-    programma().archivio = archivioRitardi(520);
+    programma().estrazioni = archivioRitardi(520);
     archivioModelloTutto();
     f->HsFine->setValue(510);   // the maximum read at load holds the bar
     EXPECT_EQ(f->IndiceFine, 500);
@@ -206,7 +206,7 @@ TEST_F(FinestraRitardi, InizioAllUltimaDopoUnAggiornamentoAlzaEntrambeLeBarre)
     EXPECT_EQ(f->HsFine->maximum(), 520);
     EXPECT_EQ(f->IndiceInizio, 520);
     EXPECT_EQ(f->IndiceFine, 520);
-    EXPECT_EQ(f->LabelFine->text(), "520 " + archivio().data(520));
+    EXPECT_EQ(f->LabelFine->text(), "520 " + archivioInMemoria().data(520));
 }
 
 TEST_F(FinestraRitardi, SceltaDelleRuoteEDellePosizioni)

@@ -1,7 +1,7 @@
 #include "ArchivioRitardi.h"
 #include "FinestraRitardi.h"
 #include "../../ui/testi_interi.h"
-#include "analysis/metodi/SequenzaRitardi.h"
+#include "analysis/metodi/StoricoRitardi.h"
 #include "app/Container.h"
 #include "platform/BarraProgresso.h"
 #include "ui/BarraEstrazione.h"
@@ -10,6 +10,8 @@
 #include <QMdiSubWindow>
 #include <QTableView>
 #include <QTest>
+
+using namespace metodi;
 
 namespace {
 
@@ -197,7 +199,7 @@ TEST_F(GrigliaRitardi, UnaNuovaCorsaSostituisceOgniRiga)
 
 TEST_F(GrigliaRitardi, SiApreDallaFinestraPrincipaleEMuoveLaBarra)
 {
-    programma().archivio = archivioRitardi(400, suBari(77, {390}));
+    programma().estrazioni = archivioRitardi(400, suBari(77, {390}));
     archivioModelloTutto();
     Container c;
     c.Command4_Click();
@@ -226,7 +228,7 @@ TEST_F(GrigliaRitardi, TutteLePresenzeSullArchivioReale)
     p.posizioni.fill(true);
     p.fine = NumeroEstrazioni();
     p.perPresenze = true;
-    const RisultatoSequenze r = calcolaSequenze(archivio(), p);
+    const RisultatoSequenze r = calcolaSequenze(archivioInMemoria(), p);
     Grid *g = f->Fg2;
     EXPECT_EQ(g->cols(), 7 + r.massimoPresenze);
     EXPECT_GT(g->cols(), 3000);

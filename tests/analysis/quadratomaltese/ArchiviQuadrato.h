@@ -1,13 +1,13 @@
 #pragma once
 // Small archives for the Maltese square tests: draws on consecutive days from a given date, each
 // giving Bari the five numbers listed (the other wheels empty unless told).
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <QDate>
 #include <vector>
 
-inline Archivio archivioBari(const std::vector<NumeriRuota> &bari, QDate inizio = QDate(2023, 3, 1))
+inline ArchivioEstrazioni archivioBari(const std::vector<NumeriRuota> &bari, QDate inizio = QDate(2023, 3, 1))
 {
-    Archivio a;
+    ArchivioEstrazioni a;
     QDate giorno = inizio;
     for (const NumeriRuota &n : bari) {
         NumeriEstrazione numeri{};
@@ -31,9 +31,9 @@ struct EstrazioneBari
     const char *data;
     NumeriRuota bari;
 };
-inline Archivio archivioDate(const std::vector<EstrazioneBari> &estrazioni)
+inline ArchivioEstrazioni archivioDate(const std::vector<EstrazioneBari> &estrazioni)
 {
-    Archivio a;
+    ArchivioEstrazioni a;
     for (const EstrazioneBari &e : estrazioni) {
         NumeriEstrazione numeri{};
         numeri[BA] = e.bari;
@@ -45,7 +45,7 @@ inline Archivio archivioDate(const std::vector<EstrazioneBari> &estrazioni)
 
 // Eight draws from January to April: the month-end draws are 2 (30/01), 4 (27/02) and 6 (30/03);
 // the latest, 8 (28/04), falls late in its month.
-inline Archivio archivioQuattroMesi(int giornoUltima = 28)
+inline ArchivioEstrazioni archivioQuattroMesi(int giornoUltima = 28)
 {
     const QByteArray ultima = QByteArray::number(giornoUltima).rightJustified(2, '0') + "/04/2023";
     static QByteArray testo;

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace quadratomaltese;
+
 namespace quadrato {
 
 using ::cella;
@@ -50,10 +52,10 @@ protected:
     static void SetUpTestSuite() { SettaValoriBase(); }
 
     // The window opened on `a` (the model archive every draw, as after a reload).
-    void apri(const Archivio &a)
+    void apri(const ArchivioEstrazioni &a)
     {
         f.reset();
-        programma().archivio = a;
+        programma().estrazioni = a;
         archivioModelloTutto();
         f = std::make_unique<Metodi_QuadratoMaltese>();
     }

@@ -1,10 +1,12 @@
-#include "analysis/quadratomaltese/MetodiFineMese.h"
+#include "analysis/quadratomaltese/CinquineFineMese.h"
 #include "ArchiviQuadrato.h"
 #include <gtest/gtest.h>
 
+using namespace quadratomaltese;
+
 TEST(CasiFineMese, UltimeEstrazioniDelMeseDallaSceltaIndietro)
 {
-    const Archivio a = archivioQuattroMesi();
+    const ArchivioEstrazioni a = archivioQuattroMesi();
     struct { int scelta, maxCasi; bool ultimaDelMese; std::vector<int> attesi; } casi[] = {
         {8, 100, false, {2, 4, 6}},
         {8, 100, true, {2, 4, 6, 8}},     // the latest draw, said to close its month
@@ -48,14 +50,14 @@ TEST(CinquinaDiFineMese, DueNumeriOPiuInUnaEstrazione)
         {"the case draw is the latest", {caso}, 3, 0, 0, true},
     };
     for (const auto &c : casi) {
-        const Archivio a = archivioBari(c.draws);
+        const ArchivioEstrazioni a = archivioBari(c.draws);
         const CasoFineMese r = verificaCinquina(a, 1, BA, caso, giocata, c.colpi);
         EXPECT_EQ(r.esito.colpo, c.colpo) << c.caso;
         EXPECT_EQ(r.esito.quanti, c.quanti) << c.caso;
         EXPECT_EQ(r.esito.inGioco, c.inGioco) << c.caso;
     }
     // A repeated number counts once, and its blank place matches nothing.
-    const Archivio a = archivioBari({caso, {10, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {10, 61, 62, 63, 64}});
+    const ArchivioEstrazioni a = archivioBari({caso, {10, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {10, 61, 62, 63, 64}});
     const CasoFineMese r = verificaCinquina(a, 1, BA, caso, {10, 10, 10, 10, 10}, 3);
     EXPECT_EQ(r.giocata, (Cinquina{10, 0, 0, 0, 0}));
     EXPECT_FALSE(r.esito.positivo());

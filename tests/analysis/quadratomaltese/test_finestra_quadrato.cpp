@@ -22,7 +22,7 @@ TEST_F(FinestraQuadrato, SiApreSullUltimaEstrazioneConLeListeAiLoroValori)
     EXPECT_EQ(f->windowTitle(), "Il quadrato Maltese");
     EXPECT_EQ(f->size(), QSize(1010, 527));
     EXPECT_EQ(f->EstrazioneScelta, n);
-    EXPECT_EQ(f->Label2->text(), QString::number(n) + ' ' + archivio().data(n));
+    EXPECT_EQ(f->Label2->text(), QString::number(n) + ' ' + archivioInMemoria().data(n));
     EXPECT_EQ(f->hs1->maximum(), n);
 
     struct { ParametriCiclo *lista; int voci; const char *prima, *ultima, *scelta; } liste[] = {
@@ -129,7 +129,7 @@ TEST_F(FinestraQuadrato, IPulsantiDellEstrazione)
     EXPECT_EQ(dialoghi.mostrati.back().testo, QString::fromUtf8("Inserire il n° indice dell'archivio modello."));
     EXPECT_EQ(dialoghi.mostrati.back().titolo, "Scelta estrazione");
 
-    dialoghi.risposteInput.push_back(archivio().data(1));
+    dialoghi.risposteInput.push_back(archivioInMemoria().data(1));
     f->Command42_Click(1);
     EXPECT_EQ(f->EstrazioneScelta, 1);
     EXPECT_EQ(dialoghi.mostrati.back().titolo, "Ricerca per data GG/MM/AAAA");
@@ -141,7 +141,7 @@ TEST_F(FinestraQuadrato, IPulsantiDellEstrazione)
 
     f->Command42_Click(3);
     EXPECT_EQ(f->EstrazioneScelta, n);
-    EXPECT_EQ(f->Label2->text(), QString::number(n) + ' ' + archivio().data(n));
+    EXPECT_EQ(f->Label2->text(), QString::number(n) + ' ' + archivioInMemoria().data(n));
 }
 
 TEST_F(FinestraQuadrato, UnaCopiaPrimaDiElaborarePortaLIntestazioneELeRigheVuote)
@@ -167,7 +167,7 @@ TEST_F(FinestraQuadrato, IlPulsanteDellaFinestraPrincipaleLaApreUnaVolta)
 {
     ArchivioDiProva p;
     for (const char *d : {"03/01/2023", "05/01/2023", "07/01/2023"}) p.estrazione(d, {{BA, {1, 2, 3, 4, 5}}});
-    programma().archivio = p.archivio();
+    programma().estrazioni = p.estrazioni();
     archivioModelloTutto();
     Container c;
     c.Command9_Click();
@@ -218,6 +218,6 @@ TEST_F(FinestraQuadrato, OgniElaboraSullArchivioReale)
     EXPECT_EQ(domande, 3);
     // The newest case is the last draw of October, the latest draw being no case on a No.
     EXPECT_EQ(cella(f->Fg2, 100, 2), "31/10/2023");
-    EXPECT_EQ(archivio().data(cella(f->Fg2, 100, 1).toInt() + 1).mid(3), "11/2023");
+    EXPECT_EQ(archivioInMemoria().data(cella(f->Fg2, 100, 1).toInt() + 1).mid(3), "11/2023");
     EXPECT_LT(cella(f->Fg4, 100, 1).toInt(), n);
 }

@@ -1,10 +1,12 @@
-#include "analysis/quadratomaltese/MetodiFineMese.h"
+#include "analysis/quadratomaltese/CinquineFineMese.h"
 #include "FinestraQuadrato.h"
 #include "ArchiviQuadrato.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/ParametriCiclo.h"
 #include <QLabel>
 #include <QRadioButton>
+
+using namespace quadratomaltese;
 
 using namespace quadrato;
 
@@ -64,7 +66,7 @@ TEST_F(FinestraQuadrato, Metodo1SullaPagina)
     ASSERT_EQ(f->Fg2->rows(), 4);
     // 30/01 with 12, 45, 7, 80, 33: complements x 2 / 4 give 39, 22.5, 41.5, 5, 28.5.
     EXPECT_EQ(unite(riga(f->Fg2, 1, 10, 14)), unite({"39", "27", "46", "5", "33"}));
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     for (int r = 1; r <= 3; ++r) {
         const int d = cella(f->Fg2, r, 1).toInt();
         NumeriRuota n{};

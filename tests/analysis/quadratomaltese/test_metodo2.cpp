@@ -1,9 +1,11 @@
-#include "analysis/quadratomaltese/MetodiFineMese.h"
+#include "analysis/quadratomaltese/CinquineFineMese.h"
 #include "FinestraQuadrato.h"
 #include "ArchiviQuadrato.h"
 #include "ui/ParametriCiclo.h"
 #include <QLabel>
 #include <QRadioButton>
+
+using namespace quadratomaltese;
 
 using namespace quadrato;
 

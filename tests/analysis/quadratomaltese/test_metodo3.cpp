@@ -1,4 +1,4 @@
-#include "analysis/quadratomaltese/MetodiFineMese.h"
+#include "analysis/quadratomaltese/CinquineFineMese.h"
 #include "FinestraQuadrato.h"
 #include "ArchiviQuadrato.h"
 #include "app/Container.h"
@@ -6,6 +6,8 @@
 #include "ui/BarraEstrazione.h"
 #include "ui/ParametriCiclo.h"
 #include <QLabel>
+
+using namespace quadratomaltese;
 
 using namespace quadrato;
 
@@ -71,7 +73,7 @@ TEST(Metodo3, SommeUgualiEPariANovanta)
 
 TEST(Metodo3, IRitardiAlCaso)
 {
-    const Archivio a = archivioBari({{1, 2, 3, 4, 5}, {1, 6, 7, 8, 9}, {10, 2, 11, 12, 13}, {14, 15, 16, 17, 1}});
+    const ArchivioEstrazioni a = archivioBari({{1, 2, 3, 4, 5}, {1, 6, 7, 8, 9}, {10, 2, 11, 12, 13}, {14, 15, 16, 17, 1}});
     const TabellaRitardi t = ritardiAlCaso(a, 4, BA);
     EXPECT_EQ(t[1], 0);    // drawn in the case draw itself
     EXPECT_EQ(t[2], 1);
@@ -89,7 +91,7 @@ TEST(Metodo3, IRitardiAlCaso)
 
 TEST(Metodo3, UnaPassataInAvantiDaGliStessiRitardiDiOgniRicercaAllIndietro)
 {
-    const Archivio a = caricaArchivioReale();
+    const ArchivioEstrazioni a = caricaArchivioReale();
     for (int ruota : {BA, NZ}) {
         const std::vector<int> casi = casiFineMese(a, a.numeroEstrazioni(), 500, false);
         const std::vector<TabellaRitardi> tabelle = ritardiAiCasi(a, casi, ruota);
@@ -110,7 +112,7 @@ TEST_F(FinestraQuadrato, Metodo3SullaPagina)
     EXPECT_EQ(principale.pb1()->value(), 3);
     EXPECT_EQ(f->DisposizioneScelta, "1-3-5-2-4");
 
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     const auto atteso = elaboraMetodo3(a, {2, 4, 6}, {BA, 3}, Predefinita);
     for (int r = 1; r <= 3; ++r) {
         const CasoFineMese &c = atteso.casi[size_t(r - 1)];
@@ -173,24 +175,24 @@ TEST_F(FinestraQuadrato, IlClicRiverificaLaRigaConLaSuaRuotaEISuoiColpi)
     // Make row 1's play come out in the draw after its case, then take that draw away again:
     // the click clears the hit it wrote before.
     const int r = 1;
-    Archivio conUscita;
-    for (int d = 1; d <= archivio().numeroEstrazioni(); ++d) {
+    ArchivioEstrazioni conUscita;
+    for (int d = 1; d <= archivioInMemoria().numeroEstrazioni(); ++d) {
         NumeriEstrazione n{};
-        for (int p = 1; p <= 5; ++p) n[BA][p - 1] = archivio().numero(d, BA, p);
+        for (int p = 1; p <= 5; ++p) n[BA][p - 1] = archivioInMemoria().numero(d, BA, p);
         if (d == 3)
             for (int k = 0; k < 5; ++k) n[BA][k] = cella(f->Fg4, r, 10 + k).toInt();
-        conUscita.aggiungi(archivio().data(d), n);
+        conUscita.aggiungi(archivioInMemoria().data(d), n);
     }
     conUscita.calcolaProgressivi();
-    const Archivio originale = archivio();
-    programma().archivio = conUscita;
+    const ArchivioEstrazioni originale = archivioInMemoria();
+    programma().estrazioni = conUscita;
     f->Fg4->setRow(r);
     f->Fg4_Click();
     EXPECT_EQ(cella(f->Fg4, r, 15), "1");
     EXPECT_EQ(sfondo(f->Fg4, r, 0), ColoreVerde);
     EXPECT_EQ(sfondo(f->Fg4, r, 10), ColoreGiallo);
 
-    programma().archivio = originale;
+    programma().estrazioni = originale;
     f->Fg4_Click();
     EXPECT_EQ(esito(r), prima[r].toStdString());
     EXPECT_EQ(sfondo(f->Fg4, r, 0), colori[r]);

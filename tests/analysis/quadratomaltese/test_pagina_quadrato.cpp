@@ -19,7 +19,7 @@ TEST(RiepilogoInElenco, QuattroRigheConEtichetteDiDieciCaratteri)
 TEST_F(FinestraQuadrato, ElaboraSullArchivioRealeComeLoVedeLUtente)
 {
     apriReale();
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     const int n = NumeroEstrazioni();
     f->Combo1->scegli(NA);
     f->Command1->click();

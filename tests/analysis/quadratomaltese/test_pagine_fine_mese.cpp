@@ -94,7 +94,7 @@ TEST_F(FinestraQuadrato, LaDomandaSullUltimaEstrazione)
 TEST_F(FinestraQuadrato, MenoMesiCheCasistiche)
 {
     apriReale();
-    const Archivio &a = archivio();
+    const ArchivioEstrazioni &a = archivioInMemoria();
     f->Combo3->scegli(49);   // 500
     f->hs1->setValue(600);
     dialoghi.risposteDomanda = {false};

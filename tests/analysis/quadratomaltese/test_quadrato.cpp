@@ -2,6 +2,8 @@
 #include "ArchiviQuadrato.h"
 #include <gtest/gtest.h>
 
+using namespace quadratomaltese;
+
 TEST(QuadratoMaltese, LaFormulaDelQuadrato)
 {
     struct { int a1, a3, c1; Quadrato atteso; } casi[] = {
@@ -19,7 +21,7 @@ TEST(QuadratoMaltese, LaFormulaDelQuadrato)
 
 TEST(QuadratoMaltese, CasiContatiIndietroDallEstrazioneScelta)
 {
-    const Archivio a = archivioBari(estrazioniNeutre(500));
+    const ArchivioEstrazioni a = archivioBari(estrazioniNeutre(500));
     struct { int scelta, maxCasi, quanti, primaPiuVecchia; } casi[] = {
         {500, 10, 10, 490}, {2, 100, 1, 1}, {5, 100, 4, 1}, {1, 100, 0, 0}, {500, 500, 499, 1},
     };
@@ -46,7 +48,7 @@ TEST(QuadratoMaltese, LAmbataDallaSecondaEstrazioneInPoi)
         {"open case still hit", {prima, seconda, esce}, 10, 2, false},
     };
     for (const auto &c : casi) {
-        const Archivio a = archivioBari(c.draws);
+        const ArchivioEstrazioni a = archivioBari(c.draws);
         const auto r = elaboraQuadrato(a, {2, BA, c.colpi, 1});
         ASSERT_EQ(r.size(), 1u) << c.caso;
         EXPECT_EQ(r[0].quadrato[C3], 42) << c.caso;
@@ -59,7 +61,7 @@ TEST(QuadratoMaltese, LAmbataDallaSecondaEstrazioneInPoi)
 TEST(QuadratoMaltese, UnaRuotaNonEstrattaNonDaUscite)
 {
     // The Nazionale before it was drawn holds zeros: the square reads them, nothing comes out.
-    const Archivio a = archivioBari(estrazioniNeutre(20));
+    const ArchivioEstrazioni a = archivioBari(estrazioniNeutre(20));
     const auto r = elaboraQuadrato(a, {20, NZ, 5, 19});
     ASSERT_EQ(r.size(), 19u);
     for (const CasoQuadrato &c : r) {

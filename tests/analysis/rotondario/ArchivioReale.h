@@ -1,12 +1,12 @@
 #pragma once
 // The real draws 1939-2023 bundled with the program, read straight from the published text layout
 // (date at 0, wheel k at 11 + 15k, "nn.nn.nn.nn.nn", blanks when the wheel was not drawn).
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <QFile>
 
-inline Archivio caricaArchivioReale()
+inline ArchivioEstrazioni caricaArchivioReale()
 {
-    Archivio a;
+    ArchivioEstrazioni a;
     QFile f(":/data/archivio-1939-2023.txt");
     if (!f.open(QIODevice::ReadOnly)) return a;
     while (!f.atEnd()) {
@@ -25,8 +25,8 @@ inline Archivio caricaArchivioReale()
 }
 
 // One copy for the whole test run: the suites only read it.
-inline const Archivio &archivioRealeCondiviso()
+inline const ArchivioEstrazioni &archivioRealeCondiviso()
 {
-    static const Archivio a = caricaArchivioReale();
+    static const ArchivioEstrazioni a = caricaArchivioReale();
     return a;
 }

@@ -13,13 +13,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace rotondario;
+
 class FinestraDiProva : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
         SettaValoriBase();
-        programma().archivio = caricaArchivioReale();
+        programma().estrazioni = caricaArchivioReale();
         archivioModelloTutto();
     }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+using namespace rotondario;
+
 namespace {
 
 NumeriUsciti numeri(std::initializer_list<int> n)

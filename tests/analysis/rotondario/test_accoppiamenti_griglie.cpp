@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+using namespace rotondario;
+
 namespace {
 
 const char *const FormatoDettaglio =
@@ -15,7 +17,7 @@ const char *const FormatoDettaglio =
 // Bari's first number, formula B its second, both with "+" 0:
 // cycle 1: B's 20 at colpo 1, A's 10 (with its companion 8) at colpo 2;
 // cycle 2: A's 30 and B's 40 in the same draw; cycle 3: neither; cycle 4: A's 70 alone.
-ArchivioDiProva archivio()
+ArchivioDiProva archivioInMemoria()
 {
     const std::array<NumeriRuota, 16> bari = {{
         {10, 20, 1, 2, 3}, {20, 4, 5, 6, 7}, {10, 8, 9, 11, 12}, {13, 14, 15, 16, 17},
@@ -57,7 +59,7 @@ void elencoFormule(Grid &FgY)
 struct Finestra
 {
     Grid FgX, FgY, Fg1, Fg2, Fg3, FG9, fG7, FgSt1;
-    ArchivioDiProva a = archivio();
+    ArchivioDiProva a = archivioInMemoria();
     Finestra()
     {
         tabellaCicli(FgX);

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace rotondario;
+
 namespace {
 void scriviTesto(const QString &percorso, const QByteArray &testo)
 {

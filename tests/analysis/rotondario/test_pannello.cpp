@@ -1,6 +1,8 @@
 #include "analysis/rotondario/PannelloControllo.h"
 #include <gtest/gtest.h>
 
+using namespace rotondario;
+
 namespace {
 
 RigaControllo riga(const char *formula, int n1, int n2, int n3, int n4, int rr = BA)
@@ -71,13 +73,13 @@ TEST(PannelloControllo, PresenzeNellaFinestraRetro)
     ArchivioDiProva a;
     for (int i = 1; i <= 6; ++i)
         a.estrazione("01/01/2023", {{BA, {i, 50, 51, 52, 53}}, {RO, {50, 60, 61, 62, 63}}});
-    const Presenze p = contaPresenze(a, 5, 10);   // draws 1..5 only
+    const Presenze p = contaPresenzeRecenti(a, 5, 10);   // draws 1..5 only
     EXPECT_EQ(p[50][BA], 5);
     EXPECT_EQ(p[50][RO], 5);
     EXPECT_EQ(p[6][BA], 0);
     EXPECT_EQ(p[1][BA], 1);
     EXPECT_EQ(p[0][NZ], 0);                        // the empty wheels count nothing
-    const Presenze solo = contaPresenze(a, 6, 0);  // the reference draw alone
+    const Presenze solo = contaPresenzeRecenti(a, 6, 0);  // the reference draw alone
     EXPECT_EQ(solo[6][BA], 1);
     EXPECT_EQ(solo[5][BA], 0);
 }

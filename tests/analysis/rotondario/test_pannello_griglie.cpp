@@ -3,6 +3,8 @@
 #include "platform/Grid.h"
 #include <gtest/gtest.h>
 
+using namespace rotondario;
+
 namespace {
 
 // Rows 1..3 hold formulas (Roma, Roma, Bari), row 4 is empty as before a search.

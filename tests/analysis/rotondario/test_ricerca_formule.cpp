@@ -2,6 +2,8 @@
 #include "ArchivioReale.h"
 #include <gtest/gtest.h>
 
+using namespace rotondario;
+
 namespace {
 
 Formula bari(int posizione, int valore, int operazione = 0, int gioco = BA)
@@ -224,10 +226,10 @@ TEST_F(RicercaPiccola, SenzaRuoteSiCostruisconoSoloICicli)
 class RicercaReale : public ::testing::Test
 {
 protected:
-    static const Archivio &reale() { return archivioRealeCondiviso(); }
+    static const ArchivioEstrazioni &reale() { return archivioRealeCondiviso(); }
     static void verificaConteggi(const ParametriRicerca &p, const RisultatoRicerca &r)
     {
-        const Archivio &a = reale();
+        const ArchivioEstrazioni &a = reale();
         for (const RigaElenco &f : r.formule) {
             int p1 = 0, p2 = 0;
             for (const Ciclo &c : r.cicli) {
@@ -243,7 +245,7 @@ protected:
 
 TEST_F(RicercaReale, PredefinitiSullUltimaEstrazione)
 {
-    const Archivio &a = reale();
+    const ArchivioEstrazioni &a = reale();
     ASSERT_EQ(a.numeroEstrazioni(), 6800);
     ParametriRicerca p = soloBari();
     p.riferimento = a.numeroEstrazioni();
@@ -267,7 +269,7 @@ TEST_F(RicercaReale, PredefinitiSullUltimaEstrazione)
 
 TEST_F(RicercaReale, RiferimentoAMetaArchivioConESenzaStop)
 {
-    const Archivio &a = reale();
+    const ArchivioEstrazioni &a = reale();
     ParametriRicerca p = soloBari();
     p.riferimento = 5000;
     p.ruoteGioco[NA] = p.ruoteGioco[RO] = true;
@@ -292,7 +294,7 @@ TEST_F(RicercaReale, RiferimentoAMetaArchivioConESenzaStop)
 
 TEST_F(RicercaReale, RitardoAmbataOrdinaPerRitardoMantenendoIlRango)
 {
-    const Archivio &a = reale();
+    const ArchivioEstrazioni &a = reale();
     ParametriRicerca p = soloBari();
     p.riferimento = 6000;
     p.ruoteRilevazione.fill(true);

@@ -1,6 +1,8 @@
 #include "analysis/rotondario/UltimiRitardi.h"
 #include <gtest/gtest.h>
 
+using namespace rotondario;
+
 namespace {
 
 std::array<bool, NumeroRuote> ruote(std::initializer_list<int> scelte)

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+using namespace rotondario;
+
 using FinestraRotondario = FinestraDiProva;
 
 TEST_F(FinestraRotondario, SiApreSullUltimaEstrazioneConBariScelta)
@@ -20,7 +22,7 @@ TEST_F(FinestraRotondario, SiApreSullUltimaEstrazioneConBariScelta)
     const int n = NumeroEstrazioni();
     EXPECT_EQ(f->Riferimento, n);
     EXPECT_EQ(trova<QLabel>("Label15")->text(), "0");
-    EXPECT_EQ(trova<QLabel>("Label3")->text(), QString::number(n) + ' ' + archivio().data(n));
+    EXPECT_EQ(trova<QLabel>("Label3")->text(), QString::number(n) + ' ' + archivioInMemoria().data(n));
     for (const char *nome : {"FgR", "FgG"}) {
         auto *g = trova<SelettoreRuote>(nome);
         for (int w = 0; w < NumeroRuote; ++w) {
@@ -57,8 +59,8 @@ TEST_F(FinestraRotondario, ElaboraScriveLeTabelleDellaRicerca)
     const int n = NumeroEstrazioni();
     // Cycle table: 15 cycles of 18 back from the last draw.
     ASSERT_EQ(f->FgX->rows(), 16);
-    const QString riga1[] = {"1", QString::number(n - 17), archivio().data(n - 17), QString::number(n),
-                             archivio().data(n), QString::number(n), archivio().data(n),
+    const QString riga1[] = {"1", QString::number(n - 17), archivioInMemoria().data(n - 17), QString::number(n),
+                             archivioInMemoria().data(n), QString::number(n), archivioInMemoria().data(n),
                              QString::number(n + 1)};
     for (int c = 0; c < 8; ++c) EXPECT_EQ(cella(f->FgX, 1, c), riga1[c]) << c;
     EXPECT_EQ(cella(f->FgX, 15, 1), QString::number(n - 15 * 18 + 1));
@@ -68,15 +70,15 @@ TEST_F(FinestraRotondario, ElaboraScriveLeTabelleDellaRicerca)
     EXPECT_EQ(sfondo(f->FgX, 1, 0), Ciano);
     EXPECT_EQ(sfondo(f->FgX, 2, 0), Bianco);
     // The considered draw of cycle 1 is shown without a click.
-    EXPECT_EQ(f->findChild<QLabel *>("Label2")->text(), QString::number(n) + " del " + archivio().data(n));
-    EXPECT_EQ(cella(f->FgE, 1, 1), QString::number(archivio().numero(n, BA, 1)));
-    EXPECT_EQ(cella(f->FgE, 11, 5), QString::number(archivio().numero(n, NZ, 5)));
+    EXPECT_EQ(f->findChild<QLabel *>("Label2")->text(), QString::number(n) + " del " + archivioInMemoria().data(n));
+    EXPECT_EQ(cella(f->FgE, 1, 1), QString::number(archivioInMemoria().numero(n, BA, 1)));
+    EXPECT_EQ(cella(f->FgE, 11, 5), QString::number(archivioInMemoria().numero(n, NZ, 5)));
 
     // Formula list: what the engine finds, written once.
     ParametriRicerca p;
     p.riferimento = n;
     p.ruoteRilevazione[BA] = p.ruoteGioco[BA] = true;
-    const RisultatoRicerca r = cercaFormule(archivio(), p);
+    const RisultatoRicerca r = cercaFormule(archivioInMemoria(), p);
     ASSERT_EQ(f->FgY->rows(), 31);
     for (int i = 1; i <= 30; ++i) {
         const RigaElenco &e = r.formule[i - 1];
@@ -200,7 +202,7 @@ TEST_F(FinestraRotondario, CliccareUnCicloSpostaIlSegno)
     EXPECT_EQ(cella(f->FgTr, 3, 0), "Fisso");
     EXPECT_EQ(sfondo(f->FgTr, 5, 1), ColoreGiallo);
     const int d = cella(f->FgX, 3, 5).toInt();
-    EXPECT_EQ(cella(f->FgE, 4, 3), QString::number(archivio().numero(d, GE, 3)));
+    EXPECT_EQ(cella(f->FgE, 4, 3), QString::number(archivioInMemoria().numero(d, GE, 3)));
 }
 
 TEST_F(FinestraRotondario, MemoriaDeiParametri)
@@ -267,14 +269,14 @@ class FinestraPiccola : public FinestraDiProva
 protected:
     void SetUp() override
     {
-        reale = programma().archivio;
-        programma().archivio = ArchivioDiProva()
+        reale = programma().estrazioni;
+        programma().estrazioni = ArchivioDiProva()
                                    .estrazione("01/02/2020", {{BA, {1, 2, 3, 4, 5}}})
                                    .estrazione("02/02/2020", {{BA, {10, 11, 12, 13, 14}}})
                                    .estrazione("03/02/2020", {{BA, {20, 21, 22, 23, 24}}})
                                    .estrazione("04/02/2020", {{BA, {30, 31, 32, 33, 34}}})
                                    .estrazione("05/02/2020", {{BA, {40, 41, 42, 43, 44}}})
-                                   .archivio();
+                                   .estrazioni();
         archivioModelloTutto();
         FinestraDiProva::SetUp();
         f->Hs2->setValue(4);
@@ -287,10 +289,10 @@ protected:
     void TearDown() override
     {
         f.reset();
-        programma().archivio = reale;
+        programma().estrazioni = reale;
         archivioModelloTutto();
     }
-    Archivio reale;
+    ArchivioEstrazioni reale;
 };
 
 TEST_F(FinestraPiccola, ElaboraAManoSuCinqueEstrazioni)

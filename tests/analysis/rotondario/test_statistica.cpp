@@ -1,6 +1,8 @@
 #include "analysis/rotondario/StatisticaFormula.h"
 #include <gtest/gtest.h>
 
+using namespace rotondario;
+
 namespace {
 
 // Bari drives everything; draw 5 has only Roma, so its Bari cells hold no number.

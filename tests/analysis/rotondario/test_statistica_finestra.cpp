@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace rotondario;
+
 namespace {
 
 int numero(const Grid *g, int r, int c)
@@ -218,7 +220,7 @@ TEST_F(AnalisiFormule, PannelloDiControllo)
         EXPECT_GE(numero(f->FgUU, r, 1), 1);
         EXPECT_LE(numero(f->FgUU, r, 1), 9);
         EXPECT_EQ(numero(f->FgUU, r, 2), f->Riferimento + numero(f->FgUU, r, 1));
-        EXPECT_EQ(cella(f->FgUU, r, 3), archivio().data(numero(f->FgUU, r, 2)));
+        EXPECT_EQ(cella(f->FgUU, r, 3), archivioInMemoria().data(numero(f->FgUU, r, 2)));
     }
     f->Fg13->setRow(1);
     premi("Command23");
@@ -244,7 +246,7 @@ TEST_F(AnalisiFormule, PannelloDiControllo)
         for (int c = 1; c <= 11; ++c) presenze += numero(f->FgPres, n, c);
     int attese = 0;   // "Retro" 10: the five numbers of every wheel drawn in eleven draws
     for (int i = f->Riferimento - 10; i <= f->Riferimento; ++i)
-        for (int w = 0; w < NumeroRuote; ++w) attese += archivio().ruotaEstratta(i, w) ? 5 : 0;
+        for (int w = 0; w < NumeroRuote; ++w) attese += archivioInMemoria().ruotaEstratta(i, w) ? 5 : 0;
     EXPECT_EQ(presenze, attese);
     premi("Command18");
     int visibili = 0;
@@ -261,7 +263,7 @@ TEST_F(AnalisiFormule, UltimiCinqueRitardiSulleRuoteDellaRicerca)
     ASSERT_EQ(f->Fg5R->rows(), 91);
     // Bari alone: the current delays of the five numbers of the reference draw are 0.
     for (int p = 1; p <= 5; ++p)
-        EXPECT_EQ(cella(f->Fg5R, archivio().numero(f->Riferimento, BA, p), 1), "0");
+        EXPECT_EQ(cella(f->Fg5R, archivioInMemoria().numero(f->Riferimento, BA, p), 1), "0");
     int somma = 0;
     for (int n = 1; n <= 90; ++n) somma += numero(f->Fg5R, n, 1);
     EXPECT_GT(somma, 0);

@@ -1,6 +1,8 @@
-#include "analysis/ciclo2/Cicli2.h"
+#include "analysis/ciclo2/PresenzeNeiCicli.h"
 #include <algorithm>
 #include <bit>
+
+namespace ciclo2 {
 
 namespace {
 
@@ -27,7 +29,7 @@ std::vector<int> elencoRuote(const SceltaRuote &ruote)
 
 } // namespace
 
-std::vector<FinestraCiclo> tagliaCicli(int riferimento, int durata, int salto, int colpi,
+std::vector<FinestraCiclo> tagliaCicliConSalto(int riferimento, int durata, int salto, int colpi,
                                        int numeroCicli)
 {
     std::vector<FinestraCiclo> cicli;
@@ -46,7 +48,7 @@ std::vector<FinestraCiclo> tagliaCicli(int riferimento, int durata, int salto, i
     return cicli;
 }
 
-Maschera90 mascheraPosizioni(const Archivio &a, int e, int r, const SceltaPosizioni &posizioni)
+Maschera90 mascheraPosizioni(const ArchivioEstrazioni &a, int e, int r, const SceltaPosizioni &posizioni)
 {
     if (tutte(posizioni)) return a.maschera(e, r);
     Maschera90 m = 0;
@@ -77,7 +79,7 @@ int PresenzeCicli::totale(int n) const
     return s;
 }
 
-PresenzeCicli contaPresenze(const Archivio &a, const std::vector<FinestraCiclo> &cicli,
+PresenzeCicli contaPresenzeNeiCicli(const ArchivioEstrazioni &a, const std::vector<FinestraCiclo> &cicli,
                             const SceltaRuote &ruote, const SceltaPosizioni &posizioni)
 {
     PresenzeCicli r;
@@ -108,7 +110,7 @@ int UscitaCiclo::ruoteUscite() const
     return k;
 }
 
-UscitaCiclo primaUscita(const Archivio &a, const FinestraCiclo &c, const SceltaRuote &ruote,
+UscitaCiclo primaUscita(const ArchivioEstrazioni &a, const FinestraCiclo &c, const SceltaRuote &ruote,
                         const SceltaPosizioni &posizioni, Maschera90 formazione,
                         const RegolaUscita &regola)
 {
@@ -141,7 +143,7 @@ UscitaCiclo primaUscita(const Archivio &a, const FinestraCiclo &c, const SceltaR
     return u;
 }
 
-std::vector<UscitaCiclo> verificaFormazione(const Archivio &a, const std::vector<FinestraCiclo> &cicli,
+std::vector<UscitaCiclo> verificaFormazione(const ArchivioEstrazioni &a, const std::vector<FinestraCiclo> &cicli,
                                             const SceltaRuote &ruote,
                                             const SceltaPosizioni &posizioni, Maschera90 formazione,
                                             const RegolaUscita &regola)
@@ -210,3 +212,5 @@ std::vector<FormazioneCoperta> miglioriFormazioni(const CopertureNumeri &copertu
                      });
     return elenco;
 }
+
+} // namespace ciclo2

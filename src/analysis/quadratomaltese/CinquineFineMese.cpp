@@ -1,10 +1,12 @@
-#include "analysis/quadratomaltese/MetodiFineMese.h"
+#include "analysis/quadratomaltese/CinquineFineMese.h"
 #include "core/Formato.h"
 #include <algorithm>
 
+namespace quadratomaltese {
+
 namespace {
 
-NumeriRuota numeriDi(const Archivio &a, int d, int ruota)
+NumeriRuota numeriDi(const ArchivioEstrazioni &a, int d, int ruota)
 {
     NumeriRuota n{};
     for (int p = 1; p <= 5; ++p) n[p - 1] = a.numero(d, ruota, p);
@@ -15,7 +17,7 @@ const QString TrentaquattroZeri(34, '0');
 
 } // namespace
 
-CasoFineMese verificaCinquina(const Archivio &a, int d, int ruota, const NumeriRuota &numeri,
+CasoFineMese verificaCinquina(const ArchivioEstrazioni &a, int d, int ruota, const NumeriRuota &numeri,
                               const Cinquina &giocata, int colpi)
 {
     CasoFineMese c;
@@ -118,7 +120,7 @@ std::optional<Disposizione> leggiDisposizione(const QString &testo)
     return d;
 }
 
-TabellaRitardi ritardiAlCaso(const Archivio &a, int D, int ruota)
+TabellaRitardi ritardiAlCaso(const ArchivioEstrazioni &a, int D, int ruota)
 {
     TabellaRitardi r;
     r.fill(-1);
@@ -136,7 +138,7 @@ TabellaRitardi ritardiAlCaso(const Archivio &a, int D, int ruota)
     return r;
 }
 
-std::vector<TabellaRitardi> ritardiAiCasi(const Archivio &a, const std::vector<int> &casi, int ruota)
+std::vector<TabellaRitardi> ritardiAiCasi(const ArchivioEstrazioni &a, const std::vector<int> &casi, int ruota)
 {
     std::vector<TabellaRitardi> tabelle(casi.size());
     std::array<int, 91> ultima{};   // the latest draw of each number so far; 0: none yet
@@ -193,7 +195,7 @@ LavoroMetodo3 calcolaMetodo3(const NumeriRuota &numeri, const Disposizione &disp
 
 // ---- Whole runs ----
 
-RisultatoFineMese<LavoroMetodo1> elaboraMetodo1(const Archivio &a, const std::vector<int> &casi,
+RisultatoFineMese<LavoroMetodo1> elaboraMetodo1(const ArchivioEstrazioni &a, const std::vector<int> &casi,
                                                 const ParametriFineMese &p, int cifre,
                                                 bool calcolatrice)
 {
@@ -207,7 +209,7 @@ RisultatoFineMese<LavoroMetodo1> elaboraMetodo1(const Archivio &a, const std::ve
     return r;
 }
 
-RisultatoFineMese<LavoroMetodo2> elaboraMetodo2(const Archivio &a, const std::vector<int> &casi,
+RisultatoFineMese<LavoroMetodo2> elaboraMetodo2(const ArchivioEstrazioni &a, const std::vector<int> &casi,
                                                 const ParametriFineMese &p)
 {
     RisultatoFineMese<LavoroMetodo2> r;
@@ -220,7 +222,7 @@ RisultatoFineMese<LavoroMetodo2> elaboraMetodo2(const Archivio &a, const std::ve
     return r;
 }
 
-RisultatoMetodo3 elaboraMetodo3(const Archivio &a, const std::vector<int> &casi,
+RisultatoMetodo3 elaboraMetodo3(const ArchivioEstrazioni &a, const std::vector<int> &casi,
                                 const ParametriFineMese &p, const Disposizione &disposizione,
                                 const std::function<void(int)> &avanzamento)
 {
@@ -237,3 +239,5 @@ RisultatoMetodo3 elaboraMetodo3(const Archivio &a, const std::vector<int> &casi,
     }
     return r;
 }
+
+} // namespace quadratomaltese

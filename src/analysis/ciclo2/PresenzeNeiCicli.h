@@ -4,11 +4,13 @@
 // window, and the pairs and triples that cover the most cycles. Plain data in, plain data out: the
 // Ciclo2 window reads its controls and grids into these structs and writes the results into its
 // grids.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+namespace ciclo2 {
 
 using SceltaRuote = std::array<bool, NumeroRuote>;   // wheels 0..10
 using SceltaPosizioni = std::array<bool, 6>;          // positions 1..5 at [1..5]; [0] unused
@@ -29,12 +31,12 @@ struct FinestraCiclo
 // attached draw is 1 or more, at most numeroCicli of them. Cycle j, attached to draw i, runs from
 // i - salto - durata + 1 to i - salto; the salto draws after it belong to no cycle. A reference
 // of 0 gives no cycle.
-std::vector<FinestraCiclo> tagliaCicli(int riferimento, int durata, int salto, int colpi,
+std::vector<FinestraCiclo> tagliaCicliConSalto(int riferimento, int durata, int salto, int colpi,
                                        int numeroCicli);
 
 // The numbers drawn on wheel r in draw e at the chosen positions, as a mask (nothing outside the
 // archive).
-Maschera90 mascheraPosizioni(const Archivio &a, int e, int r, const SceltaPosizioni &posizioni);
+Maschera90 mascheraPosizioni(const ArchivioEstrazioni &a, int e, int r, const SceltaPosizioni &posizioni);
 
 // Presences of the numbers in the windows of the cycles, on the chosen wheels and positions: a
 // number counts once for every wheel and position it came out at in every draw of the window.
@@ -48,7 +50,7 @@ struct PresenzeCicli
     int cicliCoperti(int n) const;   // "CC": the cycles in which n had a presence
     int totale(int n) const;         // "N° E": the sum of its counts
 };
-PresenzeCicli contaPresenze(const Archivio &a, const std::vector<FinestraCiclo> &cicli,
+PresenzeCicli contaPresenzeNeiCicli(const ArchivioEstrazioni &a, const std::vector<FinestraCiclo> &cicli,
                             const SceltaRuote &ruote, const SceltaPosizioni &posizioni);
 
 // The first hit of a formation (a set of numbers) in a cycle's window: the earliest draw in which
@@ -71,10 +73,10 @@ struct UscitaCiclo
     int ruoteUscite() const;
 };
 using RegolaUscita = std::function<bool(const std::array<int, 5> &numeri, int quanti)>;
-UscitaCiclo primaUscita(const Archivio &a, const FinestraCiclo &c, const SceltaRuote &ruote,
+UscitaCiclo primaUscita(const ArchivioEstrazioni &a, const FinestraCiclo &c, const SceltaRuote &ruote,
                         const SceltaPosizioni &posizioni, Maschera90 formazione,
                         const RegolaUscita &regola = {});
-std::vector<UscitaCiclo> verificaFormazione(const Archivio &a, const std::vector<FinestraCiclo> &cicli,
+std::vector<UscitaCiclo> verificaFormazione(const ArchivioEstrazioni &a, const std::vector<FinestraCiclo> &cicli,
                                             const SceltaRuote &ruote,
                                             const SceltaPosizioni &posizioni, Maschera90 formazione,
                                             const RegolaUscita &regola = {});
@@ -100,3 +102,5 @@ struct FormazioneCoperta
 std::vector<FormazioneCoperta> miglioriFormazioni(const CopertureNumeri &coperture, int dimensione,
                                                   int quante = 200,
                                                   const std::function<void(int)> &avanzamento = {});
+
+} // namespace ciclo2

@@ -1,12 +1,14 @@
-#include "analysis/metodi/SequenzaRitardi.h"
+#include "analysis/metodi/StoricoRitardi.h"
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 
+namespace metodi {
+
 namespace {
 
 // The numbers present in draw e on the chosen wheels and positions, one bit each.
-Maschera90 presenti(const Archivio &a, int e, const ParametriSequenze &p, bool tuttePosizioni)
+Maschera90 presenti(const ArchivioEstrazioni &a, int e, const ParametriSequenze &p, bool tuttePosizioni)
 {
     Maschera90 m = 0;
     for (int r = 0; r < NumeroRuote; ++r) {
@@ -34,7 +36,7 @@ template <class F> void perOgniBit(Maschera90 m, F f)
 
 } // namespace
 
-RisultatoSequenze calcolaSequenze(const Archivio &a, const ParametriSequenze &p)
+RisultatoSequenze calcolaSequenze(const ArchivioEstrazioni &a, const ParametriSequenze &p)
 {
     RisultatoSequenze r;
     const bool tuttePosizioni = std::all_of(p.posizioni.begin() + 1, p.posizioni.end(), [](bool b) { return b; });
@@ -75,3 +77,5 @@ RisultatoSequenze calcolaSequenze(const Archivio &a, const ParametriSequenze &p)
     }
     return r;
 }
+
+} // namespace metodi

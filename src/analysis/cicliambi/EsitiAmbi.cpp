@@ -1,7 +1,9 @@
-#include "analysis/cicliambi/SelezioneAmbi.h"
+#include "analysis/cicliambi/EsitiAmbi.h"
 #include <algorithm>
 
-bool amboEsce(const Archivio &a, int d, int w, const Ambo &x)
+namespace cicliambi {
+
+bool amboEsce(const ArchivioEstrazioni &a, int d, int w, const Ambo &x)
 {
     int quanti = 0;
     for (int p = 1; p <= 5; ++p) {
@@ -11,7 +13,7 @@ bool amboEsce(const Archivio &a, int d, int w, const Ambo &x)
     return quanti == 2;
 }
 
-EsitoAmbo esitoAmbo(const Archivio &a, const Ambo &x, int primo, int ultimo, const SceltaRuoteAmbi &ruote)
+EsitoAmbo esitoAmbo(const ArchivioEstrazioni &a, const Ambo &x, int primo, int ultimo, const SceltaRuoteAmbi &ruote)
 {
     EsitoAmbo e;
     for (int d = primo; d <= ultimo; ++d) {
@@ -25,7 +27,7 @@ EsitoAmbo esitoAmbo(const Archivio &a, const Ambo &x, int primo, int ultimo, con
     return e;
 }
 
-bool uscitoTra(const Archivio &a, const Ambo &x, int primo, int ultimo, const SceltaRuoteAmbi &ruote)
+bool uscitoTra(const ArchivioEstrazioni &a, const Ambo &x, int primo, int ultimo, const SceltaRuoteAmbi &ruote)
 {
     const Maschera90 coppia = bitNumero(x.n1) | bitNumero(x.n2);
     // A number outside 1..90 has no bit: such an ambo never comes out.
@@ -36,7 +38,7 @@ bool uscitoTra(const Archivio &a, const Ambo &x, int primo, int ultimo, const Sc
     return false;
 }
 
-std::vector<bool> combinazioniNegative(const Archivio &a, const std::vector<CicloAmbi> &cicli,
+std::vector<bool> combinazioniNegative(const ArchivioEstrazioni &a, const std::vector<CicloAmbi> &cicli,
                                        const SceltaRuoteAmbi &ruote,
                                        const std::vector<std::vector<Ambo>> &combinazioni, int n)
 {
@@ -83,3 +85,5 @@ std::vector<bool> combinazioniNegative(const Archivio &a, const std::vector<Cicl
     }
     return negative;
 }
+
+} // namespace cicliambi

@@ -2,9 +2,11 @@
 // The sequence of delays of every number 1..90 on chosen wheels and positions, counted back from an
 // end draw: the current delay (draws after the newest presence up to the end draw), then the
 // draws without a presence between each two consecutive presences, newest first.
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 #include <array>
 #include <vector>
+
+namespace metodi {
 
 struct ParametriSequenze
 {
@@ -40,4 +42,6 @@ struct RisultatoSequenze
 
 // One sweep from the end draw back over the archive updates all 90 numbers at once and stops as
 // soon as every number has reached its presences (with perPresenze) or at the start of the period.
-RisultatoSequenze calcolaSequenze(const Archivio &a, const ParametriSequenze &p);
+RisultatoSequenze calcolaSequenze(const ArchivioEstrazioni &a, const ParametriSequenze &p);
+
+} // namespace metodi

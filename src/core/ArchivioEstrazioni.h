@@ -23,7 +23,7 @@ inline constexpr Maschera90 bitNumero(int n)
 using NumeriRuota = std::array<int, 5>;                    // positions 1..5 at [0..4]
 using NumeriEstrazione = std::array<NumeriRuota, NumeroRuote>;
 
-class Archivio
+class ArchivioEstrazioni
 {
 public:
     int numeroEstrazioni() const { return int(m_estrazioni.size()) - 1; }
@@ -94,9 +94,9 @@ public:
         NumeriRuota numeri;
     };
     ArchivioDiProva &estrazione(const QString &data, std::initializer_list<Ruote> ruote);
-    operator const Archivio &() const { return m_archivio; }
-    const Archivio &archivio() const { return m_archivio; }
+    operator const ArchivioEstrazioni &() const { return m_archivio; }
+    const ArchivioEstrazioni &estrazioni() const { return m_archivio; }
 
 private:
-    Archivio m_archivio;
+    ArchivioEstrazioni m_archivio;
 };

@@ -1,12 +1,12 @@
-#include "core/Archivio.h"
+#include "core/ArchivioEstrazioni.h"
 
-void Archivio::svuota()
+void ArchivioEstrazioni::svuota()
 {
     m_estrazioni.assign(1, Estrazione{});
     m_campiTesto.clear();
 }
 
-void Archivio::aggiungi(const QString &data, const NumeriEstrazione &numeri)
+void ArchivioEstrazioni::aggiungi(const QString &data, const NumeriEstrazione &numeri)
 {
     Estrazione e;
     e.data = data;
@@ -21,7 +21,7 @@ void Archivio::aggiungi(const QString &data, const NumeriEstrazione &numeri)
     m_estrazioni.push_back(std::move(e));
 }
 
-QString Archivio::campoCon(int e, int r, char separatore) const
+QString ArchivioEstrazioni::campoCon(int e, int r, char separatore) const
 {
     if (!ruotaEstratta(e, r)) return {};
     QString campo(14, Qt::Uninitialized);   // written in place: a list makes 110,000 of them
@@ -35,7 +35,7 @@ QString Archivio::campoCon(int e, int r, char separatore) const
     return campo;
 }
 
-QString Archivio::campo(int e, int r) const
+QString ArchivioEstrazioni::campo(int e, int r) const
 {
     if (!valida(e) || r < 0 || r >= NumeroRuote) return {};
     if (!m_campiTesto.empty())
@@ -43,7 +43,7 @@ QString Archivio::campo(int e, int r) const
     return campoCon(e, r, m_estrazioni[e].separatori[r]);
 }
 
-int Archivio::lunghezzaMassimaCampo(int r) const
+int ArchivioEstrazioni::lunghezzaMassimaCampo(int r) const
 {
     int lunghezza = 14;
     for (const auto &[chiave, testo] : m_campiTesto)
@@ -51,7 +51,7 @@ int Archivio::lunghezzaMassimaCampo(int r) const
     return lunghezza;
 }
 
-void Archivio::campoMemorizzato(int r, QUtf8StringView testo)
+void ArchivioEstrazioni::campoMemorizzato(int r, QUtf8StringView testo)
 {
     const int e = numeroEstrazioni();
     if (e < 1 || r < 0 || r >= NumeroRuote) return;
@@ -69,7 +69,7 @@ void Archivio::campoMemorizzato(int r, QUtf8StringView testo)
     m_campiTesto[e * NumeroRuote + r] = QString::fromUtf8(testo);
 }
 
-void Archivio::calcolaProgressivi()
+void ArchivioEstrazioni::calcolaProgressivi()
 {
     int meseCorrente = -1, annoCorrente = -1, contaMese = 0, contaAnno = 0;
     for (int i = 1; i <= numeroEstrazioni(); ++i) {

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace quadratomaltese {
+
 // A month-end case and how its play fared.
 struct CasoFineMese
 {
@@ -20,7 +22,7 @@ struct CasoFineMese
 };
 
 // The play tested: repeats made empty, then the first draw after d holding two of its numbers.
-CasoFineMese verificaCinquina(const Archivio &a, int d, int ruota, const NumeriRuota &numeri,
+CasoFineMese verificaCinquina(const ArchivioEstrazioni &a, int d, int ruota, const NumeriRuota &numeri,
                               const Cinquina &giocata, int colpi);
 
 // The month of a date text "DD/MM/YYYY" (characters 4 and 5); 0 when it has none.
@@ -78,9 +80,9 @@ std::optional<Disposizione> leggiDisposizione(const QString &testo);
 // (0 when drawn in D itself), -1 when it has not come out in draws 1..D.
 using TabellaRitardi = std::array<int, 91>;
 // One scan back from D that finds the 90 numbers together and stops when all are found.
-TabellaRitardi ritardiAlCaso(const Archivio &a, int D, int ruota);
+TabellaRitardi ritardiAlCaso(const ArchivioEstrazioni &a, int D, int ruota);
 // The tables of many cases at once, in one sweep forward to the last of them; `casi` ascending.
-std::vector<TabellaRitardi> ritardiAiCasi(const Archivio &a, const std::vector<int> &casi, int ruota);
+std::vector<TabellaRitardi> ritardiAiCasi(const ArchivioEstrazioni &a, const std::vector<int> &casi, int ruota);
 
 // A candidate of a working column: the multiple of 9 added to the sum and the number reached.
 struct Candidato
@@ -125,10 +127,10 @@ struct RisultatoFineMese
     Lavoro ultimo;   // the working of the newest case
 };
 
-RisultatoFineMese<LavoroMetodo1> elaboraMetodo1(const Archivio &a, const std::vector<int> &casi,
+RisultatoFineMese<LavoroMetodo1> elaboraMetodo1(const ArchivioEstrazioni &a, const std::vector<int> &casi,
                                                 const ParametriFineMese &p, int cifre,
                                                 bool calcolatrice);
-RisultatoFineMese<LavoroMetodo2> elaboraMetodo2(const Archivio &a, const std::vector<int> &casi,
+RisultatoFineMese<LavoroMetodo2> elaboraMetodo2(const ArchivioEstrazioni &a, const std::vector<int> &casi,
                                                 const ParametriFineMese &p);
 struct RisultatoMetodo3 : RisultatoFineMese<LavoroMetodo3>
 {
@@ -136,6 +138,8 @@ struct RisultatoMetodo3 : RisultatoFineMese<LavoroMetodo3>
 };
 // The delays of every case come from one sweep; `avanzamento(i)` is called before case i (1 for
 // the oldest).
-RisultatoMetodo3 elaboraMetodo3(const Archivio &a, const std::vector<int> &casi,
+RisultatoMetodo3 elaboraMetodo3(const ArchivioEstrazioni &a, const std::vector<int> &casi,
                                 const ParametriFineMese &p, const Disposizione &disposizione,
                                 const std::function<void(int)> &avanzamento = {});
+
+} // namespace quadratomaltese

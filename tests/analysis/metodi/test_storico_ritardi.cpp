@@ -1,7 +1,9 @@
-#include "analysis/metodi/SequenzaRitardi.h"
+#include "analysis/metodi/StoricoRitardi.h"
 #include "ArchivioRitardi.h"
 #include "../rotondario/ArchivioReale.h"
 #include <gtest/gtest.h>
+
+using namespace metodi;
 
 namespace {
 
@@ -31,9 +33,9 @@ ParametriSequenze presenze(int n, int fine)
 
 } // namespace
 
-TEST(SequenzaRitardi, PresenzeInDraws1000_998_990)
+TEST(StoricoRitardi, PresenzeInDraws1000_998_990)
 {
-    const Archivio a = archivioRitardi(1003, suBari(77, {1000, 998, 990}));
+    const ArchivioEstrazioni a = archivioRitardi(1003, suBari(77, {1000, 998, 990}));
     struct {
         ParametriSequenze p;
         std::vector<int> ritardi;
@@ -56,10 +58,10 @@ TEST(SequenzaRitardi, PresenzeInDraws1000_998_990)
     }
 }
 
-TEST(SequenzaRitardi, ADrawCountsOnceHoweverManyWheelsAndPositionsHoldTheNumber)
+TEST(StoricoRitardi, ADrawCountsOnceHoweverManyWheelsAndPositionsHoldTheNumber)
 {
     // Draw 8: 77 on Bari and Cagliari, and at two positions of Firenze.
-    const Archivio a = archivioRitardi(10, {{8, BA, 1, 77}, {8, CA, 3, 77}, {8, FI, 2, 77},
+    const ArchivioEstrazioni a = archivioRitardi(10, {{8, BA, 1, 77}, {8, CA, 3, 77}, {8, FI, 2, 77},
                                             {8, FI, 4, 77}, {4, CA, 5, 77}});
     ParametriSequenze p = presenze(0, 10);
     p.ruote.fill(true);
@@ -68,9 +70,9 @@ TEST(SequenzaRitardi, ADrawCountsOnceHoweverManyWheelsAndPositionsHoldTheNumber)
     EXPECT_EQ(s.presenze, 2);
 }
 
-TEST(SequenzaRitardi, OnlyTheChosenWheelsAndPositionsCount)
+TEST(StoricoRitardi, OnlyTheChosenWheelsAndPositionsCount)
 {
-    const Archivio a = archivioRitardi(10, {{9, BA, 2, 77}, {7, CA, 1, 77}, {5, BA, 5, 77}});
+    const ArchivioEstrazioni a = archivioRitardi(10, {{9, BA, 2, 77}, {7, CA, 1, 77}, {5, BA, 5, 77}});
     struct { std::vector<int> ruote, posizioni, ritardi; } casi[] = {
         {{BA}, {1, 2, 3, 4, 5}, {1, 3}},
         {{BA, CA}, {1, 2, 3, 4, 5}, {1, 1, 1}},
@@ -90,9 +92,9 @@ TEST(SequenzaRitardi, OnlyTheChosenWheelsAndPositionsCount)
     }
 }
 
-TEST(SequenzaRitardi, CountsOfEachRun)
+TEST(StoricoRitardi, CountsOfEachRun)
 {
-    const Archivio a = archivioRitardi(50, suBari(77, {50, 44, 20}));
+    const ArchivioEstrazioni a = archivioRitardi(50, suBari(77, {50, 44, 20}));
     struct { ParametriSequenze p; int numero; std::vector<int> ritardi; int massimo, esaminate; } casi[] = {
         {presenze(1, 50), 77, {0}, 0, 1},            // drawn in the end draw: delay 0
         {presenze(1, 49), 77, {5}, 5, 6},            // one presence: "N° Est" is C + 1
@@ -113,9 +115,9 @@ TEST(SequenzaRitardi, CountsOfEachRun)
     }
 }
 
-TEST(SequenzaRitardi, TheLongestSequenceSetsTheColumns)
+TEST(StoricoRitardi, TheLongestSequenceSetsTheColumns)
 {
-    const Archivio a = archivioRitardi(30, suBari(77, {30, 10}));
+    const ArchivioEstrazioni a = archivioRitardi(30, suBari(77, {30, 10}));
     const RisultatoSequenze r = calcolaSequenze(a, presenze(0, 30));
     EXPECT_EQ(r.massimoPresenze, 30);   // 2..5 stand in every draw
     EXPECT_EQ(r.numeri[1].presenze, 28);
@@ -125,9 +127,9 @@ TEST(SequenzaRitardi, TheLongestSequenceSetsTheColumns)
 }
 
 // Every number of the real archive, all wheels and positions, against a plain count draw by draw.
-TEST(SequenzaRitardi, RealArchiveMatchesAPlainCount)
+TEST(StoricoRitardi, RealArchiveMatchesAPlainCount)
 {
-    const Archivio a = caricaArchivioReale();
+    const ArchivioEstrazioni a = caricaArchivioReale();
     const int fine = a.numeroEstrazioni() - 7;
     for (int n : {0, 25}) {
         ParametriSequenze p = presenze(n, fine);

@@ -1,8 +1,10 @@
 // The cycle module's computations on hand-made archives: the cut of the cycles, the presences, the
 // first hit of a formation and the best pairs and triples.
 #include "ArchivioCicli.h"
-#include "analysis/ciclo2/Cicli2.h"
+#include "analysis/ciclo2/PresenzeNeiCicli.h"
 #include <gtest/gtest.h>
+
+using namespace ciclo2;
 
 namespace {
 
@@ -40,7 +42,7 @@ TEST(TagliaCicli, CicliContatiIndietroDalRiferimento)
         {0, 18, 0, 9, 15, {}},
     };
     for (const auto &c : casi) {
-        const std::vector<FinestraCiclo> cicli = tagliaCicli(c.r, c.d, c.s, c.c, c.n);
+        const std::vector<FinestraCiclo> cicli = tagliaCicliConSalto(c.r, c.d, c.s, c.c, c.n);
         ASSERT_EQ(cicli.size(), c.attesi.size()) << c.r << ' ' << c.d;
         for (size_t k = 0; k < cicli.size(); ++k) {
             EXPECT_EQ(cicli[k].numero, c.attesi[k].numero);
@@ -50,12 +52,12 @@ TEST(TagliaCicli, CicliContatiIndietroDalRiferimento)
         }
     }
     // "N° Cicli" 100 with a short reference: the cut stops where the attached draw falls below 1.
-    EXPECT_EQ(tagliaCicli(40, 18, 0, 9, 100).size(), 3u);
+    EXPECT_EQ(tagliaCicliConSalto(40, 18, 0, 9, 100).size(), 3u);
 }
 
 TEST(ContaPresenze, OgniUscitaDellaFinestraContaUnaVolta)
 {
-    const std::vector<FinestraCiclo> cicli = tagliaCicli(5, 2, 0, 3, 15);
+    const std::vector<FinestraCiclo> cicli = tagliaCicliConSalto(5, 2, 0, 3, 15);
     ASSERT_EQ(cicli.size(), 3u);
     EXPECT_EQ(cicli[2].inizio, 0);
     struct Conteggio { int ciclo, n, atteso; };
@@ -75,13 +77,13 @@ TEST(ContaPresenze, OgniUscitaDellaFinestraContaUnaVolta)
         {ruote({BA}), posizioni({}), 0, {{0, 2, 0}, {2, 1, 0}}},
     };
     for (const auto &c : casi) {
-        const PresenzeCicli p = contaPresenze(archivioCinque(), cicli, c.r, c.p);
+        const PresenzeCicli p = contaPresenzeNeiCicli(archivioCinque(), cicli, c.r, c.p);
         ASSERT_EQ(p.conteggi.size(), 3u);
         EXPECT_EQ(p.massimo, c.massimo);
         for (const Conteggio &k : c.conteggi)
             EXPECT_EQ(p.conteggi[k.ciclo][k.n], k.atteso) << "ciclo " << k.ciclo + 1 << " n " << k.n;
     }
-    const PresenzeCicli bari = contaPresenze(archivioCinque(), cicli, ruote({BA}), Tutte);
+    const PresenzeCicli bari = contaPresenzeNeiCicli(archivioCinque(), cicli, ruote({BA}), Tutte);
     EXPECT_TRUE(bari.inTutti(2));
     EXPECT_FALSE(bari.inTutti(1));
     EXPECT_EQ(bari.cicliCoperti(1), 2);
@@ -89,12 +91,12 @@ TEST(ContaPresenze, OgniUscitaDellaFinestraContaUnaVolta)
     EXPECT_EQ(bari.cicliCoperti(2), 3);
     EXPECT_EQ(bari.totale(2), 5);
     // Every number is "in every cycle" of no cycle at all.
-    EXPECT_TRUE(contaPresenze(archivioCinque(), {}, ruote({BA}), Tutte).inTutti(90));
+    EXPECT_TRUE(contaPresenzeNeiCicli(archivioCinque(), {}, ruote({BA}), Tutte).inTutti(90));
 }
 
 TEST(PrimaUscita, LaPrimaEstrazioneDellaFinestraConUnNumeroSuUnaRuotaScelta)
 {
-    const std::vector<FinestraCiclo> cicli = tagliaCicli(5, 2, 0, 3, 15);
+    const std::vector<FinestraCiclo> cicli = tagliaCicliConSalto(5, 2, 0, 3, 15);
     struct Atteso { int estrazione, colpo; std::vector<std::pair<int, std::vector<int>>> ruote; };
     struct { std::vector<int> formazione; SceltaPosizioni p; std::vector<Atteso> attesi; } casi[] = {
         // Number 1: Napoli in draw 4, Bari in draw 2, Bari in draw 1 (colpo 2: draw 0 holds nothing).
