@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <map>
 
+using namespace piattaforma;
+
 namespace {
 QString campo(const ArchivioEstrazioni &a, int e, int r)
 {

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+using namespace piattaforma;
+
 namespace {
 std::vector<RigaPubblicata> righeReali()
 {

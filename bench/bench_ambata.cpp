@@ -18,6 +18,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace piattaforma;
+
 using namespace metodi;
 
 namespace {

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
 
+using namespace piattaforma;
+
 using namespace amboltre;
 
 namespace {

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+using namespace piattaforma;
+
 using namespace rotondario;
 
 namespace {

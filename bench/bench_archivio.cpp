@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+using namespace piattaforma;
+
 namespace {
 
 // The archive window on its own copy of the real archive (6,800 draws), with the connection the

@@ -4,6 +4,8 @@
 #include "platform/BarraProgresso.h"
 #include <benchmark/benchmark.h>
 
+using namespace piattaforma;
+
 // "PROCEDI": the archive table read into the program-wide archive, progressives and model archive.
 static void CaricamentoAvvio(benchmark::State &s, const ArchivioEstrazioni &(*quale)())
 {

@@ -16,6 +16,8 @@
 #include <QMdiSubWindow>
 #include <benchmark/benchmark.h>
 
+using namespace piattaforma;
+
 using namespace cicliambi;
 
 namespace {

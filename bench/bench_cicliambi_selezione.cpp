@@ -17,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <benchmark/benchmark.h>
 
+using namespace piattaforma;
+
 using namespace cicliambi;
 
 namespace {

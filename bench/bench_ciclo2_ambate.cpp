@@ -13,6 +13,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace piattaforma;
+
 using namespace ciclo2;
 
 namespace {

@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace piattaforma;
+
 using namespace ciclo2;
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+using namespace piattaforma;
+
 namespace {
 
 // Qt SQL loads its driver through the application object; the benchmark binary has none of its own.

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+using namespace piattaforma;
+
 namespace {
 
 // Grids are widgets: they need an application, made here once on a screen nobody sees.

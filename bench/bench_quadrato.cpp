@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace piattaforma;
+
 using namespace quadratomaltese;
 
 namespace {

@@ -40,6 +40,8 @@
 #include <memory>
 #include <unistd.h>
 
+using namespace piattaforma;
+
 using namespace cicliambi;
 using namespace ciclo2;
 using namespace metodi;

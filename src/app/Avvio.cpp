@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QPointer>
 
+using namespace piattaforma;
+
 namespace {
 QPointer<INIZIO> iniziale;
 std::function<void()> fine;

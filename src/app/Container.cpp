@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace piattaforma;
+
 using namespace amboltre;
 using namespace cicliambi;
 using namespace ciclo2;

@@ -10,7 +10,7 @@
 class QLabel;
 class QToolButton;
 class QPushButton;
-class BarraProgresso;
+namespace piattaforma { class BarraProgresso; }
 class archivio;
 class Estrazioni_minielenco;
 namespace rotondario { class Rotondario; }
@@ -31,7 +31,7 @@ public:
     void SettaValoriBase();
     void CaricaFormazioniNumeri();
 
-    BarraProgresso *pb1() const { return m_pb1; }
+    piattaforma::BarraProgresso *pb1() const { return m_pb1; }
     QMdiArea *area() const { return m_area; }
 
     void Command1_Click();    // "Gestione archivio"
@@ -68,7 +68,7 @@ private:
 
     QWidget *Picture1 = nullptr;
     QMdiArea *m_area = nullptr;
-    BarraProgresso *m_pb1 = nullptr;
+    piattaforma::BarraProgresso *m_pb1 = nullptr;
     QPushButton *Command45 = nullptr;
     QToolButton *CmDHelp = nullptr;
     QPointer<archivio> m_archivio;

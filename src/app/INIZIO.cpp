@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using namespace piattaforma;
+
 namespace {
 void coloraPulsante(QPushButton *b, const QColor &c)
 {

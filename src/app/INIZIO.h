@@ -6,7 +6,7 @@
 class QLabel;
 class QPushButton;
 class QToolButton;
-class BarraProgresso;
+namespace piattaforma { class BarraProgresso; }
 
 class INIZIO : public QWidget
 {
@@ -24,7 +24,7 @@ public:
     void CmDHelp_Click();
 
     QLabel *Lbl_Archivio = nullptr;
-    BarraProgresso *pb1 = nullptr;
+    piattaforma::BarraProgresso *pb1 = nullptr;
     QPushButton *Command2 = nullptr;
     QPushButton *Command3 = nullptr;
     QPushButton *Command4 = nullptr;

@@ -5,6 +5,8 @@
 #include <QSqlError>
 #include <algorithm>
 
+using namespace piattaforma;
+
 namespace {
 void scriviCampi(Recordset &rs, const RigaPubblicata &riga, const QDateTime &momento)
 {

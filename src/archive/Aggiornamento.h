@@ -8,8 +8,7 @@
 #include <functional>
 #include <vector>
 
-class Database;
-class Recordset;
+namespace piattaforma { class Database; class Recordset; }
 
 // One row of the import grid with the marks the check left on it.
 struct RigaDaAggiornare
@@ -39,6 +38,6 @@ struct RisultatoAggiornamento
 // per draw. No draw is added beyond `massimo` stored draws (the most the program can load): the
 // update stops there with a failure.
 RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> &righe,
-                                            bool correggi, Database &db, Recordset &estrazioni,
+                                            bool correggi, piattaforma::Database &db, piattaforma::Recordset &estrazioni,
                                             const std::function<QDateTime()> &adesso,
                                             int massimo = MassimoEstrazioni);

@@ -2,6 +2,8 @@
 #include "platform/Database.h"
 #include <QSet>
 
+using namespace piattaforma;
+
 const std::array<QString, NumeroRuote> CampiRuote = {
     QStringLiteral("Ba"), QStringLiteral("Ca"), QStringLiteral("Fi"), QStringLiteral("Ge"),
     QStringLiteral("Mi"), QStringLiteral("Na"), QStringLiteral("Pa"), QStringLiteral("Ro"),

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-class Database;
+namespace piattaforma { class Database; }
 
 // The wheel fields Ba .. Nz of a stored draw; nullopt for a field with no value (never equal).
 using CampiArchivio = std::array<std::optional<QString>, NumeroRuote>;
@@ -38,7 +38,7 @@ public:
 class TabellaEstrazioni : public ArchivioDaConfrontare
 {
 public:
-    explicit TabellaEstrazioni(Database &db);
+    explicit TabellaEstrazioni(piattaforma::Database &db);
     bool cerca(const QString &data, std::optional<CampiArchivio> &campi, QString *errore) override;
     bool confronta(const QString &data, const std::array<QString, NumeroRuote> &ruote,
                    std::optional<std::array<bool, NumeroRuote>> &uguali, QString *errore) override;
@@ -56,7 +56,7 @@ private:
     bool leggi(QString *errore);
     const Memorizzata *trova(const QString &data) const;
 
-    Database &m_db;
+    piattaforma::Database &m_db;
     bool m_letta = false;
     // Where each date's draw is in m_estrazioni: a date written DD/MM/YYYY by its number
     // YYYYMMDD, any other text by itself.

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+using namespace piattaforma;
+
 namespace {
 void aggiungiIntero16(QByteArray &b, int valore)
 {

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+using namespace piattaforma;
+
 Estrazioni_minielenco::Estrazioni_minielenco(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Estrazioni_minielenco"));

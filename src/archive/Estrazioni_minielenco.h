@@ -7,7 +7,7 @@
 class BarraEstrazione;
 class CercaEstrazionePerData;
 class CercaEstrazionePerIndice;
-class Grid;
+namespace piattaforma { class Grid; }
 class QLabel;
 class QPushButton;
 class VaiUltimaEstrazione;
@@ -30,7 +30,7 @@ public:
     VaiUltimaEstrazione *Command56 = nullptr;
     QLabel *Label2 = nullptr, *Label1 = nullptr, *Label3 = nullptr;
     BarraEstrazione *hs1 = nullptr;
-    Grid *Fg3 = nullptr;
+    piattaforma::Grid *Fg3 = nullptr;
     QPushButton *Command81 = nullptr;
 
 private:

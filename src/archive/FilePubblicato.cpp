@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+using namespace piattaforma;
+
 const std::array<QString, NumeroRuote> NomiRuote = {
     QStringLiteral("Bari"),   QStringLiteral("Cagliari"), QStringLiteral("Firenze"),
     QStringLiteral("Genova"), QStringLiteral("Milano"),   QStringLiteral("Napoli"),

@@ -96,4 +96,4 @@ std::array<int, 5> numeriCampo(const QString &campo);
 // A line is written to the archive only when it is whole, its date is a real one within the period
 // of the draws, every wheel field is valid and holds five different numbers, and at least one wheel
 // was drawn.
-ValidazioneRiga validaRiga(const RigaPubblicata &riga, const QDate &oggi = Orologio::oggi());
+ValidazioneRiga validaRiga(const RigaPubblicata &riga, const QDate &oggi = piattaforma::Orologio::oggi());

@@ -5,6 +5,8 @@
 #include "platform/Database.h"
 #include <algorithm>
 
+using namespace piattaforma;
+
 static bool cifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
 QString filtraCasella(const QString &testo)

@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-class Recordset;
+namespace piattaforma { class Recordset; }
 
 constexpr int NumeroCaselle = 55;
 using Caselle = std::array<QString, NumeroCaselle>;          // [0] is box 1
@@ -68,15 +68,15 @@ enum class Esito { Fatto, DataEsistente, NonTrovata, Errore };
 
 // The record of that date, read through the table recordset (nullopt when missing or on error,
 // which `esito` tells apart).
-std::optional<RecordEstrazione> leggiRecord(Recordset &rs, const QString &data, Esito *esito,
+std::optional<RecordEstrazione> leggiRecord(piattaforma::Recordset &rs, const QString &data, Esito *esito,
                                             QString *errore = nullptr);
 // A new record; refused with DataEsistente when the date is already stored (nothing is written).
-Esito aggiungiRecord(Recordset &rs, const QString &data, const CampiEstrazione &campi, const QDate &oggi,
+Esito aggiungiRecord(piattaforma::Recordset &rs, const QString &data, const CampiEstrazione &campi, const QDate &oggi,
                      const QTime &ora, QString *errore = nullptr);
 // Rewrites the wheel fields of the record of that date (the date itself stays).
-Esito modificaRecord(Recordset &rs, const QString &data, const CampiEstrazione &campi, const QDate &oggi,
+Esito modificaRecord(piattaforma::Recordset &rs, const QString &data, const CampiEstrazione &campi, const QDate &oggi,
                      const QTime &ora, QString *errore = nullptr);
 // Deletes the record of that date.
-Esito eliminaRecord(Recordset &rs, const QString &data, QString *errore = nullptr);
+Esito eliminaRecord(piattaforma::Recordset &rs, const QString &data, QString *errore = nullptr);
 // Puts a record back exactly as it was read (after a write that had to be undone).
-bool ripristinaRecord(Recordset &rs, const RecordEstrazione &r, QString *errore = nullptr);
+bool ripristinaRecord(piattaforma::Recordset &rs, const RecordEstrazione &r, QString *errore = nullptr);

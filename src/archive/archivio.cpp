@@ -30,6 +30,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 namespace {
 
 // The window's client area, in twips; every place below is in twips too.

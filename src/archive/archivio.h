@@ -10,7 +10,7 @@
 class BarraEstrazione;
 class CercaEstrazionePerData;
 class CercaEstrazionePerIndice;
-class Grid;
+namespace piattaforma { class Grid; class Recordset; }
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
@@ -119,7 +119,7 @@ public:
     QCalendarWidget *MonthView1 = nullptr;
     QLabel *Label7 = nullptr;
     QPushButton *Command8 = nullptr;
-    Grid *Fg1 = nullptr;
+    piattaforma::Grid *Fg1 = nullptr;
     QComboBox *Combo1 = nullptr;
     QCheckBox *Check2 = nullptr;
     QLabel *Label16 = nullptr;
@@ -129,7 +129,7 @@ public:
     QPushButton *Command11 = nullptr, *Command14 = nullptr, *Command13 = nullptr;
     QPushButton *Command22 = nullptr;
     QLabel *Label9 = nullptr;
-    Grid *FgDB = nullptr;
+    piattaforma::Grid *FgDB = nullptr;
 
     // Page "Salvataggi"
     QPushButton *Command23 = nullptr;
@@ -148,7 +148,7 @@ public:
     // Page "Aggiornamenti"
     QPushButton *Command25 = nullptr;
     QLabel *Label19 = nullptr;
-    Grid *FgImporta = nullptr;
+    piattaforma::Grid *FgImporta = nullptr;
     QPushButton *Command18 = nullptr;
     QLabel *Label24 = nullptr, *Label25 = nullptr;
     QListWidget *List4 = nullptr;
@@ -167,7 +167,7 @@ private:
     void creaPaginaAggiornamenti(QWidget *pagina);
 
     // The archive table's recordset, or null after telling the user that the archive is not open.
-    class Recordset *tabellaEstrazioni();
+    piattaforma::Recordset *tabellaEstrazioni();
     // The draw in the boxes, checked; tells the user what is wrong when it cannot be stored.
     bool leggiCaselle(ControlloEstrazione &controllo);
     // The reload after a write of the draw of `data`; when it fails, `annulla` takes the write

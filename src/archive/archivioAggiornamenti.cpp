@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 namespace {
 // The failure of a phase, with its reason (when there is one) on a line of its own.
 void falliscePerFase(QWidget *finestra, const QString &fase, const QString &motivo = {})

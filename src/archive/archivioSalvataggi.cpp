@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 namespace {
 // The exports show their progress on the main window's bar.
 AvanzamentoEsportazione avanzamentoPrincipale()

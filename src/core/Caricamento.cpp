@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+using namespace piattaforma;
+
 // Each wheel field is read as a value of its own, so its characters reach the reader as they are
 // stored: no text (a letter of two bytes, a NUL) can move the numbers of the fields after it.
 const char *const QueryCaricamentoArchivio =

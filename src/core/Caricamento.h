@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-class RigaLetta;
+namespace piattaforma { class RigaLetta; }
 
 // The loaders' query, in date order: the k-th record becomes draw k.
 extern const char *const QueryCaricamentoArchivio;
@@ -19,7 +19,7 @@ extern const char *const QueryCaricamentoArchivio;
 bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazione, QString *errore,
                           const std::function<void(int)> &totale = {},
                           const std::function<void(int)> &avanzamento = {},
-                          const std::function<void(const RigaLetta &)> &riga = {});
+                          const std::function<void(const piattaforma::RigaLetta &)> &riga = {});
 
 // The five numbers of a 14-character wheel field: the two characters at 1, 4, 7, 10 and 13 each read
 // as a leading number (0 when there is none, so an empty field gives five zeros).
@@ -37,7 +37,7 @@ bool caricaArchivioAvvio(QString *errore, const std::function<void(int)> &massim
 bool CaricaArchivioExNovo(QString *errore = nullptr, const std::function<void(int)> &massimo = {},
                           const std::function<void(int)> &avanzamento = {},
                           const std::function<void()> &caricato = {},
-                          const std::function<void(const RigaLetta &)> &riga = {});
+                          const std::function<void(const piattaforma::RigaLetta &)> &riga = {});
 
 // The archive window's own load: numbers, dates and count; the model archive is left as it is.
-bool CaricaTabellaArchivio(QString *errore = nullptr, const std::function<void(const RigaLetta &)> &riga = {});
+bool CaricaTabellaArchivio(QString *errore = nullptr, const std::function<void(const piattaforma::RigaLetta &)> &riga = {});

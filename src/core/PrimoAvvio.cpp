@@ -8,6 +8,8 @@
 #include <QTime>
 #include <functional>
 
+using namespace piattaforma;
+
 namespace {
 const char *const RuoteCampi[] = {"Ba", "Ca", "Fi", "Ge", "Mi", "Na", "Pa", "Ro", "To", "Ve", "Nz"};
 

@@ -3,13 +3,13 @@
 // rows, and an archive database filled with the draws that travel inside the program.
 #include <QString>
 
-class Database;
+namespace piattaforma { class Database; }
 
 inline const QString NomeDatabaseImpostazioni = QStringLiteral("DbRotondario.mdb");
 inline const QString NomeArchivioDemo = QStringLiteral("ArchivioLotto.mdb");
 
 // The archive table and its date query, in an empty database.
-bool creaTabellaArchivio(Database &db, QString *errore = nullptr);
+bool creaTabellaArchivio(piattaforma::Database &db, QString *errore = nullptr);
 
 // Each database of the first start is built in a file beside its place and renamed into place only
 // once complete, so an interrupted start (the program killed, the disk full) leaves nothing that a

@@ -1,5 +1,7 @@
 #include "core/Programma.h"
 
+using namespace piattaforma;
+
 DatiProgramma &programma()
 {
     static DatiProgramma dati;

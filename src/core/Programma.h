@@ -20,11 +20,11 @@ struct DatiProgramma
     QString PercorsoArchivio;
     QString IndirizzoInternet;
 
-    std::unique_ptr<Database> impostazioni;
-    std::unique_ptr<Recordset> ParametriProgramma;
-    std::unique_ptr<Recordset> Ambatadinamica;
-    std::unique_ptr<Database> archivioDb;          // absent when the archive did not open
-    std::unique_ptr<Recordset> EstrazioniLotto;
+    std::unique_ptr<piattaforma::Database> impostazioni;
+    std::unique_ptr<piattaforma::Recordset> ParametriProgramma;
+    std::unique_ptr<piattaforma::Recordset> Ambatadinamica;
+    std::unique_ptr<piattaforma::Database> archivioDb;          // absent when the archive did not open
+    std::unique_ptr<piattaforma::Recordset> EstrazioniLotto;
 };
 
 DatiProgramma &programma();

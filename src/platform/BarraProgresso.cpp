@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QtGlobal>
 
+namespace piattaforma {
+
 namespace {
 // QProgressBar paints at once when its value or range moves far enough; the bar paints by time
 // instead, so every change it makes to QProgressBar goes through here, without that paint.
@@ -92,3 +94,5 @@ void BarraProgresso::paintEvent(QPaintEvent *e)
     m_valoreDipinto = QProgressBar::value();
     QProgressBar::paintEvent(e);
 }
+
+} // namespace piattaforma

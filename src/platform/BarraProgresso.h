@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QProgressBar>
 
+namespace piattaforma {
+
 class BarraProgresso : public QProgressBar
 {
     Q_OBJECT
@@ -49,3 +51,5 @@ private:
     int m_disegni = 0;
     int m_valoreDipinto = -1;
 };
+
+} // namespace piattaforma

@@ -2,6 +2,8 @@
 
 #include "platform/Database.h"
 
+namespace piattaforma {
+
 void DataControl::svuota()
 {
     m_campi.clear();
@@ -38,3 +40,5 @@ bool DataControl::refresh(QString *error)
     m_campi = nomi;   // an empty result still has its headers
     return true;
 }
+
+} // namespace piattaforma

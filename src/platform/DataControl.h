@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace piattaforma {
+
 class RigaLetta;
 
 class DataControl
@@ -37,3 +39,5 @@ private:
     std::vector<QStringList> m_righe;
     std::vector<bool> m_date;   // which columns are dates, shown as "DD/MM/YYYY"
 };
+
+} // namespace piattaforma

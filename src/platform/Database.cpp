@@ -16,6 +16,8 @@
 #include <map>
 #include <sqlite3.h>
 
+namespace piattaforma {
+
 namespace {
 
 enum class TipoColonna { Altro, Data, Ora };
@@ -1033,3 +1035,5 @@ bool Recordset::deleteRecord(QString *error)
     d->letto = false;
     return true;
 }
+
+} // namespace piattaforma

@@ -16,9 +16,12 @@
 #include <memory>
 #include <vector>
 
-class Recordset;
 struct sqlite3;
 struct sqlite3_stmt;
+
+namespace piattaforma {
+
+class Recordset;
 
 // One row of a read made with Database::leggiFile: the values as the file holds them, handed over
 // without copies; texts are valid only during the call that received the row.
@@ -160,3 +163,5 @@ private:
     Recordset() = default;
     std::unique_ptr<Impl> d;
 };
+
+} // namespace piattaforma

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace piattaforma {
+
 namespace {
 
 QString titoloMostrato(const QString &titolo)
@@ -188,3 +190,5 @@ std::optional<QString> DialoghiProgrammati::salvaFile(QWidget *, const OpzioniFi
 {
     return rispostaFile(*this, QStringLiteral("salva"), o);
 }
+
+} // namespace piattaforma

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace piattaforma {
+
 enum class IconaMessaggio { Nessuna, Informazione, Esclamazione, Critico, Domanda };
 
 struct OpzioniFile
@@ -79,3 +81,5 @@ public:
     DialoghiProgrammati() { impostaDialoghi(this); }
     ~DialoghiProgrammati() override { impostaDialoghi(nullptr); }
 };
+
+} // namespace piattaforma

@@ -10,6 +10,8 @@
 #include <optional>
 #include <zlib.h>
 
+namespace piattaforma {
+
 // The fetch speaks HTTP/1.1 itself over a socket instead of going through Qt's network access
 // manager: that one takes a chunked body whose connection closes halfway for a whole body, and a
 // compressed one cut short for a whole file. Here every answer is framed and decoded to the end,
@@ -381,3 +383,5 @@ int Download::tempoMassimo() { return tempo; }
 
 void Download::impostaSostituto(std::function<EsitoDownload(const QUrl &)> s) { sostituto = std::move(s); }
 QUrl Download::ultimoIndirizzo() { return ultimo; }
+
+} // namespace piattaforma

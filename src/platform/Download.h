@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <functional>
 
+namespace piattaforma {
+
 struct EsitoDownload
 {
     bool ok = false;
@@ -36,3 +38,5 @@ int tempoMassimo();
 void impostaSostituto(std::function<EsitoDownload(const QUrl &)> sostituto);
 QUrl ultimoIndirizzo();   // the address of the last fetch asked for
 }
+
+} // namespace piattaforma

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace piattaforma {
+
 namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80-0x9F; the five unused codes map to themselves.
@@ -109,3 +111,5 @@ std::optional<QStringList> leggiFileTesto(const QString &percorso, QString *erro
     }
     return righe;
 }
+
+} // namespace piattaforma

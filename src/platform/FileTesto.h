@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace piattaforma {
+
 // Writes `byte` into a file beside `percorso` and renames it over the old one only when every byte
 // is written and on disk: on any failure (a full disk) the old file stays as it was and nothing is
 // left beside it. False with the system's reason in `errore`.
@@ -20,3 +22,5 @@ bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString 
 // The lines of the file without their ends (CR LF, or the bare LF or bare CR of a file from
 // elsewhere); a last line ended by nothing counts too. nullopt with a message when the file cannot be read.
 std::optional<QStringList> leggiFileTesto(const QString &percorso, QString *errore = nullptr);
+
+} // namespace piattaforma

@@ -20,6 +20,8 @@
 #include <list>
 #include <memory>
 
+namespace piattaforma {
+
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
@@ -999,3 +1001,5 @@ bool Grid::printTo(QPrinter &printer, const QString &docName)
     }
     return p.end();
 }
+
+} // namespace piattaforma

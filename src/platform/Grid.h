@@ -5,10 +5,13 @@
 #include <QFrame>
 #include <QString>
 
-class GridDelegate;
-class GridView;
 class QPrinter;
 class QTableView;
+
+namespace piattaforma {
+
+class GridDelegate;
+class GridView;
 
 enum class GridScrollBars { None, Horizontal, Vertical, Both };
 
@@ -259,3 +262,5 @@ private:
     bool m_editOnRelease = false;
     bool m_editByTyping = false;   // the editor opens on a typed key
 };
+
+} // namespace piattaforma

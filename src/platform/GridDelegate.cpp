@@ -14,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+namespace piattaforma {
+
 namespace {
 
 const QColor kLines(192, 192, 192);        // between ordinary cells
@@ -243,3 +245,5 @@ void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewI
 {
     editor->setGeometry(option.rect.adjusted(0, 0, -1, -1));
 }
+
+} // namespace piattaforma

@@ -2,9 +2,12 @@
 
 #include <QStyledItemDelegate>
 
+class QPainter;
+
+namespace piattaforma {
+
 class Grid;
 class GridModel;
-class QPainter;
 
 // Draws the cells of a Grid (back colour, bar, text, lines; fixed cells as buttons) and edits them
 // with a line editor or, where the column has a list, a drop-down list.
@@ -31,3 +34,5 @@ public:
 private:
     Grid *m_grid;
 };
+
+} // namespace piattaforma

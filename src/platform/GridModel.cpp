@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace piattaforma {
+
 namespace {
 
 GridColor systemColor(QPalette::ColorRole role, GridColor fallback)
@@ -708,3 +710,5 @@ GridColor GridModel::fromQColor(const QColor &c)
     const QColor rgb = c.toRgb();
     return GridColor(rgb.red()) | (GridColor(rgb.green()) << 8) | (GridColor(rgb.blue()) << 16);
 }
+
+} // namespace piattaforma

@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+namespace piattaforma {
+
 // A colour as the windows keep it: red + 256 * green + 65536 * blue. Values with the top bit set
 // name a system colour (0x80000000 + index), as the windows' colour constants do.
 using GridColor = quint32;
@@ -191,3 +193,5 @@ private:
     bool m_flushQueued = false;
     QRect m_dirty;   // x = column, y = row
 };
+
+} // namespace piattaforma

@@ -1,5 +1,7 @@
 #include "GridView.h"
 
+namespace piattaforma {
+
 namespace {
 // Sections of any size, the columns' and rows' own, never the user's.
 void sectionsAsSet(QHeaderView *h)
@@ -73,3 +75,5 @@ void GridView::updateGeometries()
     QTableView::updateGeometries();
     emit geometriesUpdated();
 }
+
+} // namespace piattaforma

@@ -4,6 +4,8 @@
 #include <QTableView>
 #include <functional>
 
+namespace piattaforma {
+
 // The header of a grid pane. It draws nothing: the fixed rows and columns are cells of the matrix,
 // drawn by the panes laid over it. Its only job is to reserve their room beside the scrolling cells.
 class GridHeader : public QHeaderView
@@ -49,3 +51,5 @@ private:
     int m_stretchedColumn = -1;
     int m_stretchedWidth = -1;
 };
+
+} // namespace piattaforma

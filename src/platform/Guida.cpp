@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace piattaforma {
+
 namespace {
 
 const char *proprieta = "argomentoGuida";
@@ -123,3 +125,5 @@ void Guida::pulsante(QWidget *finestra, int argomento)
     impostaArgomento(finestra, argomento);
     apri(argomento);
 }
+
+} // namespace piattaforma

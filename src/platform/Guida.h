@@ -2,8 +2,11 @@
 // The program's help: short Italian pages, one per topic number, shown in one help window.
 // A window carries its current topic; F1 pressed in it opens that topic, and a help button sets
 // the topic first, so a later F1 opens the topic of the last button pressed.
+
 class QWidget;
 class QTextBrowser;
+
+namespace piattaforma {
 
 namespace Guida {
 // Shows the page of the topic in the help window (created once, then reused and raised).
@@ -18,3 +21,5 @@ int argomento(const QWidget *finestra);
 // What a help button does: the window takes the button's topic, then its help opens.
 void pulsante(QWidget *finestra, int argomento);
 }
+
+} // namespace piattaforma

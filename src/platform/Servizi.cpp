@@ -10,6 +10,8 @@
 #include <QTranslator>
 #include <optional>
 
+namespace piattaforma {
+
 namespace {
 std::optional<std::pair<QDate, QTime>> orologioFisso;
 QString cartella;
@@ -78,3 +80,5 @@ void installaTraduzioniQt()
     else
         delete traduttore;   // without the translations Qt speaks English; nothing else changes
 }
+
+} // namespace piattaforma

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <functional>
 
+namespace piattaforma {
+
 // The system clock, written with every archive record. Tests fix it to known values.
 namespace Orologio {
 QDate oggi();
@@ -52,3 +54,5 @@ void impostaApertura(std::function<bool(const QUrl &)> apri);   // empty: the de
 // Qt's own texts (file and print dialogs, text-box menus) in Italian, as the rest of the program.
 // Loaded once; the dialogs call it themselves, the program may call it at start.
 void installaTraduzioniQt();
+
+} // namespace piattaforma

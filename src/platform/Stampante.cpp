@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+namespace piattaforma {
+
 namespace {
 QString filePdf;
 
@@ -68,3 +70,5 @@ std::unique_ptr<QPrinter> Stampante::crea(QWidget *padre, const QString &titoloD
 }
 
 void Stampante::stampaSuPdf(const QString &file) { filePdf = file; }
+
+} // namespace piattaforma

@@ -7,6 +7,8 @@
 class QPrinter;
 class QWidget;
 
+namespace piattaforma {
+
 namespace Stampante {
 // A printer ready to paint on; nullptr when the user cancels the print dialog.
 std::unique_ptr<QPrinter> crea(QWidget *padre, const QString &titoloDocumento = {});
@@ -17,3 +19,5 @@ void stampaSuPdf(const QString &file);
 // folder, or in the home folder when there is no documents folder.
 QString filePdfProposto(const QString &titoloDocumento);
 }
+
+} // namespace piattaforma

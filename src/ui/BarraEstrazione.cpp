@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace piattaforma;
+
 std::optional<int> indiceDaRisposta(const QString &risposta)
 {
     const QString testo = risposta.trimmed();

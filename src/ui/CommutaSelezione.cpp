@@ -1,6 +1,8 @@
 #include "ui/CommutaSelezione.h"
 #include "platform/Grid.h"
 
+using namespace piattaforma;
+
 static void commuta(Grid &g, int r, int c, Colore selezione)
 {
     if (r < 0 || c < 0 || r >= g.rows() || c >= g.cols()) return;

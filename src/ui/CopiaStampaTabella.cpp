@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QStyle>
 
+using namespace piattaforma;
+
 CopiaTabella::CopiaTabella(Grid *griglia, QWidget *parent) : QPushButton(parent), m_griglia(griglia)
 {
     setIcon(iconaStandard(QStyle::SP_FileDialogDetailedView));

@@ -12,11 +12,11 @@ class CopiaTabella : public QPushButton
 {
     Q_OBJECT
 public:
-    explicit CopiaTabella(Grid *griglia, QWidget *parent = nullptr);
+    explicit CopiaTabella(piattaforma::Grid *griglia, QWidget *parent = nullptr);
     void premi();   // what a press does
 
 private:
-    Grid *m_griglia;
+    piattaforma::Grid *m_griglia;
 };
 
 class StampaTabella : public QPushButton
@@ -24,7 +24,7 @@ class StampaTabella : public QPushButton
     Q_OBJECT
 public:
     // `riferimento` is the window's reference label, `ruote` its wheel picker.
-    StampaTabella(Grid *griglia, const QLabel *riferimento, const SelettoreRuote *ruote,
+    StampaTabella(piattaforma::Grid *griglia, const QLabel *riferimento, const SelettoreRuote *ruote,
                   QWidget *parent = nullptr);
     // "Estrazione: " + the label + "   Ruote gioco  " + two blanks and the code of every chosen
     // wheel, in wheel order.
@@ -34,7 +34,7 @@ public:
     void premi();
 
 private:
-    Grid *m_griglia;
+    piattaforma::Grid *m_griglia;
     const QLabel *m_riferimento;
     const SelettoreRuote *m_ruote;
 };

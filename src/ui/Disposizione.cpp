@@ -13,6 +13,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 QFont carattereProgramma()
 {
     QFont f(QStringLiteral("Liberation Sans"));

@@ -40,16 +40,16 @@ W *posa(W *w, QWidget *padre, const char *nome, int x, int y, int l = 0, int a =
 
 // A grid from its design: rows, columns, fixed rows and columns, the "|"-separated headers (empty:
 // none) and the least and greatest column widths in twips (0: no bound).
-Grid *griglia(QWidget *padre, const char *nome, int x, int y, int l, int a, int righe, int colonne,
+piattaforma::Grid *griglia(QWidget *padre, const char *nome, int x, int y, int l, int a, int righe, int colonne,
               int fisseR, int fisseC, const QString &formato = {}, int minimo = 0, int massimo = 0);
 // Every column of the grid centred.
-void centraColonne(Grid *g);
+void centraColonne(piattaforma::Grid *g);
 // Every cell of the grid bold, each header column (griglia's format) as wide as its header in the
 // bold face it is drawn in.
-void inGrassetto(Grid *g);
+void inGrassetto(piattaforma::Grid *g);
 // Columns c1..c2 (c2 < 0: c1 alone) at least as wide as `piuLargo`, the widest text their values
 // reach at the largest settings, in the grid's face: a big grid is sized without reading its cells.
-void colonnePer(Grid *g, int c1, int c2, const QString &piuLargo);
+void colonnePer(piattaforma::Grid *g, int c1, int c2, const QString &piuLargo);
 
 // A label; with no size it takes the size of its text. `nome` may be null for a label no code reads.
 QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l = 0,

@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <algorithm>
 
+using namespace piattaforma;
+
 RiepilogoEsiti::RiepilogoEsiti(Grid &griglia, const QString &formato)
     : m_griglia(griglia), m_formato(formato)
 {

@@ -8,14 +8,14 @@
 #include <QStringList>
 #include <optional>
 
-class Grid;
+namespace piattaforma { class Grid; }
 class QListWidget;
 
 class RiepilogoEsiti
 {
 public:
     // formato: the pattern of the shares ("#.0", "##0.0").
-    RiepilogoEsiti(Grid &griglia, const QString &formato);
+    RiepilogoEsiti(piattaforma::Grid &griglia, const QString &formato);
 
     // The layout: the header row (corner, counts, shares) and the labels of rows 1.. .
     void prepara(const QStringList &intestazioni, const QStringList &etichette);
@@ -32,10 +32,10 @@ public:
     // nothing is written.
     void quota(int riga, double valore, int totale, std::optional<Colore> barra = std::nullopt);
 
-    Grid &griglia() const { return m_griglia; }
+    piattaforma::Grid &griglia() const { return m_griglia; }
 
 private:
-    Grid &m_griglia;
+    piattaforma::Grid &m_griglia;
     QString m_formato;
 };
 

@@ -2,6 +2,8 @@
 #include "core/Colori.h"
 #include "ui/CommutaSelezione.h"
 
+using namespace piattaforma;
+
 SelettorePosizioni::SelettorePosizioni(QWidget *parent, GridColor selezione, int larghezza)
     : Grid(parent), m_selezione(selezione)
 {

@@ -6,16 +6,16 @@
 #include "platform/Grid.h"
 #include <array>
 
-class SelettorePosizioni : public Grid
+class SelettorePosizioni : public piattaforma::Grid
 {
     Q_OBJECT
 public:
     // Columns `larghezza` twips wide; `selezione` is the window's selection colour (green unless the
     // window says otherwise).
-    explicit SelettorePosizioni(QWidget *parent = nullptr, GridColor selezione = 0x00FF00,
+    explicit SelettorePosizioni(QWidget *parent = nullptr, piattaforma::GridColor selezione = 0x00FF00,
                                 int larghezza = 300);
 
-    GridColor coloreSelezione() const { return m_selezione; }
+    piattaforma::GridColor coloreSelezione() const { return m_selezione; }
 
     // What the load step does: "1" .. "5" in the cells (bold when asked) and all five chosen.
     void scriviPosizioni(bool grassetto = true);
@@ -30,5 +30,5 @@ public:
     std::array<bool, 6> posizioniScelte() const;
 
 private:
-    GridColor m_selezione;
+    piattaforma::GridColor m_selezione;
 };

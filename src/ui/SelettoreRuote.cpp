@@ -3,6 +3,8 @@
 #include "core/Tabelle.h"
 #include "ui/CommutaSelezione.h"
 
+using namespace piattaforma;
+
 SelettoreRuote::SelettoreRuote(QWidget *parent, GridColor selezione, int larghezza)
     : Grid(parent), m_selezione(selezione)
 {

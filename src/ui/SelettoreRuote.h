@@ -6,15 +6,15 @@
 #include "platform/Grid.h"
 #include <array>
 
-class SelettoreRuote : public Grid
+class SelettoreRuote : public piattaforma::Grid
 {
     Q_OBJECT
 public:
     // Columns `larghezza` twips wide; `selezione` is the window's selection colour.
-    explicit SelettoreRuote(QWidget *parent = nullptr, GridColor selezione = 0x00FF00,
+    explicit SelettoreRuote(QWidget *parent = nullptr, piattaforma::GridColor selezione = 0x00FF00,
                             int larghezza = 320);
 
-    GridColor coloreSelezione() const { return m_selezione; }
+    piattaforma::GridColor coloreSelezione() const { return m_selezione; }
 
     // What the load step does: the codes into the cells.
     void scriviSigle();
@@ -28,5 +28,5 @@ public:
     std::array<bool, NumeroRuote> ruoteScelte() const;
 
 private:
-    GridColor m_selezione;
+    piattaforma::GridColor m_selezione;
 };

@@ -2,6 +2,8 @@
 #include "core/Colori.h"
 #include <QMouseEvent>
 
+using namespace piattaforma;
+
 SelezionaTutte::SelezionaTutte(bool scegli, Grid *griglia, int riga, int c1, int c2,
                                GridColor selezione, GridColor coloreQuadrato, QWidget *parent)
     : QLabel(parent), m_scegli(scegli), m_griglia(griglia), m_riga(riga), m_c1(c1), m_c2(c2),

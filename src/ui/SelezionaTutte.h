@@ -11,8 +11,8 @@ class SelezionaTutte : public QLabel
 public:
     // `scegli`: true for "Seleziona tutti" (the square shown in `coloreQuadrato`), false for
     // "Deseleziona" (a white square).
-    SelezionaTutte(bool scegli, Grid *griglia, int riga, int c1, int c2, GridColor selezione,
-                   GridColor coloreQuadrato, QWidget *parent = nullptr);
+    SelezionaTutte(bool scegli, piattaforma::Grid *griglia, int riga, int c1, int c2, piattaforma::GridColor selezione,
+                   piattaforma::GridColor coloreQuadrato, QWidget *parent = nullptr);
     void premi();   // what a click does
     // A board of several rows: the squares paint rows prima..ultima (columns c1..c2 of each).
     void setRighe(int prima, int ultima) { m_riga = prima; m_ultimaRiga = ultima; }
@@ -22,8 +22,8 @@ protected:
 
 private:
     bool m_scegli;
-    Grid *m_griglia;
+    piattaforma::Grid *m_griglia;
     int m_riga, m_c1, m_c2;
     int m_ultimaRiga;
-    GridColor m_selezione;
+    piattaforma::GridColor m_selezione;
 };

@@ -2,6 +2,8 @@
 #include "core/Colori.h"
 #include "ui/CommutaSelezione.h"
 
+using namespace piattaforma;
+
 TabelloneNumeri::TabelloneNumeri(QWidget *parent, FormaTabellone forma) : Grid(parent), m_forma(forma)
 {
     setFixedRows(0);

@@ -9,7 +9,7 @@
 
 enum class FormaTabellone { NoveDieci, DueQuarantacinque };
 
-class TabelloneNumeri : public Grid
+class TabelloneNumeri : public piattaforma::Grid
 {
     Q_OBJECT
 public:
@@ -28,7 +28,7 @@ public:
     int colonnaDi(int n) const { return (n - 1) % colonne(); }
 
     // Paints number n with `colore`, bold or not.
-    void segna(int n, GridColor colore, bool grassetto = false);
+    void segna(int n, piattaforma::GridColor colore, bool grassetto = false);
     // Every cell white and not bold.
     void pulisci();
 
@@ -36,11 +36,11 @@ public:
     // turns white (and not bold); when not, it is marked (in `selezione`, bold as asked) while
     // fewer than `massimo` are. With more than `massimo` marked (set by code) the click changes
     // nothing and returns false.
-    bool commutaEntro(GridColor selezione, int massimo, bool grassetto);
+    bool commutaEntro(piattaforma::GridColor selezione, int massimo, bool grassetto);
 
-    bool scelto(int n, GridColor selezione) const;
+    bool scelto(int n, piattaforma::GridColor selezione) const;
     // The chosen numbers in reading order.
-    std::vector<int> scelti(GridColor selezione) const;
+    std::vector<int> scelti(piattaforma::GridColor selezione) const;
 
 private:
     FormaTabellone m_forma;

@@ -13,14 +13,14 @@
 struct ProgrammaAvviato : ::testing::Test
 {
     QTemporaryDir cartella;
-    DialoghiProgrammati dialoghi;
+    piattaforma::DialoghiProgrammati dialoghi;
 
     explicit ProgrammaAvviato(const QDate &oggi = QDate(2024, 3, 12)) : m_oggi(oggi) {}
 
     void SetUp() override
     {
         impostaFineProgramma([] {});
-        Orologio::fissa(m_oggi, QTime(21, 15, 0));
+        piattaforma::Orologio::fissa(m_oggi, QTime(21, 15, 0));
         ASSERT_TRUE(AvviaProgramma(cartella.path()));
         finestraIniziale()->Command2_Click();
         ASSERT_TRUE(containerPrincipale());
@@ -30,7 +30,7 @@ struct ProgrammaAvviato : ::testing::Test
     {
         delete containerPrincipale();
         terminaProgramma();   // closes the databases before the program's data goes
-        Orologio::libera();
+        piattaforma::Orologio::libera();
         impostaFineProgramma({});
     }
 

@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+using namespace piattaforma;
+
 namespace {
 struct Avvio : ::testing::Test
 {

@@ -9,13 +9,13 @@
 struct ArchivioTemporaneo
 {
     QTemporaryDir cartella;
-    std::unique_ptr<Database> db;
-    std::unique_ptr<Recordset> estrazioni;
+    std::unique_ptr<piattaforma::Database> db;
+    std::unique_ptr<piattaforma::Recordset> estrazioni;
 
     ArchivioTemporaneo()
     {
         QString errore;
-        db = Database::create(cartella.filePath(QStringLiteral("archivio.mdb")), &errore);
+        db = piattaforma::Database::create(cartella.filePath(QStringLiteral("archivio.mdb")), &errore);
         EXPECT_TRUE(db) << errore.toStdString();
         EXPECT_TRUE(creaTabellaArchivio(*db, &errore)) << errore.toStdString();
         estrazioni = db->openTable(QStringLiteral("EstrazioniLotto"));

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+using namespace piattaforma;
+
 namespace {
 QByteArray fileReale()
 {

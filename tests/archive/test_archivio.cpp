@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace piattaforma;
+
 namespace {
 
 // The program started on the bundled archive (6,800 draws, 07/01/1939 to 28/11/2023) and its

@@ -31,6 +31,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 // Lists of lines print as their texts.
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QStringList &l, std::ostream *os) { *os << l.join(" | ").toStdString(); }

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 TEST(CaselleEstrazione, TypedTextIsFiltered)
 {
     struct { const char *testo, *atteso; } casi[] = {

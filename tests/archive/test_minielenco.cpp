@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 namespace {
 
 void impostaArchivio(const ArchivioDiProva &a)

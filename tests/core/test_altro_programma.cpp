@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 using namespace metodi;
 
 namespace {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace piattaforma;
+
 namespace {
 // An archive database with `n` draws, one a day from 1 January 1990, wheel Bari only.
 QString creaArchivio(const QTemporaryDir &dir, int n, const QString &nome = "prova.mdb")

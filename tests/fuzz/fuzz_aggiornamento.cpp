@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace piattaforma;
+
 namespace {
 const QDate Oggi(2023, 12, 5);
 const QDateTime Momento(Oggi, QTime(21, 15, 0));

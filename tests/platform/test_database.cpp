@@ -8,6 +8,8 @@
 #include <QTime>
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 namespace {
 
 // A fresh archive and settings table in a temporary folder, with the program's own schemas.

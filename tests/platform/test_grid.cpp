@@ -16,6 +16,8 @@
 #include <numeric>
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 namespace {
 
 // A grid of one header row and one label column, data rows 1..n, every cell "r,c".

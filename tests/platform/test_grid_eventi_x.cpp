@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 namespace {
 
 // Five data rows: a column to type into or choose from ("|..."), one to choose from only.

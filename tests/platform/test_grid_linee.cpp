@@ -4,6 +4,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 namespace {
 
 // Pixels of another colour between the first and the last yellow one, across the middle of row 1:

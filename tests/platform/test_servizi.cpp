@@ -20,6 +20,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 namespace {
 
 // A tiny HTTP server on 127.0.0.1, answering from the same event loop the download waits in.

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 namespace {
 
 // A home folder of the test's own, with or without its documents folder.

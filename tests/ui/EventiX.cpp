@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWidget>
 
+using namespace piattaforma;
+
 namespace {
 
 bool xdotool(const QStringList &argomenti)

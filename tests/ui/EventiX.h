@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-class Grid;
+namespace piattaforma { class Grid; }
 class QComboBox;
 class QWidget;
 
@@ -29,7 +29,7 @@ bool attendiChiuso(QWidget *finestra);
 // Two clicks on cell (r, c) of a grid on screen, apart by more than a double click takes, as a user
 // opens a cell's list: the first makes the cell current, the second opens its list (the first alone
 // when the cell was current already). The list whose popup opened, or nullptr.
-QComboBox *apriElencoConDueClic(Grid *g, int r, int c);
+QComboBox *apriElencoConDueClic(piattaforma::Grid *g, int r, int c);
 }
 
 // At the top of a test that needs real X events.

@@ -10,21 +10,21 @@
 #include <gtest/gtest.h>
 #include <utility>
 
-inline QString cella(const Grid *g, int r, int c)
+inline QString cella(const piattaforma::Grid *g, int r, int c)
 {
     return g->model()->data(g->model()->index(r, c), Qt::DisplayRole).toString();
 }
 
 // A colour role the model leaves unset reads as 0xFFFFFFFF, which no painted colour is.
-inline Colore coloreCella(const Grid *g, int r, int c, Qt::ItemDataRole ruolo)
+inline Colore coloreCella(const piattaforma::Grid *g, int r, int c, Qt::ItemDataRole ruolo)
 {
     const QVariant v = g->model()->data(g->model()->index(r, c), ruolo);
     return v.isValid() ? valoreColore(v.value<QColor>()) : Colore(0xFFFFFFFF);
 }
-inline Colore sfondo(const Grid *g, int r, int c) { return coloreCella(g, r, c, Qt::BackgroundRole); }
-inline Colore inchiostro(const Grid *g, int r, int c) { return coloreCella(g, r, c, Qt::ForegroundRole); }
+inline Colore sfondo(const piattaforma::Grid *g, int r, int c) { return coloreCella(g, r, c, Qt::BackgroundRole); }
+inline Colore inchiostro(const piattaforma::Grid *g, int r, int c) { return coloreCella(g, r, c, Qt::ForegroundRole); }
 
-inline bool grassettoCella(const Grid *g, int r, int c)
+inline bool grassettoCella(const piattaforma::Grid *g, int r, int c)
 {
     return g->model()->data(g->model()->index(r, c), Qt::FontRole).value<QFont>().bold();
 }
@@ -44,7 +44,7 @@ inline void premiIn(const QObject *finestra, const char *nome)
 // Where cell (r, c) of a grid on screen is: the pane that shows it (the scrolling cells, the fixed
 // rows, the fixed columns or their corner) and the middle of the cell in that pane's viewport.
 // The viewport is null when the cell is out of view.
-inline std::pair<QWidget *, QPoint> doveCella(const Grid *g, int r, int c)
+inline std::pair<QWidget *, QPoint> doveCella(const piattaforma::Grid *g, int r, int c)
 {
     g->topRow();   // the panes laid out as the next paint would
     QList<QTableView *> panes{g->view()};
@@ -58,7 +58,7 @@ inline std::pair<QWidget *, QPoint> doveCella(const Grid *g, int r, int c)
 }
 
 // A click, or a double click (its first click included), on cell (r, c) of a grid on screen.
-inline void clicCella(const Grid *g, int r, int c, bool doppio = false)
+inline void clicCella(const piattaforma::Grid *g, int r, int c, bool doppio = false)
 {
     const auto [viewport, punto] = doveCella(g, r, c);
     ASSERT_NE(viewport, nullptr) << "cell " << r << ',' << c << " out of view";

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 namespace {
 
 // n draws, one every Tuesday, from 07/01/1997 (draw 1), Bari numbers that tell the draws apart.

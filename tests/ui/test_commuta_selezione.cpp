@@ -2,6 +2,8 @@
 #include "ui/CommutaSelezione.h"
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 TEST(CommutaSelezione, TogglesTheCurrentCellOnly)
 {
     Grid g;

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 TEST(TabelloneNumeri, INumeriStannoInOrdineDiLetturaNelleDueForme)
 {
     struct { FormaTabellone forma; int n, r, c; } casi[] = {

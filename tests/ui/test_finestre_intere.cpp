@@ -50,6 +50,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace piattaforma;
+
 using namespace amboltre;
 using namespace cicliambi;
 using namespace ciclo2;

@@ -2,6 +2,8 @@
 #include "ui/RiepilogoEsiti.h"
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 TEST(RiepilogoEsiti, EtichetteFisseConteggiEQuote)
 {
     Grid g;

@@ -5,6 +5,8 @@
 #include "ui/SelezionaTutte.h"
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 TEST(ParametriCiclo, RiempieSceglieELegge)
 {
     ParametriCiclo l;

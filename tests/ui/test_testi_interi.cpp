@@ -6,6 +6,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 using namespace rotondario;
 
 namespace {

@@ -15,6 +15,8 @@
 #include <QStyleOption>
 #include <QTableView>
 
+using namespace piattaforma;
+
 namespace {
 
 QString riga(const QWidget *w, const QString &testo, int serve, int c_e)

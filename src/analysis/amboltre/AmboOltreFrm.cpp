@@ -25,6 +25,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 namespace amboltre {
 
 namespace {

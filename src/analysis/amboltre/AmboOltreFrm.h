@@ -13,7 +13,7 @@
 class BarraEstrazione;
 class CercaEstrazionePerData;
 class CercaEstrazionePerIndice;
-class Grid;
+namespace piattaforma { class Grid; }
 class ParametriCiclo;
 class QCheckBox;
 class QGroupBox;
@@ -119,17 +119,17 @@ public:
     QPushButton *Command3 = nullptr, *Command5 = nullptr;
     QLabel *Label11 = nullptr, *Label2 = nullptr, *Label8 = nullptr;
     QLabel *Label13 = nullptr, *Label12 = nullptr, *Label7 = nullptr;
-    Grid *FgX = nullptr;                   // outcome summary
+    piattaforma::Grid *FgX = nullptr;                   // outcome summary
     QPushButton *Command31 = nullptr;
     QCheckBox *Check1 = nullptr;           // "Visualizza tutti i numeri"
     QTabWidget *SSTab1 = nullptr;
     // Page 0 "Elenco"
     QLabel *Label1 = nullptr;
-    Grid *Fg1 = nullptr;                   // the cases
+    piattaforma::Grid *Fg1 = nullptr;                   // the cases
     // Page 1 "Somme - Differenze - Decine - Figure"
     TabelloneNumeri *FgS = nullptr;
     TabelloneNumeri *FgD = nullptr;
-    Grid *FgF = nullptr;
+    piattaforma::Grid *FgF = nullptr;
     SelezionaTutte *Label17 = nullptr, *Label16 = nullptr, *Label19 = nullptr, *Label18 = nullptr;
     SelezionaTutte *Label21 = nullptr, *Label20 = nullptr, *Label23 = nullptr, *Label22 = nullptr;
     SelezionaTutte *Label25 = nullptr, *Label24 = nullptr, *Label27 = nullptr, *Label26 = nullptr;

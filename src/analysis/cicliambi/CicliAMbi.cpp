@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 namespace cicliambi {
 
 namespace {

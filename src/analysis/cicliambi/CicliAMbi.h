@@ -14,7 +14,7 @@
 class BarraEstrazione;
 class CercaEstrazionePerData;
 class CercaEstrazionePerIndice;
-class Grid;
+namespace piattaforma { class Grid; }
 class ParametriCiclo;
 class QLabel;
 class QPushButton;

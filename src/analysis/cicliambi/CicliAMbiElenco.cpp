@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <algorithm>
 
+using namespace piattaforma;
+
 namespace cicliambi {
 
 namespace {

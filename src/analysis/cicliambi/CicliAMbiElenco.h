@@ -8,7 +8,7 @@
 #include <array>
 
 class CopiaTabella;
-class Grid;
+namespace piattaforma { class Grid; }
 class ParametriCiclo;
 class QCheckBox;
 class QLabel;
@@ -71,8 +71,8 @@ public:
     TabelloneNumeri *Fg90 = nullptr, *Fg95 = nullptr;
     SelezionaTutte *Label2 = nullptr, *Label4 = nullptr, *Label14 = nullptr, *Label13 = nullptr;
     QPushButton *Command7 = nullptr, *Command22 = nullptr;
-    Grid *Fg1 = nullptr;                // ambo table
-    Grid *FG9 = nullptr;                // best combinations
+    piattaforma::Grid *Fg1 = nullptr;                // ambo table
+    piattaforma::Grid *FG9 = nullptr;                // best combinations
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;

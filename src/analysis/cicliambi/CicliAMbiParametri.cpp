@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace piattaforma;
+
 namespace cicliambi {
 
 namespace {

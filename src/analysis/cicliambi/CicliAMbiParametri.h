@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-class Grid;
+namespace piattaforma { class Grid; }
 class QPushButton;
 class SelezionaTutte;
 class TabelloneNumeri;
@@ -36,9 +36,9 @@ public:
     void Label11_Click();     // highlighted numbers: none
     void Command16_Click();   // help, page "Parametri cicli"
 
-    Grid *Fg2 = nullptr;                // cycle table
+    piattaforma::Grid *Fg2 = nullptr;                // cycle table
     TabelloneNumeri *FgX = nullptr;     // numbers to highlight
-    Grid *FgRuote = nullptr;            // draws of one cycle
+    piattaforma::Grid *FgRuote = nullptr;            // draws of one cycle
     QPushButton *Command16 = nullptr;   // on the page's tab
     SelezionaTutte *Label11 = nullptr;
 

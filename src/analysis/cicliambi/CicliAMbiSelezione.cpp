@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace piattaforma;
+
 namespace cicliambi {
 
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-class Grid;
+namespace piattaforma { class Grid; }
 class QCheckBox;
 class QPushButton;
 class SelezionaTutte;
@@ -61,17 +61,17 @@ public:
 
     TabelloneNumeri *FgN = nullptr;     // ambo picker
     QPushButton *Command2 = nullptr, *Command4 = nullptr;
-    Grid *FgA = nullptr;                // list of chosen ambi
+    piattaforma::Grid *FgA = nullptr;                // list of chosen ambi
     QPushButton *Command6 = nullptr, *Cmd_elimina = nullptr, *Command3 = nullptr;
     SelezionaTutte *Label7 = nullptr, *Label5 = nullptr;
-    Grid *Fg6 = nullptr;                // combinations of the chosen ambi
+    piattaforma::Grid *Fg6 = nullptr;                // combinations of the chosen ambi
     QPushButton *Cmd_2 = nullptr, *Cmd_3ambi = nullptr, *Command19 = nullptr, *Command12 = nullptr;
     QCheckBox *Check3 = nullptr;        // "Solo evidenziati"
     QPushButton *Command21 = nullptr, *Command18 = nullptr, *Cmd_adatta = nullptr,
                 *Command8 = nullptr;
     QPushButton *Command17 = nullptr;   // on the page's tab
-    Grid *Fg5 = nullptr;                // cycles by chosen ambi
-    Grid *Fg3 = nullptr;                // ambo table of the selection
+    piattaforma::Grid *Fg5 = nullptr;                // cycles by chosen ambi
+    piattaforma::Grid *Fg3 = nullptr;                // ambo table of the selection
 
 private:
     // Fg5: one row per stretch of draws and one column per active ambo of the list, with where each

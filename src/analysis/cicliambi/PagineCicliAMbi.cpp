@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numeric>
 
+using namespace piattaforma;
+
 namespace cicliambi {
 
 QPushButton *pulsanteColorato(QWidget *padre, const char *nome, const QString &testo, int x, int y,

@@ -46,7 +46,7 @@ void soloGestore(QPushButton *b, P *pagina, void (P::*gestore)())
 // A click or double click on the rows of a list: one on its headings (which may sort it) acts on
 // no row.
 template <class P>
-void suRighe(Grid *g, void (Grid::*segnale)(), P *pagina, void (P::*gestore)())
+void suRighe(piattaforma::Grid *g, void (piattaforma::Grid::*segnale)(), P *pagina, void (P::*gestore)())
 {
     QObject::connect(g, segnale, pagina, [g, pagina, gestore] {
         if (g->mouseRow() >= g->fixedRows()) (pagina->*gestore)();
@@ -61,18 +61,18 @@ constexpr int PrimaColonnaCicli = 5;
 constexpr int RigheElenco = 15;
 
 // A cell read as a whole number: its leading number, halves to the even one.
-int numero(const Grid &g, int r, int c);
+int numero(const piattaforma::Grid &g, int r, int c);
 // The cycle columns of row r from `prima` on in which the row's value is above 0, bit 0 for `prima`.
-MascheraCicli mascheraRiga(const Grid &g, int r, int prima);
+MascheraCicli mascheraRiga(const piattaforma::Grid &g, int r, int prima);
 // The ambi of one row of a combinations list (FG9 or Fg6): N1-N2, N3-N4 and, when N5 is a number,
 // N5-N6, read as numbers.
-std::vector<Ambo> ambiDellaRiga(const Grid &g, int r);
+std::vector<Ambo> ambiDellaRiga(const piattaforma::Grid &g, int r);
 // The colours of a combinations list: one shade per ambo, the coverage in bold red.
-void coloraCombinazioni(Grid &g, int righe);
+void coloraCombinazioni(piattaforma::Grid &g, int righe);
 
 // The ambo table: one row per ambo ("N1", "N2", "CC", "NP"), then the colpo of its first hit in
 // each cycle; `ordina` puts the most covered cycles first (and makes "CC" the current column),
 // `centra` centres every column.
-void scriviTabellaAmbi(Grid &g, const ColpiAmbi &r, bool centra, bool ordina);
+void scriviTabellaAmbi(piattaforma::Grid &g, const ColpiAmbi &r, bool centra, bool ordina);
 
 } // namespace cicliambi

@@ -26,6 +26,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 namespace ciclo2 {
 
 namespace {

@@ -18,7 +18,7 @@ class BarraEstrazione;
 class CercaEstrazionePerData;
 class CercaEstrazionePerIndice;
 class CopiaTabella;
-class Grid;
+namespace piattaforma { class Grid; }
 class ParametriCiclo;
 class QLabel;
 class QPushButton;
@@ -94,7 +94,7 @@ public:
     // The cycle table FgCicli (on the page "Numeri") as the last "RILEVA CICLI" left it: the grid,
     // its cycles (the 49 empty design rows before the first run read as cycles 0..0) and the
     // cycles each number covers.
-    const Grid &tabellaCicli() const;
+    const piattaforma::Grid &tabellaCicli() const;
     std::vector<FinestraCiclo> cicliTabella() const;
     CopertureNumeri copertureTabella() const;
     int numeroCicliTabella() const;   // body rows of FgCicli
@@ -151,11 +151,11 @@ public:
     SelettorePosizioni *FgPP = nullptr;
     std::array<QLabel *, 2> Lbl_Pic{};           // [1] "Posizioni"
     QTabWidget *SSTab2 = nullptr;
-    Grid *Fg1 = nullptr;                         // verification grid
-    Grid *FgStat = nullptr;
+    piattaforma::Grid *Fg1 = nullptr;                         // verification grid
+    piattaforma::Grid *FgStat = nullptr;
     CopiaTabella *Command33 = nullptr;
     StampaTabella *Command34 = nullptr;
-    Grid *FgStat2 = nullptr;
+    piattaforma::Grid *FgStat2 = nullptr;
 
 private:
     void costruisci();

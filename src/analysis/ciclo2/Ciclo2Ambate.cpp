@@ -20,6 +20,8 @@
 #include <set>
 #include <utility>
 
+using namespace piattaforma;
+
 namespace ciclo2 {
 
 namespace {

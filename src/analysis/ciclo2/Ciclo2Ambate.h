@@ -8,7 +8,7 @@
 #include <QWidget>
 
 class CopiaTabella;
-class Grid;
+namespace piattaforma { class Grid; }
 class QLabel;
 class QPushButton;
 class QString;
@@ -62,15 +62,15 @@ public:
     QLabel *Label15 = nullptr;                   // "Abbinamenti"
     TabelloneNumeri *FgA1 = nullptr;
     QPushButton *Command8 = nullptr;
-    Grid *FgAA = nullptr;
+    piattaforma::Grid *FgAA = nullptr;
     QPushButton *Command22 = nullptr;
     QPushButton *Command27 = nullptr;
-    Grid *FgB3 = nullptr;
-    Grid *FgB2 = nullptr;
-    Grid *FgB4 = nullptr;
+    piattaforma::Grid *FgB3 = nullptr;
+    piattaforma::Grid *FgB2 = nullptr;
+    piattaforma::Grid *FgB4 = nullptr;
     QPushButton *Command40 = nullptr;
     QPushButton *Command21 = nullptr;
-    Grid *FgH = nullptr;
+    piattaforma::Grid *FgH = nullptr;
     QPushButton *Command14 = nullptr;
     StampaTabella *Command38 = nullptr;
     QPushButton *Command25 = nullptr;
@@ -79,7 +79,7 @@ public:
     QPushButton *Command24 = nullptr;
     CopiaTabella *Command39 = nullptr;
     CopiaTabella *Command37 = nullptr;
-    Grid *FgZZ = nullptr;
+    piattaforma::Grid *FgZZ = nullptr;
 
 private:
     Ciclo2 &finestra;

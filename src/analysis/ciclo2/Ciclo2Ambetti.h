@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class CopiaTabella;
-class Grid;
+namespace piattaforma { class Grid; }
 class ParametriCiclo;
 class QPushButton;
 class TabelloneNumeri;
@@ -41,11 +41,11 @@ public:
     void Command43_Click();   // help, "Serie e ambetti"
 
     QPushButton *Command43 = nullptr;
-    Grid *Fg91 = nullptr;
-    Grid *FgY = nullptr;
+    piattaforma::Grid *Fg91 = nullptr;
+    piattaforma::Grid *FgY = nullptr;
     CopiaTabella *Command36 = nullptr;
     TabelloneNumeri *Fg90 = nullptr;
-    Grid *FgN = nullptr;
+    piattaforma::Grid *FgN = nullptr;
     QPushButton *Command30 = nullptr;
     QPushButton *Command9 = nullptr;
     QPushButton *Command4 = nullptr;

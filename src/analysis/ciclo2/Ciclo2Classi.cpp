@@ -21,6 +21,8 @@
 #include <initializer_list>
 #include <utility>
 
+using namespace piattaforma;
+
 namespace ciclo2 {
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-class Grid;
+namespace piattaforma { class Grid; }
 class ParametriCiclo;
 class QPushButton;
 class SelezionaTutte;
@@ -59,10 +59,10 @@ public:
     int DimensioneClasse = 0;
     int ClasseScelta = 0;
 
-    Grid *FgSerie = nullptr;
+    piattaforma::Grid *FgSerie = nullptr;
     QPushButton *Command3 = nullptr;
-    Grid *FgEl = nullptr;
-    Grid *FgAmbi = nullptr;
+    piattaforma::Grid *FgEl = nullptr;
+    piattaforma::Grid *FgAmbi = nullptr;
     QPushButton *Command44 = nullptr;
     TabelloneNumeri *FGK90 = nullptr;
     QPushButton *Command46 = nullptr;
@@ -71,8 +71,8 @@ public:
     QPushButton *Command19 = nullptr;
     QPushButton *Command20 = nullptr;
     QPushButton *Command50 = nullptr;
-    Grid *FgK1 = nullptr;
-    Grid *FgK2 = nullptr;
+    piattaforma::Grid *FgK1 = nullptr;
+    piattaforma::Grid *FgK2 = nullptr;
     QPushButton *Command13 = nullptr;
     SelezionaTutte *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;   // cyan squares
     SelezionaTutte *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr;   // white squares

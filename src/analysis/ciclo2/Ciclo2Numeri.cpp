@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+using namespace piattaforma;
+
 namespace ciclo2 {
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 class CopiaTabella;
-class Grid;
+namespace piattaforma { class Grid; }
 class QLabel;
 class QPushButton;
 
@@ -46,9 +46,9 @@ public:
     QPushButton *Command5 = nullptr;
     QPushButton *Command6 = nullptr;
     QPushButton *Command2 = nullptr;
-    Grid *FgCicli = nullptr;
-    Grid *FgB1 = nullptr;
-    Grid *FgX = nullptr;
+    piattaforma::Grid *FgCicli = nullptr;
+    piattaforma::Grid *FgB1 = nullptr;
+    piattaforma::Grid *FgX = nullptr;
 
 private:
     void classifica(int dimensione);

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <array>
 
+using namespace piattaforma;
+
 namespace ciclo2 {
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 class CopiaTabella;
-class Grid;
+namespace piattaforma { class Grid; }
 class QPushButton;
 
 namespace ciclo2 {
@@ -29,7 +29,7 @@ public:
     void Command45_Click();   // help, "Quantità"
 
     CopiaTabella *Command35 = nullptr;
-    Grid *FgMax = nullptr;
+    piattaforma::Grid *FgMax = nullptr;
     QPushButton *Command45 = nullptr;
 
 private:

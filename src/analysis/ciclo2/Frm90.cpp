@@ -5,6 +5,8 @@
 #include "ui/TabelloneNumeri.h"
 #include <QPointer>
 
+using namespace piattaforma;
+
 namespace ciclo2 {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "ui/RiepilogoEsiti.h"
 #include "ui/TabelloneNumeri.h"
 
+using namespace piattaforma;
+
 namespace ciclo2 {
 
 namespace {

@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-class Grid;
+namespace piattaforma { class Grid; }
 class QWidget;
 class TabelloneNumeri;
 
@@ -30,38 +30,38 @@ constexpr int ColonnaSorti = 16;
 
 // The cycles of FgCicli's body rows, row k being cycle k: "N C", "Inizio", "Fine", "Gioco" read as
 // whole numbers (an empty design row reads as the cycle 0..0, a window holding no draw).
-std::vector<FinestraCiclo> leggiCicli(const Grid &FgCicli);
+std::vector<FinestraCiclo> leggiCicli(const piattaforma::Grid &FgCicli);
 // The cycles in which each number had a presence: bit k - 1 of number n when the cell of row k in
 // the column headed n reads as a number above 0.
-CopertureNumeri leggiCoperture(const Grid &FgCicli);
+CopertureNumeri leggiCoperture(const piattaforma::Grid &FgCicli);
 
 // ---- The verification grid ----
 
 // Cuts Fg1 to its header and gives it one row per cycle of FgCicli, each starting with that cycle's
 // "N C", "Inizio", "Fine" and "Gioco", texts and back colours as the cycle table shows them.
-void preparaVerifica(Grid &Fg1, const Grid &FgCicli);
+void preparaVerifica(piattaforma::Grid &Fg1, const piattaforma::Grid &FgCicli);
 // How a wheel cell lists the numbers of a hit: joined by "-" ("3-13"), separated by a space
 // ("3 13"), or each with two digits after a space (" 03 13").
 enum class ElencoNumeri { Trattino, Spazio, DueCifre };
 // The first hit of a cycle in its row: the colpo, every hit wheel's numbers (listed as `elenco`
 // says) on `colore`, the row's number cell green, and in "Sorti" `sorti`.
-void scriviUscita(Grid &Fg1, int riga, const UscitaCiclo &u, const QString &sorti, Colore colore,
+void scriviUscita(piattaforma::Grid &Fg1, int riga, const UscitaCiclo &u, const QString &sorti, Colore colore,
                   ElencoNumeri elenco = ElencoNumeri::Trattino);
 // "Sorti" of a formation's hit: the count of every hit wheel side by side, in wheel order (1 on
 // Bari and 2 on Napoli give "12").
 QString sortiPerRuota(const UscitaCiclo &u);
 // The closing touch of every verification: "Sorti" in bold red on every body row.
-void chiudiVerifica(Grid &Fg1);
+void chiudiVerifica(piattaforma::Grid &Fg1);
 
 // ---- The outcome tables ----
 
 // FgStat from the tallies (a count above 0 on orange, every other cell empty and white) and
 // FgStat2: the cycles of the table, the positive and the negative ones, with their shares as
 // "##0.0" over bars. With no cycle there is no share: the counts alone are written.
-void scriviTabelleEsiti(Grid &FgStat, Grid &FgStat2, const TabellaEsiti &esiti, int cicliPositivi,
+void scriviTabelleEsiti(piattaforma::Grid &FgStat, piattaforma::Grid &FgStat2, const TabellaEsiti &esiti, int cicliPositivi,
                         int numeroCicli);
 // Both tables back to empty: texts and bars gone, the colours of FgStat2's counts kept.
-void svuotaTabelleEsiti(Grid &FgStat, Grid &FgStat2);
+void svuotaTabelleEsiti(piattaforma::Grid &FgStat, piattaforma::Grid &FgStat2);
 
 // ---- The number boards of the pages ----
 

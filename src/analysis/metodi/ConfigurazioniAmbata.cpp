@@ -1,6 +1,8 @@
 #include "analysis/metodi/ConfigurazioniAmbata.h"
 #include "platform/Database.h"
 
+using namespace piattaforma;
+
 namespace metodi {
 
 const QString QueryConfigurazioni = QStringLiteral(

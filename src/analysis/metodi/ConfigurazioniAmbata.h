@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-class Recordset;
+namespace piattaforma { class Recordset; }
 
 namespace metodi {
 
@@ -37,10 +37,10 @@ std::vector<bool> decodificaScelte(const QString &testo);
 // Adds the configuration as a new record. Refused, with nothing written, when the name is empty or
 // blank, when a configuration of that name (in any letter case) is already saved, or when the table
 // refuses a value; `errore` then says why.
-bool salvaConfigurazione(Recordset &tabella, const ConfigurazioneAmbata &c, QString *errore = nullptr);
+bool salvaConfigurazione(piattaforma::Recordset &tabella, const ConfigurazioneAmbata &c, QString *errore = nullptr);
 
 // Deletes the configuration of that name; a name that is no longer saved is passed over. False only
 // when the table fails.
-bool eliminaConfigurazione(Recordset &tabella, const QString &nome, QString *errore = nullptr);
+bool eliminaConfigurazione(piattaforma::Recordset &tabella, const QString &nome, QString *errore = nullptr);
 
 } // namespace metodi

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPointer>
 
+using namespace piattaforma;
+
 namespace metodi {
 
 namespace {

@@ -4,7 +4,7 @@
 // filled again by every request, whichever MetodoAmbata window makes it.
 #include <QWidget>
 
-class Grid;
+namespace piattaforma { class Grid; }
 class QLabel;
 
 namespace metodi {
@@ -25,7 +25,7 @@ public:
     static ElencoEstrazioni *aperta();
 
     QLabel *Label1 = nullptr;   // "RIFERIMENTO: RIGA " and the case's number
-    Grid *Fg1 = nullptr;        // one row per colpo
+    piattaforma::Grid *Fg1 = nullptr;        // one row per colpo
 };
 
 } // namespace metodi

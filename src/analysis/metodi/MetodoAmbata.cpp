@@ -29,6 +29,8 @@
 #include <QTabWidget>
 #include <algorithm>
 
+using namespace piattaforma;
+
 namespace metodi {
 
 namespace {

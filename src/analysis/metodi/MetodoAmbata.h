@@ -15,7 +15,7 @@
 class BarraEstrazione;
 class CercaEstrazionePerData;
 class CercaEstrazionePerIndice;
-class Grid;
+namespace piattaforma { class Grid; }
 class IntervalloEstrazioni;
 class ParametriCiclo;
 class QCheckBox;
@@ -98,12 +98,12 @@ public:
     ParametriCiclo *ComboColpi = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command31 = nullptr;
-    Grid *fGm = nullptr;
+    piattaforma::Grid *fGm = nullptr;
     QPushButton *Command3 = nullptr;
     QPushButton *Command2 = nullptr;
-    Grid *FgH = nullptr;
+    piattaforma::Grid *FgH = nullptr;
     QPushButton *Command4 = nullptr;
-    Grid *FgE = nullptr;
+    piattaforma::Grid *FgE = nullptr;
     SelettoreRuote *FgR = nullptr;
     SelettoreRuote *FgG = nullptr;
     SelezionaTutte *Label6 = nullptr, *Label9 = nullptr, *Label5 = nullptr, *Label7 = nullptr;
@@ -111,16 +111,16 @@ public:
     QPushButton *Command5 = nullptr;
     QCheckBox *Check1 = nullptr;   // "Utilizza somme"
     SelettorePosizioni *Fgp = nullptr;
-    Grid *FgRif = nullptr;
-    Grid *FgStat2 = nullptr;
+    piattaforma::Grid *FgRif = nullptr;
+    piattaforma::Grid *FgStat2 = nullptr;
     QTabWidget *SSTab1 = nullptr;
-    Grid *Fg1 = nullptr;                    // page "Elenco"
+    piattaforma::Grid *Fg1 = nullptr;                    // page "Elenco"
     QLineEdit *Txt_Denominazione = nullptr; // page "Database"
     QPushButton *Command6 = nullptr;
     QPushButton *Command11 = nullptr;
     QPushButton *Cmd_elimina = nullptr;
-    Grid *FgMemo = nullptr;
-    DataControl Data1;                      // feeds FgMemo; never shown
+    piattaforma::Grid *FgMemo = nullptr;
+    piattaforma::DataControl Data1;                      // feeds FgMemo; never shown
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -140,7 +140,7 @@ private:
     // does not fit them (the caller tells the user).
     bool caricaConfigurazione();
     // Paints cells 0.. of a one-row picker from a saved text; false when the text is longer.
-    bool dipingiScelte(Grid *g, const QString &testo);
+    bool dipingiScelte(piattaforma::Grid *g, const QString &testo);
 
     IntervalloEstrazioni *m_barraFine = nullptr;   // HsFine, LabelFine and IndiceFine
     std::unique_ptr<RiepilogoEsiti> m_riepilogo;

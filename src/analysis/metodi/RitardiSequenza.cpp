@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <vector>
 
+using namespace piattaforma;
+
 namespace metodi {
 
 namespace {

@@ -11,7 +11,7 @@
 class BarraEstrazione;
 class CercaEstrazionePerData;
 class CercaEstrazionePerIndice;
-class Grid;
+namespace piattaforma { class Grid; }
 class IntervalloEstrazioni;
 class QLabel;
 class QLineEdit;
@@ -95,7 +95,7 @@ public:
     SelettorePosizioni *Fgp = nullptr;
     QLineEdit *TxtPres = nullptr;
     QPushButton *Command1 = nullptr;
-    Grid *Fg2 = nullptr;
+    piattaforma::Grid *Fg2 = nullptr;
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;

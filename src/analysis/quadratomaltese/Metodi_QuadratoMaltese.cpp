@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+using namespace piattaforma;
+
 namespace quadratomaltese {
 
 namespace {

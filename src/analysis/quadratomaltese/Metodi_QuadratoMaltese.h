@@ -12,7 +12,7 @@
 
 class BarraEstrazione;
 class CopiaTabella;
-class Grid;
+namespace piattaforma { class Grid; }
 class ParametriCiclo;
 class QLabel;
 class QListWidget;
@@ -78,7 +78,7 @@ public:
     ParametriCiclo *Combo4 = nullptr;   // "Colpi"
     QTabWidget *SSTab1 = nullptr;
     // Page 0
-    Grid *Fg1 = nullptr;
+    piattaforma::Grid *Fg1 = nullptr;
     CopiaTabella *Command9 = nullptr;
     QPushButton *Command1 = nullptr;
     QListWidget *List4 = nullptr;
@@ -86,40 +86,40 @@ public:
     QLabel *Label12 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
-    Grid *FgX = nullptr;
+    piattaforma::Grid *FgX = nullptr;
     // Page 1
-    Grid *Fg2 = nullptr;
+    piattaforma::Grid *Fg2 = nullptr;
     QPushButton *Command4 = nullptr;
     QListWidget *List3 = nullptr;
     QRadioButton *Option1 = nullptr;    // "Modalità calcolatrice"
     QRadioButton *Option2 = nullptr;    // "Modalità decimali fissi"
     ParametriCiclo *Combo2 = nullptr;   // "Cifre"
     QLabel *Label11 = nullptr;
-    Grid *Fg5 = nullptr;
+    piattaforma::Grid *Fg5 = nullptr;
     QPushButton *Command3 = nullptr;
     QListWidget *List1 = nullptr;
     CopiaTabella *Command8 = nullptr;
     // Page 2
-    Grid *Fg3 = nullptr;
+    piattaforma::Grid *Fg3 = nullptr;
     QPushButton *Command7 = nullptr;
     QListWidget *List5 = nullptr;
     QLabel *Label10 = nullptr;
-    Grid *FG9 = nullptr;
+    piattaforma::Grid *FG9 = nullptr;
     CopiaTabella *Command24 = nullptr;
     // Page 3
-    Grid *Fg4 = nullptr;
+    piattaforma::Grid *Fg4 = nullptr;
     QPushButton *Command10 = nullptr;
     QListWidget *List6 = nullptr;
     QListWidget *List2 = nullptr;       // "Disposizione estratti"
     QLabel *Label14 = nullptr;
-    Grid *Fg55 = nullptr;
+    piattaforma::Grid *Fg55 = nullptr;
     CopiaTabella *Command12 = nullptr;
 
 private:
     // What a month-end page is made of; pages 1 to 3 run the same steps on their own controls.
     struct PaginaFineMese
     {
-        Grid *casi = nullptr;
+        piattaforma::Grid *casi = nullptr;
         QListWidget *riepilogo = nullptr;
         QLabel *didascalia = nullptr;
         bool svuotaRiepilogoSubito = false;     // emptied by ELABORA's first step
@@ -131,7 +131,7 @@ private:
     void costruisci();
     void elaboraFineMese(int pagina);
     void scriviCasiFineMese(PaginaFineMese &p, const std::vector<CasoFineMese> &casi);
-    void scriviEsitoFineMese(Grid &g, int riga, const CasoFineMese &c);
+    void scriviEsitoFineMese(piattaforma::Grid &g, int riga, const CasoFineMese &c);
     void formattaCasiFineMese(PaginaFineMese &p);
     void chiudiFineMese(PaginaFineMese &p);
     // The square in FgX: the three drawn cells as the case row holds them, the others computed.
@@ -141,7 +141,7 @@ private:
     void scriviLavoroMetodo3(const LavoroMetodo3 &l);
     void lookFg55();
     // The case row r of a month-end grid: its draw (0 for a row that holds no case).
-    static int casoDellaRiga(const Grid &g, int r);
+    static int casoDellaRiga(const piattaforma::Grid &g, int r);
 
     std::array<PaginaFineMese, 4> m_pagine;   // [1..3]
     std::vector<CasoQuadrato> m_quadrati;      // page 0: the pairs the last ELABORA listed

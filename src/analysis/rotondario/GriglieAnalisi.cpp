@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+using namespace piattaforma;
+
 namespace rotondario {
 
 namespace {

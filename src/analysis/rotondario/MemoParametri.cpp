@@ -2,6 +2,8 @@
 #include "core/Formato.h"
 #include "platform/FileTesto.h"
 
+using namespace piattaforma;
+
 namespace rotondario {
 
 QString percorsoMemo(const QString &cartella, int slot)

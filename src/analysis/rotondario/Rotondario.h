@@ -10,7 +10,7 @@
 class BarraEstrazione;
 class CercaEstrazionePerData;
 class CercaEstrazionePerIndice;
-class Grid;
+namespace piattaforma { class Grid; }
 class ParametriCiclo;
 class QCheckBox;
 class QLabel;
@@ -115,35 +115,35 @@ public:
     QPushButton *Command14 = nullptr, *Command13 = nullptr, *Command22 = nullptr;
     QCheckBox *Ch_Stop = nullptr;       // "Stop riferimento"
 
-    Grid *FgX = nullptr;      // cycle table
-    Grid *FgY = nullptr;      // formula list
-    Grid *Fg4 = nullptr;      // forecasts per wheel and number
-    Grid *FgC = nullptr;      // pair table
+    piattaforma::Grid *FgX = nullptr;      // cycle table
+    piattaforma::Grid *FgY = nullptr;      // formula list
+    piattaforma::Grid *Fg4 = nullptr;      // forecasts per wheel and number
+    piattaforma::Grid *FgC = nullptr;      // pair table
     QPushButton *Command6 = nullptr;
 
     QTabWidget *SSTab1 = nullptr;
     QPushButton *Command12 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
-    Grid *Fg5R = nullptr;
-    Grid *FgCiclo = nullptr;
+    piattaforma::Grid *Fg5R = nullptr;
+    piattaforma::Grid *FgCiclo = nullptr;
 
     // Page 0 "Dettaglio selezione"
-    Grid *Fg1 = nullptr;
+    piattaforma::Grid *Fg1 = nullptr;
     QLabel *Label2 = nullptr;
-    Grid *FgE = nullptr;
-    Grid *FgTr = nullptr;
-    Grid *FgSt1 = nullptr;
+    piattaforma::Grid *FgE = nullptr;
+    piattaforma::Grid *FgTr = nullptr;
+    piattaforma::Grid *FgSt1 = nullptr;
     // Page 1 "Accoppiamenti"
-    Grid *Fg3 = nullptr;
+    piattaforma::Grid *Fg3 = nullptr;
     QPushButton *Command19 = nullptr;
     // Page 2 "Elenco accorpato"
-    Grid *FG9 = nullptr;
-    Grid *fG7 = nullptr;
+    piattaforma::Grid *FG9 = nullptr;
+    piattaforma::Grid *fG7 = nullptr;
     QPushButton *Command7 = nullptr;
     QCheckBox *Check5 = nullptr;        // "Visualizza"
     QPushButton *Command20 = nullptr;
     // Page 3 "Controllo"
-    Grid *FgUU = nullptr, *Fg13 = nullptr, *FgPres = nullptr, *FgRit = nullptr;
+    piattaforma::Grid *FgUU = nullptr, *Fg13 = nullptr, *FgPres = nullptr, *FgRit = nullptr;
     QPushButton *Command16 = nullptr, *Command15 = nullptr, *Command23 = nullptr,
                 *Command17 = nullptr, *Command18 = nullptr, *Command11 = nullptr,
                 *Command21 = nullptr;

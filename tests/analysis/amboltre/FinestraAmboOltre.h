@@ -49,6 +49,6 @@ protected:
     void premi(const char *nome) { premiIn(f.get(), nome); }
 
     QTemporaryDir cartella;
-    DialoghiProgrammati dialoghi;
+    piattaforma::DialoghiProgrammati dialoghi;
     std::unique_ptr<AmboOltreFrm> f;
 };

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 TEST_F(FinestraAmboOltre, SiApreSullUltimaEstrazioneConTutteLeRuote)
 {
     apri(reale());

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 namespace {
 
 // Draw 2 holds 12-34 on Bari (positions 1, 4) and Napoli (5, 2); draw 1 holds 1-2 on Roma and

@@ -5,6 +5,8 @@
 #include "ui/ParametriCiclo.h"
 #include <QLabel>
 
+using namespace piattaforma;
+
 namespace {
 
 // With "Colpi" 2: draw 1 a case never hit (negative), draw 4 a case whose plays come out on Bari

@@ -55,7 +55,7 @@ public:
 
     ArchivioEstrazioni precedente;
     QTemporaryDir cartella;
-    DialoghiProgrammati dialoghi;
+    piattaforma::DialoghiProgrammati dialoghi;
     std::unique_ptr<CicliAMbi> f;
 };
 

@@ -56,7 +56,7 @@ inline ArchivioEstrazioni archivioSelezione()
 
 using Riga = std::vector<QString>;
 
-inline Riga riga(const Grid *g, int r, int daColonna, int aColonna)
+inline Riga riga(const piattaforma::Grid *g, int r, int daColonna, int aColonna)
 {
     Riga t;
     for (int c = daColonna; c <= aColonna; ++c) t.push_back(cella(g, r, c));

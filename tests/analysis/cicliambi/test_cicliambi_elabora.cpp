@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <tuple>
 
+using namespace piattaforma;
+
 using namespace cicliambi;
 
 namespace {

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 using namespace cicliambi;
 
 namespace {

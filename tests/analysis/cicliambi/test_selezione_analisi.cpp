@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 using namespace cicliambi;
 
 namespace {

@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <random>
 
+using namespace piattaforma;
+
 using namespace cicliambi;
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <set>
 
+using namespace piattaforma;
+
 using namespace cicliambi;
 
 namespace {

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <map>
 
+using namespace piattaforma;
+
 using namespace ciclo2;
 
 using namespace cicliambi;

@@ -26,9 +26,9 @@
 
 using namespace ciclo2;
 
-inline QString testo(const Grid *g, int r, int c) { return cella(g, r, c); }
+inline QString testo(const piattaforma::Grid *g, int r, int c) { return cella(g, r, c); }
 
-inline Colore fondo(const Grid *g, int r, int c) { return sfondo(g, r, c); }
+inline Colore fondo(const piattaforma::Grid *g, int r, int c) { return sfondo(g, r, c); }
 
 
 class FinestraCiclo2 : public ::testing::Test
@@ -68,7 +68,7 @@ protected:
         for (int p : scelte) f->FgPP->scegli(p, true);
     }
     // The cell a user clicks: it becomes the current one.
-    static void clic(Grid *g, int r, int c)
+    static void clic(piattaforma::Grid *g, int r, int c)
     {
         g->setRow(r);
         g->setCol(c);
@@ -83,7 +83,7 @@ protected:
     Ciclo2Ambate *paginaAmbate() const { return f->paginaAmbate(); }
 
     QTemporaryDir cartella;
-    DialoghiProgrammati dialoghi;
+    piattaforma::DialoghiProgrammati dialoghi;
     std::unique_ptr<Ciclo2> f;
 };
 
@@ -96,7 +96,7 @@ struct RigaVerifica
     QString sorti;
 };
 
-inline void controllaRiga(const Grid *g, int r, const RigaVerifica &a, const std::string &caso)
+inline void controllaRiga(const piattaforma::Grid *g, int r, const RigaVerifica &a, const std::string &caso)
 {
     EXPECT_EQ(testo(g, r, 4), a.colpo) << caso << " riga " << r;
     for (int w = 0; w < NumeroRuote; ++w) {

@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+using namespace piattaforma;
+
 namespace {
 
 // Eight draws on Bari and Napoli. With reference 6, "Durata" 2, "Salto" 0 and "Colpi" 3 the cycles

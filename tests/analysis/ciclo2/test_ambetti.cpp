@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <set>
 
+using namespace piattaforma;
+
 using namespace ciclo2;
 
 namespace {

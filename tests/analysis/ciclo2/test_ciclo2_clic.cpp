@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QtTest/QTest>
 
+using namespace piattaforma;
+
 class ClicCicli : public FinestraCiclo2
 {
 protected:

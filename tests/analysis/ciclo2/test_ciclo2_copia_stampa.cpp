@@ -7,6 +7,8 @@
 #include <QFile>
 #include <functional>
 
+using namespace piattaforma;
+
 TEST_F(FinestraCiclo2, OgniPulsanteCopiaLaSuaTabella)
 {
     apri(archivioCinque());

@@ -3,6 +3,8 @@
 #include "ArchivioCicli.h"
 #include "FinestraCiclo2.h"
 
+using namespace piattaforma;
+
 namespace {
 
 struct Riepilogo

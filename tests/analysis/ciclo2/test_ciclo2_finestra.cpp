@@ -14,6 +14,8 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 TEST_F(FinestraCiclo2, OgniPaginaMostraITestiInteri)
 {
     apri(archivioRealeCondiviso());

@@ -6,6 +6,8 @@
 #include "platform/BarraProgresso.h"
 #include <algorithm>
 
+using namespace piattaforma;
+
 namespace {
 
 // The list as a ranked list with an entry slot builds it: a formation enters the last of 200 rows

@@ -6,6 +6,8 @@
 #include "ui/BarraEstrazione.h"
 #include <QLabel>
 
+using namespace piattaforma;
+
 namespace {
 
 // Every number not in `presenti`, two digits each, joined by dashes.

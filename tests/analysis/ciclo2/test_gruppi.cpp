@@ -9,6 +9,8 @@
 #include "ui/TabelloneNumeri.h"
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 using namespace ciclo2;
 
 namespace {

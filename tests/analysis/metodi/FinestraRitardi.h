@@ -15,9 +15,9 @@
 
 using namespace metodi;
 
-inline QString testo(const Grid *g, int r, int c) { return cella(g, r, c); }
+inline QString testo(const piattaforma::Grid *g, int r, int c) { return cella(g, r, c); }
 
-inline Colore fondo(const Grid *g, int r, int c) { return sfondo(g, r, c); }
+inline Colore fondo(const piattaforma::Grid *g, int r, int c) { return sfondo(g, r, c); }
 
 class FinestraRitardi : public ::testing::Test
 {
@@ -39,6 +39,6 @@ protected:
     }
 
     QTemporaryDir cartella;
-    DialoghiProgrammati dialoghi;
+    piattaforma::DialoghiProgrammati dialoghi;
     std::unique_ptr<RitardiSequenza> f;
 };

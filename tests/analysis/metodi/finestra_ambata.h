@@ -17,11 +17,11 @@
 
 using namespace metodi;
 
-inline QString testo(const Grid *g, int r, int c) { return cella(g, r, c); }
+inline QString testo(const piattaforma::Grid *g, int r, int c) { return cella(g, r, c); }
 
-inline Colore colore(const Grid *g, int r, int c) { return sfondo(g, r, c); }
+inline Colore colore(const piattaforma::Grid *g, int r, int c) { return sfondo(g, r, c); }
 
-inline Colore coloreTesto(const Grid *g, int r, int c) { return inchiostro(g, r, c); }
+inline Colore coloreTesto(const piattaforma::Grid *g, int r, int c) { return inchiostro(g, r, c); }
 
 class FinestraAmbata : public ::testing::Test
 {
@@ -37,7 +37,7 @@ protected:
         std::swap(m_tabella, d.Ambatadinamica);
         d.PercorsoImpostazioni = cartella.filePath("DbRotondario.mdb");
         ASSERT_TRUE(creaDatabaseImpostazioni(d.PercorsoImpostazioni, cartella.filePath("Archivio.mdb")));
-        d.impostazioni = Database::open(d.PercorsoImpostazioni);
+        d.impostazioni = piattaforma::Database::open(d.PercorsoImpostazioni);
         ASSERT_TRUE(d.impostazioni);
         d.Ambatadinamica = d.impostazioni->openTable("Ambatadinamica");
         ASSERT_TRUE(d.Ambatadinamica);
@@ -66,12 +66,12 @@ protected:
     }
 
     QTemporaryDir cartella;
-    DialoghiProgrammati dialoghi;
+    piattaforma::DialoghiProgrammati dialoghi;
     std::unique_ptr<MetodoAmbata> f;
 
 private:
     ArchivioEstrazioni m_archivio;
     QString m_percorso;
-    std::unique_ptr<Database> m_impostazioni;
-    std::unique_ptr<Recordset> m_tabella;
+    std::unique_ptr<piattaforma::Database> m_impostazioni;
+    std::unique_ptr<piattaforma::Recordset> m_tabella;
 };

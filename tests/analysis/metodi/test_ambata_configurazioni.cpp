@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 using namespace metodi;
 
 namespace {

@@ -19,6 +19,8 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 using namespace metodi;
 
 TEST_F(FinestraAmbata, SiApreSullaPaginaDatabaseConIValoriIniziali)

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace piattaforma;
+
 TEST_F(FinestraRitardi, SiApreSulleUltime360EstrazioniConBariETutteLePosizioni)
 {
     apriReale();

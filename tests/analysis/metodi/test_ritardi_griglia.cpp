@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace piattaforma;
+
 using namespace metodi;
 
 namespace {

@@ -21,7 +21,7 @@ using ::cella;
 
 using ::sfondo;
 
-inline Colore testo(const Grid *g, int r, int c) { return inchiostro(g, r, c); }
+inline Colore testo(const piattaforma::Grid *g, int r, int c) { return inchiostro(g, r, c); }
 
 inline QStringList righe(const QListWidget *l)
 {
@@ -37,7 +37,7 @@ inline std::string unite(const QStringList &l)
 }
 
 // A row of a case grid as texts, columns c1..c2.
-inline QStringList riga(const Grid *g, int r, int c1, int c2)
+inline QStringList riga(const piattaforma::Grid *g, int r, int c1, int c2)
 {
     QStringList out;
     for (int c = c1; c <= c2; ++c) out << cella(g, r, c);
@@ -66,6 +66,6 @@ protected:
 
     template <class T> T *trova(const char *nome) { return trovaIn<T>(f.get(), nome); }
 
-    DialoghiProgrammati dialoghi;
+    piattaforma::DialoghiProgrammati dialoghi;
     std::unique_ptr<Metodi_QuadratoMaltese> f;
 };

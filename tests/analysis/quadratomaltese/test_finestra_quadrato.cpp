@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 using namespace quadrato;
 
 TEST_F(FinestraQuadrato, SiApreSullUltimaEstrazioneConLeListeAiLoroValori)

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+using namespace piattaforma;
+
 using namespace quadratomaltese;
 
 using namespace quadrato;

@@ -7,6 +7,8 @@
 #include "ui/ParametriCiclo.h"
 #include <QLabel>
 
+using namespace piattaforma;
+
 using namespace quadratomaltese;
 
 using namespace quadrato;

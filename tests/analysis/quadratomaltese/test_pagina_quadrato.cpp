@@ -6,6 +6,8 @@
 #include "ui/RiepilogoEsiti.h"
 #include <QLabel>
 
+using namespace piattaforma;
+
 using namespace quadrato;
 
 TEST(RiepilogoInElenco, QuattroRigheConEtichetteDiDieciCaratteri)

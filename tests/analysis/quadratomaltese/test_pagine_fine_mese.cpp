@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+using namespace piattaforma;
+
 using namespace quadrato;
 
 namespace {

@@ -35,6 +35,6 @@ protected:
     void premi(const char *nome) { premiIn(f.get(), nome); }
 
     QTemporaryDir cartella;
-    DialoghiProgrammati dialoghi;
+    piattaforma::DialoghiProgrammati dialoghi;
     std::unique_ptr<Rotondario> f;
 };

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+using namespace piattaforma;
+
 using namespace rotondario;
 
 namespace {

@@ -3,6 +3,8 @@
 #include "platform/Grid.h"
 #include <gtest/gtest.h>
 
+using namespace piattaforma;
+
 using namespace rotondario;
 
 namespace {

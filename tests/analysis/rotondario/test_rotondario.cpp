@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+using namespace piattaforma;
+
 using namespace rotondario;
 
 using FinestraRotondario = FinestraDiProva;

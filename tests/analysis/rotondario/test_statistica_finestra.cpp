@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace piattaforma;
+
 using namespace rotondario;
 
 namespace {
