@@ -86,10 +86,11 @@ public:
         return quanti;
     }
 
-    Maschera90 numeri = 0;                       // every number of some ambetto
-    std::array<std::array<int, 91>, 91> primo;   // [x][y], x < y: the first ambetto of x and y, -1 none
-    std::vector<int> seguente;                   // the next ambetto of the same two numbers, -1 none
-    std::vector<std::pair<int, Maschera90>> altre;   // any other mask, tested whole, in order
+    Maschera90 numeri = 0;                           // every number of some ambetto
+    std::array<std::array<int, 91>, 91> primo;       // [x][y], x < y: the first ambetto of x and y, -1 none
+    std::vector<int> seguente;                       // the next ambetto of the same two numbers, -1 none
+    // A mask that is not two numbers of 1..90 (coppieAmbetti makes none): tested whole, as given.
+    std::vector<std::pair<int, Maschera90>> altre;
 };
 
 // Every hit of draw e, as ambettiUsciti promises, through the index.
@@ -104,7 +105,7 @@ void usciti(const Archivio &a, int e, int colpo, const SceltaRuote &ruote, const
         for (auto [k, c] : indice.altre)
             if ((estratti & c) == c) colpi.push_back({e, colpo, w, k});
         const Maschera90 m = estratti & indice.numeri;
-        if (contaNumeri(m) < 2) continue;
+        if ((m & (m - 1)) == 0) continue;   // fewer than two of them drawn
         IndiceCoppie::Numeri n;
         const int quanti = IndiceCoppie::numeriDi(m, n);
         for (int i = 0; i < quanti; ++i)
