@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -34,7 +35,25 @@ constexpr int MassimoScelti = 10;
 // Columns of FgY.
 enum ColonneFgY { NC, Inizio, DataInizio, Fine, DataFine, Gioco, DataGioco, Colpo, RuotaY, N1, N2 };
 
-QString intero(int n) { return QString::number(n); }
+// The texts of 0 to 999, each ended by a 0, laid out once in static storage. FgY gets tens of
+// thousands of rows, each with a colpo and two numbers: its cells refer to these texts, so that
+// filling and emptying the grid neither allocates nor counts references.
+constexpr int InteriCondivisi = 1000;
+constexpr auto CifreInteri = [] {
+    std::array<std::array<char16_t, 4>, InteriCondivisi> t{};
+    for (int n = 0; n < InteriCondivisi; ++n) {
+        const int cifre = n < 10 ? 1 : n < 100 ? 2 : 3;
+        for (int i = cifre - 1, v = n; i >= 0; --i, v /= 10) t[size_t(n)][size_t(i)] = char16_t(u'0' + v % 10);
+    }
+    return t;
+}();
+
+QString intero(int n)
+{
+    if (n < 0 || n >= InteriCondivisi) return QString::number(n);
+    const auto &t = CifreInteri[size_t(n)];
+    return QString::fromRawData(reinterpret_cast<const QChar *>(t.data()), n < 10 ? 1 : n < 100 ? 2 : 3);
+}
 int interoCella(const Grid &g, int r, int c) { return interoPari(g.valueMatrix(r, c)); }
 
 // The ambetti as Fg91 holds them now ("N1" and "N2" of every row).

@@ -103,6 +103,17 @@ TEST(Ambetti, UnColpoVuoleEntrambiINumeriSullaStessaRuota)
     ambettiUsciti(p, 1, 1, ruote({BA}), posizioni({1, 2, 3, 4, 5}),
                   coppieAmbetti({{0, 0, 6, 6}, {0, 0, 6, 0}, {0, 0, 6, 91}}), colpi);
     EXPECT_TRUE(colpi.empty());
+
+    // The same two numbers listed twice, in either order: each listing is a hit of its own.
+    std::vector<ColpoAmbetto> doppi;
+    ambettiUsciti(p, 1, 1, ruote({BA, NA}), posizioni({1, 2, 3, 4, 5}),
+                  coppieAmbetti({{0, 0, 6, 4}, {0, 0, 5, 8}, {0, 0, 4, 6}}), doppi);
+    const std::pair<int, int> attesi[] = {{0, BA}, {1, NA}, {2, BA}};
+    ASSERT_EQ(doppi.size(), std::size(attesi));
+    for (size_t i = 0; i < doppi.size(); ++i) {
+        EXPECT_EQ(doppi[i].ambetto, attesi[i].first);
+        EXPECT_EQ(doppi[i].ruota, attesi[i].second);
+    }
 }
 
 // The rule as written: every draw of every window, every ambetto, every chosen wheel, counting the
