@@ -37,7 +37,7 @@ struct RisultatoAggiornamento
 // what was written before a failure stays, as with one commit per draw, without paying a commit
 // per draw. No draw is added beyond `massimo` stored draws (the most the program can load): the
 // update stops there with a failure.
-RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> &righe,
-                                            bool correggi, piattaforma::Database &db, piattaforma::Recordset &estrazioni,
+RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> &righe, bool correggi,
+                                            piattaforma::Database &db, piattaforma::Recordset &estrazioni,
                                             const std::function<QDateTime()> &adesso,
                                             int massimo = MassimoEstrazioni);

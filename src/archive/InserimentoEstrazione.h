@@ -71,11 +71,11 @@ enum class Esito { Fatto, DataEsistente, NonTrovata, Errore };
 std::optional<RecordEstrazione> leggiRecord(piattaforma::Recordset &rs, const QString &data, Esito *esito,
                                             QString *errore = nullptr);
 // A new record; refused with DataEsistente when the date is already stored (nothing is written).
-Esito aggiungiRecord(piattaforma::Recordset &rs, const QString &data, const CampiEstrazione &campi, const QDate &oggi,
-                     const QTime &ora, QString *errore = nullptr);
+Esito aggiungiRecord(piattaforma::Recordset &rs, const QString &data, const CampiEstrazione &campi,
+                     const QDate &oggi, const QTime &ora, QString *errore = nullptr);
 // Rewrites the wheel fields of the record of that date (the date itself stays).
-Esito modificaRecord(piattaforma::Recordset &rs, const QString &data, const CampiEstrazione &campi, const QDate &oggi,
-                     const QTime &ora, QString *errore = nullptr);
+Esito modificaRecord(piattaforma::Recordset &rs, const QString &data, const CampiEstrazione &campi,
+                     const QDate &oggi, const QTime &ora, QString *errore = nullptr);
 // Deletes the record of that date.
 Esito eliminaRecord(piattaforma::Recordset &rs, const QString &data, QString *errore = nullptr);
 // Puts a record back exactly as it was read (after a write that had to be undone).

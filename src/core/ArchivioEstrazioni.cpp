@@ -60,7 +60,8 @@ void ArchivioEstrazioni::campoMemorizzato(int r, QUtf8StringView testo)
     bool regolare = ruotaEstratta(e, r) ? testo.size() == 14 && uchar(t[2]) < 128 : testo.isEmpty();
     for (int p = 0; regolare && p < 5 && testo.size() == 14; ++p) {
         const int n = numero(e, r, p + 1);
-        regolare = t[3 * p] == '0' + n / 10 && t[3 * p + 1] == '0' + n % 10 && (p == 4 || t[3 * p + 2] == t[2]);
+        regolare =
+            t[3 * p] == '0' + n / 10 && t[3 * p + 1] == '0' + n % 10 && (p == 4 || t[3 * p + 2] == t[2]);
     }
     if (regolare) {
         if (testo.size() == 14) m_estrazioni[e].separatori[r] = t[2];

@@ -60,6 +60,17 @@ void centraColonne(Grid *g)
     for (int c = 0; c < g->cols(); ++c) g->setColAlignment(c, GridAlignment::Center);
 }
 
+void striscia(Grid *g, int celle, int larghezza)
+{
+    g->setFixedRows(0);
+    g->setFixedCols(0);
+    g->setRows(1);
+    g->setCols(celle);
+    g->setScrollBars(GridScrollBars::None);
+    for (int c = 0; c < celle; ++c) g->setColWidth(c, larghezza);
+    centraColonne(g);
+}
+
 void inGrassetto(Grid *g)
 {
     g->setFontBold(true);

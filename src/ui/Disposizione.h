@@ -40,10 +40,14 @@ W *posa(W *w, QWidget *padre, const char *nome, int x, int y, int l = 0, int a =
 
 // A grid from its design: rows, columns, fixed rows and columns, the "|"-separated headers (empty:
 // none) and the least and greatest column widths in twips (0: no bound).
-piattaforma::Grid *griglia(QWidget *padre, const char *nome, int x, int y, int l, int a, int righe, int colonne,
-              int fisseR, int fisseC, const QString &formato = {}, int minimo = 0, int massimo = 0);
+piattaforma::Grid *griglia(QWidget *padre, const char *nome, int x, int y, int l, int a, int righe,
+                           int colonne, int fisseR, int fisseC, const QString &formato = {},
+                           int minimo = 0, int massimo = 0);
 // Every column of the grid centred.
 void centraColonne(piattaforma::Grid *g);
+// The pickers' strip: one row of `celle` centred cells `larghezza` pixels wide, nothing fixed and
+// no scroll bars.
+void striscia(piattaforma::Grid *g, int celle, int larghezza);
 // Every cell of the grid bold, each header column (griglia's format) as wide as its header in the
 // bold face it is drawn in.
 void inGrassetto(piattaforma::Grid *g);

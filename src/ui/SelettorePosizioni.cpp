@@ -1,21 +1,14 @@
 #include "ui/SelettorePosizioni.h"
 #include "core/Colori.h"
 #include "ui/CommutaSelezione.h"
+#include "ui/Disposizione.h"
 
 using namespace piattaforma;
 
 SelettorePosizioni::SelettorePosizioni(QWidget *parent, GridColor selezione, int larghezza)
     : Grid(parent), m_selezione(selezione)
 {
-    setFixedRows(0);
-    setFixedCols(0);
-    setRows(1);
-    setCols(5);
-    setScrollBars(GridScrollBars::None);
-    for (int c = 0; c < 5; ++c) {
-        setColWidth(c, larghezza);
-        setColAlignment(c, GridAlignment::Center);
-    }
+    striscia(this, 5, larghezza);
 }
 
 void SelettorePosizioni::scriviPosizioni(bool grassetto)

@@ -2,21 +2,14 @@
 #include "core/Colori.h"
 #include "core/Tabelle.h"
 #include "ui/CommutaSelezione.h"
+#include "ui/Disposizione.h"
 
 using namespace piattaforma;
 
 SelettoreRuote::SelettoreRuote(QWidget *parent, GridColor selezione, int larghezza)
     : Grid(parent), m_selezione(selezione)
 {
-    setFixedRows(0);
-    setFixedCols(0);
-    setRows(1);
-    setCols(NumeroRuote);
-    setScrollBars(GridScrollBars::None);
-    for (int w = 0; w < NumeroRuote; ++w) {
-        setColWidth(w, larghezza);
-        setColAlignment(w, GridAlignment::Center);
-    }
+    striscia(this, NumeroRuote, larghezza);
 }
 
 void SelettoreRuote::scriviSigle()

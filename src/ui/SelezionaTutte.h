@@ -11,8 +11,9 @@ class SelezionaTutte : public QLabel
 public:
     // `scegli`: true for "Seleziona tutti" (the square shown in `coloreQuadrato`), false for
     // "Deseleziona" (a white square).
-    SelezionaTutte(bool scegli, piattaforma::Grid *griglia, int riga, int c1, int c2, piattaforma::GridColor selezione,
-                   piattaforma::GridColor coloreQuadrato, QWidget *parent = nullptr);
+    SelezionaTutte(bool scegli, piattaforma::Grid *griglia, int riga, int c1, int c2,
+                   piattaforma::GridColor selezione, piattaforma::GridColor coloreQuadrato,
+                   QWidget *parent = nullptr);
     void premi();   // what a click does
     // A board of several rows: the squares paint rows prima..ultima (columns c1..c2 of each).
     void setRighe(int prima, int ultima) { m_riga = prima; m_ultimaRiga = ultima; }

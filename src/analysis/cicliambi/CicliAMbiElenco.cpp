@@ -51,7 +51,8 @@ CicliAMbiElenco::CicliAMbiElenco(CicliAMbi &finestra, QWidget *parent) : QWidget
 
     Check1 = casella(finestra.SSTab1, "Check1", "Ordine decrescente", 120, 120, true, 1785, 195);
     sullaLinguetta(finestra.SSTab1, 0, Check1);
-    Command15 = figura(finestra.SSTab1, "Command15", QStyle::SP_MessageBoxQuestion, "Apre la guida", 5820, 60);
+    Command15 =
+        figura(finestra.SSTab1, "Command15", QStyle::SP_MessageBoxQuestion, "Apre la guida", 5820, 60);
     sullaLinguetta(finestra.SSTab1, 0, Command15);
     connect(Command15, &QPushButton::clicked, this, &CicliAMbiElenco::Command15_Click);
 
@@ -154,30 +155,14 @@ void CicliAMbiElenco::Command1_Click()
     FG9->setRows(1);
     Command5_Click();
     for (int n : scelti) NumeriScelti[size_t(n)] = true;
-    CicliAMbi &f = finestra;
-    f.leggiParametri();
-
-    const std::vector<CicloAmbi> cicli = tagliaCicliContigui(f.Riferimento, f.Durata, f.NumeroCicli);
-    f.paginaParametri()->scriviTabellaCicli(cicli);
-    barraPrincipaleMassimo(89);
-    scriviTabellaAmbi(*Fg1, contaColpi(archivioInMemoria(), cicli, f.NumeroCicli, f.RuoteScelte,
-                                 ambiDeiNumeri(NumeriScelti, barraPrincipaleValore)),
-                      true, Check1->isChecked());
+    contaAmbi([&] { return ambiDeiNumeri(NumeriScelti, barraPrincipaleValore); }, true);
 }
 
 void CicliAMbiElenco::Command10_Click()
 {
     const std::vector<int> scelti = Fg90->scelti(VerdePuro);
     Capogioco = scelti.empty() ? 0 : scelti.front();   // the first chosen in reading order
-    CicliAMbi &f = finestra;
-    f.leggiParametri();
-
-    const std::vector<CicloAmbi> cicli = tagliaCicliContigui(f.Riferimento, f.Durata, f.NumeroCicli);
-    f.paginaParametri()->scriviTabellaCicli(cicli);
-    barraPrincipaleMassimo(89);
-    scriviTabellaAmbi(*Fg1, contaColpi(archivioInMemoria(), cicli, f.NumeroCicli, f.RuoteScelte,
-                                 ambiDelCapogioco(Capogioco, barraPrincipaleValore)),
-                      false, Check1->isChecked());
+    contaAmbi([&] { return ambiDelCapogioco(Capogioco, barraPrincipaleValore); }, false);
 }
 
 void CicliAMbiElenco::Command20_Click()
@@ -192,15 +177,19 @@ void CicliAMbiElenco::Command20_Click()
     }
     FG9->setRows(1);
     Command5_Click();
+    contaAmbi([&] { return ambiDeiDueElenchi(primo, secondo, barraPrincipaleValore); }, true);
+}
+
+void CicliAMbiElenco::contaAmbi(const std::function<std::vector<Ambo>()> &ambi, bool centra)
+{
     CicliAMbi &f = finestra;
     f.leggiParametri();
 
     const std::vector<CicloAmbi> cicli = tagliaCicliContigui(f.Riferimento, f.Durata, f.NumeroCicli);
     f.paginaParametri()->scriviTabellaCicli(cicli);
     barraPrincipaleMassimo(89);
-    scriviTabellaAmbi(*Fg1, contaColpi(archivioInMemoria(), cicli, f.NumeroCicli, f.RuoteScelte,
-                                 ambiDeiDueElenchi(primo, secondo, barraPrincipaleValore)),
-                      true, Check1->isChecked());
+    scriviTabellaAmbi(*Fg1, contaColpi(archivioInMemoria(), cicli, f.NumeroCicli, f.RuoteScelte, ambi()),
+                      centra, Check1->isChecked());
 }
 
 void CicliAMbiElenco::Label12_Click()
@@ -255,7 +244,8 @@ void CicliAMbiElenco::FG9_DblClick()
     if (FG9->rows() <= 1 || r < 1) return;
     // The row's two or three ambi, each active, into the selection, and its analysis.
     std::vector<std::pair<QString, QString>> ambi;
-    for (int j = 0; j < 2; ++j) ambi.emplace_back(FG9->textMatrix(r, 1 + 2 * j), FG9->textMatrix(r, 2 + 2 * j));
+    for (int j = 0; j < 2; ++j)
+        ambi.emplace_back(FG9->textMatrix(r, 1 + 2 * j), FG9->textMatrix(r, 2 + 2 * j));
     if (numero(*FG9, r, 5) > 0) ambi.emplace_back(FG9->textMatrix(r, 5), FG9->textMatrix(r, 6));
     CicliAMbiSelezione &selezione = *finestra.paginaSelezione();
     selezione.elencaAmbi(ambi, int(ambi.size()));
@@ -292,8 +282,9 @@ void CicliAMbiElenco::Command22_Click()
             if (x.n1 > 0) ambi.push_back(x);
         combinazioni.push_back(std::move(ambi));
     }
-    const std::vector<bool> negative = combinazioniNegative(
-        archivioInMemoria(), tagliaCicliContigui(f.Riferimento, f.Durata, f.NumeroCicli), f.RuoteScelte, combinazioni, *n);
+    const std::vector<bool> negative =
+        combinazioniNegative(archivioInMemoria(), tagliaCicliContigui(f.Riferimento, f.Durata, f.NumeroCicli),
+                             f.RuoteScelte, combinazioni, *n);
     for (size_t i = 0; i < esaminate.size(); ++i)
         if (negative[i]) FG9->setCellBackColor(esaminate[i], 0, RossoPuro);
     if (!esaminate.empty()) {

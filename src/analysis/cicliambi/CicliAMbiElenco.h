@@ -6,6 +6,8 @@
 #include "analysis/cicliambi/AmbiNeiCicli.h"
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <vector>
 
 class CopiaTabella;
 namespace piattaforma { class Grid; }
@@ -78,6 +80,9 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
+    // The three ELABORA buttons: the cycles cut and listed, then the hits of the ambi that
+    // `ambi` generates (the progress bar following their first numbers) written into Fg1.
+    void contaAmbi(const std::function<std::vector<Ambo>()> &ambi, bool centra);
     void miglioriCombinazioniFg1(int quanti, int limite);
 
     CicliAMbi &finestra;

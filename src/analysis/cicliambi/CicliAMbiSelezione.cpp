@@ -236,7 +236,8 @@ void CicliAMbiSelezione::Command6_Click()
     // A failure ends the run quietly, keeping what was already written.
     try {
         finestra.leggiParametri();
-        const std::vector<CicloAmbi> cicli = tagliaCicliContigui(finestra.Riferimento, finestra.Durata, finestra.NumeroCicli);
+        const std::vector<CicloAmbi> cicli =
+            tagliaCicliContigui(finestra.Riferimento, finestra.Durata, finestra.NumeroCicli);
         finestra.paginaParametri()->scriviTabellaCicli(cicli);
 
         for (auto &riga : AmbiScelti) riga.fill(false);
@@ -249,8 +250,9 @@ void CicliAMbiSelezione::Command6_Click()
         const std::vector<Ambo> ambi =
             generaAmbi([this](int a, int b) { return AmbiScelti[size_t(a)][size_t(b)]; },
                        barraPrincipaleValore);
-        scriviTabellaAmbi(*Fg3, contaColpi(archivioInMemoria(), cicli, finestra.NumeroCicli, finestra.RuoteScelte, ambi), false,
-                          false);
+        scriviTabellaAmbi(
+            *Fg3, contaColpi(archivioInMemoria(), cicli, finestra.NumeroCicli, finestra.RuoteScelte, ambi),
+            false, false);
         // With no active ambo too: the cycle rows without ambo columns, so that nothing of an
         // earlier analysis is left for the hand-over to read.
         scriviEsiti(cicli);
@@ -324,7 +326,8 @@ void CicliAMbiSelezione::Command13_Click()
     if (ultima - finestra.Riferimento > finestra.Durata) return;
     const ArchivioEstrazioni &a = archivioInMemoria();
     for (int r = 1; r < Fg3->rows(); ++r)
-        if (uscitoTra(a, {numero(*Fg3, r, 1), numero(*Fg3, r, 2)}, finestra.Riferimento + 1, ultima, finestra.RuoteScelte))
+        if (uscitoTra(a, {numero(*Fg3, r, 1), numero(*Fg3, r, 2)}, finestra.Riferimento + 1, ultima,
+                      finestra.RuoteScelte))
             Fg3->setCellBackColor(r, 0, ColoreArancio);
 }
 

@@ -13,7 +13,8 @@ bool amboEsce(const ArchivioEstrazioni &a, int d, int w, const Ambo &x)
     return quanti == 2;
 }
 
-EsitoAmbo esitoAmbo(const ArchivioEstrazioni &a, const Ambo &x, int primo, int ultimo, const SceltaRuoteAmbi &ruote)
+EsitoAmbo esitoAmbo(const ArchivioEstrazioni &a, const Ambo &x, int primo, int ultimo,
+                    const SceltaRuoteAmbi &ruote)
 {
     EsitoAmbo e;
     for (int d = primo; d <= ultimo; ++d) {
@@ -27,7 +28,8 @@ EsitoAmbo esitoAmbo(const ArchivioEstrazioni &a, const Ambo &x, int primo, int u
     return e;
 }
 
-bool uscitoTra(const ArchivioEstrazioni &a, const Ambo &x, int primo, int ultimo, const SceltaRuoteAmbi &ruote)
+bool uscitoTra(const ArchivioEstrazioni &a, const Ambo &x, int primo, int ultimo,
+               const SceltaRuoteAmbi &ruote)
 {
     const Maschera90 coppia = bitNumero(x.n1) | bitNumero(x.n2);
     // A number outside 1..90 has no bit: such an ambo never comes out.

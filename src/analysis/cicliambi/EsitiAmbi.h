@@ -27,11 +27,13 @@ bool amboEsce(const ArchivioEstrazioni &a, int d, int w, const Ambo &x);
 
 // The outcome of the ambo over draws primo..ultimo (primo may be 0, the index that holds no draw:
 // it takes place 1 and never hits).
-EsitoAmbo esitoAmbo(const ArchivioEstrazioni &a, const Ambo &x, int primo, int ultimo, const SceltaRuoteAmbi &ruote);
+EsitoAmbo esitoAmbo(const ArchivioEstrazioni &a, const Ambo &x, int primo, int ultimo,
+                    const SceltaRuoteAmbi &ruote);
 
 // Whether both numbers of the ambo were among the five numbers of a chosen wheel in a draw from
 // primo to ultimo.
-bool uscitoTra(const ArchivioEstrazioni &a, const Ambo &x, int primo, int ultimo, const SceltaRuoteAmbi &ruote);
+bool uscitoTra(const ArchivioEstrazioni &a, const Ambo &x, int primo, int ultimo,
+               const SceltaRuoteAmbi &ruote);
 
 // For each combination (its ambi), whether it was negative in each of the n latest cycles: none of
 // its ambi came out in cycle k for every k from 1 to n. Only the cycles before the oldest listed one

@@ -96,8 +96,8 @@ public:
 };
 
 // Every hit of draw e, as ambettiUsciti promises, through the index.
-void usciti(const ArchivioEstrazioni &a, int e, int colpo, const SceltaRuote &ruote, const SceltaPosizioni &posizioni,
-            const IndiceCoppie &indice, std::vector<ColpoAmbetto> &colpi)
+void usciti(const ArchivioEstrazioni &a, int e, int colpo, const SceltaRuote &ruote,
+            const SceltaPosizioni &posizioni, const IndiceCoppie &indice, std::vector<ColpoAmbetto> &colpi)
 {
     if (!a.valida(e)) return;
     const size_t prima = colpi.size();
@@ -117,9 +117,10 @@ void usciti(const ArchivioEstrazioni &a, int e, int colpo, const SceltaRuote &ru
                     colpi.push_back({e, colpo, w, k});
     }
     // Found wheel by wheel; listed by ambetto, then wheel.
-    std::sort(colpi.begin() + std::ptrdiff_t(prima), colpi.end(), [](const ColpoAmbetto &x, const ColpoAmbetto &y) {
-        return x.ambetto != y.ambetto ? x.ambetto < y.ambetto : x.ruota < y.ruota;
-    });
+    std::sort(colpi.begin() + std::ptrdiff_t(prima), colpi.end(),
+              [](const ColpoAmbetto &x, const ColpoAmbetto &y) {
+                  return x.ambetto != y.ambetto ? x.ambetto < y.ambetto : x.ruota < y.ruota;
+              });
 }
 
 } // namespace

@@ -251,21 +251,24 @@ void Ciclo2Classi::Command29_Click()
     const int sorte = ComboSorte->valore();
     Maschera90 membri = 0;
     for (int r = 0; r < FgEl->rows(); ++r) membri |= bitNumero(numeroCella(*FgEl, r, 0));
-    // The hits are counted under the size of the classes of the last class count.
-    const size_t dimensione = size_t(std::clamp(DimensioneClasse, 0, 10));
+    scriviVerifica(verificaFormazione(archivioInMemoria(), finestra.cicliTabella(), finestra.RuoteScelte,
+                                      finestra.PosizioniScelte, membri, almenoSorte(sorte)),
+                   ElencoNumeri::Spazio);
+}
 
+void Ciclo2Classi::scriviVerifica(const std::vector<UscitaCiclo> &uscite, ElencoNumeri elenco)
+{
+    const size_t dimensione = size_t(std::clamp(DimensioneClasse, 0, 10));
     Ciclo2 &f = finestra;
     f.Esiti = {};
     f.CicliPositivi = 0;
-    const std::vector<UscitaCiclo> uscite = verificaFormazione(
-        archivioInMemoria(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, membri, almenoSorte(sorte));
     {
         Grid::Batch lotto(*f.Fg1);
         preparaVerifica(*f.Fg1, f.tabellaCicli());
         for (int i = 0; i < int(uscite.size()); ++i) {
             const UscitaCiclo &u = uscite[size_t(i)];
             if (!u.positivo()) continue;
-            scriviUscita(*f.Fg1, i + 1, u, sortiPerRuota(u), ColoreVerdeMedio, ElencoNumeri::Spazio);
+            scriviUscita(*f.Fg1, i + 1, u, sortiPerRuota(u), ColoreVerdeMedio, elenco);
             for (int q : u.quanti)
                 if (q > 0) ++f.Esiti[dimensione][size_t(q)];
             ++f.CicliPositivi;
@@ -397,28 +400,9 @@ void Ciclo2Classi::Command47_Click()
     const RegolaGruppi regola = regolaGruppi(celle, accettati, sorte);
     // The groups have no size of their own among the outcome table's rows: their hits are counted
     // under the size of the classes of the last class count, as the class verification counts its.
-    const size_t dimensione = size_t(std::clamp(DimensioneClasse, 0, 10));
-
-    Ciclo2 &f = finestra;
-    f.Esiti = {};
-    f.CicliPositivi = 0;
-    const std::vector<UscitaCiclo> uscite =
-        verificaGruppi(archivioInMemoria(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, regola);
-    {
-        Grid::Batch lotto(*f.Fg1);
-        preparaVerifica(*f.Fg1, f.tabellaCicli());
-        for (int i = 0; i < int(uscite.size()); ++i) {
-            const UscitaCiclo &u = uscite[size_t(i)];
-            if (!u.positivo()) continue;
-            scriviUscita(*f.Fg1, i + 1, u, sortiPerRuota(u), ColoreVerdeMedio, ElencoNumeri::DueCifre);
-            for (int q : u.quanti)
-                if (q > 0) ++f.Esiti[dimensione][size_t(q)];
-            ++f.CicliPositivi;
-        }
-        chiudiVerifica(*f.Fg1);
-        f.Fg1->autoSize(ColonnaPrimaRuota, ColonnaSorti);
-    }
-    f.CalcolaEsiti();
+    scriviVerifica(verificaGruppi(archivioInMemoria(), finestra.cicliTabella(), finestra.RuoteScelte,
+                                  finestra.PosizioniScelte, regola),
+                   ElencoNumeri::DueCifre);
 }
 
 } // namespace ciclo2

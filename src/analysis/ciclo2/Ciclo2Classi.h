@@ -3,6 +3,7 @@
 // by cycle (FgSerie); the members (FgEl) and ambi (FgAmbi) of one class, its verification and the
 // hand-over of its members to the ambetti; the groups A, B and C (FgK1) with their accepted counts
 // (FgK2) and their verification.
+#include "analysis/ciclo2/GriglieCiclo2.h"
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -84,6 +85,9 @@ public:
 private:
     void contaClassiCicli(const QString &tipo);
     void riempiGruppo(const std::vector<int> &numeri);
+    // The verification grid Fg1 and the outcome counts from the hits of a class or of the groups,
+    // counted under the size of the classes of the last class count.
+    void scriviVerifica(const std::vector<UscitaCiclo> &uscite, ElencoNumeri elenco);
 
     Ciclo2 &finestra;
 };

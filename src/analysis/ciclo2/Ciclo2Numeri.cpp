@@ -146,8 +146,8 @@ void Ciclo2Numeri::Command1_Click()
     f.Esiti = {};
     f.CicliPositivi = 0;
     const int n = interoPari(FgCicli->valueMatrix(0, c));
-    const std::vector<UscitaCiclo> uscite =
-        verificaFormazione(archivioInMemoria(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, bitNumero(n));
+    const std::vector<UscitaCiclo> uscite = verificaFormazione(
+        archivioInMemoria(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, bitNumero(n));
     {
         Grid::Batch lotto(*f.Fg1);
         preparaVerifica(*f.Fg1, *FgCicli);
@@ -171,8 +171,8 @@ void Ciclo2Numeri::Command2_Click()
     // An empty cell is no number: a pair's row gives two numbers, an empty row none.
     Maschera90 formazione = 0;
     for (int c = 0; c < 3; ++c) formazione |= bitNumero(interoPari(FgX->valueMatrix(r, c)));
-    const std::vector<UscitaCiclo> uscite =
-        verificaFormazione(archivioInMemoria(), f.cicliTabella(), f.RuoteScelte, f.PosizioniScelte, formazione);
+    const std::vector<UscitaCiclo> uscite = verificaFormazione(archivioInMemoria(), f.cicliTabella(),
+                                                               f.RuoteScelte, f.PosizioniScelte, formazione);
     Grid::Batch lotto(*f.Fg1);
     preparaVerifica(*f.Fg1, *FgCicli);
     for (int i = 0; i < int(uscite.size()); ++i)

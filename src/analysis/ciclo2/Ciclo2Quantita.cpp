@@ -43,7 +43,9 @@ void Ciclo2Quantita::scriviGruppi(const std::vector<FinestraCiclo> &cicli, const
     const int ultima = int(cicli.size());
     const int colonne = presenze.massimo + 5;
     std::vector<QString> gruppi(cicli.size() * size_t(presenze.massimo + 1));
-    auto gruppo = [&](int k, int q) -> QString & { return gruppi[size_t(k) * size_t(presenze.massimo + 1) + size_t(q)]; };
+    auto gruppo = [&](int k, int q) -> QString & {
+        return gruppi[size_t(k) * size_t(presenze.massimo + 1) + size_t(q)];
+    };
     for (int k = 0; k < int(cicli.size()); ++k)
         for (int n = 1; n <= 90; ++n) {
             QString &g = gruppo(k, presenze.conteggi[k][n]);

@@ -34,7 +34,8 @@ ColpoFormazione colpo(const ArchivioEstrazioni &a, int e, int colpo, int w, int 
 
 } // namespace
 
-int quantiUsciti(const ArchivioEstrazioni &a, int e, int w, const SceltaPosizioni &posizioni, Maschera90 numeri)
+int quantiUsciti(const ArchivioEstrazioni &a, int e, int w, const SceltaPosizioni &posizioni,
+                 Maschera90 numeri)
 {
     // The five numbers of a wheel are distinct: the count of positions is the count of numbers.
     return contaNumeri(mascheraPosizioni(a, e, w, posizioni) & numeri);

@@ -22,7 +22,8 @@ struct FormazioneGioco
 };
 
 // How many of the formation's numbers came out at the chosen positions of wheel w in draw e ("QN").
-int quantiUsciti(const ArchivioEstrazioni &a, int e, int w, const SceltaPosizioni &posizioni, Maschera90 numeri);
+int quantiUsciti(const ArchivioEstrazioni &a, int e, int w, const SceltaPosizioni &posizioni,
+                 Maschera90 numeri);
 
 // One hit: formation `formazione` (its index in the list given) reached its sorte on wheel `ruota`
 // in draw `estrazione`.

@@ -58,8 +58,8 @@ void chiudiVerifica(piattaforma::Grid &Fg1);
 // FgStat from the tallies (a count above 0 on orange, every other cell empty and white) and
 // FgStat2: the cycles of the table, the positive and the negative ones, with their shares as
 // "##0.0" over bars. With no cycle there is no share: the counts alone are written.
-void scriviTabelleEsiti(piattaforma::Grid &FgStat, piattaforma::Grid &FgStat2, const TabellaEsiti &esiti, int cicliPositivi,
-                        int numeroCicli);
+void scriviTabelleEsiti(piattaforma::Grid &FgStat, piattaforma::Grid &FgStat2, const TabellaEsiti &esiti,
+                        int cicliPositivi, int numeroCicli);
 // Both tables back to empty: texts and bars gone, the colours of FgStat2's counts kept.
 void svuotaTabelleEsiti(piattaforma::Grid &FgStat, piattaforma::Grid &FgStat2);
 

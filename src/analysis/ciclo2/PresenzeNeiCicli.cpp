@@ -143,8 +143,8 @@ UscitaCiclo primaUscita(const ArchivioEstrazioni &a, const FinestraCiclo &c, con
     return u;
 }
 
-std::vector<UscitaCiclo> verificaFormazione(const ArchivioEstrazioni &a, const std::vector<FinestraCiclo> &cicli,
-                                            const SceltaRuote &ruote,
+std::vector<UscitaCiclo> verificaFormazione(const ArchivioEstrazioni &a,
+                                            const std::vector<FinestraCiclo> &cicli, const SceltaRuote &ruote,
                                             const SceltaPosizioni &posizioni, Maschera90 formazione,
                                             const RegolaUscita &regola)
 {

@@ -76,8 +76,8 @@ using RegolaUscita = std::function<bool(const std::array<int, 5> &numeri, int qu
 UscitaCiclo primaUscita(const ArchivioEstrazioni &a, const FinestraCiclo &c, const SceltaRuote &ruote,
                         const SceltaPosizioni &posizioni, Maschera90 formazione,
                         const RegolaUscita &regola = {});
-std::vector<UscitaCiclo> verificaFormazione(const ArchivioEstrazioni &a, const std::vector<FinestraCiclo> &cicli,
-                                            const SceltaRuote &ruote,
+std::vector<UscitaCiclo> verificaFormazione(const ArchivioEstrazioni &a,
+                                            const std::vector<FinestraCiclo> &cicli, const SceltaRuote &ruote,
                                             const SceltaPosizioni &posizioni, Maschera90 formazione,
                                             const RegolaUscita &regola = {});
 

@@ -123,8 +123,9 @@ RisultatoGioco giocaAmbata(const ArchivioEstrazioni &a, const std::vector<Finest
     return r;
 }
 
-std::vector<FonteClassificata> classificaFonti(const ArchivioEstrazioni &a, const std::vector<FinestraGioco> &casi,
-                                              const ParametriGioco &p, int riga, bool *errore)
+std::vector<FonteClassificata> classificaFonti(const ArchivioEstrazioni &a,
+                                               const std::vector<FinestraGioco> &casi,
+                                               const ParametriGioco &p, int riga, bool *errore)
 {
     if (errore) *errore = false;
     const int m = int(p.matrice.size());

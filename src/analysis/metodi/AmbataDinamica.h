@@ -125,8 +125,9 @@ struct FonteClassificata
 // For each of the 55 sources (wheels 0..10, positions 1..5, in that order) put in place of matrix row
 // `riga` (1..), the positive cases when every colpo of each window is played, also those after the
 // end draw. Empty with `errore` set when a played colpo lacks a valid matrix row.
-std::vector<FonteClassificata> classificaFonti(const ArchivioEstrazioni &a, const std::vector<FinestraGioco> &casi,
-                                              const ParametriGioco &p, int riga, bool *errore);
+std::vector<FonteClassificata> classificaFonti(const ArchivioEstrazioni &a,
+                                               const std::vector<FinestraGioco> &casi,
+                                               const ParametriGioco &p, int riga, bool *errore);
 
 // ---- Evolution of one case ----
 

@@ -37,7 +37,8 @@ std::vector<bool> decodificaScelte(const QString &testo);
 // Adds the configuration as a new record. Refused, with nothing written, when the name is empty or
 // blank, when a configuration of that name (in any letter case) is already saved, or when the table
 // refuses a value; `errore` then says why.
-bool salvaConfigurazione(piattaforma::Recordset &tabella, const ConfigurazioneAmbata &c, QString *errore = nullptr);
+bool salvaConfigurazione(piattaforma::Recordset &tabella, const ConfigurazioneAmbata &c,
+                         QString *errore = nullptr);
 
 // Deletes the configuration of that name; a name that is no longer saved is passed over. False only
 // when the table fails.

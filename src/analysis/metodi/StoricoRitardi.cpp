@@ -39,8 +39,10 @@ template <class F> void perOgniBit(Maschera90 m, F f)
 RisultatoSequenze calcolaSequenze(const ArchivioEstrazioni &a, const ParametriSequenze &p)
 {
     RisultatoSequenze r;
-    const bool tuttePosizioni = std::all_of(p.posizioni.begin() + 1, p.posizioni.end(), [](bool b) { return b; });
-    const bool nessunaPosizione = std::none_of(p.posizioni.begin() + 1, p.posizioni.end(), [](bool b) { return b; });
+    const bool tuttePosizioni =
+        std::all_of(p.posizioni.begin() + 1, p.posizioni.end(), [](bool b) { return b; });
+    const bool nessunaPosizione =
+        std::none_of(p.posizioni.begin() + 1, p.posizioni.end(), [](bool b) { return b; });
     const bool nessunaRuota = std::none_of(p.ruote.begin(), p.ruote.end(), [](bool b) { return b; });
     const int ultima = p.perPresenze ? 1 : p.inizio;
     const bool siFerma = p.perPresenze && p.presenze > 0;

@@ -138,7 +138,8 @@ TabellaRitardi ritardiAlCaso(const ArchivioEstrazioni &a, int D, int ruota)
     return r;
 }
 
-std::vector<TabellaRitardi> ritardiAiCasi(const ArchivioEstrazioni &a, const std::vector<int> &casi, int ruota)
+std::vector<TabellaRitardi> ritardiAiCasi(const ArchivioEstrazioni &a, const std::vector<int> &casi,
+                                          int ruota)
 {
     std::vector<TabellaRitardi> tabelle(casi.size());
     std::array<int, 91> ultima{};   // the latest draw of each number so far; 0: none yet

@@ -82,7 +82,8 @@ using TabellaRitardi = std::array<int, 91>;
 // One scan back from D that finds the 90 numbers together and stops when all are found.
 TabellaRitardi ritardiAlCaso(const ArchivioEstrazioni &a, int D, int ruota);
 // The tables of many cases at once, in one sweep forward to the last of them; `casi` ascending.
-std::vector<TabellaRitardi> ritardiAiCasi(const ArchivioEstrazioni &a, const std::vector<int> &casi, int ruota);
+std::vector<TabellaRitardi> ritardiAiCasi(const ArchivioEstrazioni &a, const std::vector<int> &casi,
+                                          int ruota);
 
 // A candidate of a working column: the multiple of 9 added to the sum and the number reached.
 struct Candidato

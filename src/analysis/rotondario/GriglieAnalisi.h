@@ -47,7 +47,8 @@ struct FormulaEsiti
 };
 // The detail rows of two formulas side by side in Fg3, the first in columns 1 to 13 and the second in
 // 17 to 29, with the marks of the formula that came out first.
-void affiancaFormule(piattaforma::Grid &Fg3, const piattaforma::Grid &FgX, const FormulaEsiti &prima, const FormulaEsiti &seconda);
+void affiancaFormule(piattaforma::Grid &Fg3, const piattaforma::Grid &FgX, const FormulaEsiti &prima,
+                     const FormulaEsiti &seconda);
 // The merged list FG9 from Fg3: per cycle the formula that came out first, both when in one draw.
 void scriviElencoAccorpato(piattaforma::Grid &FG9, const piattaforma::Grid &Fg3);
 // "RIEPILOGO": the summary fG7 counted from the merged list FG9.
@@ -67,8 +68,8 @@ struct ContestoAnalisi
 
 // The statistics of formula r of the list: Fg1 cycle by cycle and the summary FgSt1. A row that
 // holds no formula, or no search yet, leaves both as they are and gives false.
-bool mostraStatisticaFormula(const ContestoAnalisi &x, const piattaforma::Grid &FgY, int r, piattaforma::Grid &Fg1,
-                             RiepilogoEsiti &FgSt1);
+bool mostraStatisticaFormula(const ContestoAnalisi &x, const piattaforma::Grid &FgY, int r,
+                             piattaforma::Grid &Fg1, RiepilogoEsiti &FgSt1);
 // "ACCOPPIAMENTI": every formula of the list evaluated once, every pair compared in memory, the
 // pair table FgC written once. massimo gets the number of first formulas, valore each as reached.
 void accoppiaElenco(const ContestoAnalisi &x, const piattaforma::Grid &FgY, piattaforma::Grid &FgC,
@@ -76,14 +77,15 @@ void accoppiaElenco(const ContestoAnalisi &x, const piattaforma::Grid &FgY, piat
                     const std::function<void(int)> &valore = {});
 // The pair detail of the list rows i and j: the first formula's rows in Fg1, both side by side in
 // Fg3. False, with nothing changed, when either row holds no formula.
-bool dettaglioCoppia(const ContestoAnalisi &x, const piattaforma::Grid &FgY, int i, int j, piattaforma::Grid &Fg1, piattaforma::Grid &Fg3);
+bool dettaglioCoppia(const ContestoAnalisi &x, const piattaforma::Grid &FgY, int i, int j,
+                     piattaforma::Grid &Fg1, piattaforma::Grid &Fg3);
 // "Evidenzia ultime negative", after the answer n: the "R1" cell of every formula whose n most
 // recent cycles were all negative turns red; Fg1 and FgSt1 end with the statistics of the last
 // formula of the list, whose row is returned (none when the list holds no formula).
 // preparaUltimeNegative paints every "R1" cell ColoreGialloMedio, before the question.
 void preparaUltimeNegative(piattaforma::Grid &FgY);
-std::optional<int> evidenziaUltimeNegative(const ContestoAnalisi &x, piattaforma::Grid &FgY, int n, piattaforma::Grid &Fg1,
-                                           RiepilogoEsiti &FgSt1);
+std::optional<int> evidenziaUltimeNegative(const ContestoAnalisi &x, piattaforma::Grid &FgY, int n,
+                                           piattaforma::Grid &Fg1, RiepilogoEsiti &FgSt1);
 // The answer to "Inserire ultime casistiche negative consecutive.": a number, taken to the nearest
 // whole number (halves to the even one), within -32768..32767; none for anything else.
 std::optional<int> leggiNumeroNegative(const std::optional<QString> &risposta);

@@ -4,8 +4,9 @@
 
 namespace rotondario {
 
-std::vector<Riscontro> verificaControllo(const ArchivioEstrazioni &a, const std::vector<RigaControllo> &elenco,
-                                         int riferimento, int numeroColpi, GiochiControllo giochi)
+std::vector<Riscontro> verificaControllo(const ArchivioEstrazioni &a,
+                                         const std::vector<RigaControllo> &elenco, int riferimento,
+                                         int numeroColpi, GiochiControllo giochi)
 {
     std::vector<Riscontro> righe;
     const int ultima = std::min(riferimento + numeroColpi, a.numeroEstrazioni());

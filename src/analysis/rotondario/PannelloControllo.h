@@ -42,8 +42,9 @@ struct Riscontro
 };
 
 // VERIFICA: draw by draw after the reference (only draws that exist), row by row of the list.
-std::vector<Riscontro> verificaControllo(const ArchivioEstrazioni &a, const std::vector<RigaControllo> &elenco,
-                                         int riferimento, int numeroColpi, GiochiControllo giochi);
+std::vector<Riscontro> verificaControllo(const ArchivioEstrazioni &a,
+                                         const std::vector<RigaControllo> &elenco, int riferimento,
+                                         int numeroColpi, GiochiControllo giochi);
 
 // RITARDI: how many listed formulas share a play wheel and an ambata delay.
 struct RitardoRuota

@@ -85,8 +85,8 @@ int contaBit(Maschera90 m)
 
 } // namespace
 
-EsitoCiclo valutaCiclo(const ArchivioEstrazioni &a, const Ciclo &c, const Formula &f, const Compagni &compagni,
-                       int numeroColpi, int limite)
+EsitoCiclo valutaCiclo(const ArchivioEstrazioni &a, const Ciclo &c, const Formula &f,
+                       const Compagni &compagni, int numeroColpi, int limite)
 {
     EsitoCiclo e;
     e.valore = risultatoFormula(a, f, c);
@@ -186,8 +186,8 @@ std::vector<RigaElenco> cercaMiglioriFormule(const ArchivioEstrazioni &a, const 
     return lista;
 }
 
-void calcolaPrevisioni(const ArchivioEstrazioni &a, const ParametriRicerca &p, const std::vector<Ciclo> &cicli,
-                       std::vector<RigaElenco> &formule)
+void calcolaPrevisioni(const ArchivioEstrazioni &a, const ParametriRicerca &p,
+                       const std::vector<Ciclo> &cicli, std::vector<RigaElenco> &formule)
 {
     const int limite = p.limiteGioco(a);
     for (RigaElenco &r : formule) {

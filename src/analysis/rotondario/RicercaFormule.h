@@ -77,8 +77,8 @@ struct EsitoCiclo
     NumeriUsciti ambo1, ambo2, quartina;   // filled only for the plays that came out
     bool positivo() const { return colpo > 0; }
 };
-EsitoCiclo valutaCiclo(const ArchivioEstrazioni &a, const Ciclo &c, const Formula &f, const Compagni &compagni,
-                       int numeroColpi, int limite);
+EsitoCiclo valutaCiclo(const ArchivioEstrazioni &a, const Ciclo &c, const Formula &f,
+                       const Compagni &compagni, int numeroColpi, int limite);
 
 // What ELABORA reads from the window when it starts.
 struct ParametriRicerca
@@ -140,8 +140,8 @@ std::vector<RigaElenco> cercaMiglioriFormule(const ArchivioEstrazioni &a, const 
 
 // The follow-ups of the search, in the order ELABORA runs them.
 // Companions: the three numbers most often drawn with R in the hit draws; ambata: R of cycle 1.
-void calcolaPrevisioni(const ArchivioEstrazioni &a, const ParametriRicerca &p, const std::vector<Ciclo> &cicli,
-                       std::vector<RigaElenco> &formule);
+void calcolaPrevisioni(const ArchivioEstrazioni &a, const ParametriRicerca &p,
+                       const std::vector<Ciclo> &cicli, std::vector<RigaElenco> &formule);
 // "P2": the cycles positive for the ambata, the two ambi or the quartina.
 void contaPositiviEstesi(const ArchivioEstrazioni &a, const ParametriRicerca &p,
                          const std::vector<Ciclo> &cicli, std::vector<RigaElenco> &formule);

@@ -92,7 +92,8 @@ protected:
     std::vector<std::pair<QString, QString>> elenco() const
     {
         std::vector<std::pair<QString, QString>> e;
-        for (int r = 1; r <= 15; ++r) e.emplace_back(cella(paginaSelezione()->FgA, r, 1), cella(paginaSelezione()->FgA, r, 2));
+        for (int r = 1; r <= 15; ++r)
+            e.emplace_back(cella(paginaSelezione()->FgA, r, 1), cella(paginaSelezione()->FgA, r, 2));
         return e;
     }
     std::vector<bool> attive() const
@@ -113,7 +114,9 @@ protected:
     void scegliNumeri(std::initializer_list<int> numeri)
     {
         paginaElenco()->Fg90->setRangeBackColor(0, 0, 1, 44, Bianco);
-        for (int n : numeri) paginaElenco()->Fg90->setCellBackColor(paginaElenco()->Fg90->rigaDi(n), paginaElenco()->Fg90->colonnaDi(n), VerdePuro);
+        for (int n : numeri)
+            paginaElenco()->Fg90->setCellBackColor(paginaElenco()->Fg90->rigaDi(n),
+                                                   paginaElenco()->Fg90->colonnaDi(n), VerdePuro);
     }
 };
 

@@ -209,7 +209,8 @@ TEST_F(FinestraSelezione, SpostaInSelezioneIPrimiQuindiciAmbi)
     f->SSTab1->setCurrentIndex(0);
     paginaElenco()->Command7_Click();
     Elenco primi;
-    for (int r = 1; r <= 15; ++r) primi.emplace_back(cella(paginaElenco()->Fg1, r, 1), cella(paginaElenco()->Fg1, r, 2));
+    for (int r = 1; r <= 15; ++r)
+        primi.emplace_back(cella(paginaElenco()->Fg1, r, 1), cella(paginaElenco()->Fg1, r, 2));
     EXPECT_EQ(elenco(), primi);
 
     // Fewer than two numbers chosen on page 0: the message, the list as it was.

@@ -47,7 +47,8 @@ CopertureNumeri coperture(const ArchivioEstrazioni &a, int riferimento, int cicl
     SceltaRuote ruote{};
     ruote[BA] = true;
     SceltaPosizioni tutte{false, true, true, true, true, true};
-    const PresenzeCicli p = contaPresenzeNeiCicli(a, tagliaCicliConSalto(riferimento, durata, 0, colpi, cicli), ruote, tutte);
+    const PresenzeCicli p =
+        contaPresenzeNeiCicli(a, tagliaCicliConSalto(riferimento, durata, 0, colpi, cicli), ruote, tutte);
     CopertureNumeri c{};
     for (size_t k = 0; k < p.conteggi.size(); ++k)
         for (int n = 1; n <= 90; ++n)

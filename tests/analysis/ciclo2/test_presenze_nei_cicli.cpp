@@ -115,7 +115,8 @@ TEST(PrimaUscita, LaPrimaEstrazioneDellaFinestraConUnNumeroSuUnaRuotaScelta)
     for (const auto &c : casi) {
         Maschera90 m = 0;
         for (int n : c.formazione) m |= bitNumero(n);
-        const std::vector<UscitaCiclo> u = verificaFormazione(archivioCinque(), cicli, ruote({BA, NA}), c.p, m);
+        const std::vector<UscitaCiclo> u =
+            verificaFormazione(archivioCinque(), cicli, ruote({BA, NA}), c.p, m);
         ASSERT_EQ(u.size(), 3u);
         for (size_t k = 0; k < 3; ++k) {
             const Atteso &a = c.attesi[k];
@@ -130,5 +131,6 @@ TEST(PrimaUscita, LaPrimaEstrazioneDellaFinestraConUnNumeroSuUnaRuotaScelta)
         }
     }
     // A window past the last draw: draw 6 holds nothing and never gives a hit.
-    EXPECT_FALSE(primaUscita(archivioCinque(), {1, 6, 7, 8}, ruote({BA, NA}), Tutte, bitNumero(1)).positivo());
+    EXPECT_FALSE(
+        primaUscita(archivioCinque(), {1, 6, 7, 8}, ruote({BA, NA}), Tutte, bitNumero(1)).positivo());
 }

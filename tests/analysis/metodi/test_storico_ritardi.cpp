@@ -88,7 +88,8 @@ TEST(StoricoRitardi, OnlyTheChosenWheelsAndPositionsCount)
         p.posizioni.fill(false);
         for (int r : c.ruote) p.ruote[size_t(r)] = true;
         for (int q : c.posizioni) p.posizioni[size_t(q)] = true;
-        EXPECT_EQ(calcolaSequenze(a, p).numeri[77].ritardi, c.ritardi) << c.ruote.size() << ' ' << c.posizioni.size();
+        EXPECT_EQ(calcolaSequenze(a, p).numeri[77].ritardi, c.ritardi)
+            << c.ruote.size() << ' ' << c.posizioni.size();
     }
 }
 

@@ -61,8 +61,13 @@ TEST_F(FinestraRotondario, ElaboraScriveLeTabelleDellaRicerca)
     const int n = NumeroEstrazioni();
     // Cycle table: 15 cycles of 18 back from the last draw.
     ASSERT_EQ(f->FgX->rows(), 16);
-    const QString riga1[] = {"1", QString::number(n - 17), archivioInMemoria().data(n - 17), QString::number(n),
-                             archivioInMemoria().data(n), QString::number(n), archivioInMemoria().data(n),
+    const QString riga1[] = {"1",
+                             QString::number(n - 17),
+                             archivioInMemoria().data(n - 17),
+                             QString::number(n),
+                             archivioInMemoria().data(n),
+                             QString::number(n),
+                             archivioInMemoria().data(n),
                              QString::number(n + 1)};
     for (int c = 0; c < 8; ++c) EXPECT_EQ(cella(f->FgX, 1, c), riga1[c]) << c;
     EXPECT_EQ(cella(f->FgX, 15, 1), QString::number(n - 15 * 18 + 1));
@@ -72,7 +77,8 @@ TEST_F(FinestraRotondario, ElaboraScriveLeTabelleDellaRicerca)
     EXPECT_EQ(sfondo(f->FgX, 1, 0), Ciano);
     EXPECT_EQ(sfondo(f->FgX, 2, 0), Bianco);
     // The considered draw of cycle 1 is shown without a click.
-    EXPECT_EQ(f->findChild<QLabel *>("Label2")->text(), QString::number(n) + " del " + archivioInMemoria().data(n));
+    EXPECT_EQ(f->findChild<QLabel *>("Label2")->text(),
+              QString::number(n) + " del " + archivioInMemoria().data(n));
     EXPECT_EQ(cella(f->FgE, 1, 1), QString::number(archivioInMemoria().numero(n, BA, 1)));
     EXPECT_EQ(cella(f->FgE, 11, 5), QString::number(archivioInMemoria().numero(n, NZ, 5)));
 
