@@ -425,8 +425,6 @@ void CicliAMbiSelezione::Fg6_DblClick()
 
 void CicliAMbiSelezione::Command21_Click()
 {
-    // A window built alone has no cycle module to hand to.
-    if (!principale()) return;
     ciclo2::Ciclo2 *modulo = ciclo2::Ciclo2::apri();   // opened with its load step when it is not open
 
     ciclo2::ConsegnaAmbetti consegna;

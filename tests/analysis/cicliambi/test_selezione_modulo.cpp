@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <map>
+#include <memory>
 
 using namespace piattaforma;
 
@@ -184,11 +185,16 @@ TEST_F(PassaggioModulo, DodiciNumeriNePassanoDieci)
     EXPECT_EQ(principale.area()->activeSubWindow()->widget(), modulo());
 }
 
-TEST_F(FinestraSelezione, SenzaFinestraPrincipaleNessunPassaggio)
+TEST_F(FinestraSelezione, SenzaFinestraPrincipaleIlModuloSiApreDaSolo)
 {
     elenca({{5, 27}});
     paginaSelezione()->Command6_Click();
-    paginaSelezione()->Command21_Click();   // a window built alone has no cycle module to hand to
+    paginaSelezione()->Command21_Click();
+    std::unique_ptr<ciclo2::Ciclo2> modulo(ciclo2::Ciclo2::aperta());
+    ASSERT_NE(modulo, nullptr);
+    EXPECT_TRUE(modulo->isVisible());
+    EXPECT_EQ(cella(modulo->paginaAmbetti()->FgN, 1, 1), "5");
+    EXPECT_EQ(cella(modulo->paginaAmbetti()->FgN, 2, 1), "27");
     EXPECT_TRUE(dialoghi.mostrati.empty());
 }
 
