@@ -168,7 +168,7 @@ void Sentito_Apre(benchmark::State &stato, const char *nome)
         stato.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(Sentito_Apre, ArchivioEstrazioni, "Command1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sentito_Apre, Archivio, "Command1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sentito_Apre, Rotondario, "Command10")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sentito_Apre, Ciclo2, "Command3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sentito_Apre, RitardiSequenza, "Command4")->Unit(benchmark::kMillisecond);
