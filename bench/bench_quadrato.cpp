@@ -1,6 +1,10 @@
 // The Maltese square window's four ELABORA on the 9,999-draw archive, 500 cases each, grid write
 // included: page 0 with 30 colpi; method 3 on the Nazionale, whose early draws are empty.
+#include "analysis/quadratomaltese/FineMeseMetodo1.h"
+#include "analysis/quadratomaltese/FineMeseMetodo2.h"
+#include "analysis/quadratomaltese/FineMeseMetodo3.h"
 #include "analysis/quadratomaltese/Metodi_QuadratoMaltese.h"
+#include "analysis/quadratomaltese/PaginaQuadrato.h"
 #include "analysis/quadratomaltese/CinquineFineMese.h"
 #include "ArchiviBench.h"
 #include "core/Colori.h"
@@ -31,32 +35,38 @@ struct Finestra
     }
 };
 
-void elabora(benchmark::State &stato, int ruota, int colpiIndice, void (Metodi_QuadratoMaltese::*premi)(),
-             Grid *Metodi_QuadratoMaltese::*griglia)
+template <class P>
+void elabora(benchmark::State &stato, int ruota, int colpiIndice,
+             P *(Metodi_QuadratoMaltese::*pagina)() const, void (P::*premi)(), Grid *P::*griglia)
 {
     Finestra w(ruota, colpiIndice);
+    P *p = (w.f.get()->*pagina)();
     for (auto _ : stato) {
-        (w.f.get()->*premi)();
-        benchmark::DoNotOptimize((w.f.get()->*griglia)->rows());
+        (p->*premi)();
+        benchmark::DoNotOptimize((p->*griglia)->rows());
     }
-    if ((w.f.get()->*griglia)->rows() != 501) stato.SkipWithError("not 500 cases");
+    if ((p->*griglia)->rows() != 501) stato.SkipWithError("not 500 cases");
 }
 
 void QuadratoPagina0(benchmark::State &s)
 {
-    elabora(s, BA, 29, &Metodi_QuadratoMaltese::Command1_Click, &Metodi_QuadratoMaltese::Fg1);
+    elabora(s, BA, 29, &Metodi_QuadratoMaltese::paginaQuadrato, &PaginaQuadrato::Command1_Click,
+            &PaginaQuadrato::Fg1);
 }
 void FineMeseMetodo1(benchmark::State &s)
 {
-    elabora(s, BA, 9, &Metodi_QuadratoMaltese::Command4_Click, &Metodi_QuadratoMaltese::Fg2);
+    elabora(s, BA, 9, &Metodi_QuadratoMaltese::paginaMetodo1,
+            &quadratomaltese::FineMeseMetodo1::Command4_Click, &quadratomaltese::FineMeseMetodo1::Fg2);
 }
 void FineMeseMetodo2(benchmark::State &s)
 {
-    elabora(s, BA, 9, &Metodi_QuadratoMaltese::Command7_Click, &Metodi_QuadratoMaltese::Fg3);
+    elabora(s, BA, 9, &Metodi_QuadratoMaltese::paginaMetodo2,
+            &quadratomaltese::FineMeseMetodo2::Command7_Click, &quadratomaltese::FineMeseMetodo2::Fg3);
 }
 void FineMeseMetodo3Nazionale(benchmark::State &s)
 {
-    elabora(s, NZ, 9, &Metodi_QuadratoMaltese::Command10_Click, &Metodi_QuadratoMaltese::Fg4);
+    elabora(s, NZ, 9, &Metodi_QuadratoMaltese::paginaMetodo3,
+            &quadratomaltese::FineMeseMetodo3::Command10_Click, &quadratomaltese::FineMeseMetodo3::Fg4);
 }
 
 // The delay tables alone, 500 cases on the Nazionale: the forward sweep against one scan back per case.
@@ -75,11 +85,12 @@ void RitardiNazionale(benchmark::State &s, bool passata)
 void RitardiUnaPassata(benchmark::State &s) { RitardiNazionale(s, true); }
 void RitardiUnaRicercaPerCaso(benchmark::State &s) { RitardiNazionale(s, false); }
 
-} // namespace
-
+// Registered here, where a figure's name means its function rather than the page class of the same name.
 BENCHMARK(QuadratoPagina0)->Unit(benchmark::kMillisecond);
 BENCHMARK(FineMeseMetodo1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FineMeseMetodo2)->Unit(benchmark::kMillisecond);
 BENCHMARK(FineMeseMetodo3Nazionale)->Unit(benchmark::kMillisecond);
 BENCHMARK(RitardiUnaPassata)->Unit(benchmark::kMillisecond);
 BENCHMARK(RitardiUnaRicercaPerCaso)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -19,7 +19,11 @@
 #include "analysis/metodi/ElencoEstrazioni.h"
 #include "analysis/metodi/MetodoAmbata.h"
 #include "analysis/metodi/RitardiSequenza.h"
+#include "analysis/quadratomaltese/FineMeseMetodo1.h"
+#include "analysis/quadratomaltese/FineMeseMetodo2.h"
+#include "analysis/quadratomaltese/FineMeseMetodo3.h"
 #include "analysis/quadratomaltese/Metodi_QuadratoMaltese.h"
+#include "analysis/quadratomaltese/PaginaQuadrato.h"
 #include "analysis/rotondario/Rotondario.h"
 #include "archive/Estrazioni_minielenco.h"
 #include "archive/archivio.h"
@@ -335,28 +339,29 @@ TEST_F(AlMassimo, Metodi_QuadratoMaltese)
     const BarreGriglie prima = aperta(f.get());
     f->Combo3->scegliTesto("500");
     f->Combo4->scegliTesto("30");
-    f->Command1_Click();
+    f->paginaQuadrato()->Command1_Click();
     scatta(f.get(), "Metodi_QuadratoMaltese_pagina0");
     controlla(f.get(), prima, "page 0", {"FgX"});
-    void (Metodi_QuadratoMaltese::*mesi[])() = {&Metodi_QuadratoMaltese::Command4_Click,
-                                                 &Metodi_QuadratoMaltese::Command7_Click,
-                                                 &Metodi_QuadratoMaltese::Command10_Click};
+    FineMeseMetodo1 *metodo1 = f->paginaMetodo1();
+    const std::function<void()> mesi[] = {[&] { metodo1->Command4_Click(); },
+                                          [&] { f->paginaMetodo2()->Command7_Click(); },
+                                          [&] { f->paginaMetodo3()->Command10_Click(); }};
     for (int pagina = 1; pagina <= 3; ++pagina) {
         f->SSTab1->setCurrentIndex(pagina);
         dialoghi.risposteDomanda = {false};
-        (f.get()->*mesi[pagina - 1])();
-        f->Command3_Click();   // the quotients with their decimals
+        mesi[pagina - 1]();
+        metodo1->Command3_Click();   // the quotients with their decimals
         scatta(f.get(), QStringLiteral("Metodi_QuadratoMaltese_pagina%1").arg(pagina));
         controlla(f.get(), prima, "a month-end page at Cifre 9", {"FG9", "Fg55"});
     }
     f->SSTab1->setCurrentIndex(1);
     scatta(f.get(), "Metodi_QuadratoMaltese_pagina1_cifre9");
-    f->Combo2->scegliTesto("30");
-    for (QRadioButton *modo : {f->Option2, f->Option1}) {
+    metodo1->Combo2->scegliTesto("30");
+    for (QRadioButton *modo : {metodo1->Option2, metodo1->Option1}) {
         modo->setChecked(true);
         dialoghi.risposteDomanda = {false};
-        f->Command4_Click();
-        f->Command3_Click();
+        metodo1->Command4_Click();
+        metodo1->Command3_Click();
         controlla(f.get(), prima, "page 1 at Cifre 30", {"FG9", "Fg55"}, {"Fg5"});
     }
 }
@@ -367,7 +372,7 @@ TEST_F(AlMassimo, QuadratoLeTesteSopraLeColonne)
     auto f = std::make_unique<Metodi_QuadratoMaltese>();
     f->show();
     QCoreApplication::processEvents();
-    const QImage testa = f->Label1->grab().toImage();
+    const QImage testa = f->paginaQuadrato()->Label1->grab().toImage();
     const QColor sfondo = testa.pixelColor(testa.width() - 1, 0);
     // The columns of the label that hold ink, in runs: one run per head.
     std::vector<std::pair<int, int>> segni;
@@ -379,9 +384,9 @@ TEST_F(AlMassimo, QuadratoLeTesteSopraLeColonne)
         segni.back().second = x;
     }
     ASSERT_EQ(segni.size(), 3u);
-    const QTableView *v = f->FgX->view();
+    const QTableView *v = f->paginaQuadrato()->FgX->view();
     for (int c = 0; c < 3; ++c) {
-        const int centro = f->Label1->mapFromGlobal(v->viewport()->mapToGlobal(
+        const int centro = f->paginaQuadrato()->Label1->mapFromGlobal(v->viewport()->mapToGlobal(
                                QPoint(v->columnViewportPosition(c) + v->columnWidth(c) / 2, 0))).x();
         EXPECT_LE(std::abs((segni[c].first + segni[c].second) / 2 - centro), 2) << "column " << c;
     }

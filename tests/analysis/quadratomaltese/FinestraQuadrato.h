@@ -2,7 +2,11 @@
 // A Maltese square window on an archive of the test's choice (the real draws unless told), with a
 // scripted dialog double; grid cells are read through the model, as the user sees them.
 #include "../../ui/LetturaGriglia.h"
+#include "analysis/quadratomaltese/FineMeseMetodo1.h"
+#include "analysis/quadratomaltese/FineMeseMetodo2.h"
+#include "analysis/quadratomaltese/FineMeseMetodo3.h"
 #include "analysis/quadratomaltese/Metodi_QuadratoMaltese.h"
+#include "analysis/quadratomaltese/PaginaQuadrato.h"
 #include "../rotondario/ArchivioReale.h"
 #include "core/Colori.h"
 #include "core/Programma.h"
@@ -65,6 +69,12 @@ protected:
     }
 
     template <class T> T *trova(const char *nome) { return trovaIn<T>(f.get(), nome); }
+
+    // The pages of the window under test.
+    PaginaQuadrato *paginaQuadrato() const { return f->paginaQuadrato(); }
+    FineMeseMetodo1 *paginaMetodo1() const { return f->paginaMetodo1(); }
+    FineMeseMetodo2 *paginaMetodo2() const { return f->paginaMetodo2(); }
+    FineMeseMetodo3 *paginaMetodo3() const { return f->paginaMetodo3(); }
 
     piattaforma::DialoghiProgrammati dialoghi;
     std::unique_ptr<Metodi_QuadratoMaltese> f;

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <functional>
 
 using namespace piattaforma;
 
@@ -28,7 +29,7 @@ TEST_F(FinestraQuadrato, SiApreSullUltimaEstrazioneConLeListeAiLoroValori)
     EXPECT_EQ(f->hs1->maximum(), n);
 
     struct { ParametriCiclo *lista; int voci; const char *prima, *ultima, *scelta; } liste[] = {
-        {f->Combo1, 11, "BA", "NZ", "BA"}, {f->Combo2, 31, "0", "30", "9"},
+        {f->Combo1, 11, "BA", "NZ", "BA"}, {paginaMetodo1()->Combo2, 31, "0", "30", "9"},
         {f->Combo3, 50, "10", "500", "100"}, {f->Combo4, 30, "1", "30", "10"},
     };
     for (const auto &l : liste) {
@@ -38,21 +39,21 @@ TEST_F(FinestraQuadrato, SiApreSullUltimaEstrazioneConLeListeAiLoroValori)
         EXPECT_EQ(l.lista->currentText(), l.scelta);
         EXPECT_FALSE(l.lista->isEditable());
     }
-    EXPECT_TRUE(f->Option2->isChecked());
-    EXPECT_FALSE(f->Option1->isChecked());
+    EXPECT_TRUE(paginaMetodo1()->Option2->isChecked());
+    EXPECT_FALSE(paginaMetodo1()->Option1->isChecked());
 
     // The 120 arrangements of the positions, in increasing order, the eleventh chosen.
-    ASSERT_EQ(f->List2->count(), 120);
-    EXPECT_EQ(f->List2->item(0)->text(), "1-2-3-4-5");
-    EXPECT_EQ(f->List2->item(1)->text(), "1-2-3-5-4");
-    EXPECT_EQ(f->List2->item(10)->text(), "1-3-5-2-4");
-    EXPECT_EQ(f->List2->item(119)->text(), "5-4-3-2-1");
-    EXPECT_EQ(f->List2->currentRow(), 10);
+    ASSERT_EQ(paginaMetodo3()->List2->count(), 120);
+    EXPECT_EQ(paginaMetodo3()->List2->item(0)->text(), "1-2-3-4-5");
+    EXPECT_EQ(paginaMetodo3()->List2->item(1)->text(), "1-2-3-5-4");
+    EXPECT_EQ(paginaMetodo3()->List2->item(10)->text(), "1-3-5-2-4");
+    EXPECT_EQ(paginaMetodo3()->List2->item(119)->text(), "5-4-3-2-1");
+    EXPECT_EQ(paginaMetodo3()->List2->currentRow(), 10);
     QSet<QString> viste;
     for (int i = 0; i < 120; ++i) {
-        const QString t = f->List2->item(i)->text();
+        const QString t = paginaMetodo3()->List2->item(i)->text();
         EXPECT_EQ(QSet<QChar>({t[0], t[2], t[4], t[6], t[8]}).size(), 5) << t.toStdString();
-        if (i > 0) EXPECT_LT(f->List2->item(i - 1)->text(), t);
+        if (i > 0) EXPECT_LT(paginaMetodo3()->List2->item(i - 1)->text(), t);
         viste.insert(t);
     }
     EXPECT_EQ(viste.size(), 120);
@@ -62,40 +63,44 @@ TEST_F(FinestraQuadrato, SiApreSullUltimaEstrazioneConLeListeAiLoroValori)
     EXPECT_EQ(f->SSTab1->currentIndex(), 0);
     EXPECT_EQ(f->SSTab1->tabText(0), "Versione semplificata per ambata");
     EXPECT_EQ(f->SSTab1->tabText(3), "Cinquina per ambo e terno 3");
-    EXPECT_EQ(f->Fg1->rows(), 50);
-    EXPECT_EQ(f->Fg1->cols(), 30);
-    EXPECT_TRUE(f->Fg1->colHidden(4) && f->Fg1->colHidden(13));
-    EXPECT_EQ(cella(f->Fg1, 0, 29).trimmed(), "Data Esito");
-    for (const Grid *g : {f->Fg2, f->Fg3, f->Fg4}) {
+    EXPECT_EQ(paginaQuadrato()->Fg1->rows(), 50);
+    EXPECT_EQ(paginaQuadrato()->Fg1->cols(), 30);
+    EXPECT_TRUE(paginaQuadrato()->Fg1->colHidden(4) && paginaQuadrato()->Fg1->colHidden(13));
+    EXPECT_EQ(cella(paginaQuadrato()->Fg1, 0, 29).trimmed(), "Data Esito");
+    for (const Grid *g : {paginaMetodo1()->Fg2, paginaMetodo2()->Fg3, paginaMetodo3()->Fg4}) {
         EXPECT_EQ(g->rows(), 50);
         EXPECT_EQ(g->cols(), 18);
         EXPECT_TRUE(g->colHidden(4));
         EXPECT_EQ(cella(g, 0, 17), "Esito");
     }
-    for (QLabel *l : {f->Label10, f->Label11, f->Label12, f->Label14}) EXPECT_TRUE(l->text().isEmpty());
-    for (QListWidget *l : {f->List1, f->List3, f->List4, f->List5, f->List6}) EXPECT_EQ(l->count(), 0);
+    for (QLabel *l : {paginaMetodo2()->Label10, paginaMetodo1()->Label11, paginaQuadrato()->Label12,
+                      paginaMetodo3()->Label14})
+        EXPECT_TRUE(l->text().isEmpty());
+    for (QListWidget *l : {paginaMetodo1()->List1, paginaMetodo1()->List3, paginaQuadrato()->List4,
+                           paginaMetodo2()->List5, paginaMetodo3()->List6})
+        EXPECT_EQ(l->count(), 0);
 
     // Method 1's working table and method 2's sheet.
-    EXPECT_EQ(cella(f->Fg5, 7, 0), "Cinquina");
-    EXPECT_EQ(sfondo(f->Fg5, 7, 3), RGB(255, 255, 0));
-    EXPECT_EQ(f->Fg5->colWidth(3), 1080);
-    EXPECT_EQ(cella(f->FG9, 0, 0), "Numero");
-    EXPECT_EQ(cella(f->FG9, 6, 0), "Numero");
-    EXPECT_EQ(cella(f->FG9, 12, 0), "Numero");
-    EXPECT_EQ(cella(f->FG9, 16, 0), "Divisione");
-    EXPECT_TRUE(cella(f->FG9, 5, 0).isEmpty() && cella(f->FG9, 11, 0).isEmpty());
-    EXPECT_TRUE(f->FG9->cellBold(10, 5));
-    EXPECT_EQ(f->FG9->cellForeColor(10, 5), RGB(255, 0, 0));
-    EXPECT_EQ(f->TabellaPosizioni[3][1], 12);
-    EXPECT_EQ(f->TabellaPosizioni[3][2], 7);
-    EXPECT_EQ(sfondo(f->FG9, 14, 7), ColoreArancioChiaro);
+    EXPECT_EQ(cella(paginaMetodo1()->Fg5, 7, 0), "Cinquina");
+    EXPECT_EQ(sfondo(paginaMetodo1()->Fg5, 7, 3), RGB(255, 255, 0));
+    EXPECT_EQ(paginaMetodo1()->Fg5->colWidth(3), 1080);
+    EXPECT_EQ(cella(paginaMetodo2()->FG9, 0, 0), "Numero");
+    EXPECT_EQ(cella(paginaMetodo2()->FG9, 6, 0), "Numero");
+    EXPECT_EQ(cella(paginaMetodo2()->FG9, 12, 0), "Numero");
+    EXPECT_EQ(cella(paginaMetodo2()->FG9, 16, 0), "Divisione");
+    EXPECT_TRUE(cella(paginaMetodo2()->FG9, 5, 0).isEmpty() && cella(paginaMetodo2()->FG9, 11, 0).isEmpty());
+    EXPECT_TRUE(paginaMetodo2()->FG9->cellBold(10, 5));
+    EXPECT_EQ(paginaMetodo2()->FG9->cellForeColor(10, 5), RGB(255, 0, 0));
+    EXPECT_EQ(paginaMetodo2()->TabellaPosizioni[3][1], 12);
+    EXPECT_EQ(paginaMetodo2()->TabellaPosizioni[3][2], 7);
+    EXPECT_EQ(sfondo(paginaMetodo2()->FG9, 14, 7), ColoreArancioChiaro);
     const int posti[6][2] = {{0, 0}, {6, 4}, {0, 7}, {12, 7}, {12, 1}, {0, 1}};
     for (int p = 1; p <= 5; ++p) {
-        EXPECT_EQ(f->TabellaPosizioni[p][1], posti[p][0]) << p;
-        EXPECT_EQ(f->TabellaPosizioni[p][2], posti[p][1]) << p;
+        EXPECT_EQ(paginaMetodo2()->TabellaPosizioni[p][1], posti[p][0]) << p;
+        EXPECT_EQ(paginaMetodo2()->TabellaPosizioni[p][2], posti[p][1]) << p;
     }
-    EXPECT_EQ(sfondo(f->Fg55, 0, 2), ColoreVerdeMedio);
-    EXPECT_EQ(sfondo(f->Fg55, 3, 2), ColoreGialloChiaro);
+    EXPECT_EQ(sfondo(paginaMetodo3()->Fg55, 0, 2), ColoreVerdeMedio);
+    EXPECT_EQ(sfondo(paginaMetodo3()->Fg55, 3, 2), ColoreGialloChiaro);
 
     f->CmDHelp_Click();
     EXPECT_EQ(Guida::ultimoArgomento(), 480);
@@ -149,12 +154,14 @@ TEST_F(FinestraQuadrato, IPulsantiDellEstrazione)
 TEST_F(FinestraQuadrato, UnaCopiaPrimaDiElaborarePortaLIntestazioneELeRigheVuote)
 {
     apriReale();
-    struct { void (Metodi_QuadratoMaltese::*copia)(); const Grid *griglia; } copie[] = {
-        {&Metodi_QuadratoMaltese::Command9_Click, f->Fg1}, {&Metodi_QuadratoMaltese::Command8_Click, f->Fg2},
-        {&Metodi_QuadratoMaltese::Command24_Click, f->Fg3}, {&Metodi_QuadratoMaltese::Command12_Click, f->Fg4},
+    struct { std::function<void()> copia; const Grid *griglia; } copie[] = {
+        {[&] { paginaQuadrato()->Command9_Click(); }, paginaQuadrato()->Fg1},
+        {[&] { paginaMetodo1()->Command8_Click(); }, paginaMetodo1()->Fg2},
+        {[&] { paginaMetodo2()->Command24_Click(); }, paginaMetodo2()->Fg3},
+        {[&] { paginaMetodo3()->Command12_Click(); }, paginaMetodo3()->Fg4},
     };
     for (const auto &c : copie) {
-        (f.get()->*c.copia)();
+        c.copia();
         const QStringList linee = Appunti::testo().split('\n');
         ASSERT_GE(linee.size(), 50);
         EXPECT_TRUE(linee[0].startsWith("Pr   \t")) << linee[0].toStdString();
@@ -198,15 +205,17 @@ TEST_F(FinestraQuadrato, OgniElaboraSullArchivioReale)
     apriReale();
     f->show();
     const int n = NumeroEstrazioni();
-    void (Metodi_QuadratoMaltese::*elabora[])() = {
-        &Metodi_QuadratoMaltese::Command1_Click, &Metodi_QuadratoMaltese::Command4_Click,
-        &Metodi_QuadratoMaltese::Command7_Click, &Metodi_QuadratoMaltese::Command10_Click};
-    const Grid *griglie[] = {f->Fg1, f->Fg2, f->Fg3, f->Fg4};
-    const QListWidget *riepiloghi[] = {f->List4, f->List3, f->List5, f->List6};
+    const std::function<void()> elabora[] = {
+        [&] { paginaQuadrato()->Command1_Click(); }, [&] { paginaMetodo1()->Command4_Click(); },
+        [&] { paginaMetodo2()->Command7_Click(); }, [&] { paginaMetodo3()->Command10_Click(); }};
+    const Grid *griglie[] = {paginaQuadrato()->Fg1, paginaMetodo1()->Fg2, paginaMetodo2()->Fg3,
+                             paginaMetodo3()->Fg4};
+    const QListWidget *riepiloghi[] = {paginaQuadrato()->List4, paginaMetodo1()->List3,
+                                       paginaMetodo2()->List5, paginaMetodo3()->List6};
     for (int pagina = 0; pagina < 4; ++pagina) {
         f->SSTab1->setCurrentIndex(pagina);
         dialoghi.risposteDomanda = {false};
-        (f.get()->*elabora[pagina])();
+        elabora[pagina]();
         EXPECT_EQ(griglie[pagina]->rows(), 101) << pagina;
         EXPECT_EQ(riepiloghi[pagina]->count(), 4) << pagina;
         EXPECT_EQ(riepiloghi[pagina]->item(0)->text(), QString::fromUtf8("N° Casi   100"));
@@ -219,7 +228,7 @@ TEST_F(FinestraQuadrato, OgniElaboraSullArchivioReale)
     for (const MessaggioMostrato &m : dialoghi.mostrati) domande += m.tipo == "domanda";
     EXPECT_EQ(domande, 3);
     // The newest case is the last draw of October, the latest draw being no case on a No.
-    EXPECT_EQ(cella(f->Fg2, 100, 2), "31/10/2023");
-    EXPECT_EQ(archivioInMemoria().data(cella(f->Fg2, 100, 1).toInt() + 1).mid(3), "11/2023");
-    EXPECT_LT(cella(f->Fg4, 100, 1).toInt(), n);
+    EXPECT_EQ(cella(paginaMetodo1()->Fg2, 100, 2), "31/10/2023");
+    EXPECT_EQ(archivioInMemoria().data(cella(paginaMetodo1()->Fg2, 100, 1).toInt() + 1).mid(3), "11/2023");
+    EXPECT_LT(cella(paginaMetodo3()->Fg4, 100, 1).toInt(), n);
 }

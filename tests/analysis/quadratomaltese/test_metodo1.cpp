@@ -60,57 +60,61 @@ TEST_F(FinestraQuadrato, Metodo1SullaPagina)
 {
     apri(archivioQuattroMesi(20));
     // Before any run the decimals list has five lines with nothing after "  Dec  ".
-    f->Command3_Click();
-    EXPECT_EQ(unite(righe(f->List1)), unite(QStringList(5, "0  Dec  ")));
+    paginaMetodo1()->Command3_Click();
+    EXPECT_EQ(unite(righe(paginaMetodo1()->List1)), unite(QStringList(5, "0  Dec  ")));
 
     f->Combo4->scegli(2);   // 3 colpi
-    f->Command4_Click();
-    ASSERT_EQ(f->Fg2->rows(), 4);
+    paginaMetodo1()->Command4_Click();
+    ASSERT_EQ(paginaMetodo1()->Fg2->rows(), 4);
     // 30/01 with 12, 45, 7, 80, 33: complements x 2 / 4 give 39, 22.5, 41.5, 5, 28.5.
-    EXPECT_EQ(unite(riga(f->Fg2, 1, 10, 14)), unite({"39", "27", "46", "5", "33"}));
+    EXPECT_EQ(unite(riga(paginaMetodo1()->Fg2, 1, 10, 14)), unite({"39", "27", "46", "5", "33"}));
     const ArchivioEstrazioni &a = archivioInMemoria();
     for (int r = 1; r <= 3; ++r) {
-        const int d = cella(f->Fg2, r, 1).toInt();
+        const int d = cella(paginaMetodo1()->Fg2, r, 1).toInt();
         NumeriRuota n{};
         for (int k = 0; k < 5; ++k) n[k] = a.numero(d, BA, k + 1);
         const CasoFineMese c = verificaCinquina(a, d, BA, n, calcolaMetodo1(n, meseDiData(a.data(d)), 9, false).giocata, 3);
-        for (int k = 0; k < 5; ++k) EXPECT_EQ(cella(f->Fg2, r, 10 + k), c.giocata[k] ? QString::number(c.giocata[k]) : QString());
-        EXPECT_EQ(sfondo(f->Fg2, r, 5), ColoreVerdeChiaro);
-        EXPECT_EQ(testo(f->Fg2, r, 12), ColoreRosso);
-        EXPECT_TRUE(f->Fg2->cellBold(r, 12) && f->Fg2->cellBold(r, 3));
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(cella(paginaMetodo1()->Fg2, r, 10 + k),
+                      c.giocata[k] ? QString::number(c.giocata[k]) : QString());
+        EXPECT_EQ(sfondo(paginaMetodo1()->Fg2, r, 5), ColoreVerdeChiaro);
+        EXPECT_EQ(testo(paginaMetodo1()->Fg2, r, 12), ColoreRosso);
+        EXPECT_TRUE(paginaMetodo1()->Fg2->cellBold(r, 12) && paginaMetodo1()->Fg2->cellBold(r, 3));
     }
     // The newest case, 30/03 (month 3: M 6, D 8), in the working table.
-    EXPECT_EQ(f->Label11->text(), "6   30/03/2023");
-    EXPECT_EQ(unite(riga(f->Fg5, 1, 1, 5)), unite({"21", "22", "23", "24", "25"}));
-    EXPECT_EQ(unite(riga(f->Fg5, 3, 1, 5)), unite({"6", "6", "6", "6", "6"}));
-    EXPECT_EQ(unite(riga(f->Fg5, 5, 1, 5)), unite({"8", "8", "8", "8", "8"}));
-    EXPECT_EQ(cella(f->Fg5, 6, 1), "51.750000000");   // 69 x 6 / 8
-    EXPECT_EQ(cella(f->Fg5, 7, 1), "63");             // 51 + 7 + 5
+    EXPECT_EQ(paginaMetodo1()->Label11->text(), "6   30/03/2023");
+    EXPECT_EQ(unite(riga(paginaMetodo1()->Fg5, 1, 1, 5)), unite({"21", "22", "23", "24", "25"}));
+    EXPECT_EQ(unite(riga(paginaMetodo1()->Fg5, 3, 1, 5)), unite({"6", "6", "6", "6", "6"}));
+    EXPECT_EQ(unite(riga(paginaMetodo1()->Fg5, 5, 1, 5)), unite({"8", "8", "8", "8", "8"}));
+    EXPECT_EQ(cella(paginaMetodo1()->Fg5, 6, 1), "51.750000000");   // 69 x 6 / 8
+    EXPECT_EQ(cella(paginaMetodo1()->Fg5, 7, 1), "63");             // 51 + 7 + 5
     // 27/02 (M 4, D 6) plays 17, 52, 78, 15, 50: 15 and 17 come out on 01/03.
-    EXPECT_EQ(unite(riga(f->Fg2, 2, 10, 17)), unite({"17", "52", "78", "15", "50", "1", "01/03/2023", "2"}));
-    EXPECT_EQ(sfondo(f->Fg2, 2, 10), ColoreGiallo);
-    EXPECT_EQ(sfondo(f->Fg2, 2, 13), ColoreGiallo);
-    EXPECT_EQ(sfondo(f->Fg2, 2, 11), Bianco);
-    EXPECT_EQ(sfondo(f->Fg2, 2, 0), ColoreVerde);
-    EXPECT_EQ(sfondo(f->Fg2, 1, 0), Grid::buttonFace());
-    EXPECT_EQ(sfondo(f->Fg2, 3, 0), ColoreArancio);
-    EXPECT_TRUE(cella(f->Fg2, 1, 15).isEmpty());
-    EXPECT_EQ(unite(righe(f->List3)), unite({QString::fromUtf8("N° Casi   3"), "Positivi  1", "Negativi  1", "In gioco  1"}));
+    EXPECT_EQ(unite(riga(paginaMetodo1()->Fg2, 2, 10, 17)),
+              unite({"17", "52", "78", "15", "50", "1", "01/03/2023", "2"}));
+    EXPECT_EQ(sfondo(paginaMetodo1()->Fg2, 2, 10), ColoreGiallo);
+    EXPECT_EQ(sfondo(paginaMetodo1()->Fg2, 2, 13), ColoreGiallo);
+    EXPECT_EQ(sfondo(paginaMetodo1()->Fg2, 2, 11), Bianco);
+    EXPECT_EQ(sfondo(paginaMetodo1()->Fg2, 2, 0), ColoreVerde);
+    EXPECT_EQ(sfondo(paginaMetodo1()->Fg2, 1, 0), Grid::buttonFace());
+    EXPECT_EQ(sfondo(paginaMetodo1()->Fg2, 3, 0), ColoreArancio);
+    EXPECT_TRUE(cella(paginaMetodo1()->Fg2, 1, 15).isEmpty());
+    EXPECT_EQ(unite(righe(paginaMetodo1()->List3)),
+              unite({QString::fromUtf8("N° Casi   3"), "Positivi  1", "Negativi  1", "In gioco  1"}));
 
-    f->Command3_Click();
-    EXPECT_EQ(righe(f->List1).value(0), "051  Dec  750000000");
+    paginaMetodo1()->Command3_Click();
+    EXPECT_EQ(righe(paginaMetodo1()->List1).value(0), "051  Dec  750000000");
 
     // A run in the calculator mode; a click shows the row's working with fixed decimals.
-    f->Option1->setChecked(true);
-    f->Combo2->scegli(6);
-    f->Command4_Click();
-    EXPECT_EQ(cella(f->Fg5, 6, 1), "51.750");
-    const QString playCalcolatrice = cella(f->Fg2, 3, 10);
-    f->Fg2->setRow(1);
-    f->Fg2_Click();
-    EXPECT_EQ(f->Label11->text(), "2   30/01/2023");
-    EXPECT_EQ(cella(f->Fg5, 6, 2), "22.500000");
-    EXPECT_EQ(cella(f->Fg2, 3, 10), playCalcolatrice);   // the grid keeps what the run wrote
+    paginaMetodo1()->Option1->setChecked(true);
+    paginaMetodo1()->Combo2->scegli(6);
+    paginaMetodo1()->Command4_Click();
+    EXPECT_EQ(cella(paginaMetodo1()->Fg5, 6, 1), "51.750");
+    const QString playCalcolatrice = cella(paginaMetodo1()->Fg2, 3, 10);
+    paginaMetodo1()->Fg2->setRow(1);
+    paginaMetodo1()->Fg2_Click();
+    EXPECT_EQ(paginaMetodo1()->Label11->text(), "2   30/01/2023");
+    EXPECT_EQ(cella(paginaMetodo1()->Fg5, 6, 2), "22.500000");
+    EXPECT_EQ(cella(paginaMetodo1()->Fg2, 3, 10), playCalcolatrice);   // the grid keeps what the run wrote
     EXPECT_EQ(f->NumeroCifre, 6);
-    EXPECT_EQ(righe(f->List3).size(), 4);
+    EXPECT_EQ(righe(paginaMetodo1()->List3).size(), 4);
 }

@@ -108,46 +108,49 @@ TEST_F(FinestraQuadrato, Metodo3SullaPagina)
     apri(archivioQuattroMesi(20));
     Container principale;   // its progress bar follows the run
     f->Combo4->scegli(2);   // 3 colpi
-    f->Command10_Click();
-    ASSERT_EQ(f->Fg4->rows(), 4);
+    paginaMetodo3()->Command10_Click();
+    ASSERT_EQ(paginaMetodo3()->Fg4->rows(), 4);
     EXPECT_EQ(principale.pb1()->maximum(), 4);
     EXPECT_EQ(principale.pb1()->value(), 3);
-    EXPECT_EQ(f->DisposizioneScelta, "1-3-5-2-4");
+    EXPECT_EQ(paginaMetodo3()->DisposizioneScelta, "1-3-5-2-4");
 
     const ArchivioEstrazioni &a = archivioInMemoria();
     const auto atteso = elaboraMetodo3(a, {2, 4, 6}, {BA, 3}, Predefinita);
     for (int r = 1; r <= 3; ++r) {
         const CasoFineMese &c = atteso.casi[size_t(r - 1)];
         for (int k = 0; k < 5; ++k)
-            EXPECT_EQ(cella(f->Fg4, r, 10 + k), c.giocata[k] ? QString::number(c.giocata[k]) : QString());
-        EXPECT_EQ(cella(f->Fg4, r, 15), c.esito.colpo ? QString::number(c.esito.colpo) : QString());
+            EXPECT_EQ(cella(paginaMetodo3()->Fg4, r, 10 + k),
+                      c.giocata[k] ? QString::number(c.giocata[k]) : QString());
+        EXPECT_EQ(cella(paginaMetodo3()->Fg4, r, 15),
+                  c.esito.colpo ? QString::number(c.esito.colpo) : QString());
     }
     // The newest case, 30/03 with 21..25: arranged 21, 23, 25, 22, 24.
-    EXPECT_EQ(f->Label14->text(), "6   30/03/2023");
-    EXPECT_EQ(unite(riga(f->Fg55, 0, 0, 4)), unite({"21", "23", "25", "22", "24"}));
-    EXPECT_EQ(unite(riga(f->Fg55, 1, 0, 4)), unite({"24", "22", "25", "23", "21"}));
-    EXPECT_EQ(unite(riga(f->Fg55, 2, 0, 4)), unite({"45", "45", "50", "45", "45"}));
-    EXPECT_EQ(sfondo(f->Fg55, 2, 0), Bianco);
-    EXPECT_EQ(sfondo(f->Fg55, 2, 1), ColoreArancio);
-    EXPECT_EQ(sfondo(f->Fg55, 2, 2), Bianco);
-    EXPECT_EQ(sfondo(f->Fg55, 2, 4), ColoreArancio);
-    EXPECT_EQ(sfondo(f->Fg55, 0, 0), ColoreVerdeMedio);
-    EXPECT_EQ(sfondo(f->Fg55, 3, 0), ColoreGialloChiaro);
-    EXPECT_EQ(testo(f->Fg55, 4, 0), RGB(255, 0, 0));
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(cella(f->Fg55, 4, c), QString::number(atteso.ultimo.giocata[c]));
-    EXPECT_EQ(f->FgRit, ritardiAlCaso(a, 6, BA));
-    EXPECT_EQ(f->FgY[1].quante, 9);
-    EXPECT_EQ(f->List6->count(), 4);
+    EXPECT_EQ(paginaMetodo3()->Label14->text(), "6   30/03/2023");
+    EXPECT_EQ(unite(riga(paginaMetodo3()->Fg55, 0, 0, 4)), unite({"21", "23", "25", "22", "24"}));
+    EXPECT_EQ(unite(riga(paginaMetodo3()->Fg55, 1, 0, 4)), unite({"24", "22", "25", "23", "21"}));
+    EXPECT_EQ(unite(riga(paginaMetodo3()->Fg55, 2, 0, 4)), unite({"45", "45", "50", "45", "45"}));
+    EXPECT_EQ(sfondo(paginaMetodo3()->Fg55, 2, 0), Bianco);
+    EXPECT_EQ(sfondo(paginaMetodo3()->Fg55, 2, 1), ColoreArancio);
+    EXPECT_EQ(sfondo(paginaMetodo3()->Fg55, 2, 2), Bianco);
+    EXPECT_EQ(sfondo(paginaMetodo3()->Fg55, 2, 4), ColoreArancio);
+    EXPECT_EQ(sfondo(paginaMetodo3()->Fg55, 0, 0), ColoreVerdeMedio);
+    EXPECT_EQ(sfondo(paginaMetodo3()->Fg55, 3, 0), ColoreGialloChiaro);
+    EXPECT_EQ(testo(paginaMetodo3()->Fg55, 4, 0), RGB(255, 0, 0));
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(cella(paginaMetodo3()->Fg55, 4, c), QString::number(atteso.ultimo.giocata[c]));
+    EXPECT_EQ(paginaMetodo3()->FgRit, ritardiAlCaso(a, 6, BA));
+    EXPECT_EQ(paginaMetodo3()->FgY[1].quante, 9);
+    EXPECT_EQ(paginaMetodo3()->List6->count(), 4);
 
     // A click on the first row shows its working; the other rows stay; the bar is left alone.
     principale.pb1()->setValue(1);
-    f->List2->setCurrentRow(0);   // a new choice serves the next ELABORA only
-    f->Fg4->setRow(1);
-    f->Fg4_Click();
-    EXPECT_EQ(f->Label14->text(), "2   30/01/2023");
-    EXPECT_EQ(unite(riga(f->Fg55, 0, 0, 4)), unite({"12", "7", "33", "45", "80"}));
+    paginaMetodo3()->List2->setCurrentRow(0);   // a new choice serves the next ELABORA only
+    paginaMetodo3()->Fg4->setRow(1);
+    paginaMetodo3()->Fg4_Click();
+    EXPECT_EQ(paginaMetodo3()->Label14->text(), "2   30/01/2023");
+    EXPECT_EQ(unite(riga(paginaMetodo3()->Fg55, 0, 0, 4)), unite({"12", "7", "33", "45", "80"}));
     EXPECT_EQ(principale.pb1()->value(), 1);
-    EXPECT_EQ(f->FgRit, ritardiAlCaso(a, 2, BA));
+    EXPECT_EQ(paginaMetodo3()->FgRit, ritardiAlCaso(a, 2, BA));
 }
 
 // The click tests its row again on the row's own wheel and over the colpi of the run that listed
@@ -156,22 +159,23 @@ TEST_F(FinestraQuadrato, IlClicRiverificaLaRigaConLaSuaRuotaEISuoiColpi)
 {
     apri(archivioQuattroMesi(20));
     f->Combo4->scegli(2);   // 3 colpi
-    f->Command10_Click();
-    const auto esito = [this](int r) { return unite(riga(f->Fg4, r, 10, 17)); };
+    paginaMetodo3()->Command10_Click();
+    const auto esito = [this](int r) { return unite(riga(paginaMetodo3()->Fg4, r, 10, 17)); };
     const QString prima[4] = {{}, QString::fromStdString(esito(1)), QString::fromStdString(esito(2)),
                               QString::fromStdString(esito(3))};
-    const Colore colori[4] = {0, sfondo(f->Fg4, 1, 0), sfondo(f->Fg4, 2, 0), sfondo(f->Fg4, 3, 0)};
-    const QStringList riepilogo = righe(f->List6);
+    const Colore colori[4] = {0, sfondo(paginaMetodo3()->Fg4, 1, 0), sfondo(paginaMetodo3()->Fg4, 2, 0),
+                              sfondo(paginaMetodo3()->Fg4, 3, 0)};
+    const QStringList riepilogo = righe(paginaMetodo3()->List6);
 
     // Another page's run sets another wheel and 30 colpi; the clicks give the same outcomes.
     f->Combo1->scegli(NA);
     f->Combo4->scegli(29);
-    f->Command1_Click();
+    paginaQuadrato()->Command1_Click();
     for (int r = 1; r <= 3; ++r) {
-        f->Fg4->setRow(r);
-        f->Fg4_Click();
+        paginaMetodo3()->Fg4->setRow(r);
+        paginaMetodo3()->Fg4_Click();
         EXPECT_EQ(esito(r), prima[r].toStdString()) << r;
-        EXPECT_EQ(sfondo(f->Fg4, r, 0), colori[r]) << r;
+        EXPECT_EQ(sfondo(paginaMetodo3()->Fg4, r, 0), colori[r]) << r;
     }
 
     // Make row 1's play come out in the draw after its case, then take that draw away again:
@@ -182,22 +186,22 @@ TEST_F(FinestraQuadrato, IlClicRiverificaLaRigaConLaSuaRuotaEISuoiColpi)
         NumeriEstrazione n{};
         for (int p = 1; p <= 5; ++p) n[BA][p - 1] = archivioInMemoria().numero(d, BA, p);
         if (d == 3)
-            for (int k = 0; k < 5; ++k) n[BA][k] = cella(f->Fg4, r, 10 + k).toInt();
+            for (int k = 0; k < 5; ++k) n[BA][k] = cella(paginaMetodo3()->Fg4, r, 10 + k).toInt();
         conUscita.aggiungi(archivioInMemoria().data(d), n);
     }
     conUscita.calcolaProgressivi();
     const ArchivioEstrazioni originale = archivioInMemoria();
     programma().estrazioni = conUscita;
-    f->Fg4->setRow(r);
-    f->Fg4_Click();
-    EXPECT_EQ(cella(f->Fg4, r, 15), "1");
-    EXPECT_EQ(sfondo(f->Fg4, r, 0), ColoreVerde);
-    EXPECT_EQ(sfondo(f->Fg4, r, 10), ColoreGiallo);
+    paginaMetodo3()->Fg4->setRow(r);
+    paginaMetodo3()->Fg4_Click();
+    EXPECT_EQ(cella(paginaMetodo3()->Fg4, r, 15), "1");
+    EXPECT_EQ(sfondo(paginaMetodo3()->Fg4, r, 0), ColoreVerde);
+    EXPECT_EQ(sfondo(paginaMetodo3()->Fg4, r, 10), ColoreGiallo);
 
     programma().estrazioni = originale;
-    f->Fg4_Click();
+    paginaMetodo3()->Fg4_Click();
     EXPECT_EQ(esito(r), prima[r].toStdString());
-    EXPECT_EQ(sfondo(f->Fg4, r, 0), colori[r]);
-    for (int k = 0; k < 5; ++k) EXPECT_NE(sfondo(f->Fg4, r, 10 + k), ColoreGiallo) << k;
-    EXPECT_EQ(unite(righe(f->List6)), unite(riepilogo));   // the summary keeps the run's counts
+    EXPECT_EQ(sfondo(paginaMetodo3()->Fg4, r, 0), colori[r]);
+    for (int k = 0; k < 5; ++k) EXPECT_NE(sfondo(paginaMetodo3()->Fg4, r, 10 + k), ColoreGiallo) << k;
+    EXPECT_EQ(unite(righe(paginaMetodo3()->List6)), unite(riepilogo));   // the summary keeps the run's counts
 }

@@ -24,57 +24,62 @@ TEST_F(FinestraQuadrato, ElaboraSullArchivioRealeComeLoVedeLUtente)
     const ArchivioEstrazioni &a = archivioInMemoria();
     const int n = NumeroEstrazioni();
     f->Combo1->scegli(NA);
-    f->Command1->click();
-    ASSERT_EQ(f->Fg1->rows(), 101);
+    paginaQuadrato()->Command1->click();
+    ASSERT_EQ(paginaQuadrato()->Fg1->rows(), 101);
     const auto casi = elaboraQuadrato(a, {n, NA, 10, 100});
 
     // Row 1 the oldest pair, row 100 the pair ending at the chosen draw.
-    const QStringList primaRiga = riga(f->Fg1, 1, 0, 12);
+    const QStringList primaRiga = riga(paginaQuadrato()->Fg1, 1, 0, 12);
     EXPECT_EQ(unite(primaRiga), unite(QStringList({"1", QString::number(n - 100), a.data(n - 100), "NA", "5",
                                       QString::number(a.numero(n - 100, NA, 1)), QString::number(a.numero(n - 100, NA, 2)),
                                       QString::number(a.numero(n - 100, NA, 3)), QString::number(a.numero(n - 100, NA, 4)),
                                       QString::number(a.numero(n - 100, NA, 5)), QString::number(n - 99), a.data(n - 99), "NA"})));
-    EXPECT_EQ(cella(f->Fg1, 100, 10), QString::number(n));
-    EXPECT_TRUE(cella(f->Fg1, 100, 13).isEmpty());
-    EXPECT_EQ(cella(f->Fg1, 100, 18), QString::number(a.numero(n, NA, 5)));
+    EXPECT_EQ(cella(paginaQuadrato()->Fg1, 100, 10), QString::number(n));
+    EXPECT_TRUE(cella(paginaQuadrato()->Fg1, 100, 13).isEmpty());
+    EXPECT_EQ(cella(paginaQuadrato()->Fg1, 100, 18), QString::number(a.numero(n, NA, 5)));
 
     ConteggioEsiti atteso{100, 0, 0, 0};
     for (int r = 1; r <= 100; ++r) {
         const CasoQuadrato &c = casi[size_t(r - 1)];
-        for (int k = 0; k < 9; ++k) EXPECT_EQ(cella(f->Fg1, r, 19 + k), QString::number(c.quadrato[k]));
+        for (int k = 0; k < 9; ++k)
+            EXPECT_EQ(cella(paginaQuadrato()->Fg1, r, 19 + k), QString::number(c.quadrato[k]));
         if (c.esito.positivo()) {
             ++atteso.positivi;
-            EXPECT_EQ(cella(f->Fg1, r, 28), QString::number(c.esito.colpo));
-            EXPECT_EQ(cella(f->Fg1, r, 29), a.data(c.esito.estrazione));
-            EXPECT_EQ(sfondo(f->Fg1, r, 0), ColoreVerde);
+            EXPECT_EQ(cella(paginaQuadrato()->Fg1, r, 28), QString::number(c.esito.colpo));
+            EXPECT_EQ(cella(paginaQuadrato()->Fg1, r, 29), a.data(c.esito.estrazione));
+            EXPECT_EQ(sfondo(paginaQuadrato()->Fg1, r, 0), ColoreVerde);
         } else {
-            EXPECT_TRUE(cella(f->Fg1, r, 28).isEmpty());
-            EXPECT_EQ(sfondo(f->Fg1, r, 0), c.esito.inGioco ? ColoreArancio : Grid::buttonFace()) << r;
+            EXPECT_TRUE(cella(paginaQuadrato()->Fg1, r, 28).isEmpty());
+            EXPECT_EQ(sfondo(paginaQuadrato()->Fg1, r, 0),
+                      c.esito.inGioco ? ColoreArancio : Grid::buttonFace())
+                << r;
             ++(c.esito.inGioco ? atteso.inGioco : atteso.negativi);
         }
     }
     EXPECT_GE(atteso.inGioco, 1);   // the newest case is tested on the latest draw alone
     EXPECT_LE(atteso.inGioco, 9);
-    EXPECT_EQ(unite(righe(f->List4)), unite({QString::fromUtf8("N° Casi   100"),
+    EXPECT_EQ(unite(righe(paginaQuadrato()->List4)), unite({QString::fromUtf8("N° Casi   100"),
                                              "Positivi  " + QString::number(atteso.positivi),
                                              "Negativi  " + QString::number(atteso.negativi),
                                              "In gioco  " + QString::number(atteso.inGioco)}));
 
     // Colours and bold of the case rows, the square of the newest case.
-    EXPECT_EQ(sfondo(f->Fg1, 5, 9), ColoreVerdeMedio);
-    EXPECT_EQ(sfondo(f->Fg1, 5, 14), ColoreAzzurroChiaro);
-    EXPECT_EQ(sfondo(f->Fg1, 5, 18), ColoreArancioChiaro);
-    EXPECT_EQ(sfondo(f->Fg1, 5, 11), ColoreGialloChiaro);
-    EXPECT_EQ(sfondo(f->Fg1, 5, 27), ColoreGiallo);
-    EXPECT_EQ(testo(f->Fg1, 5, 27), ColoreRosso);
-    EXPECT_EQ(testo(f->Fg1, 5, 22), ColoreMagenta);
-    EXPECT_TRUE(f->Fg1->cellBold(5, 20) && f->Fg1->cellBold(5, 3) && f->Fg1->cellBold(5, 12));
-    EXPECT_EQ(f->Label12->text(), QString::number(n - 1) + "   " + a.data(n - 1));
+    EXPECT_EQ(sfondo(paginaQuadrato()->Fg1, 5, 9), ColoreVerdeMedio);
+    EXPECT_EQ(sfondo(paginaQuadrato()->Fg1, 5, 14), ColoreAzzurroChiaro);
+    EXPECT_EQ(sfondo(paginaQuadrato()->Fg1, 5, 18), ColoreArancioChiaro);
+    EXPECT_EQ(sfondo(paginaQuadrato()->Fg1, 5, 11), ColoreGialloChiaro);
+    EXPECT_EQ(sfondo(paginaQuadrato()->Fg1, 5, 27), ColoreGiallo);
+    EXPECT_EQ(testo(paginaQuadrato()->Fg1, 5, 27), ColoreRosso);
+    EXPECT_EQ(testo(paginaQuadrato()->Fg1, 5, 22), ColoreMagenta);
+    EXPECT_TRUE(paginaQuadrato()->Fg1->cellBold(5, 20) && paginaQuadrato()->Fg1->cellBold(5, 3) &&
+                paginaQuadrato()->Fg1->cellBold(5, 12));
+    EXPECT_EQ(paginaQuadrato()->Label12->text(), QString::number(n - 1) + "   " + a.data(n - 1));
     const Quadrato &ultimo = casi.back().quadrato;
-    for (int k = 0; k < 9; ++k) EXPECT_EQ(cella(f->FgX, k / 3, k % 3), QString::number(ultimo[k])) << k;
-    EXPECT_EQ(sfondo(f->FgX, 2, 2), ColoreGiallo);
-    EXPECT_EQ(testo(f->FgX, 2, 2), ColoreRosso);
-    EXPECT_EQ(sfondo(f->FgX, 0, 2), ColoreAzzurroMedio);
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(cella(paginaQuadrato()->FgX, k / 3, k % 3), QString::number(ultimo[k])) << k;
+    EXPECT_EQ(sfondo(paginaQuadrato()->FgX, 2, 2), ColoreGiallo);
+    EXPECT_EQ(testo(paginaQuadrato()->FgX, 2, 2), ColoreRosso);
+    EXPECT_EQ(sfondo(paginaQuadrato()->FgX, 0, 2), ColoreAzzurroMedio);
     EXPECT_EQ(f->NumeroColpi, 10);
     EXPECT_EQ(f->MaxCasi, 100);
     EXPECT_EQ(f->RuotaScelta, NA);
@@ -82,57 +87,59 @@ TEST_F(FinestraQuadrato, ElaboraSullArchivioRealeComeLoVedeLUtente)
     scatta(f.get(), "quadrato_elabora0");
 
     // A click shows the oldest case's square and names it; nothing else changes.
-    const QString giaScritto = cella(f->Fg1, 1, 27);
+    const QString giaScritto = cella(paginaQuadrato()->Fg1, 1, 27);
     f->Combo1->scegli(BA);
-    f->Fg1->setRow(1);
-    f->Fg1_Click();
-    EXPECT_EQ(f->Label12->text(), QString::number(n - 100) + "   " + a.data(n - 100));
-    for (int k = 0; k < 9; ++k) EXPECT_EQ(cella(f->FgX, k / 3, k % 3), QString::number(casi[0].quadrato[k]));
-    EXPECT_EQ(cella(f->Fg1, 1, 27), giaScritto);
-    EXPECT_EQ(f->List4->count(), 4);
+    paginaQuadrato()->Fg1->setRow(1);
+    paginaQuadrato()->Fg1_Click();
+    EXPECT_EQ(paginaQuadrato()->Label12->text(), QString::number(n - 100) + "   " + a.data(n - 100));
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(cella(paginaQuadrato()->FgX, k / 3, k % 3), QString::number(casi[0].quadrato[k]));
+    EXPECT_EQ(cella(paginaQuadrato()->Fg1, 1, 27), giaScritto);
+    EXPECT_EQ(paginaQuadrato()->List4->count(), 4);
 }
 
 TEST_F(FinestraQuadrato, PochiCasiONessuno)
 {
     apri(archivioBari(estrazioniNeutre(12)));
     // Before any run a click on an empty row reads zeros: the computed cells are all 90.
-    f->Fg1->setRow(3);
-    f->Fg1_Click();
-    EXPECT_EQ(f->Label12->text(), "   ");
-    EXPECT_EQ(unite(riga(f->FgX, 0, 0, 2)), unite({"", "90", ""}));
-    EXPECT_EQ(unite(riga(f->FgX, 2, 0, 2)), unite({"", "90", "90"}));
+    paginaQuadrato()->Fg1->setRow(3);
+    paginaQuadrato()->Fg1_Click();
+    EXPECT_EQ(paginaQuadrato()->Label12->text(), "   ");
+    EXPECT_EQ(unite(riga(paginaQuadrato()->FgX, 0, 0, 2)), unite({"", "90", ""}));
+    EXPECT_EQ(unite(riga(paginaQuadrato()->FgX, 2, 0, 2)), unite({"", "90", "90"}));
 
     // Four cases from draw 5; with 10 colpi the cases of draws 3 and 4 are still open.
     f->hs1->setValue(5);
-    f->Command1_Click();
-    EXPECT_EQ(f->Fg1->rows(), 5);
-    EXPECT_EQ(unite(righe(f->List4)),
+    paginaQuadrato()->Command1_Click();
+    EXPECT_EQ(paginaQuadrato()->Fg1->rows(), 5);
+    EXPECT_EQ(unite(righe(paginaQuadrato()->List4)),
               unite({QString::fromUtf8("N° Casi   4"), "Positivi  0", "Negativi  2", "In gioco  2"}));
-    EXPECT_EQ(f->Label12->text(), "4   04/03/2023");
+    EXPECT_EQ(paginaQuadrato()->Label12->text(), "4   04/03/2023");
 
     // From draw 1 there is no pair: the grid keeps its header alone, the square what it showed.
     f->hs1->setValue(1);
-    f->Command1_Click();
-    EXPECT_EQ(f->Fg1->rows(), 1);
-    EXPECT_EQ(f->List4->count(), 0);
-    EXPECT_EQ(f->Label12->text(), "4   04/03/2023");
-    EXPECT_EQ(cella(f->FgX, 2, 2), "87");
-    f->Fg1_Click();
-    EXPECT_EQ(f->Label12->text(), "4   04/03/2023");
+    paginaQuadrato()->Command1_Click();
+    EXPECT_EQ(paginaQuadrato()->Fg1->rows(), 1);
+    EXPECT_EQ(paginaQuadrato()->List4->count(), 0);
+    EXPECT_EQ(paginaQuadrato()->Label12->text(), "4   04/03/2023");
+    EXPECT_EQ(cella(paginaQuadrato()->FgX, 2, 2), "87");
+    paginaQuadrato()->Fg1_Click();
+    EXPECT_EQ(paginaQuadrato()->Label12->text(), "4   04/03/2023");
 }
 
 TEST_F(FinestraQuadrato, IlClicSuPrMostraIlQuadratoDiQuellaRiga)
 {
     apri(archivioBari(estrazioniNeutre(12)));
     f->hs1->setValue(5);
-    f->Command1_Click();
-    ASSERT_EQ(f->Fg1->rows(), 5);
+    paginaQuadrato()->Command1_Click();
+    ASSERT_EQ(paginaQuadrato()->Fg1->rows(), 5);
     f->show();
-    f->Fg1->setRow(1);
-    f->Fg1_Click();
-    const QString primo = f->Label12->text();
-    clicCella(f->Fg1, 3, 0, true);
-    EXPECT_EQ(f->Fg1->row(), 3);
-    EXPECT_EQ(f->Label12->text(), cella(f->Fg1, 3, 1) + "   " + cella(f->Fg1, 3, 2));
-    EXPECT_NE(f->Label12->text(), primo);
+    paginaQuadrato()->Fg1->setRow(1);
+    paginaQuadrato()->Fg1_Click();
+    const QString primo = paginaQuadrato()->Label12->text();
+    clicCella(paginaQuadrato()->Fg1, 3, 0, true);
+    EXPECT_EQ(paginaQuadrato()->Fg1->row(), 3);
+    EXPECT_EQ(paginaQuadrato()->Label12->text(),
+              cella(paginaQuadrato()->Fg1, 3, 1) + "   " + cella(paginaQuadrato()->Fg1, 3, 2));
+    EXPECT_NE(paginaQuadrato()->Label12->text(), primo);
 }

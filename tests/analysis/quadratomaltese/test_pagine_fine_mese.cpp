@@ -4,23 +4,35 @@
 #include "ui/ParametriCiclo.h"
 #include <QLabel>
 #include <QRadioButton>
+#include <functional>
 
 using namespace piattaforma;
 
 using namespace quadrato;
 
 namespace {
-// The three month-end pages: ELABORA, its case grid and its summary.
-struct PaginaFineMese
+// The three month-end pages: ELABORA, its case grid and its summary, each on the window given.
+struct PaginaMese
 {
-    void (Metodi_QuadratoMaltese::*elabora)();
-    Grid *Metodi_QuadratoMaltese::*casi;
-    QListWidget *Metodi_QuadratoMaltese::*riepilogo;
+    std::function<void(Metodi_QuadratoMaltese &)> elabora;
+    std::function<Grid *(Metodi_QuadratoMaltese &)> casi;
+    std::function<QListWidget *(Metodi_QuadratoMaltese &)> riepilogo;
 };
-const PaginaFineMese pagine[] = {
-    {&Metodi_QuadratoMaltese::Command4_Click, &Metodi_QuadratoMaltese::Fg2, &Metodi_QuadratoMaltese::List3},
-    {&Metodi_QuadratoMaltese::Command7_Click, &Metodi_QuadratoMaltese::Fg3, &Metodi_QuadratoMaltese::List5},
-    {&Metodi_QuadratoMaltese::Command10_Click, &Metodi_QuadratoMaltese::Fg4, &Metodi_QuadratoMaltese::List6},
+template <class P>
+PaginaMese paginaMese(P *(Metodi_QuadratoMaltese::*pagina)() const, void (P::*elabora)(), Grid *P::*casi,
+                      QListWidget *P::*riepilogo)
+{
+    return {[=](Metodi_QuadratoMaltese &f) { ((f.*pagina)()->*elabora)(); },
+            [=](Metodi_QuadratoMaltese &f) { return (f.*pagina)()->*casi; },
+            [=](Metodi_QuadratoMaltese &f) { return (f.*pagina)()->*riepilogo; }};
+}
+const PaginaMese pagine[] = {
+    paginaMese(&Metodi_QuadratoMaltese::paginaMetodo1, &FineMeseMetodo1::Command4_Click,
+               &FineMeseMetodo1::Fg2, &FineMeseMetodo1::List3),
+    paginaMese(&Metodi_QuadratoMaltese::paginaMetodo2, &FineMeseMetodo2::Command7_Click,
+               &FineMeseMetodo2::Fg3, &FineMeseMetodo2::List5),
+    paginaMese(&Metodi_QuadratoMaltese::paginaMetodo3, &FineMeseMetodo3::Command10_Click,
+               &FineMeseMetodo3::Fg4, &FineMeseMetodo3::List6),
 };
 const QString Domanda = QString::fromUtf8("L'ultima estrazione disponibile è l'ultima del mese ? ");
 }
@@ -28,44 +40,44 @@ const QString Domanda = QString::fromUtf8("L'ultima estrazione disponibile è l'
 TEST_F(FinestraQuadrato, LaModalitaCalcolatriceVuoleAlmenoSeiCifre)
 {
     apri(archivioQuattroMesi(20));
-    f->Option1->setChecked(true);
-    f->Combo2->scegli(5);
-    for (const PaginaFineMese &p : pagine) {
-        (f.get()->*(p.elabora))();
+    paginaMetodo1()->Option1->setChecked(true);
+    paginaMetodo1()->Combo2->scegli(5);
+    for (const PaginaMese &p : pagine) {
+        p.elabora(*f);
         ASSERT_FALSE(dialoghi.mostrati.empty());
         EXPECT_EQ(dialoghi.mostrati.back().testo, "Attenzione il valore ' Cifre ' deve essere almeno 6");
         EXPECT_EQ(dialoghi.mostrati.back().titolo, "Avviso");
         EXPECT_EQ(dialoghi.mostrati.back().icona, IconaMessaggio::Critico);
-        EXPECT_EQ((f.get()->*(p.casi))->rows(), 50);   // the grid stays as it was
+        EXPECT_EQ(p.casi(*f)->rows(), 50);   // the grid stays as it was
     }
     EXPECT_EQ(dialoghi.mostrati.size(), 3u);
 
     // Fixed decimals accept "Cifre" 0; with six the calculator is accepted too.
-    f->Option2->setChecked(true);
-    f->Combo2->scegli(0);
-    f->Command7_Click();
-    f->Option1->setChecked(true);
-    f->Combo2->scegli(6);
-    f->Command10_Click();
+    paginaMetodo1()->Option2->setChecked(true);
+    paginaMetodo1()->Combo2->scegli(0);
+    paginaMetodo2()->Command7_Click();
+    paginaMetodo1()->Option1->setChecked(true);
+    paginaMetodo1()->Combo2->scegli(6);
+    paginaMetodo3()->Command10_Click();
     EXPECT_EQ(dialoghi.mostrati.size(), 3u);
-    EXPECT_EQ(f->Fg3->rows(), 4);
-    EXPECT_EQ(f->Fg4->rows(), 4);
+    EXPECT_EQ(paginaMetodo2()->Fg3->rows(), 4);
+    EXPECT_EQ(paginaMetodo3()->Fg4->rows(), 4);
 }
 
 TEST_F(FinestraQuadrato, LaDomandaSullUltimaEstrazione)
 {
-    for (const PaginaFineMese &p : pagine) {
+    for (const PaginaMese &p : pagine) {
         // Latest draw on the 28th, chosen draw older: the question, and the answer changes nothing.
         apri(archivioQuattroMesi(28));
         f->hs1->setValue(7);
         dialoghi.mostrati.clear();
         dialoghi.risposteDomanda = {true};
-        (f.get()->*(p.elabora))();
+        p.elabora(*f);
         ASSERT_EQ(dialoghi.mostrati.size(), 1u);
         EXPECT_EQ(dialoghi.mostrati[0].tipo, "domanda");
         EXPECT_EQ(dialoghi.mostrati[0].testo, Domanda + "28/04/2023");
         EXPECT_EQ(dialoghi.mostrati[0].titolo, "Richiesta");
-        Grid *g = f.get()->*(p.casi);
+        Grid *g = p.casi(*f);
         ASSERT_EQ(g->rows(), 4);
         EXPECT_EQ(unite(riga(g, 3, 0, 9)), unite({"3", "6", "30/03/2023", "BA", "0", "21", "22", "23", "24", "25"}));
 
@@ -73,7 +85,7 @@ TEST_F(FinestraQuadrato, LaDomandaSullUltimaEstrazione)
         f->Command42_Click(3);
         f->Combo3->scegli(0);   // 10
         dialoghi.risposteDomanda = {true};
-        (f.get()->*(p.elabora))();
+        p.elabora(*f);
         ASSERT_EQ(g->rows(), 5);
         EXPECT_EQ(unite(riga(g, 4, 0, 2)), unite({"4", "8", "28/04/2023"}));
         EXPECT_EQ(unite(riga(g, 1, 0, 2)), unite({"1", "2", "30/01/2023"}));
@@ -81,16 +93,16 @@ TEST_F(FinestraQuadrato, LaDomandaSullUltimaEstrazione)
 
         // No: the latest draw is no case.
         dialoghi.risposteDomanda = {false};
-        (f.get()->*(p.elabora))();
+        p.elabora(*f);
         EXPECT_EQ(g->rows(), 4);
     }
 
     // A latest draw on the 25th asks nothing and is never a case.
     apri(archivioQuattroMesi(25));
     dialoghi.mostrati.clear();
-    f->Command4_Click();
+    paginaMetodo1()->Command4_Click();
     EXPECT_TRUE(dialoghi.mostrati.empty());
-    EXPECT_EQ(f->Fg2->rows(), 4);
+    EXPECT_EQ(paginaMetodo1()->Fg2->rows(), 4);
 }
 
 TEST_F(FinestraQuadrato, MenoMesiCheCasistiche)
@@ -100,14 +112,14 @@ TEST_F(FinestraQuadrato, MenoMesiCheCasistiche)
     f->Combo3->scegli(49);   // 500
     f->hs1->setValue(600);
     dialoghi.risposteDomanda = {false};
-    f->Command7_Click();
+    paginaMetodo2()->Command7_Click();
     const std::vector<int> attesi = casiFineMese(a, 600, 500, false);
-    ASSERT_EQ(f->Fg3->rows(), int(attesi.size()) + 1);
-    for (int r = 1; r < f->Fg3->rows(); ++r) {
+    ASSERT_EQ(paginaMetodo2()->Fg3->rows(), int(attesi.size()) + 1);
+    for (int r = 1; r < paginaMetodo2()->Fg3->rows(); ++r) {
         const int d = attesi[size_t(r - 1)];
-        EXPECT_EQ(cella(f->Fg3, r, 0), QString::number(r));
-        EXPECT_EQ(cella(f->Fg3, r, 1), QString::number(d));
+        EXPECT_EQ(cella(paginaMetodo2()->Fg3, r, 0), QString::number(r));
+        EXPECT_EQ(cella(paginaMetodo2()->Fg3, r, 1), QString::number(d));
         EXPECT_EQ(a.progressivoMese(d + 1), 1);
     }
-    EXPECT_EQ(cella(f->Fg3, 1, 2).mid(3), a.data(1).mid(3));   // the first month of the archive
+    EXPECT_EQ(cella(paginaMetodo2()->Fg3, 1, 2).mid(3), a.data(1).mid(3));   // the first month of the archive
 }
