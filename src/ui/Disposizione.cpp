@@ -214,6 +214,11 @@ void linguetteUguali(QTabWidget *schede)
     schede->tabBar()->setExpanding(true);
 }
 
+void aggiungiScheda(QTabWidget *schede, QWidget *pagina, const QString &titolo)
+{
+    schede->addTab(pagina, titolo);
+}
+
 void sullaLinguetta(QTabWidget *schede, int indice, QWidget *w)
 {
     w->raise();

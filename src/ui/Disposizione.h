@@ -94,5 +94,15 @@ void linguetteUguali(QTabWidget *schede);
 // with the tab control as its parent at its designed place, it stays over the strip and shows only
 // while its page is the current one.
 void sullaLinguetta(QTabWidget *schede, int indice, QWidget *w);
+// A window's page, a class of its own built with its window and the tab control as parent (so that
+// its controls follow the tabs in the focus order), added as the tab control's next tab.
+void aggiungiScheda(QTabWidget *schede, QWidget *pagina, const QString &titolo);
+template <class Pagina, class Finestra>
+Pagina *aggiungiPagina(Finestra &finestra, QTabWidget *schede, const QString &titolo)
+{
+    auto *p = new Pagina(finestra, schede);
+    aggiungiScheda(schede, p, titolo);
+    return p;
+}
 
 void grassetto(QWidget *w, bool si = true);

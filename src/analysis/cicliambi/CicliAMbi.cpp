@@ -24,19 +24,6 @@ using namespace piattaforma;
 
 namespace cicliambi {
 
-namespace {
-
-// A page built on the tab control and added as its next tab.
-template <class P>
-P *aggiungiPagina(CicliAMbi &f, QTabWidget *schede, const QString &titolo)
-{
-    auto *p = new P(f, schede);
-    schede->addTab(p, titolo);
-    return p;
-}
-
-} // namespace
-
 CicliAMbi::CicliAMbi(QWidget *parent) : QWidget(parent)
 {
     setObjectName("CicliAMbi");

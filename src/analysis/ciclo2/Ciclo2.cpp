@@ -36,15 +36,6 @@ QPointer<Ciclo2> finestra;
 
 QString intero(int n) { return QString::number(n); }
 
-// A page built on the tab control and added as its next tab.
-template <class P>
-P *aggiungiPagina(Ciclo2 &f, QTabWidget *schede, const QString &titolo)
-{
-    auto *p = new P(f, schede);
-    schede->addTab(p, titolo);
-    return p;
-}
-
 } // namespace
 
 Ciclo2::Ciclo2(QWidget *parent) : QWidget(parent)

@@ -135,13 +135,20 @@ void MetodoAmbata::costruisci()
     connect(FgE, &Grid::doubleClicked, this, &MetodoAmbata::FgE_DblClick);
 
     // ---- Pickers, spy number, evolution button, running sums ----
-    etichetta(this, "Label4_4", "Rilevazione", 60, 570, 885, 195);
-    // Each wheel picker two pixels wider than designed: "NZ" whole inside the frame.
-    FgR = posa(new SelettoreRuote(nullptr, VerdePuro), this, "FgR", 990, 540, 3495, 255);
-    Label6 = posa(new SelezionaTutte(true, FgR, 0, 0, NumeroRuote - 1, VerdePuro, ColoreVerdeScuro), this,
-                  "Label6", 4500, 540, 255, 255);
-    Label9 = posa(new SelezionaTutte(false, FgR, 0, 0, NumeroRuote - 1, VerdePuro, Bianco), this, "Label9",
-                  4800, 540, 255, 255);
+    // A wheel picker on one row with its caption and its two squares, "all" and "none". Each picker
+    // two pixels wider than designed: "NZ" whole inside the frame.
+    auto selettore = [this](const char *nomeTitolo, const char *titolo, int larghezzaTitolo, const char *nome,
+                            int y, const char *nomeTutte, const char *nomeNessuna, SelezionaTutte *&tutte,
+                            SelezionaTutte *&nessuna) {
+        etichetta(this, nomeTitolo, titolo, 60, y + 30, larghezzaTitolo, 195);
+        auto *g = posa(new SelettoreRuote(nullptr, VerdePuro), this, nome, 990, y, 3495, 255);
+        tutte = posa(new SelezionaTutte(true, g, 0, 0, NumeroRuote - 1, VerdePuro, ColoreVerdeScuro), this,
+                     nomeTutte, 4500, y, 255, 255);
+        nessuna = posa(new SelezionaTutte(false, g, 0, 0, NumeroRuote - 1, VerdePuro, Bianco), this, nomeNessuna,
+                       4800, y, 255, 255);
+        return g;
+    };
+    FgR = selettore("Label4_4", "Rilevazione", 885, "FgR", 540, "Label6", "Label9", Label6, Label9);
     TxtNumero = posa(new QLineEdit, this, "TxtNumero", 5220, 510, 855, 690);
     TxtNumero->setMaxLength(2);
     TxtNumero->setText("20");
@@ -152,12 +159,7 @@ void MetodoAmbata::costruisci()
     TxtNumero->setFont(spia);
     TxtNumero->setFrame(false);
     coloraWidget(TxtNumero, GialloPuro, RossoPuro);
-    etichetta(this, "Label4_1", "Gioco", 60, 930, 765, 195);
-    FgG = posa(new SelettoreRuote(nullptr, VerdePuro), this, "FgG", 990, 900, 3495, 255);
-    Label5 = posa(new SelezionaTutte(true, FgG, 0, 0, NumeroRuote - 1, VerdePuro, ColoreVerdeScuro), this,
-                  "Label5", 4500, 900, 255, 255);
-    Label7 = posa(new SelezionaTutte(false, FgG, 0, 0, NumeroRuote - 1, VerdePuro, Bianco), this, "Label7",
-                  4800, 900, 255, 255);
+    FgG = selettore("Label4_1", "Gioco", 765, "FgG", 900, "Label5", "Label7", Label5, Label7);
     Command5 = figura(this, "Command5", QStyle::SP_ComputerIcon, "Visualizza evoluzione ambata", 6270,
                       1200, 525, 405);
     Check1 = casella(this, "Check1", "Utilizza somme", 11190, 1260, false, 1425, 195);

@@ -29,8 +29,7 @@ FineMeseMetodo1::FineMeseMetodo1(Metodi_QuadratoMaltese &finestra, QWidget *pare
                       ColoreVerdeChiaro})
 {
     Fg2 = grigliaCasi("Fg2");
-    Command4 = pulsante(this, "Command4", "ELABORA", 8130, inPagina(390), 1485, 465);
-    coloraWidget(Command4, RGB(255, 255, 128), Nero);
+    Command4 = pulsanteElabora("Command4", 8130);
     List3 = elencoCourier(this, "List3", 10230, inPagina(390), 1635, 1110);
     Option1 = posa(new QRadioButton(QString::fromUtf8("Modalità calcolatrice")), this, "Option1", 12090,
                    inPagina(390), 1905, 255);
@@ -39,8 +38,7 @@ FineMeseMetodo1::FineMeseMetodo1(Metodi_QuadratoMaltese &finestra, QWidget *pare
     Option2->setChecked(true);
     etichetta(this, "Label7", "Cifre", 14250, inPagina(330));
     Combo2 = posa(new ParametriCiclo, this, "Combo2", 14220, inPagina(540), 705, 315);
-    Label11 = etichetta(this, "Label11", QString(), 8130, inPagina(1500), 1995, 225);
-    coloraWidget(Label11, RGB(255, 255, 128), Nero);
+    Label11 = didascaliaCaso("Label11", 8130, inPagina(1500));
     Fg5 = griglia(this, "Fg5", 8130, inPagina(1800), 6795, 2235, 8, 6, 1, 1, " |N1|N2|N3|N4|N5");
     // A point smaller than the window, so that five quotients of the default "Cifre" stand whole
     // side by side; longer ones widen their columns and the table scrolls.
@@ -49,13 +47,10 @@ FineMeseMetodo1::FineMeseMetodo1(Metodi_QuadratoMaltese &finestra, QWidget *pare
     coloraWidget(Command3, RGB(192, 255, 192), Nero);
     List1 = elencoCourier(this, "List1", 8130, inPagina(4530), 6795, 1260);
     Command8 = posa(new CopiaTabella(Fg2), this, "Command8", 8040, inPagina(6600), 345, 315);
-    connect(Command4, &QPushButton::clicked, this, &FineMeseMetodo1::Command4_Click);
     connect(Command3, &QPushButton::clicked, this, &FineMeseMetodo1::Command3_Click);
-    connect(Fg2, &Grid::clicked, this, &FineMeseMetodo1::Fg2_Click);
-    // The copy button runs the page's handler, which runs the family's step.
-    disconnect(Command8, &QPushButton::clicked, nullptr, nullptr);
-    connect(Command8, &QPushButton::clicked, this, &FineMeseMetodo1::Command8_Click);
     collega(Fg2, List3, Label11);
+    colleghiPulsanti(this, Command4, &FineMeseMetodo1::Command4_Click, &FineMeseMetodo1::Fg2_Click, Command8,
+                     &FineMeseMetodo1::Command8_Click);
 }
 
 void FineMeseMetodo1::carica()
@@ -117,14 +112,12 @@ void FineMeseMetodo1::Command5_Click()
 
 void FineMeseMetodo1::Fg2_Click()
 {
-    const int r = Fg2->row();
-    const int d = casoDellaRiga(r);
-    if (d < 1) return;   // a row that holds no case has nothing to show
-    Label11->setText(Fg2->textMatrix(r, 1) + TreSpazi + Fg2->textMatrix(r, 2));
+    const int r = rigaCorrenteConCaso();
+    if (r < 1) return;   // a row that holds no case has nothing to show
+    didascaliaDellaRiga(r);
     finestra.NumeroCifre = Combo2->indice();
     ZeriDecimali = QString(34, '0');
-    NumeriRuota numeri{};
-    for (int k = 0; k < 5; ++k) numeri[k] = interoDaTesto(Fg2->textMatrix(r, 5 + k));
+    const NumeriRuota numeri = numeriDellaRiga(r);
     // The working of a clicked case is always shown with fixed decimals.
     scriviLavoroMetodo1(
         calcolaMetodo1(numeri, meseDiData(Fg2->textMatrix(r, 2)), finestra.NumeroCifre, false));

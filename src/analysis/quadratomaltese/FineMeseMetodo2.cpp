@@ -23,22 +23,17 @@ FineMeseMetodo2::FineMeseMetodo2(Metodi_QuadratoMaltese &finestra, QWidget *pare
                       ColoreBluChiaro})
 {
     Fg3 = grigliaCasi("Fg3");
-    Command7 = pulsante(this, "Command7", "ELABORA", 8070, inPagina(390), 1485, 465);
-    coloraWidget(Command7, RGB(255, 255, 128), Nero);
+    Command7 = pulsanteElabora("Command7", 8070);
     List5 = elencoCourier(this, "List5", 13260, inPagina(390), 1635, 1110);
-    Label10 = etichetta(this, "Label10", QString(), 8070, inPagina(1320), 1995, 225);
-    coloraWidget(Label10, RGB(255, 255, 128), Nero);
+    Label10 = didascaliaCaso("Label10", 8070, inPagina(1320));
     FG9 = griglia(this, "FG9", 8070, inPagina(1590), 6825, 4095, 17, 9, 0, 1);
     FG9->setScrollBars(GridScrollBars::None);
     FG9->setGridLines(false);
     FG9->setEditable(true);
     Command24 = posa(new CopiaTabella(Fg3), this, "Command24", 8070, inPagina(6600), 345, 315);
-    connect(Command7, &QPushButton::clicked, this, &FineMeseMetodo2::Command7_Click);
-    connect(Fg3, &Grid::clicked, this, &FineMeseMetodo2::Fg3_Click);
-    // The copy button runs the page's handler, which runs the family's step.
-    disconnect(Command24, &QPushButton::clicked, nullptr, nullptr);
-    connect(Command24, &QPushButton::clicked, this, &FineMeseMetodo2::Command24_Click);
     collega(Fg3, List5, Label10);
+    colleghiPulsanti(this, Command7, &FineMeseMetodo2::Command7_Click, &FineMeseMetodo2::Fg3_Click, Command24,
+                     &FineMeseMetodo2::Command24_Click);
 }
 
 void FineMeseMetodo2::carica()
@@ -101,13 +96,11 @@ void FineMeseMetodo2::Command6_Click()
 
 void FineMeseMetodo2::Fg3_Click()
 {
-    const int r = Fg3->row();
-    const int d = casoDellaRiga(r);
-    if (d < 1) return;
+    const int r = rigaCorrenteConCaso();
+    if (r < 1) return;   // a row that holds no case has nothing to show
     finestra.NumeroCifre = finestra.paginaMetodo1()->Combo2->indice();
-    Label10->setText(Fg3->textMatrix(r, 1) + TreSpazi + Fg3->textMatrix(r, 2));
-    NumeriRuota numeri{};
-    for (int k = 0; k < 5; ++k) numeri[k] = interoDaTesto(Fg3->textMatrix(r, 5 + k));
+    didascaliaDellaRiga(r);
+    const NumeriRuota numeri = numeriDellaRiga(r);
     scriviLavoroMetodo2(calcolaMetodo2(numeri, meseDiData(Fg3->textMatrix(r, 2))));
 }
 

@@ -22,13 +22,11 @@ FineMeseMetodo3::FineMeseMetodo3(Metodi_QuadratoMaltese &finestra, QWidget *pare
                       ColoreVerdeChiaro})
 {
     Fg4 = grigliaCasi("Fg4");
-    Command10 = pulsante(this, "Command10", "ELABORA", 8070, inPagina(390), 1485, 465);
-    coloraWidget(Command10, RGB(255, 255, 128), Nero);
+    Command10 = pulsanteElabora("Command10", 8070);
     List6 = elencoCourier(this, "List6", 11250, inPagina(420), 1635, 1110);
     etichetta(this, "Label15", "Disposizione estratti", 13470, inPagina(360));
     List2 = posa(new QListWidget, this, "List2", 13470, inPagina(600), 1455, 2985);
-    Label14 = etichetta(this, "Label14", QString(), 8940, inPagina(3510), 1995, 225);
-    coloraWidget(Label14, RGB(255, 255, 128), Nero);
+    Label14 = didascaliaCaso("Label14", 8940, inPagina(3510));
     Fg55 = griglia(this, "Fg55", 8910, inPagina(3780), 6015, 3045, 5, 5, 0, 0);
     facciaQuadrato(Fg55);
     for (int i = 0; i < 5; ++i) {
@@ -36,12 +34,9 @@ FineMeseMetodo3::FineMeseMetodo3(Metodi_QuadratoMaltese &finestra, QWidget *pare
         Fg55->setColWidth(i, 1200);
     }
     Command12 = posa(new CopiaTabella(Fg4), this, "Command12", 8070, inPagina(6600), 345, 315);
-    connect(Command10, &QPushButton::clicked, this, &FineMeseMetodo3::Command10_Click);
-    connect(Fg4, &Grid::clicked, this, &FineMeseMetodo3::Fg4_Click);
-    // The copy button runs the page's handler, which runs the family's step.
-    disconnect(Command12, &QPushButton::clicked, nullptr, nullptr);
-    connect(Command12, &QPushButton::clicked, this, &FineMeseMetodo3::Command12_Click);
     collega(Fg4, List6, Label14);
+    colleghiPulsanti(this, Command10, &FineMeseMetodo3::Command10_Click, &FineMeseMetodo3::Fg4_Click, Command12,
+                     &FineMeseMetodo3::Command12_Click);
 }
 
 void FineMeseMetodo3::carica()
@@ -118,8 +113,7 @@ void FineMeseMetodo3::Fg4_Click()
     // The case is computed again on its own wheel and tested over the colpi of the run that
     // listed it, whatever the lists say now; what the last test wrote on the row goes first.
     const int ruota = qBound(0, interoDaTesto(Fg4->textMatrix(r, 4)), NumeroRuote - 1);
-    NumeriRuota numeri{};
-    for (int k = 0; k < 5; ++k) numeri[k] = interoDaTesto(Fg4->textMatrix(r, 5 + k));
+    const NumeriRuota numeri = numeriDellaRiga(r);
     const Disposizione disposizione = disposizioneScelta();
     const ArchivioEstrazioni &a = archivioInMemoria();
     FgRit = ritardiAlCaso(a, d, ruota);
@@ -131,7 +125,7 @@ void FineMeseMetodo3::Fg4_Click()
     Fg4->setRangeBackColor(r, 10, r, 14, Fg4->backColor());
     scriviEsito(r, verificaCinquina(a, d, ruota, numeri, l.giocata, colpi));
 
-    Label14->setText(Fg4->textMatrix(r, 1) + TreSpazi + Fg4->textMatrix(r, 2));
+    didascaliaDellaRiga(r);
     scriviLavoroMetodo3(l);
     lookFg55();
     formattaCasi();

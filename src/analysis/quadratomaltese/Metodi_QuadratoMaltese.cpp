@@ -72,14 +72,10 @@ void Metodi_QuadratoMaltese::costruisci()
 
     // The pages are built on the tab control, each added as its tab.
     SSTab1 = schede(this, "SSTab1", 60, 870, 15045, 6975, {});
-    m_quadrato = new PaginaQuadrato(*this, SSTab1);
-    SSTab1->addTab(m_quadrato, "Versione semplificata per ambata");
-    m_metodo1 = new FineMeseMetodo1(*this, SSTab1);
-    SSTab1->addTab(m_metodo1, "Cinquina per ambo e terno 1");
-    m_metodo2 = new FineMeseMetodo2(*this, SSTab1);
-    SSTab1->addTab(m_metodo2, "Cinquina per ambo e terno 2");
-    m_metodo3 = new FineMeseMetodo3(*this, SSTab1);
-    SSTab1->addTab(m_metodo3, "Cinquina per ambo e terno 3");
+    m_quadrato = aggiungiPagina<PaginaQuadrato>(*this, SSTab1, "Versione semplificata per ambata");
+    m_metodo1 = aggiungiPagina<FineMeseMetodo1>(*this, SSTab1, "Cinquina per ambo e terno 1");
+    m_metodo2 = aggiungiPagina<FineMeseMetodo2>(*this, SSTab1, "Cinquina per ambo e terno 2");
+    m_metodo3 = aggiungiPagina<FineMeseMetodo3>(*this, SSTab1, "Cinquina per ambo e terno 3");
 }
 
 void Metodi_QuadratoMaltese::Form_Load()

@@ -7,11 +7,13 @@
 #include "core/Tabelle.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
+#include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
 #include "ui/ParametriCiclo.h"
 #include "ui/RiepilogoEsiti.h"
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 
 using namespace piattaforma;
@@ -35,11 +37,43 @@ Grid *PaginaFineMese::grigliaCasi(const char *nome)
     return g;
 }
 
+QPushButton *PaginaFineMese::pulsanteElabora(const char *nome, int x)
+{
+    QPushButton *b = pulsante(this, nome, "ELABORA", x, inPagina(390), 1485, 465);
+    coloraWidget(b, RGB(255, 255, 128), Nero);
+    return b;
+}
+
+QLabel *PaginaFineMese::didascaliaCaso(const char *nome, int x, int y)
+{
+    QLabel *l = etichetta(this, nome, QString(), x, y, 1995, 225);
+    coloraWidget(l, RGB(255, 255, 128), Nero);
+    return l;
+}
+
 void PaginaFineMese::collega(Grid *casi, QListWidget *riepilogo, QLabel *didascalia)
 {
     m_casi = casi;
     m_riepilogo = riepilogo;
     m_didascalia = didascalia;
+}
+
+int PaginaFineMese::rigaCorrenteConCaso() const
+{
+    const int r = m_casi->row();
+    return casoDellaRiga(r) >= 1 ? r : 0;
+}
+
+NumeriRuota PaginaFineMese::numeriDellaRiga(int r) const
+{
+    NumeriRuota numeri{};
+    for (int k = 0; k < 5; ++k) numeri[k] = interoDaTesto(m_casi->textMatrix(r, 5 + k));
+    return numeri;
+}
+
+void PaginaFineMese::didascaliaDellaRiga(int r)
+{
+    m_didascalia->setText(m_casi->textMatrix(r, 1) + TreSpazi + m_casi->textMatrix(r, 2));
 }
 
 int PaginaFineMese::casoDellaRiga(int r) const

@@ -9,7 +9,9 @@
 #include <array>
 #include <vector>
 
-namespace piattaforma { class Grid; }
+#include "platform/Grid.h"
+#include <QPushButton>
+
 class QLabel;
 class QListWidget;
 
@@ -29,8 +31,23 @@ protected:
     // The page's case grid, at the place it has on every month-end page, its wheel index column
     // hidden as the program's own.
     piattaforma::Grid *grigliaCasi(const char *nome);
+    // The page's yellow ELABORA button, at its designed left edge on the case grid's top line, and
+    // the yellow caption of the newest case.
+    QPushButton *pulsanteElabora(const char *nome, int x);
+    QLabel *didascaliaCaso(const char *nome, int x, int y);
     // The controls the shared steps write on, set by the page once built.
     void collega(piattaforma::Grid *casi, QListWidget *riepilogo, QLabel *didascalia);
+    // ELABORA, a click on the case grid and the copy button on the page's own handlers (the copy
+    // button runs the page's handler, which runs the family's step); after collega().
+    template <class P>
+    void colleghiPulsanti(P *pagina, QPushButton *elabora, void (P::*suElabora)(), void (P::*suCaso)(),
+                          QPushButton *copia, void (P::*suCopia)())
+    {
+        connect(elabora, &QPushButton::clicked, pagina, suElabora);
+        connect(m_casi, &piattaforma::Grid::clicked, pagina, suCaso);
+        disconnect(copia, &QPushButton::clicked, nullptr, nullptr);
+        connect(copia, &QPushButton::clicked, pagina, suCopia);
+    }
 
     // ELABORA: the parameters read, the cases listed, the page's method run on them.
     void elabora();
@@ -45,8 +62,13 @@ protected:
     void scriviEsito(int riga, const CasoFineMese &c);
     void formattaCasi();
     void chiudi();
-    // The case row r of the case grid: its draw (0 for a row that holds no case).
+    // The case row r of the case grid: its draw (0 for a row that holds no case), its five numbers
+    // N1..N5, and its number and date written in the caption.
     int casoDellaRiga(int r) const;
+    // The case grid's current row when it holds a case; 0 otherwise.
+    int rigaCorrenteConCaso() const;
+    NumeriRuota numeriDellaRiga(int r) const;
+    void didascaliaDellaRiga(int r);
 
     Metodi_QuadratoMaltese &finestra;
     std::vector<int> elencoCasi;   // the cases the last ELABORA listed
