@@ -1,7 +1,10 @@
 #include "core/Formato.h"
 #include <cmath>
+#include <array>
 #include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -112,4 +115,22 @@ int interoPari(double valore)
 int parteInteraDaTesto(const QString &testo)
 {
     return intLimitato(std::trunc(numeroIniziale(testo)));
+}
+
+QString testoIntero(int n)
+{
+    constexpr int Condivisi = 10001;
+    // Each text ended by a 0, as a string's data is expected to be.
+    static const std::vector<std::array<char16_t, 6>> cifre = [] {
+        std::vector<std::array<char16_t, 6>> t(Condivisi);
+        for (int v = 0; v < Condivisi; ++v) {
+            const QString testo = QString::number(v);
+            for (int i = 0; i < testo.size(); ++i) t[size_t(v)][size_t(i)] = testo[i].unicode();
+        }
+        return t;
+    }();
+    if (n < 0 || n >= Condivisi) return QString::number(n);
+    const char16_t *testo = cifre[size_t(n)].data();
+    return QString::fromRawData(reinterpret_cast<const QChar *>(testo),
+                                qsizetype(std::char_traits<char16_t>::length(testo)));
 }

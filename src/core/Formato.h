@@ -11,6 +11,10 @@
 // pattern's decimals, halves away from zero (76.125 in "####.00" is 76.13, 2.675 is 2.68).
 // "#.0" of 0.5 gives ".5" and of 0 gives ".0"; a pattern ending in "." ends its text with it.
 QString formatta(double valore, const QString &modello);
+// The text of a whole number as QString::number writes it. Those of 0 to 10000 (every count, delay
+// and draw index of an archive) are laid out once and shared without copy or reference count by
+// every cell that shows them, so that a grid of hundreds of thousands of numbers allocates none.
+QString testoIntero(int n);
 // The text's leading number ("12abc" 12, " 3.5" 3.5, "abc" or "" 0).
 double numeroIniziale(const QString &testo);
 // Nearest whole number, halves to the even one (2.5 gives 2, 3.5 gives 4).

@@ -81,3 +81,14 @@ TEST(Formato, NumeriEnormiSiFermanoAiLimitiDegliInteri)
     EXPECT_EQ(formatta(1e300, "00"), "1" + QString(300, '0'));
     EXPECT_EQ(formatta(std::numeric_limits<double>::quiet_NaN(), "00"), "00");
 }
+
+TEST(Formato, TestiDegliInteriCondivisiComeQuelliScritti)
+{
+    for (int n : {-7, 0, 9, 10, 99, 100, 999, 1000, 9999, 10000, 10001, 123456})
+        EXPECT_EQ(testoIntero(n), QString::number(n)) << n;
+    // A shared text changed in one place leaves the others as they were.
+    QString t = testoIntero(42);
+    t.append('!');
+    EXPECT_EQ(t, "42!");
+    EXPECT_EQ(testoIntero(42), "42");
+}

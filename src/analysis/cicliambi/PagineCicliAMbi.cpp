@@ -1,4 +1,5 @@
 #include "analysis/cicliambi/PagineCicliAMbi.h"
+#include "core/Formato.h"
 #include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
 #include "ui/SelezionaTutte.h"
@@ -72,14 +73,6 @@ void scriviTabellaAmbi(Grid &g, const ColpiAmbi &r, bool centra, bool ordina)
     const int cicli = r.numeroCicli;
     const int colonne = cicli + 5;
 
-    // The few whole numbers the table shows, each made into text once and shared by its cells.
-    std::vector<QString> testi;
-    auto testo = [&testi](int v) -> const QString & {
-        if (size_t(v) >= testi.size()) testi.resize(size_t(v) + 1);
-        QString &t = testi[size_t(v)];
-        if (t.isNull()) t = QString::number(v);
-        return t;
-    };
     std::vector<int> massimi(size_t(colonne), 0);   // the widest value of each column
 
     // Asked sorted, the ambi are written in "CC" order at once, as the grid's stable sort would leave
@@ -96,20 +89,20 @@ void scriviTabellaAmbi(Grid &g, const ColpiAmbi &r, bool centra, bool ordina)
     g.setRows(1);
     g.setCols(5);
     g.setCols(colonne);
-    for (int c = 5; c < colonne; ++c) g.setTextMatrix(0, c, testo(c - 4));
+    for (int c = 5; c < colonne; ++c) g.setTextMatrix(0, c, testoIntero(c - 4));
     g.setRows(n + 1);
     for (int riga = 1; riga <= n; ++riga) {
         const int i = ordine[size_t(riga - 1)];
         const int valori[] = {i + 1, r.ambi[size_t(i)].n1, r.ambi[size_t(i)].n2, r.cc[size_t(i)],
                               r.np[size_t(i)]};
         for (int c = 0; c < 5; ++c) {
-            g.setTextMatrix(riga, c, testo(valori[c]));
+            g.setTextMatrix(riga, c, testoIntero(valori[c]));
             massimi[size_t(c)] = std::max(massimi[size_t(c)], valori[c]);
         }
         for (int k = 1; k <= cicli; ++k) {
             const int h = r.colpo(i, k);
             if (h == 0) continue;
-            g.setTextMatrix(riga, 4 + k, testo(h));
+            g.setTextMatrix(riga, 4 + k, testoIntero(h));
             massimi[size_t(4 + k)] = std::max(massimi[size_t(4 + k)], h);
         }
     }
@@ -119,7 +112,7 @@ void scriviTabellaAmbi(Grid &g, const ColpiAmbi &r, bool centra, bool ordina)
         const bool grassettoDati = n > 0 && (c == 1 || c == 2);
         int larghezza = g.textWidth(g.textMatrix(0, c), g.cellBold(0, c));
         if (n > 0 && (massimi[size_t(c)] > 0 || c < 5))
-            larghezza = std::max(larghezza, g.textWidth(testo(massimi[size_t(c)]), grassettoDati));
+            larghezza = std::max(larghezza, g.textWidth(testoIntero(massimi[size_t(c)]), grassettoDati));
         g.setColWidth(c, larghezza);
     }
 

@@ -6,6 +6,7 @@
 #include "analysis/ciclo2/Ciclo2Quantita.h"
 #include "analysis/ciclo2/Gruppi.h"
 #include "core/Colori.h"
+#include "core/Formato.h"
 #include "core/Programma.h"
 #include "core/Tabelle.h"
 #include "platform/Grid.h"
@@ -34,7 +35,6 @@ namespace {
 
 QPointer<Ciclo2> finestra;
 
-QString intero(int n) { return QString::number(n); }
 
 } // namespace
 
@@ -123,7 +123,7 @@ void Ciclo2::costruisci()
     FgStat->setColWidth(0, 270);
     // The counts run to five digits (thousands of ambetti hits): the columns share the grid's width.
     for (int c = 1; c <= 5; ++c) FgStat->setColWidth(c, 540);
-    for (int s = 1; s <= 10; ++s) FgStat->setTextMatrix(s, 0, intero(s));
+    for (int s = 1; s <= 10; ++s) FgStat->setTextMatrix(s, 0, testoIntero(s));
     Command33 = posa(new CopiaTabella(Fg1), this, "Command33", 14070, 7230, 375, 345);
     Command34 = posa(new StampaTabella(Fg1, Label3, FgR), this, "Command34", 14070, 8790, 375, 345);
     FgStat2 = griglia(this, "FgStat2", 14100, 10020, 4155, 975, 4, 3, 1, 1, "|Val|Percentuale");

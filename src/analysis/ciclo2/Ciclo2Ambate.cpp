@@ -33,7 +33,6 @@ constexpr int ColonnaPrev = 12;
 // A cell of the strip of cycles FgZZ as designed; more cycles than fit share the strip.
 constexpr int LarghezzaCellaStriscia = 960;
 
-QString intero(int n) { return QString::number(n); }
 int interoCella(const Grid &g, int r, int c) { return interoPari(g.valueMatrix(r, c)); }
 
 // The selected formation: the first row whose first number cell is yellow; 0 when none is.
@@ -75,16 +74,16 @@ std::vector<FormazioneGioco> formazioniIncluse(const Grid &FgH)
 // Columns "Colpo" to "Prev" of a hit; the numbers of the formation among those drawn on `colore`.
 void scriviColpo(Grid &FgAA, int riga, const ColpoFormazione &c, const FormazioneGioco &f, Colore colore)
 {
-    FgAA.setTextMatrix(riga, 4, intero(c.colpo));
+    FgAA.setTextMatrix(riga, 4, testoIntero(c.colpo));
     FgAA.setTextMatrix(riga, 5, SigleRuote[size_t(c.ruota)]);
     for (int p = 1; p <= 5; ++p) {
         const int n = c.estratti[size_t(p - 1)];
         if (n == 0) continue;   // an unchosen position, or no number drawn
-        FgAA.setTextMatrix(riga, p + 5, intero(n));
+        FgAA.setTextMatrix(riga, p + 5, testoIntero(n));
         if (f.numeri & bitNumero(n)) FgAA.setCellBackColor(riga, p + 5, colore);
     }
-    FgAA.setTextMatrix(riga, ColonnaQN, intero(c.qn));
-    FgAA.setTextMatrix(riga, ColonnaPrev, intero(f.riga));
+    FgAA.setTextMatrix(riga, ColonnaQN, testoIntero(c.qn));
+    FgAA.setTextMatrix(riga, ColonnaPrev, testoIntero(f.riga));
 }
 
 // The closing touch of FgAA: the wheel and "QN" columns on light yellow, a "QN" above 1 in bold
@@ -119,9 +118,9 @@ void scriviPresenze(Grid &g, const PresenzeCicli &p)
     g.setRows(1);
     g.setRows(91);
     for (int n = 1; n <= 90; ++n) {
-        g.setTextMatrix(n, 0, intero(n));
-        g.setTextMatrix(n, 1, intero(p.cicliCoperti(n)));
-        g.setTextMatrix(n, 2, intero(p.totale(n)));
+        g.setTextMatrix(n, 0, testoIntero(n));
+        g.setTextMatrix(n, 1, testoIntero(p.cicliCoperti(n)));
+        g.setTextMatrix(n, 2, testoIntero(p.totale(n)));
     }
     g.setRangeBold(1, 0, 90, 0, true);
     g.setRangeBackColor(1, 0, 90, 0, ColoreGialloMedio);
@@ -159,7 +158,7 @@ Ciclo2Ambate::Ciclo2Ambate(Ciclo2 &finestra, QWidget *parent) : QWidget(parent),
     Command21 = figura(this, "Command21", QStyle::SP_ArrowDown, QString(), 4200, 2670, 315, 315);
     FgH = griglia(this, "FgH", 90, 3270, 4425, 2655, 11, 12, 1, 0, "|1|2|3|4|5|6|7|8|9|10|Sorte");
     inGrassetto(FgH);
-    for (int r = 1; r <= 10; ++r) FgH->setTextMatrix(r, 0, intero(r));
+    for (int r = 1; r <= 10; ++r) FgH->setTextMatrix(r, 0, testoIntero(r));
     FgH->setColWidth(0, 330);
     Command14 = figura(this, "Command14", QStyle::SP_DialogDiscardButton, QString(), 4560, 3270, 315, 315);
     Command38 = posa(new StampaTabella(FgAA, finestra.Label3, finestra.FgR), this, "Command38", 11760,
@@ -265,7 +264,7 @@ void Ciclo2Ambate::Command21_Click()
     // A row has ten places: the marks past the tenth (the other page's board can bring them) stay
     // out of the row and off its "Sorte".
     for (int i = 0; i < int(segnati.size()) && i < MassimoSegni; ++i)
-        FgH->setTextMatrix(r, i + 1, intero(segnati[size_t(i)]));
+        FgH->setTextMatrix(r, i + 1, testoIntero(segnati[size_t(i)]));
     if (int(segnati.size()) > MassimoSegni)
         dialoghi().messaggio(&finestra,
                              QString::fromUtf8("Attenzione, una formazione contiene al massimo dieci "
@@ -335,7 +334,7 @@ void Ciclo2Ambate::FgH_DblClick()
     const std::set<int> insieme(numeri.begin(), numeri.end());
     FgH->setRangeText(r, 1, r, MassimoSegni, QString());
     int colonna = 1;
-    for (int n : insieme) FgH->setTextMatrix(r, colonna++, intero(n));
+    for (int n : insieme) FgH->setTextMatrix(r, colonna++, testoIntero(n));
 }
 
 // ---- ELABORA ----
@@ -367,7 +366,7 @@ void Ciclo2Ambate::Command22_Click()
             const std::vector<ColpoFormazione> &ck = colpi[size_t(k)];
             for (int i = 0; i < int(ck.size()); ++i) {
                 const FormazioneGioco &f = formazioni[size_t(ck[size_t(i)].formazione)];
-                FgAA->setTextMatrix(r + i, 0, intero(k + 1));
+                FgAA->setTextMatrix(r + i, 0, testoIntero(k + 1));
                 FgAA->setCellBackColor(r + i, 0, ColoreVerde);
                 scriviColpo(*FgAA, r + i, ck[size_t(i)], f, ColoreVerde);
                 aggiungiEsito(finestra.Esiti, f.dimensione, ck[size_t(i)].qn);
@@ -419,8 +418,8 @@ void Ciclo2Ambate::Command24_Click()
         FgB4->setRows(1);
         FgB4->setRows(91);
         for (int c = 1; c <= 90; ++c) {
-            FgB4->setTextMatrix(c, 0, intero(c));
-            FgB4->setTextMatrix(c, 1, intero(abbinamenti.cicli[size_t(c)]));
+            FgB4->setTextMatrix(c, 0, testoIntero(c));
+            FgB4->setTextMatrix(c, 1, testoIntero(abbinamenti.cicli[size_t(c)]));
         }
         FgB4->sort(1, GridSort::NumericDescending);
         FgB4->setRangeBackColor(1, 0, FgB4->rows() - 1, 0, ColoreVerdeMedio);
@@ -475,7 +474,7 @@ void Ciclo2Ambate::Command40_Click()
         for (int i = 0; i < int(colpi.size()); ++i) {
             const ColpoFormazione &c = colpi[size_t(i)];
             FgAA->setCellBackColor(i + 1, 0, Ciano);
-            FgAA->setTextMatrix(i + 1, 1, intero(c.estrazione));
+            FgAA->setTextMatrix(i + 1, 1, testoIntero(c.estrazione));
             scriviColpo(*FgAA, i + 1, c, formazioni[size_t(c.formazione)], Ciano);
         }
         chiudiFgAA(*FgAA);

@@ -35,25 +35,6 @@ constexpr int MassimoScelti = 10;
 // Columns of FgY.
 enum ColonneFgY { NC, Inizio, DataInizio, Fine, DataFine, Gioco, DataGioco, Colpo, RuotaY, N1, N2 };
 
-// The texts of 0 to 999, each ended by a 0, laid out once in static storage. FgY gets tens of
-// thousands of rows, each with a colpo and two numbers: its cells refer to these texts, so that
-// filling and emptying the grid neither allocates nor counts references.
-constexpr int InteriCondivisi = 1000;
-constexpr auto CifreInteri = [] {
-    std::array<std::array<char16_t, 4>, InteriCondivisi> t{};
-    for (int n = 0; n < InteriCondivisi; ++n) {
-        const int cifre = n < 10 ? 1 : n < 100 ? 2 : 3;
-        for (int i = cifre - 1, v = n; i >= 0; --i, v /= 10) t[size_t(n)][size_t(i)] = char16_t(u'0' + v % 10);
-    }
-    return t;
-}();
-
-QString intero(int n)
-{
-    if (n < 0 || n >= InteriCondivisi) return QString::number(n);
-    const auto &t = CifreInteri[size_t(n)];
-    return QString::fromRawData(reinterpret_cast<const QChar *>(t.data()), n < 10 ? 1 : n < 100 ? 2 : 3);
-}
 int interoCella(const Grid &g, int r, int c) { return interoPari(g.valueMatrix(r, c)); }
 
 // The ambetti as Fg91 holds them now ("N1" and "N2" of every row).
@@ -67,10 +48,10 @@ std::vector<Ambetto> leggiAmbetti(const Grid &Fg91)
 // A hit in FgY: colpo, wheel, the two numbers.
 void scriviColpoAmbetto(Grid &FgY, int riga, const ColpoAmbetto &c, const Ambetto &a)
 {
-    FgY.setTextMatrix(riga, Colpo, intero(c.colpo));
+    FgY.setTextMatrix(riga, Colpo, testoIntero(c.colpo));
     FgY.setTextMatrix(riga, RuotaY, SigleRuote[size_t(c.ruota)]);
-    FgY.setTextMatrix(riga, N1, intero(a.n1));
-    FgY.setTextMatrix(riga, N2, intero(a.n2));
+    FgY.setTextMatrix(riga, N1, testoIntero(a.n1));
+    FgY.setTextMatrix(riga, N2, testoIntero(a.n2));
 }
 
 // The colours of FgY's rows: the cycle's three draws in their colours, the wheel and the numbers
@@ -156,8 +137,8 @@ void Ciclo2Ambetti::ConfiguraAMbetti()
         FgN->setRows(1);
         FgN->setRows(1 + int(scelti.size()));
         for (int i = 0; i < int(scelti.size()); ++i) {
-            FgN->setTextMatrix(i + 1, 0, intero(i + 1));
-            FgN->setTextMatrix(i + 1, 1, intero(scelti[size_t(i)]));
+            FgN->setTextMatrix(i + 1, 0, testoIntero(i + 1));
+            FgN->setTextMatrix(i + 1, 1, testoIntero(scelti[size_t(i)]));
         }
     }
     const std::vector<Ambetto> ambetti = costruisciAmbetti(scelti);
@@ -167,10 +148,10 @@ void Ciclo2Ambetti::ConfiguraAMbetti()
         Fg91->setRows(1 + int(ambetti.size()));
         for (int k = 0; k < int(ambetti.size()); ++k) {
             const Ambetto &a = ambetti[size_t(k)];
-            Fg91->setTextMatrix(k + 1, 0, intero(k + 1));
-            Fg91->setTextMatrix(k + 1, 1, intero(a.primo) + '-' + intero(a.secondo));
-            Fg91->setTextMatrix(k + 1, 2, intero(a.n1));
-            Fg91->setTextMatrix(k + 1, 3, intero(a.n2));
+            Fg91->setTextMatrix(k + 1, 0, testoIntero(k + 1));
+            Fg91->setTextMatrix(k + 1, 1, testoIntero(a.primo) + '-' + testoIntero(a.secondo));
+            Fg91->setTextMatrix(k + 1, 2, testoIntero(a.n1));
+            Fg91->setTextMatrix(k + 1, 3, testoIntero(a.n2));
         }
         if (!ambetti.empty()) {
             const int ultima = int(ambetti.size());
@@ -307,7 +288,7 @@ void Ciclo2Ambetti::Command41_Click()
     for (int i = 0; i < int(colpi.size()); ++i) {
         const ColpoAmbetto &c = colpi[size_t(i)];
         FgY->setCellBackColor(i + 1, NC, Ciano);
-        FgY->setTextMatrix(i + 1, Inizio, intero(c.estrazione));
+        FgY->setTextMatrix(i + 1, Inizio, testoIntero(c.estrazione));
         FgY->setTextMatrix(i + 1, DataInizio, archivioInMemoria().data(c.estrazione));
         scriviColpoAmbetto(*FgY, i + 1, c, ambetti[size_t(c.ambetto)]);
     }

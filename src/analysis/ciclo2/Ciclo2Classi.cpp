@@ -27,7 +27,6 @@ namespace ciclo2 {
 
 namespace {
 
-QString intero(int n) { return QString::number(n); }
 
 // FgSerie: "N C", "Inizio", "Fine", "Gioco", then one column per class, 0 to 9.
 constexpr int PrimaColonnaClassi = 4;
@@ -48,7 +47,7 @@ Ciclo2Classi::Ciclo2Classi(Ciclo2 &finestra, QWidget *parent) : QWidget(parent),
     FgSerie = griglia(this, "FgSerie", 60, 390, 6195, 5835, 50, 14, 1, 0,
                       "N C|Inizio |Fine |Gioco|0|1|2|3|4|5|6|7|8|9");
     // A class count reaches every draw of the longest window on every wheel.
-    colonnePer(FgSerie, 4, 13, intero(60 * NumeroRuote));
+    colonnePer(FgSerie, 4, 13, testoIntero(60 * NumeroRuote));
     Command3 = pulsante(this, "Command3", "D", 6360, 390, 645, 465);
     Command3->setToolTip("Decine");
     finestra.Label4[1] = etichetta(this, "Label4_1", "Sorte", 7260, 390, 525, 165);
@@ -170,14 +169,14 @@ void Ciclo2Classi::contaClassiCicli(const QString &tipo)
     for (int k = 0; k < int(cicli.size()); ++k) {
         const FinestraCiclo &c = cicli[size_t(k)];
         const int r = k + 1;
-        FgSerie->setTextMatrix(r, 0, intero(c.numero));
-        FgSerie->setTextMatrix(r, 1, intero(c.inizio));
-        FgSerie->setTextMatrix(r, 2, intero(c.fine));
-        FgSerie->setTextMatrix(r, 3, intero(c.gioco));
+        FgSerie->setTextMatrix(r, 0, testoIntero(c.numero));
+        FgSerie->setTextMatrix(r, 1, testoIntero(c.inizio));
+        FgSerie->setTextMatrix(r, 2, testoIntero(c.fine));
+        FgSerie->setTextMatrix(r, 3, testoIntero(c.gioco));
         for (int cl = 0; cl < 10; ++cl) {
             const int q = conteggi[size_t(k)][size_t(cl)];
             if (q > 0)
-                FgSerie->setTextMatrix(r, PrimaColonnaClassi + cl, intero(q));
+                FgSerie->setTextMatrix(r, PrimaColonnaClassi + cl, testoIntero(q));
             else
                 inTutti[size_t(cl)] = false;
         }
@@ -220,11 +219,11 @@ void Ciclo2Classi::Command23_Click()
         for (int i = 0; i < int(ambi.size()); ++i) {
             const AmboClasse &a = ambi[size_t(i)];
             const int r = i + 1;
-            FgAmbi->setTextMatrix(r, ColonnaN1, intero(a.n1));
-            FgAmbi->setTextMatrix(r, ColonnaN2, intero(a.n2));
-            if (a.presenze > 0) FgAmbi->setTextMatrix(r, ColonnaNE, intero(a.presenze));
+            FgAmbi->setTextMatrix(r, ColonnaN1, testoIntero(a.n1));
+            FgAmbi->setTextMatrix(r, ColonnaN2, testoIntero(a.n2));
+            if (a.presenze > 0) FgAmbi->setTextMatrix(r, ColonnaNE, testoIntero(a.presenze));
             if (a.ritardo >= 0) {
-                FgAmbi->setTextMatrix(r, ColonnaRit, intero(a.ritardo));
+                FgAmbi->setTextMatrix(r, ColonnaRit, testoIntero(a.ritardo));
                 FgAmbi->setTextMatrix(r, ColonnaRU, SigleRuote[size_t(a.ruota)]);
             }
         }
@@ -241,7 +240,7 @@ void Ciclo2Classi::Command23_Click()
     Grid::Batch lotto(*FgEl);
     FgEl->setRangeText(0, 0, FgEl->rows() - 1, 0, QString());
     for (int i = 0; i < int(membri.size()) && i < FgEl->rows(); ++i)
-        FgEl->setTextMatrix(i, 0, intero(membri[size_t(i)]));
+        FgEl->setTextMatrix(i, 0, testoIntero(membri[size_t(i)]));
 }
 
 // ---- Verification of the class ----
@@ -304,7 +303,7 @@ void Ciclo2Classi::riempiGruppo(const std::vector<int> &numeri)
     FgK1->setRangeText(riga, 1, riga, PostiGruppo, QString());
     FgK1->setRangeForeColor(1, 1, NumeroGruppi, PostiGruppo, Nero);
     for (int i = 0; i < int(numeri.size()) && i < PostiGruppo; ++i)
-        FgK1->setTextMatrix(riga, i + 1, intero(numeri[size_t(i)]));
+        FgK1->setTextMatrix(riga, i + 1, testoIntero(numeri[size_t(i)]));
     // The next group (A after C) is the selected one.
     const int prossima = riga % NumeroGruppi + 1;
     FgK1->setRangeBackColor(1, 1, NumeroGruppi, PostiGruppo, Bianco);

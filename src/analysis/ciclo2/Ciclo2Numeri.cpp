@@ -18,7 +18,6 @@ namespace ciclo2 {
 
 namespace {
 
-QString intero(int n) { return QString::number(n); }
 
 // The numbers 1..90 head the columns 4..93 of the cycle table: a number's column is found by its
 // header.
@@ -43,7 +42,7 @@ Ciclo2Numeri::Ciclo2Numeri(Ciclo2 &finestra, QWidget *parent) : QWidget(parent),
     Command2 = figura(this, "Command2", QStyle::SP_MediaPlay, "Elabora numero", 17670, 390, 435, 435);
 
     QString intestazione = "N C|Inizio |Fine   |Gioco ";
-    for (int n = 1; n <= 90; ++n) intestazione += '|' + intero(n);
+    for (int n = 1; n <= 90; ++n) intestazione += '|' + testoIntero(n);
     FgCicli = griglia(this, "FgCicli", 90, 450, 14595, 5805, 50, 94, 1, 0, intestazione);
     FgB1 = griglia(this, "FgB1", 14790, 450, 1455, 5805, 91, 3, 1, 0, QString::fromUtf8("N° |CC |N° E "));
     FgX = griglia(this, "FgX", 16380, 870, 1755, 5325, 50, 4, 1, 0, "N1|N2|N3|CC  ");
@@ -67,7 +66,7 @@ Ciclo2Numeri::Ciclo2Numeri(Ciclo2 &finestra, QWidget *parent) : QWidget(parent),
 
 void Ciclo2Numeri::carica()
 {
-    for (int n = 1; n <= 90; ++n) FgCicli->setTextMatrix(0, n + 3, intero(n));
+    for (int n = 1; n <= 90; ++n) FgCicli->setTextMatrix(0, n + 3, testoIntero(n));
     for (int c = PrimaColonnaNumeri; c < FgCicli->cols(); ++c) FgCicli->setColWidth(c, 330);
     centraColonne(FgCicli);
     FgCicli->setRangeBold(0, PrimaColonnaNumeri, 0, FgCicli->cols() - 1, true);
@@ -86,13 +85,13 @@ void Ciclo2Numeri::scriviCicli(const std::vector<FinestraCiclo> &cicli, const Pr
         for (int k = 0; k < int(cicli.size()); ++k) {
             const FinestraCiclo &c = cicli[k];
             const int r = k + 1;
-            FgCicli->setTextMatrix(r, 0, intero(c.numero));
-            FgCicli->setTextMatrix(r, 1, intero(c.inizio));
-            FgCicli->setTextMatrix(r, 2, intero(c.fine));
-            FgCicli->setTextMatrix(r, 3, intero(c.gioco));
+            FgCicli->setTextMatrix(r, 0, testoIntero(c.numero));
+            FgCicli->setTextMatrix(r, 1, testoIntero(c.inizio));
+            FgCicli->setTextMatrix(r, 2, testoIntero(c.fine));
+            FgCicli->setTextMatrix(r, 3, testoIntero(c.gioco));
             for (int n = 1; n <= 90; ++n)
                 if (presenze.conteggi[k][n] > 0)
-                    FgCicli->setTextMatrix(r, n + 3, intero(presenze.conteggi[k][n]));
+                    FgCicli->setTextMatrix(r, n + 3, testoIntero(presenze.conteggi[k][n]));
         }
         FgCicli->setRangeBackColor(0, 0, 0, FgCicli->cols() - 1, ColoreNeutro);
         for (int n = 1; n <= 90; ++n)
@@ -108,9 +107,9 @@ void Ciclo2Numeri::scriviCicli(const std::vector<FinestraCiclo> &cicli, const Pr
     FgB1->setRows(1);
     FgB1->setRows(91);
     for (int n = 1; n <= 90; ++n) {
-        FgB1->setTextMatrix(n, 0, intero(n));
-        FgB1->setTextMatrix(n, 1, intero(presenze.cicliCoperti(n)));
-        FgB1->setTextMatrix(n, 2, intero(presenze.totale(n)));
+        FgB1->setTextMatrix(n, 0, testoIntero(n));
+        FgB1->setTextMatrix(n, 1, testoIntero(presenze.cicliCoperti(n)));
+        FgB1->setTextMatrix(n, 2, testoIntero(presenze.totale(n)));
     }
     FgB1->setRangeBold(1, 0, 90, 0, true);
     FgB1->setRangeBackColor(1, 0, 90, 0, ColoreGialloMedio);
@@ -131,7 +130,7 @@ void Ciclo2Numeri::FgCicli_Click()
     for (int i = 1; i <= ultimaR; ++i)
         if (FgCicli->valueMatrix(i, c) > 0) ++presenti;
     Label16->setText(FgCicli->textMatrix(0, c));
-    Label17->setText(intero(presenti));
+    Label17->setText(testoIntero(presenti));
 }
 
 void Ciclo2Numeri::FgCicli_DblClick() { Command1_Click(); }
@@ -194,8 +193,8 @@ void Ciclo2Numeri::classifica(int dimensione)
     FgX->setRows(201);
     for (int i = 0; i < int(elenco.size()); ++i) {
         const FormazioneCoperta &f = elenco[i];
-        for (int c = 0; c < dimensione; ++c) FgX->setTextMatrix(i + 1, c, intero(f.numeri[c]));
-        FgX->setTextMatrix(i + 1, 3, intero(f.coperti));
+        for (int c = 0; c < dimensione; ++c) FgX->setTextMatrix(i + 1, c, testoIntero(f.numeri[c]));
+        FgX->setTextMatrix(i + 1, 3, testoIntero(f.coperti));
     }
     FgX->setRangeForeColor(1, 3, 200, 3, RossoPuro);
 }

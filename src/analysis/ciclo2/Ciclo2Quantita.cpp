@@ -14,12 +14,6 @@ using namespace piattaforma;
 
 namespace ciclo2 {
 
-namespace {
-
-QString intero(int n) { return QString::number(n); }
-
-} // namespace
-
 Ciclo2Quantita::Ciclo2Quantita(Ciclo2 &finestra, QWidget *parent) : QWidget(parent), finestra(finestra)
 {
     FgMax = griglia(this, "FgMax", 90, 390, 17415, 5835, 50, 4, 1, 0, "N C|Inizio |Fine |Gioco");
@@ -58,12 +52,12 @@ void Ciclo2Quantita::scriviGruppi(const std::vector<FinestraCiclo> &cicli, const
     FgMax->setCols(4);
     FgMax->setRows(ultima + 1);
     FgMax->setCols(colonne);
-    for (int q = 0; q <= presenze.massimo; ++q) FgMax->setTextMatrix(0, q + 4, intero(q));
+    for (int q = 0; q <= presenze.massimo; ++q) FgMax->setTextMatrix(0, q + 4, testoIntero(q));
     // Each cycle's "N C", "Inizio", "Fine" and "Gioco", as the cycle table shows them.
     for (int k = 0; k < ultima; ++k) {
         const FinestraCiclo &c = cicli[size_t(k)];
         const int estremi[4] = {c.numero, c.inizio, c.fine, c.gioco};
-        for (int i = 0; i < 4; ++i) FgMax->setTextMatrix(k + 1, i, intero(estremi[i]));
+        for (int i = 0; i < 4; ++i) FgMax->setTextMatrix(k + 1, i, testoIntero(estremi[i]));
     }
     FgMax->setRangeBold(0, 4, 0, colonne - 1, true);
     // Every column is sized to its content. The lists are two-digit numbers joined by dashes,

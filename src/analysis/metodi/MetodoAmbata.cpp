@@ -47,7 +47,6 @@ const QString FormatoFg1 = QString::fromUtf8(
     "N°   |Estr     |Data Estraz    |Inizio   |Fine    |RU |r|1  |2  |3  |4  |5  |C  |1|2|3|4|5|6|7|8|9|"
     "10|11|12|13|14|15|16|17|18|19|20|Esito|Ruote   ");
 
-QString intero(int n) { return QString::number(n); }
 // An archive 0 is no number: its cell stays empty.
 QString numero(int n) { return n > 0 ? QString::number(n) : QString(); }
 
@@ -113,7 +112,7 @@ void MetodoAmbata::costruisci()
     fGm->setScrollBars(GridScrollBars::None);
     for (int c = 0; c < 5; ++c) {
         fGm->setColWidth(c, 300);
-        fGm->setTextMatrix(0, c, intero(c + 1));
+        fGm->setTextMatrix(0, c, testoIntero(c + 1));
     }
     Command3 = pulsante(this, "Command3", "CONFIGURA", 12660, 630, 1515, 405);
     Command2 = pulsante(this, "Command2", "ELABORA", 12660, 1110, 1515, 525);
@@ -350,13 +349,13 @@ void MetodoAmbata::Command1_Click()
         Fg1->setRows(1 + int(presenze.size()));
         for (const Presenza &x : presenze) {
             const int r = ++NumeroCasi;
-            Fg1->setTextMatrix(r, 0, intero(r));
-            Fg1->setTextMatrix(r, 1, intero(x.estrazione));
+            Fg1->setTextMatrix(r, 0, testoIntero(r));
+            Fg1->setTextMatrix(r, 1, testoIntero(x.estrazione));
             Fg1->setTextMatrix(r, 2, archivioInMemoria().data(x.estrazione));
-            Fg1->setTextMatrix(r, ColInizio, intero(x.inizio));
-            Fg1->setTextMatrix(r, ColFine, intero(x.fine));
+            Fg1->setTextMatrix(r, ColInizio, testoIntero(x.inizio));
+            Fg1->setTextMatrix(r, ColFine, testoIntero(x.fine));
             Fg1->setTextMatrix(r, ColRU, SigleRuote[x.ruota]);
-            Fg1->setTextMatrix(r, ColR, intero(x.ruota));
+            Fg1->setTextMatrix(r, ColR, testoIntero(x.ruota));
             for (int k = 0; k < 5; ++k) Fg1->setTextMatrix(r, 7 + k, numero(x.numeri[size_t(k)]));
             Fg1->setCellBackColor(r, x.posizione + 6, VerdePuro);
         }
@@ -381,11 +380,11 @@ void MetodoAmbata::fGm_Click()
     const int righe = c + 1;
     FgH->setRows(righe + 1);
     for (int r = 1; r <= righe; ++r) {
-        FgH->setTextMatrix(r, 0, intero(r));
+        FgH->setTextMatrix(r, 0, testoIntero(r));
         // Rows just added start from the wheels in order, at position 1; rows kept keep their source.
         if (FgH->textMatrix(r, ColRuota).isEmpty()) {
             FgH->setTextMatrix(r, ColRuota, SigleRuote[r - 1]);
-            FgH->setTextMatrix(r, ColIndice, intero(r - 1));
+            FgH->setTextMatrix(r, ColIndice, testoIntero(r - 1));
             FgH->setTextMatrix(r, ColPE, "1");
         }
     }
@@ -429,11 +428,11 @@ bool MetodoAmbata::configura()
     Grid::Batch batch(*FgRif);
     FgRif->setRows(1);
     FgRif->setRows(1 + colpi);
-    for (int r = 1; r <= m; ++r) FgH->setTextMatrix(r, ColIndice, intero(ruote[size_t(r - 1)]));
+    for (int r = 1; r <= m; ++r) FgH->setTextMatrix(r, ColIndice, testoIntero(ruote[size_t(r - 1)]));
     for (int c = 1; c <= colpi; ++c) {
         const int r = rigaDelColpo(c, m);
-        FgRif->setTextMatrix(c, 0, intero(c));
-        FgRif->setTextMatrix(c, 1, intero(r));
+        FgRif->setTextMatrix(c, 0, testoIntero(c));
+        FgRif->setTextMatrix(c, 1, testoIntero(r));
         FgRif->setTextMatrix(c, 2, FgH->textMatrix(r, ColIndice));
         FgRif->setTextMatrix(c, 3, FgH->textMatrix(r, ColRuota));
         FgRif->setTextMatrix(c, 4, FgH->textMatrix(r, ColPE));
@@ -500,8 +499,8 @@ void MetodoAmbata::Command2_Click()
             if (e.colpoVincente > 0) {
                 QString ruote;
                 for (int k : e.ruoteVincenti) ruote += ' ' + SigleRuote[k];
-                Fg1->setTextMatrix(r, ColC, intero(e.colpoVincente));
-                Fg1->setTextMatrix(r, ColEsito, intero(e.numeroVincente));
+                Fg1->setTextMatrix(r, ColC, testoIntero(e.colpoVincente));
+                Fg1->setTextMatrix(r, ColEsito, testoIntero(e.numeroVincente));
                 Fg1->setTextMatrix(r, ColRuote, ruote);
                 Fg1->setCellForeColor(r, colonnaColpo(e.colpoVincente), RossoPuro);
                 Fg1->setCellBold(r, colonnaColpo(e.colpoVincente), true);
@@ -561,10 +560,10 @@ void MetodoAmbata::Command4_Click()
         FgE->setRows(1 + int(fonti.size()));
         for (size_t i = 0; i < fonti.size(); ++i) {
             const int r = int(i) + 1;
-            FgE->setTextMatrix(r, 0, intero(fonti[i].positivi));
+            FgE->setTextMatrix(r, 0, testoIntero(fonti[i].positivi));
             FgE->setTextMatrix(r, 1, SigleRuote[fonti[i].fonte.ruota]);
-            FgE->setTextMatrix(r, 2, intero(fonti[i].fonte.ruota));
-            FgE->setTextMatrix(r, 3, intero(fonti[i].fonte.posizione));
+            FgE->setTextMatrix(r, 2, testoIntero(fonti[i].fonte.ruota));
+            FgE->setTextMatrix(r, 3, testoIntero(fonti[i].fonte.posizione));
         }
         FgE->setCol(0);
         FgE->sort(0, GridSort::NumericDescending);
@@ -602,9 +601,9 @@ void MetodoAmbata::Command5_Click()
         g.setRows(std::max(NumeroColpi, int(passi.size())) + 1);
         for (const PassoEvoluzione &x : passi) {
             const int j = x.colpo;
-            g.setTextMatrix(j, 0, intero(j));
-            g.setTextMatrix(j, 1, intero(x.riga));
-            g.setTextMatrix(j, 2, intero(x.estrazione));
+            g.setTextMatrix(j, 0, testoIntero(j));
+            g.setTextMatrix(j, 1, testoIntero(x.riga));
+            g.setTextMatrix(j, 2, testoIntero(x.estrazione));
             g.setTextMatrix(j, 3, archivioInMemoria().data(x.estrazione));
             if (x.ruota >= 0) {
                 g.setTextMatrix(j, 4, SigleRuote[x.ruota]);
@@ -761,7 +760,7 @@ bool MetodoAmbata::caricaConfigurazione()
         FgH->setTextMatrix(k, ColRuota, t.left(2));
         FgH->setTextMatrix(k, ColPE, t.right(1));
     }
-    for (int k = 1; k < FgH->rows(); ++k) FgH->setTextMatrix(k, 0, intero(k));
+    for (int k = 1; k < FgH->rows(); ++k) FgH->setTextMatrix(k, 0, testoIntero(k));
     Command1_Click();
     // The record is read whole: a matrix row that names no wheel is configura's own message.
     configura();

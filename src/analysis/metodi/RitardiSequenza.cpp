@@ -34,18 +34,6 @@ constexpr int LarghezzaUltimoRitardo = 400, LarghezzaRitardo = 360;
 constexpr int ColNum = 0, ColPres = 1, ColRMax = 2, ColRmed = 3, ColEst = 4, ColIC = 5, ColURIT = 6,
               ColRitardi = 7;
 
-// The texts of the whole numbers a run writes (delays, counts, column headers), made once and
-// shared by every cell that shows them.
-QString testoIntero(int n)
-{
-    static const std::vector<QString> testi = [] {
-        std::vector<QString> t(MassimoEstrazioni + 2);
-        for (int i = 0; i < int(t.size()); ++i) t[size_t(i)] = QString::number(i);
-        return t;
-    }();
-    return n >= 0 && n < int(testi.size()) ? testi[size_t(n)] : QString::number(n);
-}
-
 // A cell read as a number: its leading number, 0 when empty.
 double valore(const Grid *g, int r, int c) { return g->valueMatrix(r, c); }
 

@@ -84,13 +84,13 @@ void FineMeseMetodo1::scriviLavoroMetodo1(const LavoroMetodo1 &l)
     Fg5->setRangeText(1, 1, Fg5->rows() - 1, Fg5->cols() - 1, QString());
     for (int k = 0; k < 5; ++k) {
         const int c = k + 1;
-        Fg5->setTextMatrix(1, c, intero(l.numeri[k]));
-        Fg5->setTextMatrix(2, c, intero(l.complementi[k]));
-        Fg5->setTextMatrix(3, c, intero(l.moltiplicatore));
-        Fg5->setTextMatrix(4, c, intero(l.prodotti[k]));
-        Fg5->setTextMatrix(5, c, intero(l.divisore));
+        Fg5->setTextMatrix(1, c, testoIntero(l.numeri[k]));
+        Fg5->setTextMatrix(2, c, testoIntero(l.complementi[k]));
+        Fg5->setTextMatrix(3, c, testoIntero(l.moltiplicatore));
+        Fg5->setTextMatrix(4, c, testoIntero(l.prodotti[k]));
+        Fg5->setTextMatrix(5, c, testoIntero(l.divisore));
         Fg5->setTextMatrix(6, c, l.risultati[k]);
-        Fg5->setTextMatrix(7, c, intero(l.giocata[k]));
+        Fg5->setTextMatrix(7, c, testoIntero(l.giocata[k]));
     }
     // Each quotient whole: its column as wide as its longest value, never narrower than designed.
     Fg5->autoSize(1, 5);

@@ -73,12 +73,12 @@ void FineMeseMetodo2::scriviLavoroMetodo2(const LavoroMetodo2 &l)
     for (int k = 1; k <= 5; ++k) {
         const int R = TabellaPosizioni[k][1], C = TabellaPosizioni[k][2];
         const int i = k - 1;
-        FG9->setTextMatrix(R, C, intero(l.numeri[i]));
-        FG9->setTextMatrix(R + 1, C, intero(l.complementi[i]));
-        FG9->setTextMatrix(R + 2, C, intero(l.differenze[i]));
-        FG9->setTextMatrix(R + 3, C, intero(l.prodotti[i]));
+        FG9->setTextMatrix(R, C, testoIntero(l.numeri[i]));
+        FG9->setTextMatrix(R + 1, C, testoIntero(l.complementi[i]));
+        FG9->setTextMatrix(R + 2, C, testoIntero(l.differenze[i]));
+        FG9->setTextMatrix(R + 3, C, testoIntero(l.prodotti[i]));
         FG9->setTextMatrix(R + 4, C, l.divisioni[i]);
-        FG9->setTextMatrix(R + 4, C + 1, intero(l.giocata[i]));
+        FG9->setTextMatrix(R + 4, C + 1, testoIntero(l.giocata[i]));
     }
 }
 

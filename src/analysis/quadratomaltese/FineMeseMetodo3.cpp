@@ -72,12 +72,12 @@ void FineMeseMetodo3::scriviLavoroMetodo3(const LavoroMetodo3 &l)
 {
     Fg55->setRangeBackColor(0, 0, 4, 4, Bianco);
     for (int c = 0; c < 5; ++c) {
-        Fg55->setTextMatrix(0, c, intero(l.disposti[c]));
-        Fg55->setTextMatrix(1, c, intero(l.specchio[c]));
-        Fg55->setTextMatrix(2, c, intero(l.somme[c]));
+        Fg55->setTextMatrix(0, c, testoIntero(l.disposti[c]));
+        Fg55->setTextMatrix(1, c, testoIntero(l.specchio[c]));
+        Fg55->setTextMatrix(2, c, testoIntero(l.somme[c]));
         if (l.ripetuta[c]) Fg55->setCellBackColor(2, c, ColoreArancio);
-        Fg55->setTextMatrix(3, c, intero(l.multipli[c]));
-        Fg55->setTextMatrix(4, c, intero(l.giocata[c]));
+        Fg55->setTextMatrix(3, c, testoIntero(l.multipli[c]));
+        Fg55->setTextMatrix(4, c, testoIntero(l.giocata[c]));
     }
 }
 

@@ -128,12 +128,12 @@ void PaginaFineMese::elabora()
         g.setRows(n + 1);
         for (int i = 0; i < n; ++i) {
             const int d = elencoCasi[size_t(i)], r = i + 1;
-            g.setTextMatrix(r, 0, intero(r));
-            g.setTextMatrix(r, 1, intero(d));
+            g.setTextMatrix(r, 0, testoIntero(r));
+            g.setTextMatrix(r, 1, testoIntero(d));
             g.setTextMatrix(r, 2, a.data(d));
             g.setTextMatrix(r, 3, SigleRuote[ruota]);
-            g.setTextMatrix(r, 4, intero(ruota));
-            for (int k = 1; k <= 5; ++k) g.setTextMatrix(r, 4 + k, intero(a.numero(d, ruota, k)));
+            g.setTextMatrix(r, 4, testoIntero(ruota));
+            for (int k = 1; k <= 5; ++k) g.setTextMatrix(r, 4 + k, testoIntero(a.numero(d, ruota, k)));
         }
         verificaCasi();
     }
@@ -143,12 +143,13 @@ void PaginaFineMese::elabora()
 void PaginaFineMese::scriviEsito(int r, const CasoFineMese &c)
 {
     Grid &g = *m_casi;
-    for (int k = 0; k < 5; ++k) g.setTextMatrix(r, 10 + k, c.giocata[k] ? intero(c.giocata[k]) : QString());
+    for (int k = 0; k < 5; ++k)
+        g.setTextMatrix(r, 10 + k, c.giocata[k] ? testoIntero(c.giocata[k]) : QString());
     if (c.esito.positivo()) {
-        g.setTextMatrix(r, 15, intero(c.esito.colpo));
+        g.setTextMatrix(r, 15, testoIntero(c.esito.colpo));
         g.setCellBackColor(r, 0, ColoreVerde);
         g.setTextMatrix(r, 16, archivioInMemoria().data(c.esito.estrazione));
-        g.setTextMatrix(r, 17, intero(c.esito.quanti));
+        g.setTextMatrix(r, 17, testoIntero(c.esito.quanti));
         const Maschera90 uscita = archivioInMemoria().maschera(c.esito.estrazione, c.ruota);
         for (int k = 0; k < 5; ++k)
             if (uscita & bitNumero(c.giocata[k])) g.setCellBackColor(r, 10 + k, ColoreGiallo);

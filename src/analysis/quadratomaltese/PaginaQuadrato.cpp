@@ -140,17 +140,17 @@ void PaginaQuadrato::Command1_Click()
         for (int i = 0; i < n; ++i) {
             const CasoQuadrato &c = m_quadrati[size_t(i)];
             const int r = i + 1;
-            Fg1->setTextMatrix(r, 0, intero(r));
-            Fg1->setTextMatrix(r, 1, intero(c.prima));
+            Fg1->setTextMatrix(r, 0, testoIntero(r));
+            Fg1->setTextMatrix(r, 1, testoIntero(c.prima));
             Fg1->setTextMatrix(r, 2, a.data(c.prima));
             Fg1->setTextMatrix(r, 3, SigleRuote[finestra.RuotaScelta]);
-            Fg1->setTextMatrix(r, 4, intero(finestra.RuotaScelta));
-            Fg1->setTextMatrix(r, 10, intero(c.prima + 1));
+            Fg1->setTextMatrix(r, 4, testoIntero(finestra.RuotaScelta));
+            Fg1->setTextMatrix(r, 10, testoIntero(c.prima + 1));
             Fg1->setTextMatrix(r, 11, a.data(c.prima + 1));
             Fg1->setTextMatrix(r, 12, SigleRuote[finestra.RuotaScelta]);
             for (int k = 0; k < 5; ++k) {
-                Fg1->setTextMatrix(r, 5 + k, intero(c.numeriPrima[k]));
-                Fg1->setTextMatrix(r, 14 + k, intero(c.numeriSeconda[k]));
+                Fg1->setTextMatrix(r, 5 + k, testoIntero(c.numeriPrima[k]));
+                Fg1->setTextMatrix(r, 14 + k, testoIntero(c.numeriSeconda[k]));
             }
         }
         Fg1->setRangeBackColor(1, 9, n, 9, ColoreVerdeMedio);
@@ -176,7 +176,7 @@ void PaginaQuadrato::scriviQuadrato(const Quadrato &q, const QString &a1, const 
         {B2, ColoreArancio}, {B3, ColoreVerdeScuro}, {C3, ColoreRosso},
     };
     for (const auto &[cella, colore] : calcolate) {
-        FgX->setTextMatrix(RigaCella[cella], ColonnaCella[cella], intero(q[cella]));
+        FgX->setTextMatrix(RigaCella[cella], ColonnaCella[cella], testoIntero(q[cella]));
         FgX->setCellForeColor(RigaCella[cella], ColonnaCella[cella], colore);
     }
     FgX->setCellForeColor(2, 2, ColoreRosso);
@@ -192,10 +192,10 @@ void PaginaQuadrato::Command2_Click()
     for (int i = 0; i < n; ++i) {
         const CasoQuadrato &c = m_quadrati[size_t(i)];
         const int r = i + 1;
-        for (int k = 0; k < 9; ++k) Fg1->setTextMatrix(r, 19 + k, intero(c.quadrato[k]));
+        for (int k = 0; k < 9; ++k) Fg1->setTextMatrix(r, 19 + k, testoIntero(c.quadrato[k]));
         if (c.esito.positivo()) {
             Fg1->setTextMatrix(r, 29, a.data(c.esito.estrazione));
-            Fg1->setTextMatrix(r, 28, intero(c.esito.colpo));
+            Fg1->setTextMatrix(r, 28, testoIntero(c.esito.colpo));
             Fg1->setCellBackColor(r, 0, ColoreVerde);
         } else if (c.esito.inGioco) {
             Fg1->setCellBackColor(r, 0, ColoreArancio);

@@ -14,7 +14,6 @@ namespace quadratomaltese {
 // Between the index and the date of a case in the captions over the working tables.
 inline const QString TreSpazi = QStringLiteral("   ");
 
-inline QString intero(int n) { return QString::number(n); }
 
 // A list in Courier New 8, placed as designed.
 QListWidget *elencoCourier(QWidget *padre, const char *nome, int x, int y, int l, int a);

@@ -1,4 +1,5 @@
 #include "analysis/rotondario/Rotondario.h"
+#include "core/Formato.h"
 #include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
 #include "analysis/rotondario/GriglieAnalisi.h"
@@ -36,7 +37,6 @@ void colora(QWidget *w, Colore sfondo, Colore testo)
     coloraWidget(w, sfondo, testo);
 }
 
-QString intero(int n) { return QString::number(n); }
 
 // The least gap between two captions of the top strip, in pixels.
 constexpr int SpazioDidascalie = 8;
@@ -75,7 +75,7 @@ void Rotondario::costruisci()
     Hs2->setVariabile(&Riferimento);
     Hs2->setScrittoreEtichetta([this](int v) {
         Label3->setText(testoEstrazione(v, FonteData::Modello));
-        Label15->setText(intero(NumeroEstrazioni() - v));
+        Label15->setText(testoIntero(NumeroEstrazioni() - v));
     });
     // The search buttons are the family's own; their clicks run the family's step.
     disconnect(Command62, &QPushButton::clicked, nullptr, nullptr);
@@ -106,8 +106,10 @@ void Rotondario::costruisci()
 
     for (int i = 1; i <= 5; ++i) {
         const QByteArray m = "Cmd_Memo" + QByteArray::number(i), c = "Cmd_Load" + QByteArray::number(i);
-        Cmd_Memo[i] = pulsante(this, m.constData(), "M" + intero(i), 14580, 750 + (i - 1) * 347, 420, 330);
-        Cmd_Load[i] = pulsante(this, c.constData(), "L" + intero(i), 14580, 750 + (i + 4) * 347, 420, 330);
+        Cmd_Memo[i] =
+            pulsante(this, m.constData(), "M" + testoIntero(i), 14580, 750 + (i - 1) * 347, 420, 330);
+        Cmd_Load[i] =
+            pulsante(this, c.constData(), "L" + testoIntero(i), 14580, 750 + (i + 4) * 347, 420, 330);
         colora(Cmd_Memo[i], ColoreArancio, Nero);
         colora(Cmd_Load[i], ColoreVerde, Nero);
         connect(Cmd_Memo[i], &QPushButton::clicked, this, [this, i] { Cmd_Memo_Click(i); });
@@ -304,7 +306,7 @@ void Rotondario::Form_Load()
     Fg3->setColHidden(19, true);
     Fg13->setColHidden(6, true);
 
-    for (int c = 0; c < 60; ++c) FgCiclo->setTextMatrix(0, c, intero(c + 1));
+    for (int c = 0; c < 60; ++c) FgCiclo->setTextMatrix(0, c, testoIntero(c + 1));
     for (int w = 0; w < NumeroRuote; ++w) FgE->setTextMatrix(w + 1, 0, SigleRuote[w]);
 
     FgTr->setColAlignment(1, GridAlignment::Center);
@@ -382,7 +384,7 @@ void Rotondario::Command3_Click()
     Considera = ComboConsidera->valore();
     if (Durata < Considera) {
         Considera = Durata;
-        ComboConsidera->scegliTesto(intero(Considera));
+        ComboConsidera->scegliTesto(testoIntero(Considera));
     }
 
     ParametriRicerca p;
@@ -442,9 +444,9 @@ void Rotondario::scriviTabellaCicli(const RisultatoRicerca &r)
     FgX->setRows(int(r.cicli.size()) + 1);
     for (const Ciclo &c : r.cicli) {
         const int i = c.numero;
-        const QString testi[] = {intero(i),           intero(c.inizio),    a.data(c.inizio),
-                                 intero(c.fine),      a.data(c.fine),      intero(c.considera),
-                                 a.data(c.considera), intero(c.inizioGioco)};
+        const QString testi[] = {testoIntero(i),           testoIntero(c.inizio),    a.data(c.inizio),
+                                 testoIntero(c.fine),      a.data(c.fine),      testoIntero(c.considera),
+                                 a.data(c.considera), testoIntero(c.inizioGioco)};
         for (int col = 0; col < 8; ++col) FgX->setTextMatrix(i, col, testi[col]);
     }
     if (!r.ruoteScelte || r.cicli.empty()) return;
@@ -472,18 +474,18 @@ void Rotondario::scriviElencoFormule(const RisultatoRicerca &r)
         const RigaElenco &f = r.formule[i];
         const int riga = i + 1;
         const QString testi[] = {
-            intero(f.numero),          SigleRuote[f.formula.ruotaRilevazione],
-            intero(f.formula.ruotaRilevazione), intero(f.formula.posizione),
-            intero(f.formula.valore),  QString(segnoOperazione(f.formula.operazione)),
-            SigleRuote[f.formula.ruotaGioco],   intero(f.formula.ruotaGioco),
-            QString(), QString(),      intero(f.positivi), intero(f.positiviEstesi),
+            testoIntero(f.numero),          SigleRuote[f.formula.ruotaRilevazione],
+            testoIntero(f.formula.ruotaRilevazione), testoIntero(f.formula.posizione),
+            testoIntero(f.formula.valore),  QString(segnoOperazione(f.formula.operazione)),
+            SigleRuote[f.formula.ruotaGioco],   testoIntero(f.formula.ruotaGioco),
+            QString(), QString(),      testoIntero(f.positivi), testoIntero(f.positiviEstesi),
             seNumero(f.ambata),        seNumero(f.compagni[0]), seNumero(f.compagni[1]),
             seNumero(f.compagni[2]),
         };
         for (int c = 0; c < 16; ++c) FgY->setTextMatrix(riga, c, testi[c]);
         for (int k = 0; k < 4; ++k)
-            FgY->setTextMatrix(riga, 16 + k, f.ritardi[k] >= 0 ? intero(f.ritardi[k]) : QString());
-        FgY->setTextMatrix(riga, 20, intero(f.sommaRitardi));
+            FgY->setTextMatrix(riga, 16 + k, f.ritardi[k] >= 0 ? testoIntero(f.ritardi[k]) : QString());
+        FgY->setTextMatrix(riga, 20, testoIntero(f.sommaRitardi));
     }
     const int ultima = FgY->rows() - 1;
     if (ultima < 1) return;
@@ -515,9 +517,9 @@ void Rotondario::scriviTabellaPrevisioni(const RisultatoRicerca &r)
     for (int i = 0; i < int(r.previsioni.size()); ++i) {
         const RigaPrevisione &t = r.previsioni[i];
         Fg4->setTextMatrix(i + 1, 1, SigleRuote[t.ruota]);
-        Fg4->setTextMatrix(i + 1, 2, intero(t.numero));
-        Fg4->setTextMatrix(i + 1, 3, intero(t.formule));
-        Fg4->setTextMatrix(i + 1, 4, intero(t.ritardo));
+        Fg4->setTextMatrix(i + 1, 2, testoIntero(t.numero));
+        Fg4->setTextMatrix(i + 1, 3, testoIntero(t.formule));
+        Fg4->setTextMatrix(i + 1, 4, testoIntero(t.ritardo));
     }
     const int ultima = Fg4->rows() - 1;
     if (ultima < 1) return;
@@ -533,7 +535,8 @@ void Rotondario::FgX_Click()
     FgE->setRangeText(1, 1, 11, 5, QString());
     const int d = int(FgX->valueMatrix(riga, 5));
     for (int w = 0; w < NumeroRuote; ++w)
-        for (int p = 1; p <= 5; ++p) FgE->setTextMatrix(w + 1, p, intero(archivioInMemoria().numero(d, w, p)));
+        for (int p = 1; p <= 5; ++p)
+            FgE->setTextMatrix(w + 1, p, testoIntero(archivioInMemoria().numero(d, w, p)));
     Label2->setText(FgX->textMatrix(riga, 5) + " del " + FgX->textMatrix(riga, 6));
     FgX->setRangeBackColor(1, 0, FgX->rows() - 1, 0, Bianco);
     FgX->setCellBackColor(riga, 0, Ciano);
