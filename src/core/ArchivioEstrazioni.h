@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUtf8StringView>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,11 @@ using Maschera90 = unsigned __int128;
 inline constexpr Maschera90 bitNumero(int n)
 {
     return (n >= 1 && n <= 90) ? (Maschera90(1) << n) : Maschera90(0);
+}
+// The bits set in a 128-bit mask: the numbers of a Maschera90, the cycles of a mask of cycles.
+inline int contaBit(unsigned __int128 m)
+{
+    return std::popcount(uint64_t(m)) + std::popcount(uint64_t(m >> 64));
 }
 
 using NumeriRuota = std::array<int, 5>;                    // positions 1..5 at [0..4]

@@ -1,14 +1,12 @@
 #include "analysis/cicliambi/CombinazioniAmbi.h"
+#include "core/ArchivioEstrazioni.h"
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 
 namespace cicliambi {
 
-int contaCicli(MascheraCicli m)
-{
-    return std::popcount(uint64_t(m)) + std::popcount(uint64_t(m >> 64));
-}
+int contaCicli(MascheraCicli m) { return contaBit(m); }
 
 bool testoSopraZero(QStringView t)
 {

@@ -5,10 +5,6 @@
 
 namespace ciclo2 {
 
-namespace {
-int contaNumeri(Maschera90 m) { return std::popcount(uint64_t(m)) + std::popcount(uint64_t(m >> 64)); }
-}
-
 int successivo(int n) { return n % 90 + 1; }
 int precedente(int n) { return (n + 88) % 90 + 1; }
 
@@ -46,7 +42,7 @@ std::vector<Maschera90> coppieAmbetti(const std::vector<Ambetto> &ambetti)
     coppie.reserve(ambetti.size());
     for (const Ambetto &x : ambetti) {
         const Maschera90 m = bitNumero(x.n1) | bitNumero(x.n2);
-        coppie.push_back(contaNumeri(m) == 2 ? m : 0);
+        coppie.push_back(contaBit(m) == 2 ? m : 0);
     }
     return coppie;
 }

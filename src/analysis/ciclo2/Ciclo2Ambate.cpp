@@ -1,5 +1,6 @@
 #include "analysis/ciclo2/Ciclo2Ambate.h"
 #include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/ciclo2/GriglieCiclo2.h"
 #include "analysis/ciclo2/Formazioni2.h"
 #include "core/Colori.h"
 #include "ui/Principale.h"
@@ -32,8 +33,6 @@ constexpr int ColonnaQN = 11;
 constexpr int ColonnaPrev = 12;
 // A cell of the strip of cycles FgZZ as designed; more cycles than fit share the strip.
 constexpr int LarghezzaCellaStriscia = 960;
-
-int interoCella(const Grid &g, int r, int c) { return interoPari(g.valueMatrix(r, c)); }
 
 // The selected formation: the first row whose first number cell is yellow; 0 when none is.
 int rigaSelezionata(const Grid &FgH)

@@ -1,6 +1,7 @@
 #include "analysis/ciclo2/Ciclo2Ambetti.h"
 #include "analysis/ciclo2/Ambetti.h"
 #include "analysis/ciclo2/Ciclo2.h"
+#include "analysis/ciclo2/GriglieCiclo2.h"
 #include "analysis/ciclo2/Ciclo2Ambate.h"
 #include "analysis/ciclo2/Ciclo2Numeri.h"
 #include "analysis/ciclo2/Formazioni2.h"
@@ -34,8 +35,6 @@ constexpr int MassimoScelti = 10;
 
 // Columns of FgY.
 enum ColonneFgY { NC, Inizio, DataInizio, Fine, DataFine, Gioco, DataGioco, Colpo, RuotaY, N1, N2 };
-
-int interoCella(const Grid &g, int r, int c) { return interoPari(g.valueMatrix(r, c)); }
 
 // The ambetti as Fg91 holds them now ("N1" and "N2" of every row).
 std::vector<Ambetto> leggiAmbetti(const Grid &Fg91)

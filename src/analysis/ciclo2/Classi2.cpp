@@ -34,16 +34,6 @@ Maschera90 RegolaClasse::maschera(int c) const
 
 namespace {
 
-int quantiNumeri(Maschera90 m) { return std::popcount(uint64_t(m)) + std::popcount(uint64_t(m >> 64)); }
-
-std::vector<int> elencoRuote(const SceltaRuote &ruote)
-{
-    std::vector<int> r;
-    for (int w = 0; w < NumeroRuote; ++w)
-        if (ruote[w]) r.push_back(w);
-    return r;
-}
-
 std::vector<int> elencoPosizioni(const SceltaPosizioni &posizioni)
 {
     std::vector<int> r;
@@ -125,7 +115,7 @@ std::vector<AmboClasse> ambiClasse(const ArchivioEstrazioni &a, const std::vecto
         for (int e = da; e <= a_; ++e)
             for (int w : elencoR) {
                 // Fewer than two members on the wheel (at any position): no ambo.
-                if (quantiNumeri(a.maschera(e, w) & mascheraClasse) < 2) continue;
+                if (contaBit(a.maschera(e, w) & mascheraClasse) < 2) continue;
                 const int k = membriUsciti(a, e, w, elencoP, posto, posti);
                 for (int x = 0; x < k; ++x)
                     for (int y = x + 1; y < k; ++y)
@@ -138,7 +128,7 @@ std::vector<AmboClasse> ambiClasse(const ArchivioEstrazioni &a, const std::vecto
     int daRisolvere = m * (m - 1) / 2;
     for (int e = std::min(riferimento, a.numeroEstrazioni()); e >= 1 && daRisolvere > 0; --e)
         for (int w : elencoR) {
-            if (quantiNumeri(a.maschera(e, w) & mascheraClasse) < 2) continue;
+            if (contaBit(a.maschera(e, w) & mascheraClasse) < 2) continue;
             const int k = membriUsciti(a, e, w, elencoP, posto, posti);
             for (int x = 0; x < k; ++x)
                 for (int y = x + 1; y < k; ++y) {

@@ -6,17 +6,7 @@ namespace ciclo2 {
 
 namespace {
 
-int contaNumeri(Maschera90 m) { return std::popcount(uint64_t(m)) + std::popcount(uint64_t(m >> 64)); }
-
 constexpr Maschera90 TuttiINumeri = ((Maschera90(1) << 91) - 1) & ~Maschera90(1);   // bits 1..90
-
-std::vector<int> elencoRuote(const SceltaRuote &ruote)
-{
-    std::vector<int> r;
-    for (int w = 0; w < NumeroRuote; ++w)
-        if (ruote[w]) r.push_back(w);
-    return r;
-}
 
 ColpoFormazione colpo(const ArchivioEstrazioni &a, int e, int colpo, int w, int f, int qn,
                       const SceltaPosizioni &posizioni)
@@ -38,7 +28,7 @@ int quantiUsciti(const ArchivioEstrazioni &a, int e, int w, const SceltaPosizion
                  Maschera90 numeri)
 {
     // The five numbers of a wheel are distinct: the count of positions is the count of numbers.
-    return contaNumeri(mascheraPosizioni(a, e, w, posizioni) & numeri);
+    return contaBit(mascheraPosizioni(a, e, w, posizioni) & numeri);
 }
 
 void colpiEstrazione(const ArchivioEstrazioni &a, int e, int n, const SceltaRuote &ruote,
@@ -52,7 +42,7 @@ void colpiEstrazione(const ArchivioEstrazioni &a, int e, int n, const SceltaRuot
     for (int f = 0; f < int(formazioni.size()); ++f)
         for (int w = 0; w < NumeroRuote; ++w) {
             if (!ruote[w]) continue;
-            const int qn = contaNumeri(estratti[w] & formazioni[f].numeri);
+            const int qn = contaBit(estratti[w] & formazioni[f].numeri);
             if (qn >= formazioni[f].sorte) colpi.push_back(colpo(a, e, n, w, f, qn, posizioni));
         }
 }
@@ -111,7 +101,7 @@ Abbinamenti cercaAbbinamenti(const ArchivioEstrazioni &a, const std::vector<Fine
             for (int w : elenco) {
                 const Maschera90 m = mascheraPosizioni(a, e, w, posizioni);
                 for (const FormazioneGioco &f : formazioni) {
-                    const int q = contaNumeri(m & f.numeri);
+                    const int q = contaBit(m & f.numeri);
                     if (q >= f.sorte)
                         candidati = TuttiINumeri;
                     else if (q == f.sorte - 1)

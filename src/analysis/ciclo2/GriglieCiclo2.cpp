@@ -9,16 +9,14 @@ using namespace piattaforma;
 
 namespace ciclo2 {
 
-namespace {
-int intero(const Grid &g, int r, int c) { return interoPari(g.valueMatrix(r, c)); }
-}
+int interoCella(const Grid &g, int r, int c) { return interoPari(g.valueMatrix(r, c)); }
 
 std::vector<FinestraCiclo> leggiCicli(const Grid &FgCicli)
 {
     std::vector<FinestraCiclo> cicli;
     for (int r = 1; r < FgCicli.rows(); ++r)
-        cicli.push_back({intero(FgCicli, r, 0), intero(FgCicli, r, 1), intero(FgCicli, r, 2),
-                         intero(FgCicli, r, 3)});
+        cicli.push_back({interoCella(FgCicli, r, 0), interoCella(FgCicli, r, 1), interoCella(FgCicli, r, 2),
+                         interoCella(FgCicli, r, 3)});
     return cicli;
 }
 

@@ -31,6 +31,8 @@ constexpr int ColonnaSorti = 16;
 // The cycles of FgCicli's body rows, row k being cycle k: "N C", "Inizio", "Fine", "Gioco" read as
 // whole numbers (an empty design row reads as the cycle 0..0, a window holding no draw).
 std::vector<FinestraCiclo> leggiCicli(const piattaforma::Grid &FgCicli);
+// A cell read as a whole number: its leading number, halves to the even one; 0 when empty.
+int interoCella(const piattaforma::Grid &g, int r, int c);
 // The cycles in which each number had a presence: bit k - 1 of number n when the cell of row k in
 // the column headed n reads as a number above 0.
 CopertureNumeri leggiCoperture(const piattaforma::Grid &FgCicli);

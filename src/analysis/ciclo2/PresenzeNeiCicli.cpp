@@ -6,11 +6,6 @@ namespace ciclo2 {
 
 namespace {
 
-int contaBit(MascheraCicli m)
-{
-    return std::popcount(uint64_t(m)) + std::popcount(uint64_t(m >> 64));
-}
-
 bool tutte(const SceltaPosizioni &posizioni)
 {
     for (int p = 1; p <= 5; ++p)
@@ -18,7 +13,8 @@ bool tutte(const SceltaPosizioni &posizioni)
     return true;
 }
 
-// The wheels to look at, so that the draw loops skip the others without a test.
+} // namespace
+
 std::vector<int> elencoRuote(const SceltaRuote &ruote)
 {
     std::vector<int> r;
@@ -26,8 +22,6 @@ std::vector<int> elencoRuote(const SceltaRuote &ruote)
         if (ruote[w]) r.push_back(w);
     return r;
 }
-
-} // namespace
 
 std::vector<FinestraCiclo> tagliaCicliConSalto(int riferimento, int durata, int salto, int colpi,
                                        int numeroCicli)

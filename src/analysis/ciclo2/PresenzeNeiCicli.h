@@ -14,6 +14,8 @@ namespace ciclo2 {
 
 using SceltaRuote = std::array<bool, NumeroRuote>;   // wheels 0..10
 using SceltaPosizioni = std::array<bool, 6>;          // positions 1..5 at [1..5]; [0] unused
+// The chosen wheels in order, so that the draw loops skip the others without a test.
+std::vector<int> elencoRuote(const SceltaRuote &ruote);
 
 // One cycle of the cycle table. Its draws are inizio..fine; its window, over which presences are
 // counted and formations verified, is inizio..gioco (the first "Colpi" draws from inizio). Near

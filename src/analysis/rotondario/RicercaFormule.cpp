@@ -78,11 +78,6 @@ NumeriUsciti numeriNelInsieme(const ArchivioEstrazioni &a, int estrazione, int r
     return u;
 }
 
-int contaBit(Maschera90 m)
-{
-    return std::popcount(quint64(m)) + std::popcount(quint64(m >> 64));
-}
-
 } // namespace
 
 EsitoCiclo valutaCiclo(const ArchivioEstrazioni &a, const Ciclo &c, const Formula &f,
