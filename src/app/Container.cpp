@@ -33,8 +33,6 @@ using namespace quadratomaltese;
 using namespace rotondario;
 
 namespace {
-QPointer<Container> contenitore;
-
 void colora(QLabel *l, Colore testo, Colore sfondo)
 {
     coloraWidget(l, sfondo, testo);
@@ -44,14 +42,13 @@ void colora(QLabel *l, Colore testo, Colore sfondo)
 
 Container *containerPrincipale()
 {
-    return contenitore.data();
+    return dynamic_cast<Container *>(principale());
 }
 
 Container::Container(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName("Container");
     setWindowTitle("Rotondario");
-    contenitore = this;
     impostaPrincipale(this);
 
     auto *centro = new QWidget(this);
