@@ -44,6 +44,11 @@ Maschera90 maschera(const Cinquina &c)
     return m;
 }
 
+bool ruotaConNumeri(const ArchivioEstrazioni &a, int d, int ruota)
+{
+    return a.maschera(d, ruota) != 0;
+}
+
 std::vector<int> casiFineMese(const ArchivioEstrazioni &a, int scelta, int maxCasi, bool ultimaDelMese)
 {
     const int ultima = a.numeroEstrazioni();

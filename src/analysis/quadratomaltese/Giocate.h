@@ -33,6 +33,11 @@ using Cinquina = std::array<int, 5>;
 Cinquina togliRipetuti(const Cinquina &c);
 Maschera90 maschera(const Cinquina &c);
 
+// Whether wheel `ruota` holds any number in draw d. An archive 0 is no number, so a wheel not drawn
+// that day (the Nazionale before it existed and after its end, the war years' gaps) holds none and
+// gives a method nothing to compute with: such a draw makes no case.
+bool ruotaConNumeri(const ArchivioEstrazioni &a, int d, int ruota);
+
 // The month-end cases, oldest first: every draw i from `scelta` down to 1 whose next draw opens a
 // new month, at most `maxCasi` in all. The latest draw has no next draw; it is a case only when
 // `ultimaDelMese` says it closes its month and it is the chosen draw, and it then counts towards

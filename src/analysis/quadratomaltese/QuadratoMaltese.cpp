@@ -20,12 +20,16 @@ Quadrato costruisciQuadrato(int a1, int a3, int c1)
 
 std::vector<CasoQuadrato> elaboraQuadrato(const ArchivioEstrazioni &a, const ParametriQuadrato &p)
 {
-    const int seconda = std::min(p.scelta, a.numeroEstrazioni());
-    const int quanti = std::max(0, std::min(p.maxCasi, seconda - 1));
-    std::vector<CasoQuadrato> casi(static_cast<size_t>(quanti));
-    for (int i = 0; i < quanti; ++i) {
-        CasoQuadrato &c = casi[size_t(i)];
-        c.prima = seconda - quanti + i;
+    // The earlier draw of every pair listed, newest first.
+    std::vector<int> prime;
+    for (int seconda = std::min(p.scelta, a.numeroEstrazioni()); seconda >= 2 && int(prime.size()) < p.maxCasi;
+         --seconda)
+        if (ruotaConNumeri(a, seconda, p.ruota) && ruotaConNumeri(a, seconda - 1, p.ruota))
+            prime.push_back(seconda - 1);
+    std::vector<CasoQuadrato> casi(prime.size());
+    for (size_t i = 0; i < casi.size(); ++i) {
+        CasoQuadrato &c = casi[i];
+        c.prima = prime[prime.size() - 1 - i];
         for (int pos = 1; pos <= 5; ++pos) {
             c.numeriPrima[pos - 1] = a.numero(c.prima, p.ruota, pos);
             c.numeriSeconda[pos - 1] = a.numero(c.prima + 1, p.ruota, pos);

@@ -37,6 +37,8 @@ struct ParametriQuadrato
 
 // The cases counted back from the chosen draw, one pair per draw (consecutive cases share a draw),
 // at most maxCasi and never before draw 1; returned oldest first, each with its square and outcome.
+// A pair is a case only when the wheel holds numbers in both its draws: a pair touching a draw in
+// which the wheel was not drawn is passed over uncounted and the search goes on back.
 std::vector<CasoQuadrato> elaboraQuadrato(const ArchivioEstrazioni &a, const ParametriQuadrato &p);
 
 } // namespace quadratomaltese

@@ -55,3 +55,13 @@ inline ArchivioEstrazioni archivioQuattroMesi(int giornoUltima = 28)
                          {"01/03/2023", {15, 17, 18, 19, 20}}, {"30/03/2023", {21, 22, 23, 24, 25}},
                          {"02/04/2023", {26, 27, 28, 29, 30}}, {testo.constData(), {31, 32, 33, 34, 35}}});
 }
+
+// Ten draws on Bari, none of them ever giving an ambata, with Bari not drawn in draws 4 and 7; draw
+// 9 holds a single number (30), which is a number all the same.
+inline ArchivioEstrazioni archivioBariConVuoti()
+{
+    std::vector<NumeriRuota> bari = estrazioniNeutre(10);
+    bari[3] = bari[6] = NumeriRuota{};
+    bari[8] = NumeriRuota{0, 0, 0, 0, 30};
+    return archivioBari(bari);
+}

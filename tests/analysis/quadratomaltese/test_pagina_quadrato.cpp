@@ -143,3 +143,24 @@ TEST_F(FinestraQuadrato, IlClicSuPrMostraIlQuadratoDiQuellaRiga)
               cella(paginaQuadrato()->Fg1, 3, 1) + "   " + cella(paginaQuadrato()->Fg1, 3, 2));
     EXPECT_NE(paginaQuadrato()->Label12->text(), primo);
 }
+
+// Bari not drawn in draws 4 and 7: the pairs touching them are no cases, the run reaches back past
+// them, and the summary counts the pairs listed.
+TEST_F(FinestraQuadrato, LeEstrazioniSenzaNumeriSonoSaltate)
+{
+    apri(archivioBariConVuoti());
+    f->Combo3->scegli(0);   // 10
+    paginaQuadrato()->Command1_Click();
+    const Grid *g = paginaQuadrato()->Fg1;
+    ASSERT_EQ(g->rows(), 6);
+    const char *prime[] = {"1", "2", "5", "8", "9"}, *seconde[] = {"2", "3", "6", "9", "10"};
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(cella(g, r, 0), QString::number(r));
+        EXPECT_EQ(cella(g, r, 1), prime[r - 1]);
+        EXPECT_EQ(cella(g, r, 10), seconde[r - 1]);
+    }
+    EXPECT_EQ(f->ContaCasi, 5);
+    EXPECT_EQ(unite(righe(paginaQuadrato()->List4)),
+              unite({QString::fromUtf8("N° Casi   5"), "Positivi  0", "Negativi  0", "In gioco  5"}));
+    EXPECT_EQ(paginaQuadrato()->Label12->text(), "9   09/03/2023");
+}

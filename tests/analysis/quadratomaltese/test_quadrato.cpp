@@ -58,14 +58,28 @@ TEST(QuadratoMaltese, LAmbataDallaSecondaEstrazioneInPoi)
     }
 }
 
-TEST(QuadratoMaltese, UnaRuotaNonEstrattaNonDaUscite)
+// A pair is a case only when the wheel holds numbers in both its draws; the pairs touching draws 4
+// and 7 are passed over uncounted and the run goes on back.
+TEST(QuadratoMaltese, LeEstrazioniSenzaNumeriNonFannoCasi)
 {
-    // The Nazionale before it was drawn holds zeros: the square reads them, nothing comes out.
-    const ArchivioEstrazioni a = archivioBari(estrazioniNeutre(20));
-    const auto r = elaboraQuadrato(a, {20, NZ, 5, 19});
-    ASSERT_EQ(r.size(), 19u);
-    for (const CasoQuadrato &c : r) {
-        EXPECT_EQ(c.quadrato[C3], 90);
-        EXPECT_FALSE(c.esito.positivo());
+    const ArchivioEstrazioni a = archivioBariConVuoti();
+    struct { int scelta, ruota, maxCasi; std::vector<int> prime; } casi[] = {
+        {10, BA, 100, {1, 2, 5, 8, 9}},
+        {10, BA, 3, {5, 8, 9}},    // three cases reach back past the gap of draw 7
+        {8, BA, 2, {2, 5}},        // the chosen draw's own pair (7, 8) is no case
+        {7, BA, 100, {1, 2, 5}},
+        {4, BA, 100, {1, 2}},
+        {10, NZ, 100, {}},         // a wheel never drawn gives no case at all
+    };
+    for (const auto &c : casi) {
+        const auto r = elaboraQuadrato(a, {c.scelta, c.ruota, 10, c.maxCasi});
+        std::vector<int> prime;
+        for (const CasoQuadrato &q : r) prime.push_back(q.prima);
+        EXPECT_EQ(prime, c.prime) << c.scelta << ' ' << c.ruota << ' ' << c.maxCasi;
     }
+    // The case ending at the single number: C1 = 30 and A3 = 0 as drawn.
+    const auto r = elaboraQuadrato(a, {9, BA, 10, 1});
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].quadrato[C1], 30);
+    EXPECT_EQ(r[0].quadrato[A3], 0);
 }
