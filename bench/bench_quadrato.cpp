@@ -1,5 +1,7 @@
 // The Maltese square window's four ELABORA on the 9,999-draw archive, 500 cases each, grid write
-// included: page 0 with 30 colpi; method 3 on the Nazionale, whose early draws are empty.
+// included: page 0 with 30 colpi; method 3 on the Nazionale, whose draws before 2005 and after
+// March 2023 are empty: its month ends with numbers are fewer than 500, so the run walks back to the
+// archive's start.
 #include "analysis/quadratomaltese/FineMeseMetodo1.h"
 #include "analysis/quadratomaltese/FineMeseMetodo2.h"
 #include "analysis/quadratomaltese/FineMeseMetodo3.h"
@@ -35,9 +37,17 @@ struct Finestra
     }
 };
 
+// The month ends with numbers on the wheel, back from the latest draw: as many as a run lists.
+int fineMeseConNumeri(int ruota)
+{
+    const ArchivioEstrazioni &a = archivio9999();
+    return int(casiFineMese(a, a.numeroEstrazioni(), ruota, 500, true).size());
+}
+
 template <class P>
 void elabora(benchmark::State &stato, int ruota, int colpiIndice,
-             P *(Metodi_QuadratoMaltese::*pagina)() const, void (P::*premi)(), Grid *P::*griglia)
+             P *(Metodi_QuadratoMaltese::*pagina)() const, void (P::*premi)(), Grid *P::*griglia,
+             int casi = 500)
 {
     Finestra w(ruota, colpiIndice);
     P *p = (w.f.get()->*pagina)();
@@ -45,7 +55,8 @@ void elabora(benchmark::State &stato, int ruota, int colpiIndice,
         (p->*premi)();
         benchmark::DoNotOptimize((p->*griglia)->rows());
     }
-    if ((p->*griglia)->rows() != 501) stato.SkipWithError("not 500 cases");
+    stato.counters["casi"] = (p->*griglia)->rows() - 1;
+    if ((p->*griglia)->rows() != casi + 1) stato.SkipWithError("not the cases expected");
 }
 
 void QuadratoPagina0(benchmark::State &s)
@@ -66,14 +77,15 @@ void FineMeseMetodo2(benchmark::State &s)
 void FineMeseMetodo3Nazionale(benchmark::State &s)
 {
     elabora(s, NZ, 9, &Metodi_QuadratoMaltese::paginaMetodo3,
-            &quadratomaltese::FineMeseMetodo3::Command10_Click, &quadratomaltese::FineMeseMetodo3::Fg4);
+            &quadratomaltese::FineMeseMetodo3::Command10_Click, &quadratomaltese::FineMeseMetodo3::Fg4,
+            fineMeseConNumeri(NZ));
 }
 
 // The delay tables alone, 500 cases on the Nazionale: the forward sweep against one scan back per case.
 void RitardiNazionale(benchmark::State &s, bool passata)
 {
     const ArchivioEstrazioni &a = archivio9999();
-    const std::vector<int> casi = casiFineMese(a, a.numeroEstrazioni(), 500, false);
+    const std::vector<int> casi = casiFineMese(a, a.numeroEstrazioni(), NZ, 500, false);
     for (auto _ : s) {
         if (passata) {
             benchmark::DoNotOptimize(ritardiAiCasi(a, casi, NZ));

@@ -353,7 +353,7 @@ void Motore_QuadratoMetodo3(benchmark::State &stato)
 {
     const ArchivioEstrazioni &a = archivio9999();
     const bool ultimaDelMese = a.data(a.numeroEstrazioni()).left(2).toInt() > 25;   // answered Yes
-    const std::vector<int> casi = casiFineMese(a, a.numeroEstrazioni(), 500, ultimaDelMese);
+    const std::vector<int> casi = casiFineMese(a, a.numeroEstrazioni(), NZ, 500, ultimaDelMese);
     for (auto _ : stato)
         benchmark::DoNotOptimize(elaboraMetodo3(a, casi, {NZ, 10}, Disposizione{1, 3, 5, 2, 4}));
 }

@@ -49,13 +49,14 @@ bool ruotaConNumeri(const ArchivioEstrazioni &a, int d, int ruota)
     return a.maschera(d, ruota) != 0;
 }
 
-std::vector<int> casiFineMese(const ArchivioEstrazioni &a, int scelta, int maxCasi, bool ultimaDelMese)
+std::vector<int> casiFineMese(const ArchivioEstrazioni &a, int scelta, int ruota, int maxCasi,
+                              bool ultimaDelMese)
 {
     const int ultima = a.numeroEstrazioni();
     std::vector<int> casi;
-    if (ultimaDelMese && scelta == ultima) casi.push_back(scelta);
+    if (ultimaDelMese && scelta == ultima && ruotaConNumeri(a, scelta, ruota)) casi.push_back(scelta);
     for (int i = std::min(scelta, ultima); i >= 1; --i) {
-        if (i + 1 > ultima || a.progressivoMese(i + 1) != 1) continue;
+        if (i + 1 > ultima || a.progressivoMese(i + 1) != 1 || !ruotaConNumeri(a, i, ruota)) continue;
         if (int(casi.size()) + 1 > maxCasi) break;
         casi.push_back(i);
     }

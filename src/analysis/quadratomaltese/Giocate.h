@@ -38,11 +38,13 @@ Maschera90 maschera(const Cinquina &c);
 // gives a method nothing to compute with: such a draw makes no case.
 bool ruotaConNumeri(const ArchivioEstrazioni &a, int d, int ruota);
 
-// The month-end cases, oldest first: every draw i from `scelta` down to 1 whose next draw opens a
-// new month, at most `maxCasi` in all. The latest draw has no next draw; it is a case only when
-// `ultimaDelMese` says it closes its month and it is the chosen draw, and it then counts towards
-// `maxCasi` without being refused.
-std::vector<int> casiFineMese(const ArchivioEstrazioni &a, int scelta, int maxCasi, bool ultimaDelMese);
+// The month-end cases on wheel `ruota`, oldest first: every draw i from `scelta` down to 1 whose next
+// draw opens a new month and in which the wheel holds numbers, at most `maxCasi` in all; a month end
+// without numbers is passed over uncounted and the search goes on back. The latest draw has no next
+// draw; it is a case only when `ultimaDelMese` says it closes its month, it is the chosen draw and
+// the wheel holds numbers in it, and it then counts towards `maxCasi` without being refused.
+std::vector<int> casiFineMese(const ArchivioEstrazioni &a, int scelta, int ruota, int maxCasi,
+                              bool ultimaDelMese);
 
 // The four lines of an outcome summary.
 struct ConteggioEsiti

@@ -116,7 +116,7 @@ void PaginaFineMese::elabora()
 
     const ArchivioEstrazioni &a = archivioInMemoria();
     const int ruota = finestra.RuotaScelta;
-    elencoCasi = casiFineMese(a, finestra.EstrazioneScelta, finestra.MaxCasi, ultimaDelMese);
+    elencoCasi = casiFineMese(a, finestra.EstrazioneScelta, ruota, finestra.MaxCasi, ultimaDelMese);
     colpi = finestra.NumeroColpi;
     finestra.ContaCasi = int(elencoCasi.size());
     const int n = finestra.ContaCasi;

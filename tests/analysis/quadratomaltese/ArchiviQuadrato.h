@@ -44,16 +44,20 @@ inline ArchivioEstrazioni archivioDate(const std::vector<EstrazioneBari> &estraz
 }
 
 // Eight draws from January to April: the month-end draws are 2 (30/01), 4 (27/02) and 6 (30/03);
-// the latest, 8 (28/04), falls late in its month.
-inline ArchivioEstrazioni archivioQuattroMesi(int giornoUltima = 28)
+// the latest, 8 (28/04), falls late in its month. Bari was not drawn (five zeros) in the draws
+// listed in `senzaBari`.
+inline ArchivioEstrazioni archivioQuattroMesi(int giornoUltima = 28, std::vector<int> senzaBari = {})
 {
     const QByteArray ultima = QByteArray::number(giornoUltima).rightJustified(2, '0') + "/04/2023";
     static QByteArray testo;
     testo = ultima;
-    return archivioDate({{"28/01/2023", {1, 2, 3, 4, 5}},    {"30/01/2023", {12, 45, 7, 80, 33}},
-                         {"02/02/2023", {6, 7, 8, 9, 10}},    {"27/02/2023", {11, 12, 13, 14, 15}},
-                         {"01/03/2023", {15, 17, 18, 19, 20}}, {"30/03/2023", {21, 22, 23, 24, 25}},
-                         {"02/04/2023", {26, 27, 28, 29, 30}}, {testo.constData(), {31, 32, 33, 34, 35}}});
+    std::vector<EstrazioneBari> estrazioni{
+        {"28/01/2023", {1, 2, 3, 4, 5}},     {"30/01/2023", {12, 45, 7, 80, 33}},
+        {"02/02/2023", {6, 7, 8, 9, 10}},    {"27/02/2023", {11, 12, 13, 14, 15}},
+        {"01/03/2023", {15, 17, 18, 19, 20}}, {"30/03/2023", {21, 22, 23, 24, 25}},
+        {"02/04/2023", {26, 27, 28, 29, 30}}, {testo.constData(), {31, 32, 33, 34, 35}}};
+    for (int d : senzaBari) estrazioni[size_t(d - 1)].bari = {};
+    return archivioDate(estrazioni);
 }
 
 // Ten draws on Bari, none of them ever giving an ambata, with Bari not drawn in draws 4 and 7; draw

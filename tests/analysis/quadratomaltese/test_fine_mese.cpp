@@ -19,8 +19,26 @@ TEST(CasiFineMese, UltimeEstrazioniDelMeseDallaSceltaIndietro)
         {1, 100, false, {}},
     };
     for (const auto &c : casi)
-        EXPECT_EQ(casiFineMese(a, c.scelta, c.maxCasi, c.ultimaDelMese), c.attesi)
+        EXPECT_EQ(casiFineMese(a, c.scelta, BA, c.maxCasi, c.ultimaDelMese), c.attesi)
             << c.scelta << ' ' << c.maxCasi << ' ' << c.ultimaDelMese;
+}
+
+// A month end in which the wheel holds no number is no case, nor is the latest draw then: neither
+// counts, and the search goes on back.
+TEST(CasiFineMese, UnaFineMeseSenzaNumeriNonEUnCaso)
+{
+    const ArchivioEstrazioni a = archivioQuattroMesi(28, {4, 8});
+    struct { int scelta, maxCasi; bool ultimaDelMese; std::vector<int> attesi; } casi[] = {
+        {8, 100, true, {2, 6}},
+        {8, 1, true, {6}},      // the latest draw, said to close its month, holds nothing on Bari
+        {8, 2, false, {2, 6}},  // two cases reach back past February
+        {5, 100, false, {2}},
+        {4, 100, false, {2}},   // the chosen draw closes its month without numbers
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(casiFineMese(a, c.scelta, BA, c.maxCasi, c.ultimaDelMese), c.attesi)
+            << c.scelta << ' ' << c.maxCasi << ' ' << c.ultimaDelMese;
+    EXPECT_EQ(casiFineMese(a, 8, NZ, 100, true), std::vector<int>{});
 }
 
 TEST(CinquinaDiFineMese, IRipetutiSonoTolti)

@@ -94,8 +94,9 @@ TEST(Metodo3, IRitardiAlCaso)
 TEST(Metodo3, UnaPassataInAvantiDaGliStessiRitardiDiOgniRicercaAllIndietro)
 {
     const ArchivioEstrazioni a = caricaArchivioReale();
+    // Bari's month ends, which reach draws where the Nazionale holds nothing before and after its years.
+    const std::vector<int> casi = casiFineMese(a, a.numeroEstrazioni(), BA, 500, false);
     for (int ruota : {BA, NZ}) {
-        const std::vector<int> casi = casiFineMese(a, a.numeroEstrazioni(), 500, false);
         const std::vector<TabellaRitardi> tabelle = ritardiAiCasi(a, casi, ruota);
         ASSERT_EQ(tabelle.size(), casi.size());
         for (size_t i = 0; i < casi.size(); ++i)

@@ -113,7 +113,7 @@ TEST_F(FinestraQuadrato, MenoMesiCheCasistiche)
     f->hs1->setValue(600);
     dialoghi.risposteDomanda = {false};
     paginaMetodo2()->Command7_Click();
-    const std::vector<int> attesi = casiFineMese(a, 600, 500, false);
+    const std::vector<int> attesi = casiFineMese(a, 600, BA, 500, false);
     ASSERT_EQ(paginaMetodo2()->Fg3->rows(), int(attesi.size()) + 1);
     for (int r = 1; r < paginaMetodo2()->Fg3->rows(); ++r) {
         const int d = attesi[size_t(r - 1)];
@@ -122,4 +122,60 @@ TEST_F(FinestraQuadrato, MenoMesiCheCasistiche)
         EXPECT_EQ(a.progressivoMese(d + 1), 1);
     }
     EXPECT_EQ(cella(paginaMetodo2()->Fg3, 1, 2).mid(3), a.data(1).mid(3));   // the first month of the archive
+}
+
+// Bari not drawn in February's month end (4) nor in the latest draw (8), said to close April: both
+// are passed over uncounted on every month-end page, and so is the run's summary.
+TEST_F(FinestraQuadrato, LeFineMeseSenzaNumeriSonoSaltate)
+{
+    for (const PaginaMese &p : pagine) {
+        apri(archivioQuattroMesi(28, {4, 8}));
+        f->Combo3->scegli(0);   // 10
+        dialoghi.risposteDomanda = {true};
+        p.elabora(*f);
+        Grid *g = p.casi(*f);
+        ASSERT_EQ(g->rows(), 3);
+        EXPECT_EQ(unite(riga(g, 1, 0, 2)), unite({"1", "2", "30/01/2023"}));
+        EXPECT_EQ(unite(riga(g, 2, 0, 9)), unite({"2", "6", "30/03/2023", "BA", "0", "21", "22", "23", "24", "25"}));
+        EXPECT_EQ(f->ContaCasi, 2);
+        EXPECT_EQ(p.riepilogo(*f)->item(0)->text(), QString::fromUtf8("N° Casi   2"));
+    }
+}
+
+// The Nazionale holds numbers from 04/05/2005 (draw 3897) to 11/03/2023 (draw 6667) only: every
+// page lists cases with numbers, as many as asked where the archive has them.
+TEST_F(FinestraQuadrato, LaNazionaleSoloQuandoEstratta)
+{
+    apriReale();
+    const int n = NumeroEstrazioni();
+    f->Combo1->scegli(NZ);
+    const auto senzaZeri = [](const Grid *g, std::initializer_list<int> colonne) {
+        for (int r = 1; r < g->rows(); ++r)
+            for (int c : colonne)
+                if (cella(g, r, c) == "0") return false;
+        return true;
+    };
+    const struct { int scelta; int righeQuadrato; QString primaQuadrato, ultimaQuadrato; int righeMese;
+                   QString primoMese, ultimoMese; } casi[] = {
+        {n, 100, "6567", "6667", 100, "", "28/02/2023"},   // the latest draw, answered Yes, is no case
+        {3950, 53, "3897", "3950", 4, "28/05/2005", "30/08/2005"},
+    };
+    for (const auto &c : casi) {
+        f->hs1->setValue(c.scelta);
+        paginaQuadrato()->Command1_Click();
+        const Grid *g0 = paginaQuadrato()->Fg1;
+        ASSERT_EQ(g0->rows(), c.righeQuadrato + 1) << c.scelta;
+        EXPECT_EQ(cella(g0, 1, 1), c.primaQuadrato);
+        EXPECT_EQ(cella(g0, c.righeQuadrato, 10), c.ultimaQuadrato);
+        EXPECT_TRUE(senzaZeri(g0, {5, 6, 7, 8, 9, 14, 15, 16, 17, 18})) << c.scelta;
+        for (const PaginaMese &p : pagine) {
+            dialoghi.risposteDomanda = {true};
+            p.elabora(*f);
+            const Grid *g = p.casi(*f);
+            ASSERT_EQ(g->rows(), c.righeMese + 1) << c.scelta;
+            if (!c.primoMese.isEmpty()) EXPECT_EQ(cella(g, 1, 2), c.primoMese);
+            EXPECT_EQ(cella(g, c.righeMese, 2), c.ultimoMese);
+            EXPECT_TRUE(senzaZeri(g, {5, 6, 7, 8, 9})) << c.scelta;
+        }
+    }
 }
