@@ -501,9 +501,10 @@ void AmboOltreFrm::scriviCasi(const RisultatoCasi &r)
 void AmboOltreFrm::chiudi(const RisultatoCasi &r, Versione versione)
 {
     const int casi = int(r.casi.size());
-    // A run that lists nothing says so: the summary's counts were emptied when it started.
-    Label1->setText(QString::number(casi));
+    // A run that lists nothing leaves the count of the last run that listed any case, and the labels
+    // of the summary; its counts were emptied when it started.
     if (casi == 0) return;
+    Label1->setText(QString::number(casi));
 
     {
         Grid &g = *Fg1;
