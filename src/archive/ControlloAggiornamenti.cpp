@@ -144,8 +144,9 @@ QString messaggioScartata(const RigaPubblicata &riga, const ValidazioneRiga &v)
     case ValidazioneRiga::RigaIncompleta:
         return estrazione + QStringLiteral(" riga incompleta");
     case ValidazioneRiga::DataFuoriPeriodo:
-        return estrazione + QStringLiteral(" data fuori dal periodo delle estrazioni (dal 1871 a un "
-                                           "anno da oggi)");
+        return estrazione + QStringLiteral(" data fuori dal periodo delle estrazioni (dal 1871 a oggi)");
+    case ValidazioneRiga::DataFutura:
+        return estrazione + QStringLiteral(" data futura");
     case ValidazioneRiga::DataRipetuta:
         return estrazione + QStringLiteral(" data già presente in una riga precedente del file");
     case ValidazioneRiga::RuotaErrata:

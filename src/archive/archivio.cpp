@@ -725,6 +725,10 @@ void archivio::Command3_Click()
     if (!leggiCaselle(controllo)) return;
     const int mostrata = HScrestrazione->value();
     const QString data = LBLESTRAZIONE->text();
+    // A draw stored with a date still to come (by an older version, by another program) is not
+    // rewritten as if it had been held.
+    const QString futura = controllaDataFutura(QDate::fromString(data, FormatoData), Orologio::oggi());
+    if (!futura.isEmpty()) return avviso(futura);
     const QString titolo = QStringLiteral("Salvataggio estrazione");
     if (!dialoghi().domanda(this,
                             QStringLiteral("Confermi la modifica dell'estrazione del ") + data +

@@ -376,9 +376,10 @@ TEST_F(FinestraArchivio, NoDrawWithANumberTwiceOrADateOutsideTheDraws)
     riepilogoCoerente(6800, "28/11/2023");
     EXPECT_EQ(campo("28/11/2023", "Ba"), "66.17.47.32.54");
 
-    // A good draw dated before the first draws, or more than a year after today (12/03/2024).
+    // A good draw dated before the first draws, or after today (12/03/2024): tomorrow's draw has not
+    // been held yet.
     scriviCaselle(Estrazione55);
-    for (const QDate &d : {QDate(1870, 12, 31), QDate(2025, 3, 13)}) {
+    for (const QDate &d : {QDate(1870, 12, 31), QDate(2024, 3, 13), QDate(2025, 3, 13)}) {
         w->MonthView1->setSelectedDate(d);
         dialoghi.mostrati.clear();
         w->Command8_Click();
@@ -388,6 +389,22 @@ TEST_F(FinestraArchivio, NoDrawWithANumberTwiceOrADateOutsideTheDraws)
             << dialoghi.mostrati[0].testo.toStdString();
         EXPECT_EQ(campo(d.toString("dd/MM/yyyy"), "Ba"), "<assente>");
     }
+    riepilogoCoerente(6800, "28/11/2023");
+
+    // A draw dated tomorrow that another program stored is not modified; it can be deleted.
+    ASSERT_TRUE(programma().archivioDb->execute("INSERT INTO EstrazioniLotto (DataEstrazione, Ba) VALUES "
+                                                "('2024-03-13', '10.20.30.40.50')"));
+    ASSERT_TRUE(w->ricaricaArchivio(nullptr));
+    w->AggiornaEtichetteArchivio();   // on the last draw
+    ASSERT_EQ(etichetta("LBLESTRAZIONE"), "13/03/2024");
+    scriviCaselle(Estrazione55);
+    dialoghi.mostrati.clear();
+    w->Command3_Click();
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+    EXPECT_TRUE(dialoghi.mostrati[0].testo.contains("13/03/2024")) << dialoghi.mostrati[0].testo.toStdString();
+    EXPECT_EQ(campo("13/03/2024", "Ba"), "10.20.30.40.50");
+    w->Command2_Click();
     riepilogoCoerente(6800, "28/11/2023");
 }
 

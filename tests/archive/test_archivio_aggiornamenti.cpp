@@ -474,6 +474,22 @@ TEST_F(PagineArchivio, UnErroreDuranteLAggiornamentoTieneIlGiaScritto)
     EXPECT_EQ(w->FgImporta->rows(), 1);
 }
 
+TEST_F(PagineArchivio, UnaDataFuturaNonEntraInArchivio)
+{
+    // Today is 05/12/2023: its draw may be in the file, tomorrow's cannot.
+    std::array<QString, NumeroRuote> nuova{};
+    nuova.fill("10.20.30.40.50");
+    pubblica(riga("05/12/2023", nuova) + riga("06/12/2023", nuova) + riga("05/12/2024", nuova));
+    w->Command18_Click();
+    EXPECT_EQ(lista(), QStringList({"Scartata estrazione del: 05/12/2024 data futura",
+                                    "Scartata estrazione del: 06/12/2023 data futura",
+                                    "Manca estrazione del: 05/12/2023"}));
+    w->Command28_Click();
+    EXPECT_EQ(lista(), QStringList({"Aggiunta estrazione del05/12/2023", "aggiunti N° 1 record"}));
+    EXPECT_EQ(NumeroEstrazioni(), 6801);
+    EXPECT_EQ(archivioInMemoria().data(6801), "05/12/2023");
+}
+
 TEST_F(PagineArchivio, RigheChiuseDaUnSoloCR)
 {
     // Lines ended by CR alone, downloaded or chosen: each line is a draw.
