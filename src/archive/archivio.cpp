@@ -699,9 +699,8 @@ void archivio::Command8_Click()
                              QStringLiteral("Anomalia archivio"), IconaMessaggio::Critico);
         return;
     }
-    dialoghi().messaggio(this, QStringLiteral("Dati salvati correttamente. Ricarico archivio."), titolo,
-                         IconaMessaggio::Informazione);
-
+    // Success is told once the draw is both in the file and in memory: a reload that fails takes
+    // the write back.
     const int prima = NumeroEstrazioni();
     if (!ricaricaDopoScrittura([&] { return eliminaRecord(*rs, data) == Esito::Fatto; },
                                QStringLiteral("L'estrazione del %1 è stata tolta dall'archivio."),
@@ -709,6 +708,8 @@ void archivio::Command8_Click()
                                               "caricata: riavviare il programma."),
                                data))
         return;
+    dialoghi().messaggio(this, QStringLiteral("Dati salvati correttamente. Ricarico archivio."), titolo,
+                         IconaMessaggio::Informazione);
     if (NumeroEstrazioni() > prima) {
         HScrestrazione->setMaximum(NumeroEstrazioni());
         HScrestrazione->setValue(NumeroEstrazioni());
@@ -753,14 +754,14 @@ void archivio::Command3_Click()
     if (esito == Esito::NonTrovata) {
         dialoghi().messaggio(this, QStringLiteral("Elemento non trovato. Possibile anomalia"));
     } else {
-        dialoghi().messaggio(this, QStringLiteral("Modifica effettuata. Ricarico archivio."), titolo,
-                             IconaMessaggio::Informazione);
         if (!ricaricaDopoScrittura([&] { return ripristinaRecord(*rs, *primaDellaModifica); },
                                    QStringLiteral("L'estrazione del %1 è stata riportata com'era."),
                                    QStringLiteral("La modifica dell'estrazione del %1 è memorizzata "
                                                   "ma non ancora caricata: riavviare il programma."),
                                    data))
             return;
+        dialoghi().messaggio(this, QStringLiteral("Modifica effettuata. Ricarico archivio."), titolo,
+                             IconaMessaggio::Informazione);
         AggiornaEtichetteArchivio();
     }
     HScrestrazione->setValue(mostrata);
@@ -792,14 +793,14 @@ void archivio::Command2_Click()
                              QStringLiteral("Anomalia archivio"), IconaMessaggio::Critico);
         return;
     }
-    dialoghi().messaggio(this, QStringLiteral("Estrazione cancellata. L'archivio verrà ricaricato."),
-                         QStringLiteral("Sistemazione Archivio estrazioni"), IconaMessaggio::Informazione);
     if (!ricaricaDopoScrittura([&] { return ripristinaRecord(*rs, *eliminata); },
                                QStringLiteral("L'estrazione del %1 è stata rimessa in archivio."),
                                QStringLiteral("L'estrazione del %1 è cancellata ma l'archivio non "
                                               "è ancora ricaricato: riavviare il programma."),
                                data))
         return;
+    dialoghi().messaggio(this, QStringLiteral("Estrazione cancellata. L'archivio verrà ricaricato."),
+                         QStringLiteral("Sistemazione Archivio estrazioni"), IconaMessaggio::Informazione);
     AggiornaEtichetteArchivio();
 }
 

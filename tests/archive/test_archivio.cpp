@@ -426,23 +426,32 @@ TEST_F(FinestraArchivio, NoArchiveConnectionNoWrite)
 TEST_F(FinestraArchivio, AFailedReloadTakesTheWriteBack)
 {
     // The file the reload reads is gone while the open connection still writes: the new draw must
-    // not stay in the file behind the archive in memory.
+    // not stay in the file behind the archive in memory. Each write is confirmed, then reported as
+    // taken back; none is first reported as done.
+    const auto domandaEAnomalia = [&](const char *cosa) {
+        ASSERT_EQ(dialoghi.mostrati.size(), 2u) << cosa;
+        EXPECT_EQ(dialoghi.mostrati[0].tipo, "domanda") << cosa;
+        EXPECT_EQ(dialoghi.mostrati[1].titolo, "Anomalia archivio") << cosa;
+        dialoghi.mostrati.clear();
+    };
     const QString percorso = programma().PercorsoArchivio;
     programma().PercorsoArchivio = cartella.filePath("sparito.mdb");
     w->MonthView1->setSelectedDate(QDate(2023, 12, 1));
     scriviCaselle(Estrazione55);
+    dialoghi.mostrati.clear();
     w->Command8_Click();
-    ASSERT_EQ(dialoghi.mostrati.size(), 3u);
-    EXPECT_EQ(dialoghi.mostrati[2].titolo, "Anomalia archivio");
+    domandaEAnomalia("salvataggio");
     EXPECT_EQ(campo("01/12/2023", "Ba"), "<assente>");
 
     w->HScrestrazione->setValue(6799);
     const QString prima = campo(archivioInMemoria().data(6799), "Ba");
     w->txtin[1]->setText("90");
     w->Command3_Click();
+    domandaEAnomalia("modifica");
     EXPECT_EQ(campo(archivioInMemoria().data(6799), "Ba"), prima);
 
     w->Command2_Click();
+    domandaEAnomalia("eliminazione");
     EXPECT_EQ(campo(archivioInMemoria().data(6799), "Ba"), prima);
     programma().PercorsoArchivio = percorso;
     riepilogoCoerente(6800, "28/11/2023");
