@@ -136,9 +136,9 @@ void archivio::Command28_Click()   // "AGGIORNAMENTO"
                              [] { return QDateTime(Orologio::oggi(), Orologio::adesso(), Qt::UTC); });
     List4->addItems(esito.messaggi);
     if (esito.fallito) {
-        avviso(QStringLiteral("Attenzione, l'aggiornamento si è interrotto per un errore (%1). Le estrazioni "
-                              "salvate fino a quel punto restano in archivio.")
-                   .arg(esito.errore));
+        avviso(QStringLiteral("Attenzione, l'aggiornamento si è interrotto per un errore. Le estrazioni "
+                              "salvate fino a quel punto restano in archivio.\n") +
+               esito.errore);
     } else if (esito.aggiunte > 0) {
         dialoghi().messaggio(this, QStringLiteral("Dati salvati correttamente."),
                              QStringLiteral("Aggiornamento archivio"), IconaMessaggio::Informazione);
