@@ -139,8 +139,12 @@ QString messaggioScartata(const RigaPubblicata &riga, const ValidazioneRiga &v)
 {
     const QString estrazione = QStringLiteral("Scartata estrazione del: ") + riga.data;
     switch (v.motivo) {
-    case ValidazioneRiga::DataErrata:
-        return QStringLiteral("Scartata riga con data non valida: ") + riga.data;
+    case ValidazioneRiga::DataErrata: {
+        // A NUL of the file shows as nothing in the list, or cuts its line: a visible mark takes its place.
+        QString data = riga.data;
+        data.replace(QChar(u'\0'), QLatin1String("\\0"));
+        return QStringLiteral("Scartata riga con data non valida: ") + data;
+    }
     case ValidazioneRiga::RigaIncompleta:
         return estrazione + QStringLiteral(" riga incompleta");
     case ValidazioneRiga::DataFuoriPeriodo:
