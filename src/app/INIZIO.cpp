@@ -7,6 +7,7 @@
 #include "core/Programma.h"
 #include "platform/BarraProgresso.h"
 #include "platform/Dialoghi.h"
+#include "platform/FileAperti.h"
 #include "platform/FileTesto.h"
 #include "platform/Guida.h"
 #include "ui/Colorazione.h"
@@ -158,6 +159,9 @@ void INIZIO::Command4_Click()
     o.estensionePredefinita = "Mdb";
     const std::optional<QString> scelto = dialoghi().apriFile(this, o);
     if (!scelto || scelto->isEmpty()) return;
+    // The settings database, or a log of an open database, is no archive; the open archive is.
+    if (fileDiDatabaseAperto(*scelto, d.archivioDb ? d.archivioDb->path() : QString()))
+        return dialoghi().messaggio(this, messaggioDatabaseAperto(*scelto), "Avviso", IconaMessaggio::Esclamazione);
 
     if (!scriviFileTesto(d.CartellaProgramma + "/PercorsoDatabase.txt", {'"' + *scelto + '"'})) return;
     d.PercorsoArchivio = *scelto;

@@ -8,6 +8,15 @@
 using namespace piattaforma;
 
 namespace {
+// The engine's reason and the driver's, one line each: the error's own text runs them together.
+QString righeErrore(const QSqlError &e)
+{
+    QStringList righe;
+    for (const QString &t : {e.databaseText().trimmed(), e.driverText().trimmed()})
+        if (!t.isEmpty() && !righe.contains(t)) righe << t;
+    return righe.join(QLatin1Char('\n'));
+}
+
 void scriviCampi(Recordset &rs, const RigaPubblicata &riga, const QDateTime &momento)
 {
     rs.setField(QStringLiteral("DataEstrazione"), riga.data);
@@ -99,7 +108,7 @@ RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> 
             inTransazione = false;
             if (!db.commit()) {
                 // The batch is lost as a whole: report only what earlier batches saved.
-                const QString errore = db.connection().lastError().text();
+                const QString errore = righeErrore(db.connection().lastError());
                 db.rollback();
                 r = primaDelLotto;
                 r.fallito = true;

@@ -24,7 +24,7 @@ struct RisultatoAggiornamento
     int aggiunte = 0;
     int corrette = 0;
     bool fallito = false;         // a seek or a save failed: the rows after it were not written
-    QString errore;
+    QString errore;               // its reason, a line for each message of the database
 };
 
 // Walks the rows in grid order. A row to add is added only when its date is still missing; a row

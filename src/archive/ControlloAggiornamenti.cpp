@@ -139,13 +139,18 @@ QString messaggioScartata(const RigaPubblicata &riga, const ValidazioneRiga &v)
 {
     const QString estrazione = QStringLiteral("Scartata estrazione del: ") + riga.data;
     switch (v.motivo) {
-    case ValidazioneRiga::DataErrata:
-        return QStringLiteral("Scartata riga con data non valida: ") + riga.data;
+    case ValidazioneRiga::DataErrata: {
+        // A NUL of the file shows as nothing in the list, or cuts its line: a visible mark takes its place.
+        QString data = riga.data;
+        data.replace(QChar(u'\0'), QLatin1String("\\0"));
+        return QStringLiteral("Scartata riga con data non valida: ") + data;
+    }
     case ValidazioneRiga::RigaIncompleta:
         return estrazione + QStringLiteral(" riga incompleta");
     case ValidazioneRiga::DataFuoriPeriodo:
-        return estrazione + QStringLiteral(" data fuori dal periodo delle estrazioni (dal 1871 a un "
-                                           "anno da oggi)");
+        return estrazione + QStringLiteral(" data fuori dal periodo delle estrazioni (dal 1871 a oggi)");
+    case ValidazioneRiga::DataFutura:
+        return estrazione + QStringLiteral(" data futura");
     case ValidazioneRiga::DataRipetuta:
         return estrazione + QStringLiteral(" data già presente in una riga precedente del file");
     case ValidazioneRiga::RuotaErrata:

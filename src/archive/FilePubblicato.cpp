@@ -95,7 +95,7 @@ bool dataValida(const QString &testo)
 
 bool dataNelPeriodo(const QDate &data, const QDate &oggi)
 {
-    return data.isValid() && data >= PrimaDataEstrazioni && data <= oggi.addYears(1);
+    return data.isValid() && data >= PrimaDataEstrazioni && data <= oggi;
 }
 
 int numeroRipetuto(const std::array<int, 5> &numeri)
@@ -153,8 +153,8 @@ ValidazioneRiga validaRiga(const RigaPubblicata &riga, const QDate &oggi)
         v.motivo = ValidazioneRiga::RigaIncompleta;
         return v;
     }
-    if (!dataNelPeriodo(dataDelTesto(riga.data), oggi)) {
-        v.motivo = ValidazioneRiga::DataFuoriPeriodo;
+    if (const QDate data = dataDelTesto(riga.data); !dataNelPeriodo(data, oggi)) {
+        v.motivo = data > oggi ? ValidazioneRiga::DataFutura : ValidazioneRiga::DataFuoriPeriodo;
         return v;
     }
     bool qualcunaEstratta = false;

@@ -69,8 +69,8 @@ bool primaRigaValida(const QString &testo);
 // Why a line cannot be written to the archive.
 struct ValidazioneRiga
 {
-    enum Motivo { Valida, DataErrata, RigaIncompleta, DataFuoriPeriodo, DataRipetuta, RuotaErrata,
-                  NumeroRipetuto, NessunaRuota };
+    enum Motivo { Valida, DataErrata, RigaIncompleta, DataFuoriPeriodo, DataFutura, DataRipetuta,
+                  RuotaErrata, NumeroRipetuto, NessunaRuota };
     Motivo motivo = Valida;
     int ruota = -1;            // with RuotaErrata and NumeroRipetuto: the first wrong wheel
     int numero = 0;            // with NumeroRipetuto: the number the wheel holds twice
@@ -79,8 +79,9 @@ struct ValidazioneRiga
 
 // A real calendar date written "DD/MM/YYYY".
 bool dataValida(const QString &testo);
-// The national game's first draws were in 1871; a date after today's a year on is a slip of the
-// keyboard or of the file, not a draw.
+// The national game's first draws were in 1871. The draws are held in the Italian evening, so no
+// draw dated after the user's own date (`oggi`, the program's clock) has been held yet, in any
+// time zone: such a date is a slip of the keyboard or of the file.
 inline const QDate PrimaDataEstrazioni = QDate(1871, 1, 1);
 bool dataNelPeriodo(const QDate &data, const QDate &oggi);
 // The first number that appears twice among five, 0 when they are all different (0s not counted).
@@ -94,6 +95,6 @@ bool campoRuotaValido(const QString &campo);
 // The five numbers of a valid field that is not blank.
 std::array<int, 5> numeriCampo(const QString &campo);
 // A line is written to the archive only when it is whole, its date is a real one within the period
-// of the draws, every wheel field is valid and holds five different numbers, and at least one wheel
-// was drawn.
+// of the draws (DataFuoriPeriodo before it, DataFutura after today), every wheel field is valid and
+// holds five different numbers, and at least one wheel was drawn.
 ValidazioneRiga validaRiga(const RigaPubblicata &riga, const QDate &oggi = piattaforma::Orologio::oggi());

@@ -9,6 +9,9 @@ using namespace piattaforma;
 
 static bool cifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// Dates as the archive shows them.
+static const QString FormatoData = QStringLiteral("dd/MM/yyyy");
+
 QString filtraCasella(const QString &testo)
 {
     if (testo == QLatin1String("99")) return testo;
@@ -93,14 +96,21 @@ QString numeroRipetutoCaselle(const Caselle &caselle)
     return {};
 }
 
+QString controllaDataFutura(const QDate &data, const QDate &oggi)
+{
+    if (!(data > oggi)) return {};
+    return QStringLiteral("Attenzione: la data %1 è successiva a oggi (%2): l'estrazione di quel giorno "
+                          "non si è ancora svolta e non può essere memorizzata.")
+        .arg(data.toString(FormatoData), oggi.toString(FormatoData));
+}
+
 QString controllaDataNuovaEstrazione(const QDate &data, const QDate &oggi)
 {
     if (dataNelPeriodo(data, oggi)) return {};
+    if (const QString futura = controllaDataFutura(data, oggi); !futura.isEmpty()) return futura;
     return QStringLiteral("Attenzione: la data %1 è fuori dal periodo delle estrazioni (dal %2 al %3). "
                           "L'estrazione non è stata memorizzata.")
-        .arg(data.toString(QStringLiteral("dd/MM/yyyy")),
-             PrimaDataEstrazioni.toString(QStringLiteral("dd/MM/yyyy")),
-             oggi.addYears(1).toString(QStringLiteral("dd/MM/yyyy")));
+        .arg(data.toString(FormatoData), PrimaDataEstrazioni.toString(FormatoData), oggi.toString(FormatoData));
 }
 
 ControlloEstrazione controllaCaselle(const Caselle &caselle)

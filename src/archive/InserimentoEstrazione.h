@@ -51,9 +51,12 @@ ControlloEstrazione controllaCaselle(const Caselle &caselle);
 // Empty when every wheel holds different numbers; else a warning naming the first wheel that holds
 // a number twice and that number (a pasted text may well hold one).
 QString numeroRipetutoCaselle(const Caselle &caselle);
-// Empty when a new draw may carry that date (from 1871, the first draws, to a year from today);
-// else the "Avviso" text.
+// Empty when a new draw may carry that date (from 1871, the first draws, to today); else the
+// "Avviso" text, which names the date.
 QString controllaDataNuovaEstrazione(const QDate &data, const QDate &oggi);
+// Empty unless the date is after today; else the "Avviso" text that refuses to store a draw of that
+// date, which has not been held yet.
+QString controllaDataFutura(const QDate &data, const QDate &oggi);
 
 // ---- One record of EstrazioniLotto ----
 

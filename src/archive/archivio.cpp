@@ -10,6 +10,7 @@
 #include "core/Tabelle.h"
 #include "platform/Database.h"
 #include "platform/Dialoghi.h"
+#include "platform/FileAperti.h"
 #include "platform/Grid.h"
 #include "platform/Guida.h"
 #include "platform/Servizi.h"
@@ -575,6 +576,13 @@ void archivio::avviso(const QString &testo)
     dialoghi().messaggio(this, testo, QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
 }
 
+bool archivio::fileLibero(const QString &percorso)
+{
+    if (!fileDiDatabaseAperto(percorso)) return true;
+    avviso(messaggioDatabaseAperto(percorso));
+    return false;
+}
+
 Recordset *archivio::tabellaEstrazioni()
 {
     Recordset *rs = programma().EstrazioniLotto.get();
@@ -691,9 +699,8 @@ void archivio::Command8_Click()
                              QStringLiteral("Anomalia archivio"), IconaMessaggio::Critico);
         return;
     }
-    dialoghi().messaggio(this, QStringLiteral("Dati salvati correttamente. Ricarico archivio."), titolo,
-                         IconaMessaggio::Informazione);
-
+    // Success is told once the draw is both in the file and in memory: a reload that fails takes
+    // the write back.
     const int prima = NumeroEstrazioni();
     if (!ricaricaDopoScrittura([&] { return eliminaRecord(*rs, data) == Esito::Fatto; },
                                QStringLiteral("L'estrazione del %1 è stata tolta dall'archivio."),
@@ -701,6 +708,8 @@ void archivio::Command8_Click()
                                               "caricata: riavviare il programma."),
                                data))
         return;
+    dialoghi().messaggio(this, QStringLiteral("Dati salvati correttamente. Ricarico archivio."), titolo,
+                         IconaMessaggio::Informazione);
     if (NumeroEstrazioni() > prima) {
         HScrestrazione->setMaximum(NumeroEstrazioni());
         HScrestrazione->setValue(NumeroEstrazioni());
@@ -717,6 +726,10 @@ void archivio::Command3_Click()
     if (!leggiCaselle(controllo)) return;
     const int mostrata = HScrestrazione->value();
     const QString data = LBLESTRAZIONE->text();
+    // A draw stored with a date still to come (by an older version, by another program) is not
+    // rewritten as if it had been held.
+    const QString futura = controllaDataFutura(QDate::fromString(data, FormatoData), Orologio::oggi());
+    if (!futura.isEmpty()) return avviso(futura);
     const QString titolo = QStringLiteral("Salvataggio estrazione");
     if (!dialoghi().domanda(this,
                             QStringLiteral("Confermi la modifica dell'estrazione del ") + data +
@@ -741,14 +754,14 @@ void archivio::Command3_Click()
     if (esito == Esito::NonTrovata) {
         dialoghi().messaggio(this, QStringLiteral("Elemento non trovato. Possibile anomalia"));
     } else {
-        dialoghi().messaggio(this, QStringLiteral("Modifica effettuata. Ricarico archivio."), titolo,
-                             IconaMessaggio::Informazione);
         if (!ricaricaDopoScrittura([&] { return ripristinaRecord(*rs, *primaDellaModifica); },
                                    QStringLiteral("L'estrazione del %1 è stata riportata com'era."),
                                    QStringLiteral("La modifica dell'estrazione del %1 è memorizzata "
                                                   "ma non ancora caricata: riavviare il programma."),
                                    data))
             return;
+        dialoghi().messaggio(this, QStringLiteral("Modifica effettuata. Ricarico archivio."), titolo,
+                             IconaMessaggio::Informazione);
         AggiornaEtichetteArchivio();
     }
     HScrestrazione->setValue(mostrata);
@@ -780,14 +793,14 @@ void archivio::Command2_Click()
                              QStringLiteral("Anomalia archivio"), IconaMessaggio::Critico);
         return;
     }
-    dialoghi().messaggio(this, QStringLiteral("Estrazione cancellata. L'archivio verrà ricaricato."),
-                         QStringLiteral("Sistemazione Archivio estrazioni"), IconaMessaggio::Informazione);
     if (!ricaricaDopoScrittura([&] { return ripristinaRecord(*rs, *eliminata); },
                                QStringLiteral("L'estrazione del %1 è stata rimessa in archivio."),
                                QStringLiteral("L'estrazione del %1 è cancellata ma l'archivio non "
                                               "è ancora ricaricato: riavviare il programma."),
                                data))
         return;
+    dialoghi().messaggio(this, QStringLiteral("Estrazione cancellata. L'archivio verrà ricaricato."),
+                         QStringLiteral("Sistemazione Archivio estrazioni"), IconaMessaggio::Informazione);
     AggiornaEtichetteArchivio();
 }
 

@@ -52,6 +52,7 @@ void archivio::Command21_Click()   // "AGGIORNA DA FILE"
     const std::optional<QString> scelto = dialoghi().apriFile(this, o);
     // Until the file has passed its test no phase is under way.
     if (!scelto) return falliscePerFase(this, QString());
+    if (!fileLibero(*scelto)) return;
     QString errore;
     const std::optional<QString> testo = leggiTestoFile(*scelto, &errore);
     if (!testo) return falliscePerFase(this, QString(), errore);
@@ -135,9 +136,9 @@ void archivio::Command28_Click()   // "AGGIORNAMENTO"
                              [] { return QDateTime(Orologio::oggi(), Orologio::adesso(), Qt::UTC); });
     List4->addItems(esito.messaggi);
     if (esito.fallito) {
-        avviso(QStringLiteral("Attenzione, l'aggiornamento si è interrotto per un errore (%1). Le estrazioni "
-                              "salvate fino a quel punto restano in archivio.")
-                   .arg(esito.errore));
+        avviso(QStringLiteral("Attenzione, l'aggiornamento si è interrotto per un errore. Le estrazioni "
+                              "salvate fino a quel punto restano in archivio.\n") +
+               esito.errore);
     } else if (esito.aggiunte > 0) {
         dialoghi().messaggio(this, QStringLiteral("Dati salvati correttamente."),
                              QStringLiteral("Aggiornamento archivio"), IconaMessaggio::Informazione);

@@ -1,5 +1,7 @@
 #include "platform/Stampante.h"
 
+#include "platform/Dialoghi.h"
+#include "platform/FileAperti.h"
 #include "platform/Servizi.h"
 
 #include <QDir>
@@ -33,6 +35,16 @@ QString nomeFile(const QString &titolo)
         nome = (nome.startsWith(u'.') ? nome.mid(1) : nome.chopped(1)).trimmed();
     return nome.isEmpty() ? NomeSenzaTitolo : nome;
 }
+
+// A PDF written over an open database would destroy it: such a printer is refused, after the user
+// has been told why.
+bool fileLibero(QWidget *padre, const QPrinter &stampante)
+{
+    const QString file = stampante.outputFileName();
+    if (file.isEmpty() || !fileDiDatabaseAperto(file)) return true;
+    dialoghi().messaggio(padre, messaggioDatabaseAperto(file), QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
+    return false;
+}
 } // namespace
 
 QString Stampante::filePdfProposto(const QString &titoloDocumento)
@@ -51,7 +63,7 @@ std::unique_ptr<QPrinter> Stampante::crea(QWidget *padre, const QString &titoloD
     if (!filePdf.isEmpty()) {
         stampante->setOutputFormat(QPrinter::PdfFormat);
         stampante->setOutputFileName(filePdf);
-        return stampante;
+        return fileLibero(padre, *stampante) ? std::move(stampante) : nullptr;
     }
     installaTraduzioniQt();
     // The dialog proposes a PDF file named after the document: the title itself, with the "/" of
@@ -64,7 +76,7 @@ std::unique_ptr<QPrinter> Stampante::crea(QWidget *padre, const QString &titoloD
         campo->setText(filePdfProposto(titolo));
     const bool confermato = dialogo.exec() == QDialog::Accepted;
     stampante->setDocName(titolo);
-    if (!confermato)
+    if (!confermato || !fileLibero(padre, *stampante))
         return nullptr;
     return stampante;
 }

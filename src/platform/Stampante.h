@@ -10,7 +10,8 @@ class QWidget;
 namespace piattaforma {
 
 namespace Stampante {
-// A printer ready to paint on; nullptr when the user cancels the print dialog.
+// A printer ready to paint on; nullptr when the user cancels the print dialog, or when the file
+// to print into is one of the program's open databases (the user is told).
 std::unique_ptr<QPrinter> crea(QWidget *padre, const QString &titoloDocumento = {});
 // Seam: from now on every printer prints into this PDF file, with no dialog (empty: the system's).
 void stampaSuPdf(const QString &file);

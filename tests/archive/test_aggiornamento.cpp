@@ -219,7 +219,7 @@ TEST(Aggiornamento, SoloEstrazioniVereEntranoESiRicaricanoComeLaRigaLeScrive)
                             lineaPubblicata("12/01/2023", BA, nul) +
                             lineaPubblicata("14/01/2023", BA, "17.02.03.17.05") +
                             lineaPubblicata("31/12/1870", BA, "11.12.13.14.15") +
-                            lineaPubblicata("06/12/2024", BA, "11.12.13.14.15") +
+                            lineaPubblicata("06/12/2023", BA, "11.12.13.14.15") +
                             lineaPubblicata("02/01/2023", BA, "31.32.33.34.35") +
                             lineaPubblicata("16/01/2023", NZ, "              ");
     const std::vector<RigaPubblicata> righe = leggiTestoPubblicato(decodificaWindows1252(file));
@@ -230,8 +230,8 @@ TEST(Aggiornamento, SoloEstrazioniVereEntranoESiRicaricanoComeLaRigaLeScrive)
     const RisultatoControllo controllo = controllaAggiornamenti(righe, tabella);
     const QStringList scartate = {
         "Scartata estrazione del: 02/01/2023 data già presente in una riga precedente del file",
-        "Scartata estrazione del: 06/12/2024 data fuori dal periodo delle estrazioni (dal 1871 a un anno da oggi)",
-        "Scartata estrazione del: 31/12/1870 data fuori dal periodo delle estrazioni (dal 1871 a un anno da oggi)",
+        "Scartata estrazione del: 06/12/2023 data futura",
+        "Scartata estrazione del: 31/12/1870 data fuori dal periodo delle estrazioni (dal 1871 a oggi)",
         "Scartata estrazione del: 14/01/2023 ruota Bari con il numero 17 ripetuto",
         "Scartata estrazione del: 12/01/2023 ruota Bari non valida",
         "Scartata estrazione del: 10/01/2023 ruota Genova non valida",

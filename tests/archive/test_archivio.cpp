@@ -376,9 +376,10 @@ TEST_F(FinestraArchivio, NoDrawWithANumberTwiceOrADateOutsideTheDraws)
     riepilogoCoerente(6800, "28/11/2023");
     EXPECT_EQ(campo("28/11/2023", "Ba"), "66.17.47.32.54");
 
-    // A good draw dated before the first draws, or more than a year after today (12/03/2024).
+    // A good draw dated before the first draws, or after today (12/03/2024): tomorrow's draw has not
+    // been held yet.
     scriviCaselle(Estrazione55);
-    for (const QDate &d : {QDate(1870, 12, 31), QDate(2025, 3, 13)}) {
+    for (const QDate &d : {QDate(1870, 12, 31), QDate(2024, 3, 13), QDate(2025, 3, 13)}) {
         w->MonthView1->setSelectedDate(d);
         dialoghi.mostrati.clear();
         w->Command8_Click();
@@ -388,6 +389,22 @@ TEST_F(FinestraArchivio, NoDrawWithANumberTwiceOrADateOutsideTheDraws)
             << dialoghi.mostrati[0].testo.toStdString();
         EXPECT_EQ(campo(d.toString("dd/MM/yyyy"), "Ba"), "<assente>");
     }
+    riepilogoCoerente(6800, "28/11/2023");
+
+    // A draw dated tomorrow that another program stored is not modified; it can be deleted.
+    ASSERT_TRUE(programma().archivioDb->execute("INSERT INTO EstrazioniLotto (DataEstrazione, Ba) VALUES "
+                                                "('2024-03-13', '10.20.30.40.50')"));
+    ASSERT_TRUE(w->ricaricaArchivio(nullptr));
+    w->AggiornaEtichetteArchivio();   // on the last draw
+    ASSERT_EQ(etichetta("LBLESTRAZIONE"), "13/03/2024");
+    scriviCaselle(Estrazione55);
+    dialoghi.mostrati.clear();
+    w->Command3_Click();
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+    EXPECT_TRUE(dialoghi.mostrati[0].testo.contains("13/03/2024")) << dialoghi.mostrati[0].testo.toStdString();
+    EXPECT_EQ(campo("13/03/2024", "Ba"), "10.20.30.40.50");
+    w->Command2_Click();
     riepilogoCoerente(6800, "28/11/2023");
 }
 
@@ -409,23 +426,32 @@ TEST_F(FinestraArchivio, NoArchiveConnectionNoWrite)
 TEST_F(FinestraArchivio, AFailedReloadTakesTheWriteBack)
 {
     // The file the reload reads is gone while the open connection still writes: the new draw must
-    // not stay in the file behind the archive in memory.
+    // not stay in the file behind the archive in memory. Each write is confirmed, then reported as
+    // taken back; none is first reported as done.
+    const auto domandaEAnomalia = [&](const char *cosa) {
+        ASSERT_EQ(dialoghi.mostrati.size(), 2u) << cosa;
+        EXPECT_EQ(dialoghi.mostrati[0].tipo, "domanda") << cosa;
+        EXPECT_EQ(dialoghi.mostrati[1].titolo, "Anomalia archivio") << cosa;
+        dialoghi.mostrati.clear();
+    };
     const QString percorso = programma().PercorsoArchivio;
     programma().PercorsoArchivio = cartella.filePath("sparito.mdb");
     w->MonthView1->setSelectedDate(QDate(2023, 12, 1));
     scriviCaselle(Estrazione55);
+    dialoghi.mostrati.clear();
     w->Command8_Click();
-    ASSERT_EQ(dialoghi.mostrati.size(), 3u);
-    EXPECT_EQ(dialoghi.mostrati[2].titolo, "Anomalia archivio");
+    domandaEAnomalia("salvataggio");
     EXPECT_EQ(campo("01/12/2023", "Ba"), "<assente>");
 
     w->HScrestrazione->setValue(6799);
     const QString prima = campo(archivioInMemoria().data(6799), "Ba");
     w->txtin[1]->setText("90");
     w->Command3_Click();
+    domandaEAnomalia("modifica");
     EXPECT_EQ(campo(archivioInMemoria().data(6799), "Ba"), prima);
 
     w->Command2_Click();
+    domandaEAnomalia("eliminazione");
     EXPECT_EQ(campo(archivioInMemoria().data(6799), "Ba"), prima);
     programma().PercorsoArchivio = percorso;
     riepilogoCoerente(6800, "28/11/2023");

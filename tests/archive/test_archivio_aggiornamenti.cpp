@@ -99,6 +99,16 @@ std::array<QString, NumeroRuote> ruoteDi(const QString &data)
     return r;
 }
 
+// A site that publishes two draws after the archive's last, 30/11/2023 and 02/12/2023, checked.
+void controllaDueNuove(PagineArchivio &p)
+{
+    std::array<QString, NumeroRuote> a{}, b{};
+    a.fill("10.20.30.40.50");
+    b.fill("11.21.31.41.51");
+    p.pubblica(riga("30/11/2023", a) + riga("02/12/2023", b));
+    p.w->Command18_Click();
+}
+
 } // namespace
 
 TEST_F(PagineArchivio, ControlloEAggiornamentoDalSito)
@@ -455,11 +465,7 @@ TEST_F(PagineArchivio, AggiornamentoAFinestraAppenaAperta)
 
 TEST_F(PagineArchivio, UnErroreDuranteLAggiornamentoTieneIlGiaScritto)
 {
-    std::array<QString, NumeroRuote> a{}, b{};
-    a.fill("10.20.30.40.50");
-    b.fill("11.21.31.41.51");
-    pubblica(riga("30/11/2023", a) + riga("02/12/2023", b));
-    w->Command18_Click();
+    controllaDueNuove(*this);
     // The database refuses the second draw, as a locked or damaged file would.
     ASSERT_TRUE(programma().archivioDb->execute(
         "CREATE TRIGGER rifiuta BEFORE INSERT ON EstrazioniLotto WHEN NEW.DataEstrazione = "
@@ -472,6 +478,41 @@ TEST_F(PagineArchivio, UnErroreDuranteLAggiornamentoTieneIlGiaScritto)
     EXPECT_EQ(NumeroEstrazioni(), 6801);
     EXPECT_EQ(archivioInMemoria().data(6801), "30/11/2023");
     EXPECT_EQ(w->FgImporta->rows(), 1);
+}
+
+TEST_F(PagineArchivio, UnaDataFuturaNonEntraInArchivio)
+{
+    // Today is 05/12/2023: its draw may be in the file, tomorrow's cannot.
+    std::array<QString, NumeroRuote> nuova{};
+    nuova.fill("10.20.30.40.50");
+    pubblica(riga("05/12/2023", nuova) + riga("06/12/2023", nuova) + riga("05/12/2024", nuova));
+    w->Command18_Click();
+    EXPECT_EQ(lista(), QStringList({"Scartata estrazione del: 05/12/2024 data futura",
+                                    "Scartata estrazione del: 06/12/2023 data futura",
+                                    "Manca estrazione del: 05/12/2023"}));
+    w->Command28_Click();
+    EXPECT_EQ(lista(), QStringList({"Aggiunta estrazione del05/12/2023", "aggiunti N° 1 record"}));
+    EXPECT_EQ(NumeroEstrazioni(), 6801);
+    EXPECT_EQ(archivioInMemoria().data(6801), "05/12/2023");
+}
+
+TEST_F(PagineArchivio, UnDiscoPienoDuranteLAggiornamentoDiceOgniMotivoSuUnaRiga)
+{
+    controllaDueNuove(*this);
+    {
+        DiscoPieno disco(1000);
+        w->Command28_Click();
+    }
+    ASSERT_EQ(messaggi().size(), 1);
+    const QStringList righe = messaggi()[0].split('\n');
+    ASSERT_GE(righe.size(), 2) << messaggi()[0].toStdString();
+    EXPECT_EQ(righe[0], "Avviso: Attenzione, l'aggiornamento si è interrotto per un errore. Le estrazioni salvate "
+                        "fino a quel punto restano in archivio.");
+    // Each message of the database stands on its own line, as SQLite gives it.
+    const QStringList motivi = {"database or disk is full", "disk I/O error"};
+    EXPECT_TRUE(motivi.contains(righe[1])) << righe[1].toStdString();
+    for (const QString &r : righe.mid(2)) EXPECT_FALSE(r.contains(righe[1])) << r.toStdString();
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
 }
 
 TEST_F(PagineArchivio, RigheChiuseDaUnSoloCR)

@@ -96,10 +96,11 @@ TEST(ControlloAggiornamenti, RigheNonValideScartateSenzaCercarle)
     RigaPubblicata ruotaErrata = riga("05/01/2023");
     ruotaErrata.ruote[GE] = "01.02.03.04.95";
     const RisultatoControllo r = controllaAggiornamenti(
-        {riga("02/01/2023"), riga("32/01/2023"), ruotaErrata}, arch);
-    EXPECT_EQ(r.messaggi, QStringList({"Scartata estrazione del: 05/01/2023 ruota Genova non valida",
+        {riga("02/01/2023"), riga("32/01/2023"), ruotaErrata, riga(QString("12/0") + QChar(0) + "/2023")}, arch);
+    EXPECT_EQ(r.messaggi, QStringList({"Scartata riga con data non valida: 12/0\\0/2023",   // NUL shown as \0
+                                       "Scartata estrazione del: 05/01/2023 ruota Genova non valida",
                                        "Scartata riga con data non valida: 32/01/2023"}));
-    EXPECT_EQ(r.scartate, 2);
+    EXPECT_EQ(r.scartate, 3);
     EXPECT_EQ(r.esiti[1].stato, StatoRiga::Scartata);
     EXPECT_EQ(r.esiti[2].stato, StatoRiga::Scartata);
     EXPECT_EQ(arch.cercate, QStringList({"02/01/2023"}));

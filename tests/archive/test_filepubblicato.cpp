@@ -214,9 +214,10 @@ TEST(FilePubblicato, SoloDateDelPeriodoENumeriDiversi)
     } casi[] = {
         {"01/01/1871", b, ValidazioneRiga::Valida, 0},
         {"31/12/1870", b, ValidazioneRiga::DataFuoriPeriodo, 0},
-        {"05/12/2024", b, ValidazioneRiga::Valida, 0},            // today a year on
-        {"06/12/2024", b, ValidazioneRiga::DataFuoriPeriodo, 0},
-        {"05/01/9999", b, ValidazioneRiga::DataFuoriPeriodo, 0},
+        {"05/12/2023", b, ValidazioneRiga::Valida, 0},            // today
+        {"06/12/2023", b, ValidazioneRiga::DataFutura, 0},
+        {"05/12/2024", b, ValidazioneRiga::DataFutura, 0},
+        {"05/01/9999", b, ValidazioneRiga::DataFutura, 0},
         {"05/01/2023", "17.02.03.17.05", ValidazioneRiga::NumeroRipetuto, 17},
         {"05/01/2023", "01.02.03.04.04", ValidazioneRiga::NumeroRipetuto, 4},
         {"05/01/2023", "90.89.88.87.90", ValidazioneRiga::NumeroRipetuto, 90},

@@ -111,16 +111,25 @@ TEST(ControlloEstrazione, NoNumberTwiceInAWheelAndNoDateOutsideTheDraws)
               "Attenzione: la ruota di Roma contiene due volte il numero 05.");
     EXPECT_EQ(numeroRipetutoCaselle(caselleDi({{0, "05 12 00 00 00"}, {1, "05"}})), "");
 
+    // From the first draws to today: a draw dated later has not been held yet.
     const QDate oggi(2024, 3, 12);
-    struct { QDate data; bool accettata; } date[] = {
-        {QDate(1871, 1, 1), true},  {QDate(1870, 12, 31), false}, {QDate(2025, 3, 12), true},
-        {QDate(2025, 3, 13), false}, {QDate(1, 1, 1), false},     {QDate(), false},
+    const QString futura = "Attenzione: la data %1 è successiva a oggi (12/03/2024): l'estrazione di quel "
+                           "giorno non si è ancora svolta e non può essere memorizzata.";
+    const QString fuori = "Attenzione: la data %1 è fuori dal periodo delle estrazioni (dal 01/01/1871 al "
+                          "12/03/2024). L'estrazione non è stata memorizzata.";
+    struct { QDate data; QString messaggio; } date[] = {
+        {QDate(1871, 1, 1), ""},
+        {QDate(2024, 3, 12), ""},
+        {QDate(1870, 12, 31), fuori.arg("31/12/1870")},
+        {QDate(2024, 3, 13), futura.arg("13/03/2024")},
+        {QDate(2025, 3, 12), futura.arg("12/03/2025")},
+        {QDate(), fuori.arg("")},
     };
     for (const auto &d : date) {
-        const QString m = controllaDataNuovaEstrazione(d.data, oggi);
-        EXPECT_EQ(m.isEmpty(), d.accettata) << d.data.toString().toStdString();
-        if (!d.accettata)
-            EXPECT_TRUE(m.contains("dal 01/01/1871 al 12/03/2025")) << m.toStdString();
+        EXPECT_EQ(controllaDataNuovaEstrazione(d.data, oggi), d.messaggio) << d.data.toString().toStdString();
+        // A stored draw is refused for its date only when that is still to come.
+        EXPECT_EQ(controllaDataFutura(d.data, oggi), d.messaggio.contains("successiva") ? d.messaggio : "")
+            << d.data.toString().toStdString();
     }
 }
 

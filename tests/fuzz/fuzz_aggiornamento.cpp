@@ -60,7 +60,7 @@ QStringList recordDelTesto(const QString &testo)
 }
 
 // What a line must be to become a draw, told here on its own terms: the whole line layout (178
-// characters at least), a real date from 1871 to a year after today, each wheel 14 blanks or
+// characters at least), a real date from 1871 to today, each wheel 14 blanks or
 // "nn.nn.nn.nn.nn" with five different numbers 1 to 90, at least one wheel drawn. `numeri`
 // receives the numbers (0 for a blank wheel).
 bool estrazioneVera(const QString &record, const RigaPubblicata &r, NumeriEstrazione &numeri)
@@ -71,7 +71,7 @@ bool estrazioneVera(const QString &record, const RigaPubblicata &r, NumeriEstraz
     for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
         if (!cifra(d[i])) return false;
     const QDate data(d.mid(6, 4).toInt(), d.mid(3, 2).toInt(), d.mid(0, 2).toInt());
-    if (!data.isValid() || data < QDate(1871, 1, 1) || data > Oggi.addYears(1)) return false;
+    if (!data.isValid() || data < QDate(1871, 1, 1) || data > Oggi) return false;
     bool qualcuna = false;
     for (int k = 0; k < NumeroRuote; ++k) {
         const QString &c = r.ruote[k];

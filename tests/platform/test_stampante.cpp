@@ -1,4 +1,7 @@
-// The print dialog's proposal: a PDF file named after the document, which a first "Stampa" writes.
+// The print dialog's proposal: a PDF file named after the document, which a first "Stampa" writes;
+// never a PDF over an open database.
+#include "platform/Database.h"
+#include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/Stampante.h"
 
@@ -84,4 +87,37 @@ TEST(Stampante, LaPrimaStampaSuPdfScriveIlFileProposto)
     QFile pdf(casa.documenti("Estrazione 12-03-2023 Ruote gioco BA.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(4) == "%PDF");
+}
+
+TEST(Stampante, NonStampaSuUnDatabaseAperto)
+{
+    QTemporaryDir cartella;
+    DialoghiProgrammati dialoghi;
+    const QString file = cartella.filePath("archivio.mdb");
+    auto db = Database::create(file);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->execute("CREATE TABLE t (x)"));
+    ASSERT_TRUE(db->execute("INSERT INTO t VALUES (1)"));
+    ASSERT_TRUE(QFile::link(file, cartella.filePath("stampa.pdf")));
+    Grid g;
+    g.setRows(2);
+    g.setCols(2);
+    for (const QString &pdf : {file, file + "-journal", cartella.filePath("stampa.pdf")}) {
+        Stampante::stampaSuPdf(pdf);
+        EXPECT_FALSE(g.printGrid("Prova", true)) << pdf.toStdString();
+        ASSERT_EQ(dialoghi.mostrati.size(), 1u) << pdf.toStdString();
+        EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+        EXPECT_EQ(dialoghi.mostrati[0].testo, pdf + " è il database aperto dal programma: scegliere un altro file");
+        dialoghi.mostrati.clear();
+    }
+    // The database is as it was; any other file prints.
+    Stampante::stampaSuPdf(cartella.filePath("vera.pdf"));
+    EXPECT_TRUE(g.printGrid("Prova", true));
+    Stampante::stampaSuPdf({});
+    EXPECT_TRUE(dialoghi.mostrati.empty());
+    EXPECT_FALSE(QFile::exists(file + "-journal"));
+    QStringList righe;
+    ASSERT_TRUE(db->query("PRAGMA integrity_check", {}, [&](const QSqlQuery &q) { righe << q.value(0).toString(); return true; }));
+    ASSERT_TRUE(db->query("SELECT x FROM t", {}, [&](const QSqlQuery &q) { righe << q.value(0).toString(); return true; }));
+    EXPECT_EQ(righe, QStringList({"ok", "1"}));
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The database files the program holds open, which no file the user picks may be: written, such a
+// file is a destroyed database; opened and closed again beside SQLite, even only to be read, it
+// loses the locks SQLite holds on it, and the next program that shares the file takes the log from
+// under the open connection.
+#include <QString>
+
+namespace piattaforma {
+
+// Whether `percorso` names, directly or through links, a database file open on one of the
+// program's connections or one of the files SQLite keeps beside it ("-journal", "-wal", "-shm").
+// Files that exist are compared by device and inode, names of files not there (yet) by their
+// resolved path. `ammesso`, when given, is a database whose own file may be named (choosing the
+// archive already open); its companion files may not.
+bool fileDiDatabaseAperto(const QString &percorso, const QString &ammesso = {});
+
+// What the user is told when a file picked is one of those.
+QString messaggioDatabaseAperto(const QString &percorso);
+
+} // namespace piattaforma

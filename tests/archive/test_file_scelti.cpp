@@ -1,0 +1,241 @@
+// Files the user picks that are the program's own open databases: every export, the update from a
+// chosen file and the choice of the archive refuse them before anything opens them. The databases
+// stay whole, another program can open and close them beside the program, and the saves that
+// follow hold.
+#include "../altroprogramma/altro_programma.h"
+#include "../app/programma_avviato.h"
+#include "analysis/metodi/MetodoAmbata.h"
+#include "app/Avvio.h"
+#include "app/INIZIO.h"
+#include "archive/Esportazioni.h"
+#include "archive/archivio.h"
+#include "core/PrimoAvvio.h"
+#include "core/Programma.h"
+#include "platform/Dialoghi.h"
+#include "platform/Grid.h"
+#include "platform/Servizi.h"
+#include "ui/BarraEstrazione.h"
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace piattaforma;
+
+namespace {
+
+const char *const Estrazione55 =
+    "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 "
+    "31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55";
+
+QString rifiuto(const QString &file)
+{
+    return "Avviso: " + file + " è il database aperto dal programma: scegliere un altro file";
+}
+
+QStringList leggeLAltro(const QString &file, const QString &sql)
+{
+    const AltroProgramma lettura(file, sql);
+    EXPECT_TRUE(lettura.riuscito) << file.toStdString() << ": " << lettura.errore.toStdString();
+    return lettura.righe;
+}
+
+ino_t inode(const QString &file)
+{
+    struct stat s{};
+    EXPECT_EQ(::stat(QFile::encodeName(file).constData(), &s), 0) << file.toStdString();
+    return s.st_ino;
+}
+
+// The checksum of a file, read by another process: a descriptor of this one, closed again, would
+// take SQLite's locks away.
+QString somma(const QString &file)
+{
+    QProcess p;
+    p.start("cksum", {file});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromLatin1(p.readAllStandardOutput());
+}
+
+// The program started on the bundled archive with its archive window open.
+struct FileScelti : ProgrammaAvviato
+{
+    class archivio *w = nullptr;
+    QString archivioDb, impostazioni;
+
+    void SetUp() override
+    {
+        ProgrammaAvviato::SetUp();
+        archivioDb = programma().PercorsoArchivio;
+        impostazioni = programma().PercorsoImpostazioni;
+        w = new class archivio;
+        dialoghi.mostrati.clear();
+    }
+    void TearDown() override
+    {
+        delete w;
+        ProgrammaAvviato::TearDown();
+    }
+
+    QStringList messaggi()
+    {
+        QStringList l;
+        for (const MessaggioMostrato &m : dialoghi.mostrati)
+            if (m.tipo == "messaggio") l << m.titolo + ": " + m.testo;
+        dialoghi.mostrati.clear();
+        return l;
+    }
+
+    // The names that reach the two open databases: the files, links to them from another folder,
+    // their logs (whether SQLite has made them or not) and a link to a log not there.
+    QStringList nomiDeiDatabase()
+    {
+        const QDir d(cartella.path());
+        EXPECT_TRUE(d.mkdir("altrove"));
+        EXPECT_TRUE(QFile::link(archivioDb, d.filePath("altrove/archivio.txt")));
+        EXPECT_TRUE(QFile::link(impostazioni, d.filePath("altrove/impostazioni.iii")));
+        EXPECT_TRUE(QFile::link(archivioDb + "-journal", d.filePath("altrove/registro.txt")));
+        return {archivioDb, impostazioni, d.filePath("altrove/archivio.txt"), d.filePath("altrove/impostazioni.iii"),
+                archivioDb + "-wal", impostazioni + "-journal", d.filePath("altrove/registro.txt")};
+    }
+
+    // Another program opens each file and closes it; both files are whole databases.
+    void fileInteri()
+    {
+        for (const QString &file : {archivioDb, impostazioni})
+            EXPECT_EQ(leggeLAltro(file, "PRAGMA integrity_check"), QStringList({"ok"})) << file.toStdString();
+    }
+
+    // A draw saved and a configuration saved, each seen by another program in the file.
+    void salvataggiRiusciti(const QDate &data, const QString &configurazione)
+    {
+        w->MonthView1->setSelectedDate(data);
+        Appunti::impostaTesto(Estrazione55);
+        w->Command12_Click();
+        const int prima = NumeroEstrazioni();
+        w->Command8_Click();
+        EXPECT_EQ(messaggi(), QStringList({"Salvataggio estrazione: Dati salvati correttamente. Ricarico archivio."}))
+            << data.toString().toStdString();
+        EXPECT_EQ(NumeroEstrazioni(), prima + 1);
+        EXPECT_EQ(leggeLAltro(archivioDb, "SELECT count(*) FROM EstrazioniLotto"),
+                  QStringList({QString::number(prima + 1)}));
+
+        metodi::MetodoAmbata f;
+        f.Txt_Denominazione->setText(configurazione);
+        f.Command6_Click();
+        EXPECT_EQ(messaggi(), QStringList({"Salvataggio: Salvataggio effettuato, ricaricare l'elenco."}));
+        EXPECT_EQ(leggeLAltro(impostazioni, "SELECT Denominazione FROM Ambatadinamica WHERE Denominazione = '" +
+                                                configurazione + "'"),
+                  QStringList({configurazione}));
+    }
+};
+
+} // namespace
+
+TEST_F(FileScelti, NessunaEsportazioneScriveSuUnDatabaseAperto)
+{
+    const QStringList nomi = nomiDeiDatabase();
+    const ino_t archivioPrima = inode(archivioDb), impostazioniPrima = inode(impostazioni);
+    const QString sommaArchivio = somma(archivioDb);
+    const QString etichetta = w->Label13->text();
+    const struct
+    {
+        const char *nome;
+        std::function<void(const QString &)> esporta;
+    } esportazioni[] = {
+        {"Dati.iii", [&](const QString &f) { dialoghi.risposteFile.push_back(f); w->Command10_Click(); }},
+        {"Nazionale", [&](const QString &f) { dialoghi.risposteFile.push_back(f); w->Command34_Click(); }},
+        {"DATI32.III", [&](const QString &f) {
+             ASSERT_TRUE(scriviParametro(QLatin1String(ParametroPercorsoDati32), f));
+             w->Command7_Click();
+         }},
+    };
+    for (const auto &e : esportazioni)
+        for (const QString &nome : nomi) {
+            e.esporta(nome);
+            EXPECT_EQ(messaggi(), QStringList({rifiuto(nome)})) << e.nome << " su " << nome.toStdString();
+        }
+    EXPECT_EQ(w->Label13->text(), etichetta);
+    // Nothing was put in the files' place, nothing written into them, no log made by the link.
+    EXPECT_EQ(inode(archivioDb), archivioPrima);
+    EXPECT_EQ(inode(impostazioni), impostazioniPrima);
+    EXPECT_EQ(somma(archivioDb), sommaArchivio);
+    EXPECT_FALSE(QFileInfo::exists(archivioDb + "-journal"));
+    fileInteri();
+    salvataggiRiusciti(QDate(2023, 12, 1), "Dopo le esportazioni");
+
+    // Any other file is written as before.
+    const QString dati = cartella.filePath("Dati.iii");
+    dialoghi.risposteFile.push_back(dati);
+    w->Command10_Click();
+    EXPECT_EQ(QFile(dati).size(), 6801 * LunghezzaRecordDati);
+    EXPECT_EQ(w->Label13->text(), dati);
+    EXPECT_TRUE(messaggi().isEmpty());
+}
+
+TEST_F(FileScelti, AggiornaDaFileNonApreIDatabase)
+{
+    const QStringList nomi = nomiDeiDatabase();
+    w->List4->addItem("riga precedente");
+    for (const QString &nome : nomi) {
+        dialoghi.risposteFile.push_back(nome);
+        w->Command21_Click();
+        EXPECT_EQ(messaggi(), QStringList({rifiuto(nome)})) << nome.toStdString();
+    }
+    EXPECT_EQ(w->List4->count(), 1);
+    // Another program opens both files and closes them: the program's locks tell it that the files
+    // are in use, so it leaves their logs alone, and every save that follows holds.
+    EXPECT_EQ(leggeLAltro(archivioDb, "SELECT count(*) FROM EstrazioniLotto"), QStringList({"6800"}));
+    EXPECT_FALSE(leggeLAltro(impostazioni, "SELECT count(*) FROM ParametriProgramma").isEmpty());
+    salvataggiRiusciti(QDate(2023, 12, 1), "Prima");
+    salvataggiRiusciti(QDate(2023, 12, 5), "Seconda");
+    EXPECT_EQ(archivioInMemoria().data(6802), "05/12/2023");
+    fileInteri();
+}
+
+TEST(SceltaArchivio, NonPrendeUnAltroDatabaseApertoNeIRegistri)
+{
+    QTemporaryDir cartella;
+    DialoghiProgrammati dialoghi;
+    impostaFineProgramma([] {});
+    ASSERT_TRUE(AvviaProgramma(cartella.path()));
+    INIZIO *w = finestraIniziale();
+    ASSERT_TRUE(w);
+    const QString archivioDb = programma().PercorsoArchivio, impostazioni = programma().PercorsoImpostazioni;
+    const QString etichetta = w->Lbl_Archivio->text();
+    const QString percorsoTesto = cartella.filePath("PercorsoDatabase.txt");
+    const bool testoPresente = QFile::exists(percorsoTesto);
+    ASSERT_TRUE(QFile::link(impostazioni, cartella.filePath("collegamento.mdb")));
+    ASSERT_TRUE(QFile::link(archivioDb, cartella.filePath("archivio-collegato.mdb")));
+
+    for (const QString &nome : {impostazioni, cartella.filePath("collegamento.mdb"), archivioDb + "-wal",
+                                archivioDb + "-journal", impostazioni + "-shm"}) {
+        dialoghi.risposteFile.push_back(nome);
+        w->Command4_Click();
+        ASSERT_EQ(dialoghi.mostrati.size(), 2u) << nome.toStdString();   // the dialog, then the refusal
+        EXPECT_EQ(dialoghi.mostrati[1].titolo + ": " + dialoghi.mostrati[1].testo, rifiuto(nome));
+        dialoghi.mostrati.clear();
+        EXPECT_EQ(programma().PercorsoArchivio, archivioDb);
+        EXPECT_EQ(w->Lbl_Archivio->text(), etichetta);
+        EXPECT_EQ(QFile::exists(percorsoTesto), testoPresente);
+    }
+    // The archive already open may be chosen again, by its name or through a link.
+    for (const QString &nome : {cartella.filePath("archivio-collegato.mdb"), archivioDb}) {
+        dialoghi.risposteFile.push_back(nome);
+        w->Command4_Click();
+        EXPECT_EQ(dialoghi.mostrati.size(), 1u);
+        dialoghi.mostrati.clear();
+        EXPECT_EQ(w->Lbl_Archivio->text(), "Database: " + nome);
+    }
+    w->Command2_Click();
+    EXPECT_TRUE(containerPrincipale());
+    delete containerPrincipale();
+    terminaProgramma();
+    impostaFineProgramma({});
+}
