@@ -172,7 +172,7 @@ sqlite3 *manigliaSqlite(const QSqlDatabase &db)
 // What a file that SQLite could not read says about itself. SQLite alone tells a database from
 // anything else (SQLITE_NOTADB on reading the schema): no other descriptor is ever opened on a
 // database file, since closing one would drop every lock that SQLite holds on the file, and another
-// program's connection would then take the file, and its log, for its own alone.
+// program's connection would then take the file for its own alone.
 QString erroreLettura(sqlite3 *h, int esito, const QString &percorso)
 {
     if ((esito & 0xff) == SQLITE_NOTADB)
@@ -183,6 +183,43 @@ QString erroreLettura(sqlite3 *h, int esito, const QString &percorso)
 // An empty file is what a new database is before its first write: only create() takes it. Told by
 // the file's size, without opening it.
 bool fileVuoto(const QFileInfo &info) { return info.isFile() && info.size() == 0; }
+
+// The journal mode of the connection's file, as SQLite names it ("delete", "wal").
+QByteArray modoGiornale(sqlite3 *h)
+{
+    QByteArray modo;
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(h, "PRAGMA journal_mode", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        modo = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))).toLower();
+    sqlite3_finalize(s);
+    return modo;
+}
+
+// After each commit on a file that keeps its write-ahead log, the log is written into the file and
+// emptied, so that the file alone holds the commit as with the rollback journal.
+int scriviLogNelFile(void *, sqlite3 *h, const char *nome, int)
+{
+    sqlite3_wal_checkpoint_v2(h, nome, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+// Every file of the program keeps SQLite's rollback journal, each commit synced into the file
+// itself before it is reported done: the file alone holds every write, whatever happens afterwards
+// to the process or to the files beside it, and it can be copied, moved or read from storage that
+// cannot be written. A file in write-ahead-log mode (left so by an older run of the program, or
+// made by another program) is brought back to the rollback journal once, here, as it opens: SQLite
+// switches only a file that no other connection, ours or another program's, holds open, so the
+// journal never changes under a connection at work. A file that another program keeps open in that
+// mode keeps its log for this connection, which writes the log into the file after each commit.
+void preparaGiornale(sqlite3 *h)
+{
+    sqlite3_exec(h, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (sqlite3_db_readonly(h, "main") == 1 || modoGiornale(h) != "wal")
+        return;
+    sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (modoGiornale(h) == "wal")
+        sqlite3_wal_hook(h, scriviLogNelFile, nullptr);
+}
 
 std::vector<Colonna> colonneTabella(const QSqlDatabase &db, const QString &tabella)
 {
@@ -251,8 +288,6 @@ Database::~Database()
         for (Recordset::Impl *r : m_recordsets->aperti) liberaIstruzioni(r);
         m_recordsets->aperti.clear();
     }
-    // The journal mode stays as it is: the log belongs to every connection still open on the file,
-    // and SQLite ends it when the last of them closes.
     QSqlDatabase::database(m_connection, false).close();
     QSqlDatabase::removeDatabase(m_connection);
 }
@@ -290,20 +325,7 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
         imposta(error, erroreLettura(h, esito, path));
         return nullptr;
     }
-    // One journal for the file's whole life: a write-ahead log, set when the file is made (or at the
-    // first open of a file made elsewhere) and never changed back. Every connection on the file,
-    // ours and any other program's, works through the same log, which SQLite ends when the last of
-    // them closes; a read in progress on one connection stands beside writes on another, and each
-    // of the thousands of commits of an archive update is cheap. A file or folder that cannot take
-    // the log keeps its journal.
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next() &&
-        q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
-        q.finish();
-        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    }
-    q.finish();
-    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    preparaGiornale(h);
     return d;
 }
 

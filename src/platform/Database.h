@@ -83,6 +83,9 @@ public:
     Database &operator=(const Database &) = delete;
 
     // Opens an existing database file; a missing file or one that is not a database fails.
+    // Every file is kept with SQLite's rollback journal, each commit synced into the file itself,
+    // so that the file alone holds all that was written; a file that another program left in
+    // write-ahead-log mode is brought back to the rollback journal here.
     // The password is accepted for the stored files' sake and never used or logged.
     static std::unique_ptr<Database> open(const QString &path, const QString &password = {},
                                           QString *error = nullptr);

@@ -3,14 +3,24 @@
 #include "../altroprogramma/altro_programma.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTime>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace piattaforma;
 
 namespace {
+
+// The first bytes of a file that no connection holds open.
+QByteArray intestazione(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.read(100) : QByteArray();
+}
 
 // A fresh archive and settings table in a temporary folder, with the program's own schemas.
 struct DatabaseDiProva : ::testing::Test
@@ -236,13 +246,9 @@ TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
         ASSERT_TRUE(db->execute(QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
         ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T (K, V) VALUES (?, ?)"), {7, QStringLiteral("sette")}));
     }
-    // Closed, the file stands alone, its log written into it, and keeps the write-ahead log as its
-    // journal for the next connection, ours or another program's.
-    EXPECT_FALSE(QFile::exists(nuovo + QStringLiteral("-wal")));
-    QFile chiuso(nuovo);
-    ASSERT_TRUE(chiuso.open(QIODevice::ReadOnly));
-    EXPECT_EQ(chiuso.read(20).at(18), 2);
-    chiuso.close();
+    // Closed, the file stands alone, with the rollback journal of SQLite's own files.
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList({"nuovo.mdb", "testo.mdb", "vuoto.mdb"}));
+    EXPECT_EQ(intestazione(nuovo).mid(18, 2), QByteArray("\x01\x01"));
     auto db = Database::open(nuovo);
     ASSERT_TRUE(db);
     EXPECT_TRUE(db->hasTable(QStringLiteral("t")));
@@ -348,4 +354,66 @@ TEST_F(DatabaseDiProva, AnotherProgramWritingTheFileLosesNothingOfOurs)
         EXPECT_EQ(lettura.righe, attesi) << giro;
         EXPECT_EQ(elencati(), attesi) << giro;
     }
+}
+
+namespace {
+int righe(const QString &file, const char *tabella)
+{
+    const AltroProgramma conta(file, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabella)));
+    return conta.riuscito ? conta.righe.value(0).toInt() : -1;
+}
+} // namespace
+
+TEST(Database, UnFileConIlLogDiUnAltraVoltaTornaAlGiornaleConTuttiIDati)
+{
+    QTemporaryDir cartella;
+    const QString vecchio = cartella.filePath("vecchio.mdb"), rimasto = cartella.filePath("rimasto.mdb");
+    // A file of an older run of the program, which kept a write-ahead log and was killed with its
+    // last writes still in the log: the file and its log as the run left them.
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(vecchio).constData(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT); PRAGMA journal_mode=WAL; "
+                              "PRAGMA wal_autocheckpoint=0; INSERT INTO T VALUES (1, 'uno'), (2, 'due')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (const char *coda : {"", "-wal"})
+        ASSERT_EQ(QProcess::execute("cp", {vecchio + coda, rimasto + coda}), 0);
+    sqlite3_close(h);
+    ASSERT_EQ(intestazione(rimasto).mid(18, 2), QByteArray("\x02\x02"));
+
+    {
+        auto db = Database::open(rimasto);
+        ASSERT_TRUE(db);
+        // A second connection of ours finds the rollback journal and switches nothing.
+        auto seconda = Database::open(rimasto);
+        ASSERT_TRUE(seconda);
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T VALUES (3, 'tre')")));
+        int n = 0;
+        seconda->query(QStringLiteral("SELECT count(*) FROM T"), {}, [&](const QSqlQuery &q) { n = q.value(0).toInt(); return true; });
+        EXPECT_EQ(n, 3);
+        // The file alone, copied while the program works on it, holds all of it.
+        ASSERT_EQ(QProcess::execute("cp", {rimasto, cartella.filePath("copia.mdb")}), 0);
+        EXPECT_EQ(righe(cartella.filePath("copia.mdb"), "T"), 3);
+    }
+    EXPECT_EQ(intestazione(rimasto).mid(18, 2), QByteArray("\x01\x01"));
+    EXPECT_FALSE(QFile::exists(rimasto + "-wal"));
+    EXPECT_FALSE(QFile::exists(rimasto + "-shm"));
+}
+
+TEST(Database, UnFileCheUnAltroProgrammaTieneNelLogSiScriveNelFileAOgniCommit)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("condiviso.mdb");
+    ASSERT_TRUE(AltroProgramma(file, "PRAGMA journal_mode=WAL; CREATE TABLE T (K INTEGER PRIMARY KEY)").riuscito);
+    // Another program holds the file open in write-ahead-log mode: the journal cannot change.
+    sqlite3 *altro = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &altro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(altro, "SELECT count(*) FROM T", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto db = Database::open(file);
+    ASSERT_TRUE(db);
+    for (int k = 1; k <= 3; ++k) ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {k}));
+    ASSERT_EQ(QProcess::execute("cp", {file, cartella.filePath("copia.mdb")}), 0);
+    EXPECT_EQ(righe(cartella.filePath("copia.mdb"), "T"), 3);
+    db.reset();
+    sqlite3_close(altro);
 }
