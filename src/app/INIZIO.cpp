@@ -159,11 +159,19 @@ void INIZIO::Command4_Click()
     const std::optional<QString> scelto = dialoghi().apriFile(this, o);
     if (!scelto || scelto->isEmpty()) return;
 
-    if (!scriviFileTesto(d.CartellaProgramma + "/PercorsoDatabase.txt", {'"' + *scelto + '"'})) return;
+    // A file that cannot be written (the program's folder on read-only storage) says so.
+    const auto nonMemorizzata = [this](const QString &motivo) {
+        dialoghi().messaggio(this, QStringLiteral("Attenzione, la scelta dell'archivio non è stata memorizzata.\n") + motivo,
+                             "Avviso", IconaMessaggio::Esclamazione);
+    };
+    QString errore;
+    if (!scriviFileTesto(d.CartellaProgramma + "/PercorsoDatabase.txt", {'"' + *scelto + '"'}, &errore))
+        return nonMemorizzata(errore);
     d.PercorsoArchivio = *scelto;
     // Lookups and writes of the archive window follow the archive that will be loaded.
     apriArchivio();
-    scriviParametro("percorsoarchivio", *scelto);   // a missing row stores nothing
+    // A missing row stores nothing, quietly; the choice holds for this run all the same.
+    if (!scriviParametro("percorsoarchivio", *scelto, &errore) && !errore.isEmpty()) nonMemorizzata(errore);
     Lbl_Archivio->setText("Database: " + *scelto);
 }
 

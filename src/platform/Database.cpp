@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QTime>
+#include <QUrl>
 #include <algorithm>
 #include <atomic>
 #include <map>
@@ -136,37 +137,67 @@ void vincola(QSqlQuery &q, const QVariantList &params)
     }
 }
 
-QString testoErrore(const QSqlError &e)
+// The SQLite handle under a Qt driver, null when the driver is not an open SQLite one.
+sqlite3 *manigliaSqlite(const QSqlDriver *driver)
 {
-    const QString testo = e.text();
+    if (!driver || !driver->isOpen())
+        return nullptr;
+    const QVariant h = driver->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(h.constData());
+}
+
+sqlite3 *manigliaSqlite(const QSqlDatabase &db) { return db.isOpen() ? manigliaSqlite(db.driver()) : nullptr; }
+
+// Why nothing can be written to the file at `percorso`: the file itself cannot be written, or its
+// folder, where the journal of every write is made beside it.
+QString testoSolaLettura(const QString &percorso)
+{
+    const QFileInfo file(percorso);
+    if (file.isWritable() && !QFileInfo(file.absolutePath()).isWritable())
+        return QStringLiteral("Il file %1 non può essere scritto: la sua cartella è in sola lettura").arg(percorso);
+    return QStringLiteral("Il file %1 non può essere scritto: è in sola lettura").arg(percorso);
+}
+
+// The reason of the last error of the engine on `h`, whose own text is `testo`, in the program's
+// words where it has them: a write that the file refuses names the file and why.
+QString motivoErrore(sqlite3 *h, const QString &testo)
+{
+    const int codice = h ? sqlite3_extended_errcode(h) : SQLITE_OK;
+    // A journal left by an interrupted write, which a reader cannot take back, is no read-only file.
+    if ((codice & 0xff) == SQLITE_READONLY && codice != SQLITE_READONLY_ROLLBACK)
+        return testoSolaLettura(QString::fromUtf8(sqlite3_db_filename(h, "main")));
     if (testo.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive))
         return QStringLiteral("Esiste già un record con la stessa chiave (%1)").arg(testo);
     return testo;
 }
 
+// Empty when the file of the connection `h` can be written; otherwise why not.
+QString solaLettura(sqlite3 *h)
+{
+    if (!h || sqlite3_db_readonly(h, "main") != 1)
+        return {};
+    return testoSolaLettura(QString::fromUtf8(sqlite3_db_filename(h, "main")));
+}
+
+QString testoErrore(const QSqlQuery &q)
+{
+    return motivoErrore(manigliaSqlite(q.driver()), q.lastError().text());
+}
+
 bool esegui(QSqlQuery &q, const QString &sql, const QVariantList &params, QString *errore)
 {
     if (!q.prepare(sql)) {
-        imposta(errore, testoErrore(q.lastError()));
+        imposta(errore, testoErrore(q));
         return false;
     }
     vincola(q, params);
     if (!q.exec()) {
-        imposta(errore, testoErrore(q.lastError()));
+        imposta(errore, testoErrore(q));
         return false;
     }
     return true;
-}
-
-// The SQLite handle under a Qt connection, null when the connection is not an open SQLite one.
-sqlite3 *manigliaSqlite(const QSqlDatabase &db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(h.constData());
 }
 
 // What a file that SQLite could not read says about itself. SQLite alone tells a database from
@@ -180,9 +211,49 @@ QString erroreLettura(sqlite3 *h, int esito, const QString &percorso)
     return QStringLiteral("Impossibile leggere %1: %2").arg(percorso, QString::fromUtf8(sqlite3_errmsg(h)));
 }
 
-// An empty file is what a new database is before its first write: only create() takes it. Told by
-// the file's size, without opening it.
-bool fileVuoto(const QFileInfo &info) { return info.isFile() && info.size() == 0; }
+// Whether `percorso` names a file that may be a database, told by the file system alone, without
+// opening it: a missing file and an empty one (what a new database is before its first write,
+// which only create() takes) are refused with their reason.
+bool fileDaAprire(const QString &percorso, QString *errore)
+{
+    const QFileInfo info(percorso);
+    if (!info.isFile())
+        imposta(errore, QStringLiteral("Il file %1 non esiste").arg(percorso));
+    else if (info.size() == 0)
+        imposta(errore, QStringLiteral("Il file %1 non è un database").arg(percorso));
+    return info.isFile() && info.size() > 0;
+}
+
+// Whether the file at `percorso` and its folder, where the journal of each write is made, can both
+// be written.
+bool scrivibile(const QString &percorso)
+{
+    const QFileInfo file(percorso);
+    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+}
+
+// Whether the file of the connection `h`, open and not read yet, is in write-ahead-log mode with no
+// log beside it. A connection that only reads cannot take such a file back to the rollback journal:
+// its first read would leave an empty log and its index beside the file (or fail where they cannot
+// be made: read-only storage). With no log, the file itself holds everything, and a reader reads it
+// as it stands, without log and locks, through nomeComeSta(). The header is read through SQLite's
+// own descriptor of the file: no other is ever opened on a database file.
+bool modoLogSenzaLog(sqlite3 *h, const QString &percorso)
+{
+    sqlite3_file *f = nullptr;
+    if (QFileInfo::exists(percorso + QStringLiteral("-wal")) ||
+        sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+        return false;
+    unsigned char intestazione[20] = {};
+    return f->pMethods->xRead(f, intestazione, sizeof intestazione, 0) == SQLITE_OK && intestazione[18] == 2 &&
+           intestazione[19] == 2;
+}
+
+QString nomeComeSta(const QString &percorso)
+{
+    return QUrl::fromLocalFile(QFileInfo(percorso).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?immutable=1");
+}
 
 // The journal mode of the connection's file, as SQLite names it ("delete", "wal").
 QByteArray modoGiornale(sqlite3 *h)
@@ -295,31 +366,33 @@ Database::~Database()
 std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString *error)
 {
     static std::atomic<int> contatore{0};
-    const QFileInfo info(path);
-    if (!crea && !info.isFile()) {
-        imposta(error, QStringLiteral("Il file %1 non esiste").arg(path));
+    if (!crea && !fileDaAprire(path, error))
         return nullptr;
-    }
-    if (!crea && fileVuoto(info)) {
-        imposta(error, QStringLiteral("Il file %1 non è un database").arg(path));
-        return nullptr;
-    }
     const QString nome = QStringLiteral("rotondario_db_%1").arg(++contatore);
     std::unique_ptr<Database> d(new Database);
     d->m_connection = nome;
     d->m_path = path;
     d->m_recordsets = std::make_shared<RegistroRecordset>();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-    db.setDatabaseName(path);
-    if (!db.open()) {
+    // A file that cannot be written, or whose folder cannot take its journal, is opened for
+    // reading: every write is then refused by SQLite, with the reason the program gives for it.
+    const bool lettura = !crea && !scrivibile(path);
+    const auto connetti = [&](const QString &nomeFile, const QString &opzioni) {
+        db.close();
+        db.setDatabaseName(nomeFile);
+        db.setConnectOptions(opzioni);
+        if (db.open() && manigliaSqlite(db))
+            return true;
         imposta(error, QStringLiteral("Impossibile aprire %1: %2").arg(path, db.lastError().text()));
+        return false;
+    };
+    if (!connetti(path, lettura ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString()))
         return nullptr;
-    }
+    if (sqlite3_db_readonly(manigliaSqlite(db), "main") == 1 && modoLogSenzaLog(manigliaSqlite(db), path) &&
+        !connetti(nomeComeSta(path), QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI")))
+        return nullptr;
     sqlite3 *h = manigliaSqlite(db);
-    if (!h) {
-        imposta(error, QStringLiteral("Impossibile aprire %1").arg(path));
-        return nullptr;
-    }
+    // The schema is read here: that is where a file that is no database, or cannot be read, shows.
     if (const int esito = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         esito != SQLITE_OK) {
         imposta(error, erroreLettura(h, esito, path));
@@ -342,6 +415,8 @@ std::unique_ptr<Database> Database::create(const QString &path, QString *error)
 }
 
 QString Database::path() const { return m_path; }
+
+QString Database::motivoSolaLettura() const { return solaLettura(manigliaSqlite(connection())); }
 
 bool Database::isOpen() const { return connection().isOpen(); }
 
@@ -395,7 +470,7 @@ bool Database::query(const QString &sql, const QVariantList &params,
         }
     }
     if (q.lastError().isValid()) {
-        imposta(error, testoErrore(q.lastError()));
+        imposta(error, testoErrore(q));
         return false;
     }
     return true;
@@ -544,10 +619,7 @@ public:
 private:
     static QString erroreSqlite(sqlite3 *db)
     {
-        const QString testo = QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(db)));
-        if (testo.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive))
-            return QStringLiteral("Esiste già un record con la stessa chiave (%1)").arg(testo);
-        return testo;
+        return motivoErrore(db, QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(db))));
     }
 
     bool vincola(int posto, const QVariant &v)
@@ -644,27 +716,39 @@ qint64 RigaLetta::intero(int i) const { return sqlite3_column_int64(m_stmt, i); 
 
 LetturaFile::LetturaFile(const QString &percorso) : m_percorso(percorso)
 {
-    const QFileInfo info(percorso);
-    if (!info.isFile()) {
-        m_errore = QStringLiteral("Il file %1 non esiste").arg(percorso);
+    if (!fileDaAprire(percorso, &m_errore))
         return;
-    }
-    if (fileVuoto(info)) {
-        m_errore = QStringLiteral("Il file %1 non è un database").arg(percorso);
-        return;
-    }
-    const QByteArray nome = QFile::encodeName(percorso);
     // The connection lives with this object, on this thread: the engine's locks on every value
-    // read would be wasted.
-    if (sqlite3_open_v2(nome.constData(), &m_h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        m_errore = QStringLiteral("Impossibile aprire %1: %2")
-                       .arg(percorso, QString::fromUtf8(m_h ? sqlite3_errmsg(m_h) : ""));
+    // read would be wasted. The schema is read at once: that is where a file that is no database,
+    // or that cannot be read, shows. -1 when the file does not open at all, -2 for a file to read as
+    // it stands.
+    const auto apri = [&](const QByteArray &nome, int opzioni) {
+        sqlite3_close_v2(m_h);
+        m_h = nullptr;
+        if (sqlite3_open_v2(nome.constData(), &m_h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | opzioni,
+                            nullptr) != SQLITE_OK) {
+            m_errore = QStringLiteral("Impossibile aprire %1: %2")
+                           .arg(percorso, QString::fromUtf8(m_h ? sqlite3_errmsg(m_h) : ""));
+            return -1;
+        }
+        if (!(opzioni & SQLITE_OPEN_URI) && modoLogSenzaLog(m_h, percorso))
+            return -2;
+        // A write in progress on the program's own connection holds the file for a moment.
+        sqlite3_busy_timeout(m_h, 5000);
+        const int esito = sqlite3_exec(m_h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (esito != SQLITE_OK)
+            m_errore = erroreLettura(m_h, esito, percorso);
+        return esito;
+    };
+    int esito = apri(QFile::encodeName(percorso), 0);
+    if (esito == -2)
+        esito = apri(nomeComeSta(percorso).toUtf8(), SQLITE_OPEN_URI);
+    if (esito != SQLITE_OK) {
         sqlite3_close_v2(m_h);
         m_h = nullptr;
         return;
     }
-    // A write in progress on the program's own connection holds the file for a moment.
-    sqlite3_busy_timeout(m_h, 5000);
+    m_errore.clear();
 }
 
 LetturaFile::~LetturaFile()
@@ -934,6 +1018,11 @@ bool Recordset::seek(const QString &op, const QVariant &key, QString *error)
 }
 
 bool Recordset::noMatch() const { return d->noMatch; }
+
+QString Recordset::motivoSolaLettura() const
+{
+    return solaLettura(manigliaSqlite(QSqlDatabase::database(d->connessione, false)));
+}
 
 QVariant Recordset::field(const QString &name) const
 {

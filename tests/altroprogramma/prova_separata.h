@@ -9,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <unistd.h>
 
 class ProvaSeparata
 {
@@ -59,4 +60,54 @@ public:
 private:
     QProcess m_processo;
     QByteArray m_uscita;
+};
+
+// A folder that the program run by a ProvaSeparata sees as it would on read-only storage. As root,
+// which writes any file it likes, through a read-only bind mount of the folder, in a mount namespace
+// of the test's own (`unshare -m`); as a user, through the folder and its files without write
+// permission. False from `possibile` when neither can be had here (root without the right to mount).
+class CartellaProtetta
+{
+public:
+    explicit CartellaProtetta(const QString &cartella) : m_cartella(cartella)
+    {
+        if (geteuid() != 0) {
+            m_possibile = true;
+            return;
+        }
+        QProcess prova;
+        prova.start(QStringLiteral("unshare"), QStringList{QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                           QLatin1String(Monta), QStringLiteral("sh"), m_cartella});
+        m_possibile = prova.waitForFinished(30000) && prova.exitStatus() == QProcess::NormalExit && prova.exitCode() == 0;
+    }
+    ~CartellaProtetta() { permessi(true); }
+
+    bool possibile() const { return m_possibile; }
+    // What runs the program with the folder protected; for a user, the folder is protected now.
+    QStringList involucro()
+    {
+        if (geteuid() != 0) {
+            permessi(false);
+            return {};
+        }
+        return {QStringLiteral("unshare"), QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                QLatin1String(Monta) + QStringLiteral(" && shift && exec \"$@\""), QStringLiteral("sh"), m_cartella};
+    }
+
+private:
+    static constexpr const char *Monta = "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\"";
+
+    void permessi(bool scrittura)
+    {
+        if (geteuid() == 0) return;
+        const QFileDevice::Permissions lettura = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        const QFileDevice::Permissions scrive = scrittura ? QFileDevice::WriteOwner : QFileDevice::Permissions();
+        const QFileDevice::Permissions cartella = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        QFile::setPermissions(m_cartella, lettura | cartella | scrive);
+        for (const QString &f : QDir(m_cartella).entryList(QDir::Files))
+            QFile::setPermissions(QDir(m_cartella).filePath(f), lettura | scrive);
+    }
+
+    QString m_cartella;
+    bool m_possibile = false;
 };
