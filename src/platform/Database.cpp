@@ -363,7 +363,8 @@ Database::~Database()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString *error)
+std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString *error,
+                                         const Verifica &verifica)
 {
     static std::atomic<int> contatore{0};
     if (!crea && !fileDaAprire(path, error))
@@ -398,20 +399,29 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
         imposta(error, erroreLettura(h, esito, path));
         return nullptr;
     }
+    // The caller's check runs on a connection that refuses to write: a file refused is closed
+    // exactly as it was found, its journal mode included.
+    if (verifica) {
+        sqlite3_exec(h, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
+        const bool accettato = verifica(*d, error);
+        sqlite3_exec(h, "PRAGMA query_only=0", nullptr, nullptr, nullptr);
+        if (!accettato)
+            return nullptr;
+    }
     preparaGiornale(h);
     return d;
 }
 
 std::unique_ptr<Database> Database::open(const QString &path, const QString &password,
-                                         QString *error)
+                                         QString *error, const Verifica &verifica)
 {
     Q_UNUSED(password)   // SQLite files carry no password
-    return apri(path, false, error);
+    return apri(path, false, error, verifica);
 }
 
 std::unique_ptr<Database> Database::create(const QString &path, QString *error)
 {
-    return apri(path, true, error);
+    return apri(path, true, error, {});
 }
 
 QString Database::path() const { return m_path; }

@@ -81,7 +81,12 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Opens an existing database file; a missing file or a file that is not a database fails.
+    // Whether a file opened holds what its caller needs (its tables, say), asked before anything
+    // is written to it; false with the reason refuses the file.
+    using Verifica = std::function<bool(Database &, QString *)>;
+
+    // Opens an existing database file; a missing file or a file that is not a database fails, and
+    // so does one that `verifica` refuses, which is then left exactly as it was found.
     // Every file is kept with SQLite's rollback journal, each commit synced into the file itself,
     // so that the file alone holds all that was written; a file that another program left in
     // write-ahead-log mode is brought back to the rollback journal here. A file that cannot be
@@ -89,7 +94,7 @@ public:
     // and each write then fails with motivoSolaLettura().
     // The password is accepted for the stored files' sake and never used or logged.
     static std::unique_ptr<Database> open(const QString &path, const QString &password = {},
-                                          QString *error = nullptr);
+                                          QString *error = nullptr, const Verifica &verifica = {});
     // Creates a new empty database file (an existing file is opened as it is).
     static std::unique_ptr<Database> create(const QString &path, QString *error = nullptr);
 
@@ -131,7 +136,8 @@ public:
 
 private:
     Database() = default;
-    static std::unique_ptr<Database> apri(const QString &path, bool crea, QString *error);
+    static std::unique_ptr<Database> apri(const QString &path, bool crea, QString *error,
+                                          const Verifica &verifica);
     QString m_connection;
     QString m_path;
     std::shared_ptr<RegistroRecordset> m_recordsets;

@@ -353,6 +353,57 @@ QMap<QString, QByteArray> contenuti(const QString &cartella)
 }
 }
 
+TEST_F(Avvio, UnArchivioCheNonSiApreDiceQualeFileEPerche)
+{
+    ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
+    // Other programs' databases, one left in write-ahead-log mode, and an archive with no draw.
+    QTemporaryDir altri;
+    const QString estraneo = altri.filePath("estraneo.mdb"), log = altri.filePath("log.mdb"),
+                  vuoto = altri.filePath("vuoto.mdb"), testo = altri.filePath("testo.mdb");
+    ASSERT_TRUE(AltroProgramma(estraneo, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+    ASSERT_TRUE(AltroProgramma(log, "PRAGMA journal_mode=WAL; CREATE TABLE Clienti (Nome TEXT); "
+                                    "INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+    ASSERT_TRUE(AltroProgramma(vuoto, "PRAGMA journal_mode=WAL; CREATE TABLE EstrazioniLotto (DataEstrazione DATE "
+                                      "PRIMARY KEY, Ba TEXT)").riuscito);
+    {
+        QFile f(testo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Questo non è un archivio di estrazioni.\r\n");
+    }
+    const auto prima = contenuti(altri.path());
+    struct { QString archivio, motivo; } casi[] = {
+        {estraneo, "Il file " + estraneo + " non contiene la tabella delle estrazioni (EstrazioniLotto)"},
+        {log, "Il file " + log + " non contiene la tabella delle estrazioni (EstrazioniLotto)"},
+        {vuoto, "L'archivio " + vuoto + " non contiene estrazioni"},
+        {testo, "Il file " + testo + " non è un database"},
+    };
+    for (const auto &c : casi) {
+        {
+            auto db = Database::open(dir.filePath(NomeDatabaseImpostazioni));
+            ASSERT_TRUE(db->execute("UPDATE ParametriProgramma SET Valore1 = ? WHERE Parametro = 'PercorsoArchivio'",
+                                    {c.archivio}));
+        }
+        dialoghi.mostrati.clear();
+        dialoghi.risposteFile.push_back(std::nullopt);   // the choice offered next is cancelled
+        ASSERT_TRUE(AvviaProgramma(dir.path()));
+        ASSERT_EQ(dialoghi.mostrati.size(), 2u) << c.archivio.toStdString();
+        EXPECT_EQ(dialoghi.mostrati[0].titolo, "Selezionare Archivio");
+        EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione, l'archivio non può essere aperto.\n" + c.motivo);
+        EXPECT_EQ(dialoghi.mostrati[1].tipo, "apri");
+        EXPECT_FALSE(programma().EstrazioniLotto);
+        // The same file chosen again, then loaded: refused again, with the loader's reason.
+        dialoghi.risposteFile.push_back(c.archivio);
+        finestraIniziale()->Command4_Click();
+        EXPECT_FALSE(programma().EstrazioniLotto);
+        finestraIniziale()->Command2_Click();
+        EXPECT_FALSE(containerPrincipale());
+        delete finestraIniziale();
+        terminaProgramma();
+    }
+    // None of them has been touched, and nothing was left beside them.
+    EXPECT_EQ(contenuti(altri.path()), prima);
+}
+
 // The program folder on storage that cannot be written (a CD, a read-only share or mount), with the
 // files of an older run: the archive still in write-ahead-log mode, a configuration saved. The
 // program starts and loads, lists and analyses; every write says that its file cannot be written,

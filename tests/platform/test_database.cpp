@@ -3,10 +3,13 @@
 #include "../altroprogramma/altro_programma.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTime>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -357,12 +360,59 @@ TEST_F(DatabaseDiProva, AnotherProgramWritingTheFileLosesNothingOfOurs)
 }
 
 namespace {
+// The files of a folder, each with its bytes and the time it was last written.
+QMap<QString, QPair<QByteArray, QDateTime>> fileDellaCartella(const QString &cartella)
+{
+    QMap<QString, QPair<QByteArray, QDateTime>> c;
+    for (const QFileInfo &f : QDir(cartella).entryInfoList(QDir::Files)) {
+        QFile file(f.filePath());
+        c[f.fileName()] = {file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), f.lastModified()};
+    }
+    return c;
+}
+
 int righe(const QString &file, const char *tabella)
 {
     const AltroProgramma conta(file, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabella)));
     return conta.riuscito ? conta.righe.value(0).toInt() : -1;
 }
 } // namespace
+
+TEST(Database, UnFileRifiutatoRestaComEra)
+{
+    QTemporaryDir cartella;
+    // Other programs' databases, one of them in write-ahead-log mode.
+    const QString semplice = cartella.filePath("semplice.mdb"), conLog = cartella.filePath("log.mdb");
+    ASSERT_TRUE(AltroProgramma(semplice, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+    ASSERT_TRUE(AltroProgramma(conLog, "PRAGMA journal_mode=WAL; CREATE TABLE Clienti (Nome TEXT); "
+                                       "INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+    QTest::qWait(20);   // a write now would show in the times
+    const auto prima = fileDellaCartella(cartella.path());
+    for (const QString &file : {semplice, conLog}) {
+        QString errore;
+        bool scritto = true;
+        // The check sees the file on a connection that writes nothing, whatever the check tries.
+        auto db = Database::open(file, {}, &errore, [&](Database &d, QString *motivo) {
+            EXPECT_TRUE(d.hasTable(QStringLiteral("Clienti")));
+            scritto = d.execute(QStringLiteral("CREATE TABLE Intrusa (x)"));
+            *motivo = QStringLiteral("non è un archivio");
+            return false;
+        });
+        EXPECT_FALSE(db);
+        EXPECT_FALSE(scritto);
+        EXPECT_EQ(errore, QStringLiteral("non è un archivio"));
+    }
+    EXPECT_EQ(fileDellaCartella(cartella.path()), prima);
+
+    // Accepted, the same file opens for writing, in the rollback journal.
+    auto db = Database::open(conLog, {}, nullptr, [](Database &, QString *) { return true; });
+    ASSERT_TRUE(db);
+    EXPECT_TRUE(db->execute(QStringLiteral("INSERT INTO Clienti VALUES ('Bianchi')")));
+    EXPECT_EQ(db->motivoSolaLettura(), QString());
+    db.reset();
+    EXPECT_EQ(intestazione(conLog).mid(18, 2), QByteArray("\x01\x01"));
+    EXPECT_EQ(righe(conLog, "Clienti"), 2);
+}
 
 TEST(Database, UnFileConIlLogDiUnAltraVoltaTornaAlGiornaleConTuttiIDati)
 {
