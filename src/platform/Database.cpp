@@ -212,12 +212,14 @@ QString erroreLettura(sqlite3 *h, int esito, const QString &percorso)
 }
 
 // Whether `percorso` names a file that may be a database, told by the file system alone, without
-// opening it: a missing file and an empty one (what a new database is before its first write,
-// which only create() takes) are refused with their reason.
+// opening it: a missing path, a folder and an empty file (what a new database is before its first
+// write, which only create() takes) are refused with their reason.
 bool fileDaAprire(const QString &percorso, QString *errore)
 {
     const QFileInfo info(percorso);
-    if (!info.isFile())
+    if (info.isDir())
+        imposta(errore, QStringLiteral("Il percorso %1 è una cartella, non un file di database").arg(percorso));
+    else if (!info.isFile())
         imposta(errore, QStringLiteral("Il file %1 non esiste").arg(percorso));
     else if (info.size() == 0)
         imposta(errore, QStringLiteral("Il file %1 non è un database").arg(percorso));
@@ -367,6 +369,10 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
                                          const Verifica &verifica)
 {
     static std::atomic<int> contatore{0};
+    if (crea && QFileInfo(path).isDir()) {
+        fileDaAprire(path, error);   // says it is a folder
+        return nullptr;
+    }
     if (!crea && !fileDaAprire(path, error))
         return nullptr;
     const QString nome = QStringLiteral("rotondario_db_%1").arg(++contatore);

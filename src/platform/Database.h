@@ -59,7 +59,8 @@ public:
     LetturaFile(const LetturaFile &) = delete;
     LetturaFile &operator=(const LetturaFile &) = delete;
 
-    // False, with the reason, when the file is missing, empty, no database, or does not open.
+    // False, with the reason, when the file is missing, a folder, empty, no database, or does not
+    // open.
     bool aperta(QString *error = nullptr) const;
     // Runs `sql`, handing each row to `riga` (which may return false to stop); `nomiColonne`, when
     // given, receives the names of the result's columns, rows or none. False with the reason when
@@ -85,8 +86,8 @@ public:
     // is written to it; false with the reason refuses the file.
     using Verifica = std::function<bool(Database &, QString *)>;
 
-    // Opens an existing database file; a missing file or a file that is not a database fails, and
-    // so does one that `verifica` refuses, which is then left exactly as it was found.
+    // Opens an existing database file; a missing file, a folder or a file that is not a database
+    // fails, and so does one that `verifica` refuses, which is then left exactly as it was found.
     // Every file is kept with SQLite's rollback journal, each commit synced into the file itself,
     // so that the file alone holds all that was written; a file that another program left in
     // write-ahead-log mode is brought back to the rollback journal here. A file that cannot be

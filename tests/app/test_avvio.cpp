@@ -370,12 +370,14 @@ TEST_F(Avvio, UnArchivioCheNonSiApreDiceQualeFileEPerche)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("Questo non è un archivio di estrazioni.\r\n");
     }
+    ASSERT_TRUE(QDir(altri.path()).mkdir("cartella.mdb"));
     const auto prima = contenuti(altri.path());
     struct { QString archivio, motivo; } casi[] = {
         {estraneo, "Il file " + estraneo + " non contiene la tabella delle estrazioni (EstrazioniLotto)"},
         {log, "Il file " + log + " non contiene la tabella delle estrazioni (EstrazioniLotto)"},
         {vuoto, "L'archivio " + vuoto + " non contiene estrazioni"},
         {testo, "Il file " + testo + " non è un database"},
+        {altri.filePath("cartella.mdb"), "Il percorso " + altri.filePath("cartella.mdb") + " è una cartella, non un file di database"},
     };
     for (const auto &c : casi) {
         {

@@ -223,8 +223,10 @@ TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
 
     // Told apart by SQLite's own answer (or by the file's size), with the same reason for a
     // connection of the program and for a read of a list.
+    QDir(cartella.path()).mkdir(QStringLiteral("cartella.mdb"));
     struct { QString percorso; const char *motivo; } casi[] = {
         {cartella.filePath(QStringLiteral("manca.mdb")), "non esiste"},
+        {cartella.filePath(QStringLiteral("cartella.mdb")), "è una cartella"},
         {testo, "non è un database"},
         {vuoto, "non è un database"},
     };
@@ -240,6 +242,7 @@ TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
     }
     EXPECT_FALSE(QFile::exists(cartella.filePath(QStringLiteral("manca.mdb"))));
     EXPECT_FALSE(Database::create(testo));
+    QDir(cartella.path()).rmdir(QStringLiteral("cartella.mdb"));
 
     // A created file is a database the next open accepts, with what was written in it.
     const QString nuovo = cartella.filePath(QStringLiteral("nuovo.mdb"));
