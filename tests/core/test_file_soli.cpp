@@ -1,7 +1,7 @@
 // What the program reports saved is in the database files themselves: killed right after an update
-// and a configuration save, the program leaves two .mdb files that, copied alone (without anything
-// beside them), hold both. The program runs as a process of its own, killed as a logout or a crash
-// would end it.
+// and a configuration save (the program run as a process of its own, ended as a logout or a crash
+// ends it), it leaves two .mdb files that, copied alone (without anything beside them), hold both;
+// a disk that fills up during an update leaves the file whole, with the draws reported added.
 #include "../altroprogramma/altro_programma.h"
 #include "../altroprogramma/prova_separata.h"
 #include "../app/programma_avviato.h"
