@@ -165,8 +165,10 @@ QString testoSolaLettura(const QString &percorso)
 QString motivoErrore(sqlite3 *h, const QString &testo)
 {
     const int codice = h ? sqlite3_extended_errcode(h) : SQLITE_OK;
-    // A journal left by an interrupted write, which a reader cannot take back, is no read-only file.
-    if ((codice & 0xff) == SQLITE_READONLY && codice != SQLITE_READONLY_ROLLBACK)
+    // A journal left by an interrupted write, which a reader cannot take back, and a file moved away
+    // under the connection are no read-only file.
+    if ((codice & 0xff) == SQLITE_READONLY && codice != SQLITE_READONLY_ROLLBACK &&
+        codice != SQLITE_READONLY_DBMOVED)
         return testoSolaLettura(QString::fromUtf8(sqlite3_db_filename(h, "main")));
     if (testo.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive))
         return QStringLiteral("Esiste già un record con la stessa chiave (%1)").arg(testo);
