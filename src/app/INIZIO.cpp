@@ -172,7 +172,8 @@ void INIZIO::Command4_Click()
 
     // A file that cannot be written (the program's folder on read-only storage) says so.
     const auto nonMemorizzata = [this](const QString &motivo) {
-        dialoghi().messaggio(this, QStringLiteral("Attenzione, la scelta dell'archivio non è stata memorizzata.\n") + motivo,
+        dialoghi().messaggio(this,
+                             QStringLiteral("Attenzione, la scelta dell'archivio non è stata memorizzata.\n") + motivo,
                              "Avviso", IconaMessaggio::Esclamazione);
     };
     QString errore;

@@ -20,7 +20,8 @@ public:
     ProvaSeparata(const QString &prova, const QStringList &ambiente, const QStringList &involucro = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString &v : ambiente) env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+        for (const QString &v : ambiente)
+            env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
         m_processo.setProcessEnvironment(env);
         QStringList argomenti = involucro.mid(1);
         argomenti << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_also_run_disabled_tests")
@@ -76,9 +77,10 @@ public:
             return;
         }
         QProcess prova;
-        prova.start(QStringLiteral("unshare"), QStringList{QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                                           QLatin1String(Monta), QStringLiteral("sh"), m_cartella});
-        m_possibile = prova.waitForFinished(30000) && prova.exitStatus() == QProcess::NormalExit && prova.exitCode() == 0;
+        prova.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                QLatin1String(Monta), QStringLiteral("sh"), m_cartella});
+        m_possibile = prova.waitForFinished(30000) && prova.exitStatus() == QProcess::NormalExit &&
+                      prova.exitCode() == 0;
     }
     ~CartellaProtetta() { permessi(true); }
 
@@ -100,9 +102,10 @@ private:
     void permessi(bool scrittura)
     {
         if (geteuid() == 0) return;
-        const QFileDevice::Permissions lettura = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-        const QFileDevice::Permissions scrive = scrittura ? QFileDevice::WriteOwner : QFileDevice::Permissions();
-        const QFileDevice::Permissions cartella = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        using P = QFileDevice;
+        const P::Permissions lettura = P::ReadOwner | P::ReadGroup | P::ReadOther;
+        const P::Permissions scrive = scrittura ? P::WriteOwner : P::Permissions();
+        const P::Permissions cartella = P::ExeOwner | P::ExeGroup | P::ExeOther;
         QFile::setPermissions(m_cartella, lettura | cartella | scrive);
         for (const QString &f : QDir(m_cartella).entryList(QDir::Files))
             QFile::setPermissions(QDir(m_cartella).filePath(f), lettura | scrive);

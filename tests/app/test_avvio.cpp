@@ -360,7 +360,8 @@ TEST_F(Avvio, UnArchivioCheNonSiApreDiceQualeFileEPerche)
     QTemporaryDir altri;
     const QString estraneo = altri.filePath("estraneo.mdb"), log = altri.filePath("log.mdb"),
                   vuoto = altri.filePath("vuoto.mdb"), testo = altri.filePath("testo.mdb");
-    ASSERT_TRUE(AltroProgramma(estraneo, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+    ASSERT_TRUE(
+        AltroProgramma(estraneo, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')").riuscito);
     ASSERT_TRUE(AltroProgramma(log, "PRAGMA journal_mode=WAL; CREATE TABLE Clienti (Nome TEXT); "
                                     "INSERT INTO Clienti VALUES ('Rossi')").riuscito);
     ASSERT_TRUE(AltroProgramma(vuoto, "PRAGMA journal_mode=WAL; CREATE TABLE EstrazioniLotto (DataEstrazione DATE "
@@ -377,7 +378,8 @@ TEST_F(Avvio, UnArchivioCheNonSiApreDiceQualeFileEPerche)
         {log, "Il file " + log + " non contiene la tabella delle estrazioni (EstrazioniLotto)"},
         {vuoto, "L'archivio " + vuoto + " non contiene estrazioni"},
         {testo, "Il file " + testo + " non è un database"},
-        {altri.filePath("cartella.mdb"), "Il percorso " + altri.filePath("cartella.mdb") + " è una cartella, non un file di database"},
+        {altri.filePath("cartella.mdb"),
+         "Il percorso " + altri.filePath("cartella.mdb") + " è una cartella, non un file di database"},
     };
     for (const auto &c : casi) {
         {
@@ -433,7 +435,9 @@ TEST(AvvioProtetto, DISABLED_NellaCartellaProtetta)
     ASSERT_FALSE(cartella.isEmpty());
     const QString archivioDb = cartella + '/' + NomeArchivioDemo;
     const QString impostazioni = cartella + '/' + NomeDatabaseImpostazioni;
-    const auto nonScrivibile = [](const QString &file) { return "Il file " + file + " non può essere scritto: è in sola lettura"; };
+    const auto nonScrivibile = [](const QString &file) {
+        return "Il file " + file + " non può essere scritto: è in sola lettura";
+    };
     DialoghiProgrammati dialoghi;
     const auto messaggi = [&] {
         QStringList l;
@@ -486,7 +490,8 @@ TEST(AvvioProtetto, DISABLED_NellaCartellaProtetta)
                                            nonScrivibile(archivioDb)}));
     w.Text2->setText("http://altro.indirizzo");
     w.Command15_Click();   // "RENDE PREDEFINITO"
-    EXPECT_EQ(messaggi(), QStringList({"Attenzione: l'impostazione non è stata salvata. " + nonScrivibile(impostazioni)}));
+    EXPECT_EQ(messaggi(),
+              QStringList({"Attenzione: l'impostazione non è stata salvata. " + nonScrivibile(impostazioni)}));
 
     // An update from a file beside the folder: checked, then refused with the same reason.
     QTemporaryDir altrove;

@@ -130,7 +130,8 @@ TEST_F(ProgrammaNel2030, UnDiscoPienoDuranteUnAggiornamentoLasciaIlFileIntero)
     for (const MessaggioMostrato &m : dialoghi.mostrati)
         if (m.tipo == "messaggio") avvisi << m.testo;
     ASSERT_EQ(avvisi.size(), 1);
-    EXPECT_TRUE(avvisi[0].startsWith("Attenzione, l'aggiornamento si è interrotto per un errore (")) << avvisi[0].toStdString();
+    EXPECT_TRUE(avvisi[0].startsWith("Attenzione, l'aggiornamento si è interrotto per un errore ("))
+        << avvisi[0].toStdString();
     // The count of the draws added, as the list reports it, is what the file holds, alone.
     const QList<QListWidgetItem *> conteggio = w.List4->findItems("aggiunti N° ", Qt::MatchStartsWith);
     ASSERT_EQ(conteggio.size(), 1);
@@ -139,6 +140,7 @@ TEST_F(ProgrammaNel2030, UnDiscoPienoDuranteUnAggiornamentoLasciaIlFileIntero)
     EXPECT_LT(aggiunte, 800);
     EXPECT_EQ(NumeroEstrazioni(), 6800 + aggiunte);
     ASSERT_EQ(QProcess::execute("cp", {archivioDb, cartella.filePath("copia.mdb")}), 0);
-    const AltroProgramma copia(cartella.filePath("copia.mdb"), "PRAGMA integrity_check; SELECT count(*) FROM EstrazioniLotto");
+    const AltroProgramma copia(cartella.filePath("copia.mdb"),
+                               "PRAGMA integrity_check; SELECT count(*) FROM EstrazioniLotto");
     EXPECT_EQ(copia.righe, QStringList({"ok", QString::number(6800 + aggiunte)})) << copia.errore.toStdString();
 }

@@ -386,7 +386,8 @@ TEST(Database, UnFileRifiutatoRestaComEra)
     QTemporaryDir cartella;
     // Other programs' databases, one of them in write-ahead-log mode.
     const QString semplice = cartella.filePath("semplice.mdb"), conLog = cartella.filePath("log.mdb");
-    ASSERT_TRUE(AltroProgramma(semplice, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+    ASSERT_TRUE(
+        AltroProgramma(semplice, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')").riuscito);
     ASSERT_TRUE(AltroProgramma(conLog, "PRAGMA journal_mode=WAL; CREATE TABLE Clienti (Nome TEXT); "
                                        "INSERT INTO Clienti VALUES ('Rossi')").riuscito);
     QTest::qWait(20);   // a write now would show in the times
@@ -442,7 +443,8 @@ TEST(Database, UnFileConIlLogDiUnAltraVoltaTornaAlGiornaleConTuttiIDati)
         ASSERT_TRUE(seconda);
         ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T VALUES (3, 'tre')")));
         int n = 0;
-        seconda->query(QStringLiteral("SELECT count(*) FROM T"), {}, [&](const QSqlQuery &q) { n = q.value(0).toInt(); return true; });
+        seconda->query(QStringLiteral("SELECT count(*) FROM T"), {},
+                       [&](const QSqlQuery &q) { n = q.value(0).toInt(); return true; });
         EXPECT_EQ(n, 3);
         // The file alone, copied while the program works on it, holds all of it.
         ASSERT_EQ(QProcess::execute("cp", {rimasto, cartella.filePath("copia.mdb")}), 0);
