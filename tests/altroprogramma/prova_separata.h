@@ -64,9 +64,10 @@ private:
 };
 
 // A folder that the program run by a ProvaSeparata sees as it would on read-only storage. As root,
-// which writes any file it likes, through a read-only bind mount of the folder, in a mount namespace
-// of the test's own (`unshare -m`); as a user, through the folder and its files without write
-// permission. False from `possibile` when neither can be had here (root without the right to mount).
+// which writes any file it likes, through a read-only bind mount of the folder in a mount namespace
+// of the test's own (`unshare -m`; where root may not mount, in a user namespace of its own too,
+// `unshare -r -m`); as a user, through the folder and its files without write permission. False
+// from `possibile` when neither can be had here.
 class CartellaProtetta
 {
 public:
@@ -76,11 +77,19 @@ public:
             m_possibile = true;
             return;
         }
-        QProcess prova;
-        prova.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                                QLatin1String(Monta), QStringLiteral("sh"), m_cartella});
-        m_possibile = prova.waitForFinished(30000) && prova.exitStatus() == QProcess::NormalExit &&
-                      prova.exitCode() == 0;
+        const QStringList comeRoot{QStringLiteral("-m")}, inUnUtente{QStringLiteral("-r"), QStringLiteral("-m")};
+        for (const QStringList &spazi : {comeRoot, inUnUtente}) {
+            QProcess prova;
+            prova.start(QStringLiteral("unshare"), spazi + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                                                                      QLatin1String(Monta), QStringLiteral("sh"),
+                                                                      m_cartella});
+            m_possibile = prova.waitForFinished(30000) && prova.exitStatus() == QProcess::NormalExit &&
+                          prova.exitCode() == 0;
+            if (m_possibile) {
+                m_spazi = spazi;
+                return;
+            }
+        }
     }
     ~CartellaProtetta() { permessi(true); }
 
@@ -92,8 +101,10 @@ public:
             permessi(false);
             return {};
         }
-        return {QStringLiteral("unshare"), QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                QLatin1String(Monta) + QStringLiteral(" && shift && exec \"$@\""), QStringLiteral("sh"), m_cartella};
+        return QStringList{QStringLiteral("unshare")} + m_spazi +
+               QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                           QLatin1String(Monta) + QStringLiteral(" && shift && exec \"$@\""), QStringLiteral("sh"),
+                           m_cartella};
     }
 
 private:
@@ -112,5 +123,6 @@ private:
     }
 
     QString m_cartella;
+    QStringList m_spazi;   // the namespaces that unshare makes
     bool m_possibile = false;
 };
