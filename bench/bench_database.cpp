@@ -1,5 +1,5 @@
-// The database layer on an archive of real size: the loaders' ordered read and an archive
-// update that commits each added draw.
+// The database layer on an archive of real size: the loaders' ordered read, and draws added each
+// in a commit of its own, as a single-draw save writes one (each commit synced into the file).
 #include "platform/Database.h"
 
 #include <QCoreApplication>
@@ -26,7 +26,7 @@ const char *schema = "CREATE TABLE EstrazioniLotto (DataEstrazione DATE PRIMARY 
                      "datareg DATE, orareg TIME)";
 const QString ruote[] = {"Ba", "Ca", "Fi", "Ge", "Mi", "Na", "Pa", "Ro", "To", "Ve", "Nz"};
 
-// Adds `n` draws, one every few days from 1939, each in its own commit as the archive update does.
+// Adds `n` draws, one every few days from 1939, in one commit or each in its own.
 void aggiungi(Database &db, int n, bool unaTransazione)
 {
     auto rs = db.openTable(QStringLiteral("EstrazioniLotto"));
@@ -83,6 +83,6 @@ void BM_AggiornamentoUnCommitPerEstrazione(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_AggiornamentoUnCommitPerEstrazione)->Arg(6800)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AggiornamentoUnCommitPerEstrazione)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/Guida.h"
 #include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -86,7 +87,11 @@ bool INIZIO::Form_Load()
     DatiProgramma &d = programma();
     d.PercorsoImpostazioni = d.CartellaProgramma + '/' + NomeDatabaseImpostazioni;
     QString errore;
-    d.impostazioni = Database::open(d.PercorsoImpostazioni, {}, &errore);
+    d.impostazioni = Database::open(d.PercorsoImpostazioni, {}, &errore, [](Database &db, QString *motivo) {
+        if (db.hasTable(QStringLiteral("ParametriProgramma"))) return true;
+        *motivo = QStringLiteral("Il file %1 non contiene la tabella ParametriProgramma").arg(db.path());
+        return false;
+    });
     if (d.impostazioni) {
         d.ParametriProgramma = d.impostazioni->openTable("ParametriProgramma", &errore);
         d.Ambatadinamica = d.impostazioni->openTable("Ambatadinamica", &errore);
@@ -105,15 +110,17 @@ bool INIZIO::Form_Load()
     if (auto percorso = leggiParametro("PercorsoArchivio")) d.PercorsoArchivio = *percorso;
     Lbl_Archivio->setText(d.PercorsoArchivio);
 
-    d.EstrazioniLotto.reset();
-    d.archivioDb = Database::open(d.PercorsoArchivio);
-    if (!d.archivioDb) {
-        dialoghi().messaggio(this, QStringLiteral("Attenzione, la prima volta è necessario configurare "
-                                                  "l'origine dell'archivio"),
+    QString motivo;
+    if (!apriArchivio(&motivo)) {
+        // The first start's words where there is no archive yet; an archive that is there and
+        // cannot serve says which file and why.
+        const bool manca = d.PercorsoArchivio.isEmpty() || !QFileInfo::exists(d.PercorsoArchivio);
+        dialoghi().messaggio(this,
+                             manca ? QStringLiteral("Attenzione, la prima volta è necessario configurare "
+                                                    "l'origine dell'archivio")
+                                   : QStringLiteral("Attenzione, l'archivio non può essere aperto.\n") + motivo,
                              "Selezionare Archivio", IconaMessaggio::Esclamazione);
         Command4_Click();
-    } else {
-        d.EstrazioniLotto = d.archivioDb->openTable("EstrazioniLotto");
     }
 
     // The address is taken from the list of all parameters by its exact name.
@@ -140,13 +147,17 @@ void INIZIO::ImpostaInizialix()
         programma().EstrazioneIniziale = interoDaTesto(*valore);
 }
 
-void INIZIO::apriArchivio()
+bool INIZIO::apriArchivio(QString *motivo)
 {
     DatiProgramma &d = programma();
+    // The connection on the archive chosen before goes first: a file opens with no other
+    // connection of the program on it.
     d.EstrazioniLotto.reset();
-    d.archivioDb = Database::open(d.PercorsoArchivio);
-    if (d.archivioDb) d.EstrazioniLotto = d.archivioDb->openTable("EstrazioniLotto");
+    d.archivioDb.reset();
+    d.archivioDb = Database::open(d.PercorsoArchivio, {}, motivo, verificaArchivio);
+    if (d.archivioDb) d.EstrazioniLotto = d.archivioDb->openTable("EstrazioniLotto", motivo);
     if (!d.EstrazioniLotto) d.archivioDb.reset();
+    return d.EstrazioniLotto != nullptr;
 }
 
 void INIZIO::Command4_Click()
@@ -163,11 +174,20 @@ void INIZIO::Command4_Click()
     if (fileDiDatabaseAperto(*scelto, d.archivioDb ? d.archivioDb->path() : QString()))
         return dialoghi().messaggio(this, messaggioDatabaseAperto(*scelto), "Avviso", IconaMessaggio::Esclamazione);
 
-    if (!scriviFileTesto(d.CartellaProgramma + "/PercorsoDatabase.txt", {'"' + *scelto + '"'})) return;
+    // A file that cannot be written (the program's folder on read-only storage) says so.
+    const auto nonMemorizzata = [this](const QString &motivo) {
+        dialoghi().messaggio(this,
+                             QStringLiteral("Attenzione, la scelta dell'archivio non è stata memorizzata.\n") + motivo,
+                             "Avviso", IconaMessaggio::Esclamazione);
+    };
+    QString errore;
+    if (!scriviFileTesto(d.CartellaProgramma + "/PercorsoDatabase.txt", {'"' + *scelto + '"'}, &errore))
+        return nonMemorizzata(errore);
     d.PercorsoArchivio = *scelto;
     // Lookups and writes of the archive window follow the archive that will be loaded.
     apriArchivio();
-    scriviParametro("percorsoarchivio", *scelto);   // a missing row stores nothing
+    // A missing row stores nothing, quietly; the choice holds for this run all the same.
+    if (!scriviParametro("percorsoarchivio", *scelto, &errore) && !errore.isEmpty()) nonMemorizzata(errore);
     Lbl_Archivio->setText("Database: " + *scelto);
 }
 

@@ -34,5 +34,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    void apriArchivio();
+    // Opens the archive connection on PercorsoArchivio; false with the reason when the file does
+    // not open or is no archive of draws (it is then left as it was).
+    bool apriArchivio(QString *motivo = nullptr);
 };

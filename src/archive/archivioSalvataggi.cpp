@@ -43,6 +43,18 @@ void salvataggioEffettuato(QWidget *finestra)
     dialoghi().messaggio(finestra, QStringLiteral("Salvataggio effettuato"), QStringLiteral("Salvataggio"),
                          IconaMessaggio::Informazione);
 }
+
+// A saved default: a row that is missing stores nothing, quietly; a write that the settings file
+// refuses (a file that cannot be written) says why.
+void salvaPredefinito(QWidget *finestra, const QString &parametro, const QString &valore)
+{
+    QString errore;
+    if (scriviParametro(parametro, valore, &errore))
+        salvataggioEffettuato(finestra);
+    else if (!errore.isEmpty())
+        dialoghi().messaggio(finestra, QStringLiteral("Attenzione: l'impostazione non è stata salvata. ") + errore,
+                             QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
+}
 }
 
 void archivio::Command10_Click()   // "SALVA IN FORMATO MORGALTI 3 (Dati.iii)"
@@ -69,7 +81,7 @@ void archivio::Command10_Click()   // "SALVA IN FORMATO MORGALTI 3 (Dati.iii)"
 
 void archivio::Command35_Click()   // "RENDE PREDEFINITA"
 {
-    if (scriviParametro(QStringLiteral("PercorsoDati.iii"), Label13->text())) salvataggioEffettuato(this);
+    salvaPredefinito(this, QStringLiteral("PercorsoDati.iii"), Label13->text());
 }
 
 void archivio::Command7_Click()   // "SALVA IN FORMATO PANDICORI"
@@ -108,7 +120,7 @@ void archivio::Text2_DblClick() { Text2->clear(); }
 
 void archivio::Command15_Click()   // "RENDE PREDEFINITO"
 {
-    if (scriviParametro(QStringLiteral("Indirizzointernet"), Text2->text())) salvataggioEffettuato(this);
+    salvaPredefinito(this, QStringLiteral("Indirizzointernet"), Text2->text());
 }
 
 void archivio::Command5_Click()   // "COLLEGA AL SITO"

@@ -21,6 +21,11 @@ void imposta(QString *errore, const QString &testo)
     if (errore) *errore = testo;
 }
 
+QString senzaTabellaEstrazioni(const QString &percorso)
+{
+    return QStringLiteral("Il file %1 non contiene la tabella delle estrazioni (EstrazioniLotto)").arg(percorso);
+}
+
 // The date column reaches us as the ISO text it is stored in; the windows speak DD/MM/YYYY.
 QString testoData(QUtf8StringView valore)
 {
@@ -54,6 +59,21 @@ NumeriRuota numeriCampo(QUtf8StringView campo)
     }
     return numeri;
 }
+}
+
+bool verificaArchivio(Database &db, QString *errore)
+{
+    if (!db.hasTable(QStringLiteral("EstrazioniLotto"))) {
+        imposta(errore, senzaTabellaEstrazioni(db.path()));
+        return false;
+    }
+    bool vuota = true;
+    if (!db.query(QStringLiteral("SELECT 1 FROM EstrazioniLotto LIMIT 1"), {},
+                  [&](const QSqlQuery &) { return vuota = false; }, errore))
+        return false;
+    if (vuota)
+        imposta(errore, QStringLiteral("L'archivio %1 non contiene estrazioni").arg(db.path()));
+    return !vuota;
 }
 
 NumeriRuota numeriCampoRuota(QStringView campo)
@@ -93,8 +113,7 @@ bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazi
                        [&](const RigaLetta &) { tabella = true; return false; }, errore))
         return false;
     if (!tabella) {
-        imposta(errore, QStringLiteral("Il file %1 non contiene la tabella delle estrazioni (EstrazioniLotto)")
-                            .arg(percorso));
+        imposta(errore, senzaTabellaEstrazioni(percorso));
         return false;
     }
     int record = 0;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-namespace piattaforma { class RigaLetta; }
+namespace piattaforma { class Database; class RigaLetta; }
 
 // The loaders' query, in date order: the k-th record becomes draw k.
 extern const char *const QueryCaricamentoArchivio;
@@ -20,6 +20,11 @@ bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazi
                           const std::function<void(int)> &totale = {},
                           const std::function<void(int)> &avanzamento = {},
                           const std::function<void(const piattaforma::RigaLetta &)> &riga = {});
+
+// Whether the database `db` is an archive of draws: it holds the table EstrazioniLotto with at least
+// one draw. False with the reason, naming the file, otherwise. Given to Database::open, so that a
+// file refused as an archive is left as it was found.
+bool verificaArchivio(piattaforma::Database &db, QString *errore);
 
 // The five numbers of a 14-character wheel field: the two characters at 1, 4, 7, 10 and 13 each read
 // as a leading number (0 when there is none, so an empty field gives five zeros).

@@ -33,17 +33,17 @@ bool conferma(Database &db, QString *errore)
 }
 
 // Closes the database and makes sure that it stands in its file alone, ready to be renamed whole:
-// the file keeps its write-ahead log as every database of the program does, and the last
-// connection's close writes the log into the file and removes it. A log left beside the file
-// (a close that could not write it back) would not follow the rename, so the file is refused.
+// every commit is in the file itself once it is reported done, and a journal left beside the file
+// (a write that was not ended) would not follow the rename, so the file is refused.
 bool chiudiInUnFile(std::unique_ptr<Database> db, QString *errore)
 {
     const QString percorso = db->path();
     db.reset();
-    if (QFileInfo::exists(percorso + QStringLiteral("-wal"))) {
-        imposta(errore, QStringLiteral("il registro delle scritture non è stato chiuso"));
-        return false;
-    }
+    for (const char *coda : {"-journal", "-wal"})
+        if (QFileInfo::exists(percorso + QLatin1String(coda))) {
+            imposta(errore, QStringLiteral("il giornale delle scritture non è stato chiuso"));
+            return false;
+        }
     return true;
 }
 

@@ -38,11 +38,11 @@ std::optional<QString> leggiParametro(const QString &nome)
     return rs->field("Valore1").toString();
 }
 
-bool scriviParametro(const QString &nome, const QString &valore)
+bool scriviParametro(const QString &nome, const QString &valore, QString *errore)
 {
     Recordset *rs = programma().ParametriProgramma.get();
     if (!rs || !rs->seek("=", nome) || rs->noMatch()) return false;
     rs->edit();
     rs->setField("Valore1", valore);
-    return rs->update();
+    return rs->update(errore);
 }

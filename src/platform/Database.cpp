@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QTime>
+#include <QUrl>
 #include <algorithm>
 #include <atomic>
 #include <map>
@@ -136,43 +137,75 @@ void vincola(QSqlQuery &q, const QVariantList &params)
     }
 }
 
-QString testoErrore(const QSqlError &e)
+// The SQLite handle under a Qt driver, null when the driver is not an open SQLite one.
+sqlite3 *manigliaSqlite(const QSqlDriver *driver)
 {
-    const QString testo = e.text();
-    if (testo.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive))
-        return QStringLiteral("Esiste già un record con la stessa chiave (%1)").arg(testo);
-    return testo;
-}
-
-bool esegui(QSqlQuery &q, const QString &sql, const QVariantList &params, QString *errore)
-{
-    if (!q.prepare(sql)) {
-        imposta(errore, testoErrore(q.lastError()));
-        return false;
-    }
-    vincola(q, params);
-    if (!q.exec()) {
-        imposta(errore, testoErrore(q.lastError()));
-        return false;
-    }
-    return true;
-}
-
-// The SQLite handle under a Qt connection, null when the connection is not an open SQLite one.
-sqlite3 *manigliaSqlite(const QSqlDatabase &db)
-{
-    if (!db.isOpen() || !db.driver())
+    if (!driver || !driver->isOpen())
         return nullptr;
-    const QVariant h = db.driver()->handle();
+    const QVariant h = driver->handle();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3 *const *>(h.constData());
 }
 
+sqlite3 *manigliaSqlite(const QSqlDatabase &db) { return db.isOpen() ? manigliaSqlite(db.driver()) : nullptr; }
+
+// Why nothing can be written to the file at `percorso`: the file itself cannot be written, or its
+// folder, where the journal of every write is made beside it.
+QString testoSolaLettura(const QString &percorso)
+{
+    const QFileInfo file(percorso);
+    if (file.isWritable() && !QFileInfo(file.absolutePath()).isWritable())
+        return QStringLiteral("Il file %1 non può essere scritto: la sua cartella è in sola lettura").arg(percorso);
+    return QStringLiteral("Il file %1 non può essere scritto: è in sola lettura").arg(percorso);
+}
+
+// The reason of the last error of the engine on `h`, whose own text is `testo`, in the program's
+// words where it has them: a write that the file refuses names the file and why.
+QString motivoErrore(sqlite3 *h, const QString &testo)
+{
+    const int codice = h ? sqlite3_extended_errcode(h) : SQLITE_OK;
+    // A journal left by an interrupted write, which a reader cannot take back, and a file moved away
+    // under the connection are no read-only file.
+    if ((codice & 0xff) == SQLITE_READONLY && codice != SQLITE_READONLY_ROLLBACK &&
+        codice != SQLITE_READONLY_DBMOVED)
+        return testoSolaLettura(QString::fromUtf8(sqlite3_db_filename(h, "main")));
+    if (testo.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive))
+        return QStringLiteral("Esiste già un record con la stessa chiave (%1)").arg(testo);
+    return testo;
+}
+
+// Empty when the file of the connection `h` can be written; otherwise why not.
+QString solaLettura(sqlite3 *h)
+{
+    if (!h || sqlite3_db_readonly(h, "main") != 1)
+        return {};
+    return testoSolaLettura(QString::fromUtf8(sqlite3_db_filename(h, "main")));
+}
+
+QString testoErrore(const QSqlQuery &q)
+{
+    return motivoErrore(manigliaSqlite(q.driver()), q.lastError().text());
+}
+
+bool esegui(QSqlQuery &q, const QString &sql, const QVariantList &params, QString *errore)
+{
+    if (!q.prepare(sql)) {
+        imposta(errore, testoErrore(q));
+        return false;
+    }
+    vincola(q, params);
+    if (!q.exec()) {
+        imposta(errore, testoErrore(q));
+        return false;
+    }
+    return true;
+}
+
 // What a file that SQLite could not read says about itself. SQLite alone tells a database from
 // anything else (SQLITE_NOTADB on reading the schema): no other descriptor is ever opened on a
 // database file, since closing one would drop every lock that SQLite holds on the file, and another
-// program's connection would then take the file, and its log, for its own alone.
+// program's connection would then take the file for its own alone.
 QString erroreLettura(sqlite3 *h, int esito, const QString &percorso)
 {
     if ((esito & 0xff) == SQLITE_NOTADB)
@@ -180,9 +213,88 @@ QString erroreLettura(sqlite3 *h, int esito, const QString &percorso)
     return QStringLiteral("Impossibile leggere %1: %2").arg(percorso, QString::fromUtf8(sqlite3_errmsg(h)));
 }
 
-// An empty file is what a new database is before its first write: only create() takes it. Told by
-// the file's size, without opening it.
-bool fileVuoto(const QFileInfo &info) { return info.isFile() && info.size() == 0; }
+// Whether `percorso` names a file that may be a database, told by the file system alone, without
+// opening it: a missing path, a folder and an empty file (what a new database is before its first
+// write, which only create() takes) are refused with their reason.
+bool fileDaAprire(const QString &percorso, QString *errore)
+{
+    const QFileInfo info(percorso);
+    if (info.isDir())
+        imposta(errore, QStringLiteral("Il percorso %1 è una cartella, non un file di database").arg(percorso));
+    else if (!info.isFile())
+        imposta(errore, QStringLiteral("Il file %1 non esiste").arg(percorso));
+    else if (info.size() == 0)
+        imposta(errore, QStringLiteral("Il file %1 non è un database").arg(percorso));
+    return info.isFile() && info.size() > 0;
+}
+
+// Whether the file at `percorso` and its folder, where the journal of each write is made, can both
+// be written.
+bool scrivibile(const QString &percorso)
+{
+    const QFileInfo file(percorso);
+    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+}
+
+// Whether the file of the connection `h`, open and not read yet, is in write-ahead-log mode with no
+// log beside it. A connection that only reads cannot take such a file back to the rollback journal:
+// its first read would leave an empty log and its index beside the file (or fail where they cannot
+// be made: read-only storage). With no log, the file itself holds everything, and a reader reads it
+// as it stands, without log and locks, through nomeComeSta(). The header is read through SQLite's
+// own descriptor of the file: no other is ever opened on a database file.
+bool modoLogSenzaLog(sqlite3 *h, const QString &percorso)
+{
+    sqlite3_file *f = nullptr;
+    if (QFileInfo::exists(percorso + QStringLiteral("-wal")) ||
+        sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+        return false;
+    unsigned char intestazione[20] = {};
+    return f->pMethods->xRead(f, intestazione, sizeof intestazione, 0) == SQLITE_OK && intestazione[18] == 2 &&
+           intestazione[19] == 2;
+}
+
+QString nomeComeSta(const QString &percorso)
+{
+    return QUrl::fromLocalFile(QFileInfo(percorso).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?immutable=1");
+}
+
+// The journal mode of the connection's file, as SQLite names it ("delete", "wal").
+QByteArray modoGiornale(sqlite3 *h)
+{
+    QByteArray modo;
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(h, "PRAGMA journal_mode", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        modo = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))).toLower();
+    sqlite3_finalize(s);
+    return modo;
+}
+
+// After each commit on a file that keeps its write-ahead log, the log is written into the file and
+// emptied, so that the file alone holds the commit as with the rollback journal.
+int scriviLogNelFile(void *, sqlite3 *h, const char *nome, int)
+{
+    sqlite3_wal_checkpoint_v2(h, nome, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+// Every file of the program keeps SQLite's rollback journal, each commit synced into the file
+// itself before it is reported done: the file alone holds every write, whatever happens afterwards
+// to the process or to the files beside it, and it can be copied, moved or read from storage that
+// cannot be written. A file in write-ahead-log mode (left so by an older run of the program, or
+// made by another program) is brought back to the rollback journal once, here, as it opens: SQLite
+// switches only a file that no other connection, ours or another program's, holds open, so the
+// journal never changes under a connection at work. A file that another program keeps open in that
+// mode keeps its log for this connection, which writes the log into the file after each commit.
+void preparaGiornale(sqlite3 *h)
+{
+    sqlite3_exec(h, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (sqlite3_db_readonly(h, "main") == 1 || modoGiornale(h) != "wal")
+        return;
+    sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (modoGiornale(h) == "wal")
+        sqlite3_wal_hook(h, scriviLogNelFile, nullptr);
+}
 
 std::vector<Colonna> colonneTabella(const QSqlDatabase &db, const QString &tabella)
 {
@@ -251,75 +363,78 @@ Database::~Database()
         for (Recordset::Impl *r : m_recordsets->aperti) liberaIstruzioni(r);
         m_recordsets->aperti.clear();
     }
-    // The journal mode stays as it is: the log belongs to every connection still open on the file,
-    // and SQLite ends it when the last of them closes.
     QSqlDatabase::database(m_connection, false).close();
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString *error)
+std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString *error,
+                                         const Verifica &verifica)
 {
     static std::atomic<int> contatore{0};
-    const QFileInfo info(path);
-    if (!crea && !info.isFile()) {
-        imposta(error, QStringLiteral("Il file %1 non esiste").arg(path));
+    if (crea && QFileInfo(path).isDir()) {
+        fileDaAprire(path, error);   // says it is a folder
         return nullptr;
     }
-    if (!crea && fileVuoto(info)) {
-        imposta(error, QStringLiteral("Il file %1 non è un database").arg(path));
+    if (!crea && !fileDaAprire(path, error))
         return nullptr;
-    }
     const QString nome = QStringLiteral("rotondario_db_%1").arg(++contatore);
     std::unique_ptr<Database> d(new Database);
     d->m_connection = nome;
     d->m_path = path;
     d->m_recordsets = std::make_shared<RegistroRecordset>();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-    db.setDatabaseName(path);
-    if (!db.open()) {
+    // A file that cannot be written, or whose folder cannot take its journal, is opened for
+    // reading: every write is then refused by SQLite, with the reason the program gives for it.
+    const bool lettura = !crea && !scrivibile(path);
+    const auto connetti = [&](const QString &nomeFile, const QString &opzioni) {
+        db.close();
+        db.setDatabaseName(nomeFile);
+        db.setConnectOptions(opzioni);
+        if (db.open() && manigliaSqlite(db))
+            return true;
         imposta(error, QStringLiteral("Impossibile aprire %1: %2").arg(path, db.lastError().text()));
+        return false;
+    };
+    if (!connetti(path, lettura ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString()))
         return nullptr;
-    }
+    if (sqlite3_db_readonly(manigliaSqlite(db), "main") == 1 && modoLogSenzaLog(manigliaSqlite(db), path) &&
+        !connetti(nomeComeSta(path), QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI")))
+        return nullptr;
     sqlite3 *h = manigliaSqlite(db);
-    if (!h) {
-        imposta(error, QStringLiteral("Impossibile aprire %1").arg(path));
-        return nullptr;
-    }
+    // The schema is read here: that is where a file that is no database, or cannot be read, shows.
     if (const int esito = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         esito != SQLITE_OK) {
         imposta(error, erroreLettura(h, esito, path));
         return nullptr;
     }
-    // One journal for the file's whole life: a write-ahead log, set when the file is made (or at the
-    // first open of a file made elsewhere) and never changed back. Every connection on the file,
-    // ours and any other program's, works through the same log, which SQLite ends when the last of
-    // them closes; a read in progress on one connection stands beside writes on another, and each
-    // of the thousands of commits of an archive update is cheap. A file or folder that cannot take
-    // the log keeps its journal.
-    QSqlQuery q(db);
-    if (q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next() &&
-        q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
-        q.finish();
-        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // The caller's check runs on a connection that refuses to write: a file refused is closed
+    // exactly as it was found, its journal mode included.
+    if (verifica) {
+        sqlite3_exec(h, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
+        const bool accettato = verifica(*d, error);
+        sqlite3_exec(h, "PRAGMA query_only=0", nullptr, nullptr, nullptr);
+        if (!accettato)
+            return nullptr;
     }
-    q.finish();
-    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    preparaGiornale(h);
     return d;
 }
 
 std::unique_ptr<Database> Database::open(const QString &path, const QString &password,
-                                         QString *error)
+                                         QString *error, const Verifica &verifica)
 {
     Q_UNUSED(password)   // SQLite files carry no password
-    return apri(path, false, error);
+    return apri(path, false, error, verifica);
 }
 
 std::unique_ptr<Database> Database::create(const QString &path, QString *error)
 {
-    return apri(path, true, error);
+    return apri(path, true, error, {});
 }
 
 QString Database::path() const { return m_path; }
+
+QString Database::motivoSolaLettura() const { return solaLettura(manigliaSqlite(connection())); }
 
 bool Database::isOpen() const { return connection().isOpen(); }
 
@@ -373,7 +488,7 @@ bool Database::query(const QString &sql, const QVariantList &params,
         }
     }
     if (q.lastError().isValid()) {
-        imposta(error, testoErrore(q.lastError()));
+        imposta(error, testoErrore(q));
         return false;
     }
     return true;
@@ -522,10 +637,7 @@ public:
 private:
     static QString erroreSqlite(sqlite3 *db)
     {
-        const QString testo = QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(db)));
-        if (testo.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive))
-            return QStringLiteral("Esiste già un record con la stessa chiave (%1)").arg(testo);
-        return testo;
+        return motivoErrore(db, QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(db))));
     }
 
     bool vincola(int posto, const QVariant &v)
@@ -622,27 +734,39 @@ qint64 RigaLetta::intero(int i) const { return sqlite3_column_int64(m_stmt, i); 
 
 LetturaFile::LetturaFile(const QString &percorso) : m_percorso(percorso)
 {
-    const QFileInfo info(percorso);
-    if (!info.isFile()) {
-        m_errore = QStringLiteral("Il file %1 non esiste").arg(percorso);
+    if (!fileDaAprire(percorso, &m_errore))
         return;
-    }
-    if (fileVuoto(info)) {
-        m_errore = QStringLiteral("Il file %1 non è un database").arg(percorso);
-        return;
-    }
-    const QByteArray nome = QFile::encodeName(percorso);
     // The connection lives with this object, on this thread: the engine's locks on every value
-    // read would be wasted.
-    if (sqlite3_open_v2(nome.constData(), &m_h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        m_errore = QStringLiteral("Impossibile aprire %1: %2")
-                       .arg(percorso, QString::fromUtf8(m_h ? sqlite3_errmsg(m_h) : ""));
+    // read would be wasted. The schema is read at once: that is where a file that is no database,
+    // or that cannot be read, shows. -1 when the file does not open at all, -2 for a file to read as
+    // it stands.
+    const auto apri = [&](const QByteArray &nome, int opzioni) {
+        sqlite3_close_v2(m_h);
+        m_h = nullptr;
+        if (sqlite3_open_v2(nome.constData(), &m_h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | opzioni,
+                            nullptr) != SQLITE_OK) {
+            m_errore = QStringLiteral("Impossibile aprire %1: %2")
+                           .arg(percorso, QString::fromUtf8(m_h ? sqlite3_errmsg(m_h) : ""));
+            return -1;
+        }
+        if (!(opzioni & SQLITE_OPEN_URI) && modoLogSenzaLog(m_h, percorso))
+            return -2;
+        // A write in progress on the program's own connection holds the file for a moment.
+        sqlite3_busy_timeout(m_h, 5000);
+        const int esito = sqlite3_exec(m_h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (esito != SQLITE_OK)
+            m_errore = erroreLettura(m_h, esito, percorso);
+        return esito;
+    };
+    int esito = apri(QFile::encodeName(percorso), 0);
+    if (esito == -2)
+        esito = apri(nomeComeSta(percorso).toUtf8(), SQLITE_OPEN_URI);
+    if (esito != SQLITE_OK) {
         sqlite3_close_v2(m_h);
         m_h = nullptr;
         return;
     }
-    // A write in progress on the program's own connection holds the file for a moment.
-    sqlite3_busy_timeout(m_h, 5000);
+    m_errore.clear();
 }
 
 LetturaFile::~LetturaFile()
@@ -912,6 +1036,11 @@ bool Recordset::seek(const QString &op, const QVariant &key, QString *error)
 }
 
 bool Recordset::noMatch() const { return d->noMatch; }
+
+QString Recordset::motivoSolaLettura() const
+{
+    return solaLettura(manigliaSqlite(QSqlDatabase::database(d->connessione, false)));
+}
 
 QVariant Recordset::field(const QString &name) const
 {

@@ -49,8 +49,8 @@ private:
 };
 
 // A database file opened read-only on a connection of its own, for reads that all see the file as
-// it stood at the first of them (a load counts the records, then reads them). It leaves the journal
-// of the connections open on the same file alone and costs no disk writes.
+// it stood at the first of them (a load counts the records, then reads them). It writes nothing, so
+// it reads a file on storage that cannot be written too.
 class LetturaFile
 {
 public:
@@ -59,8 +59,8 @@ public:
     LetturaFile(const LetturaFile &) = delete;
     LetturaFile &operator=(const LetturaFile &) = delete;
 
-    // False, with the reason, when the file is missing or empty or does not open. A file that is
-    // no database shows at the first read, which then says so.
+    // False, with the reason, when the file is missing, a folder, empty, no database, or does not
+    // open.
     bool aperta(QString *error = nullptr) const;
     // Runs `sql`, handing each row to `riga` (which may return false to stop); `nomiColonne`, when
     // given, receives the names of the result's columns, rows or none. False with the reason when
@@ -82,15 +82,28 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Opens an existing database file; a missing file or one that is not a database fails.
+    // Whether a file opened holds what its caller needs (its tables, say), asked before anything
+    // is written to it; false with the reason refuses the file.
+    using Verifica = std::function<bool(Database &, QString *)>;
+
+    // Opens an existing database file; a missing file, a folder or a file that is not a database
+    // fails, and so does one that `verifica` refuses, which is then left exactly as it was found.
+    // Every file is kept with SQLite's rollback journal, each commit synced into the file itself,
+    // so that the file alone holds all that was written; a file that another program left in
+    // write-ahead-log mode is brought back to the rollback journal here. A file that cannot be
+    // written (read-only storage, no write permission on it or on its folder) opens for reading,
+    // and each write then fails with motivoSolaLettura().
     // The password is accepted for the stored files' sake and never used or logged.
     static std::unique_ptr<Database> open(const QString &path, const QString &password = {},
-                                          QString *error = nullptr);
+                                          QString *error = nullptr, const Verifica &verifica = {});
     // Creates a new empty database file (an existing file is opened as it is).
     static std::unique_ptr<Database> create(const QString &path, QString *error = nullptr);
 
     QString path() const;
     bool isOpen() const;
+    // Empty when the file can be written; otherwise the reason why not, naming the file, as every
+    // refused write reports it.
+    QString motivoSolaLettura() const;
 
     // Runs one statement with bound parameters ("?" placeholders).
     bool execute(const QString &sql, const QVariantList &params = {}, QString *error = nullptr);
@@ -124,7 +137,8 @@ public:
 
 private:
     Database() = default;
-    static std::unique_ptr<Database> apri(const QString &path, bool crea, QString *error);
+    static std::unique_ptr<Database> apri(const QString &path, bool crea, QString *error,
+                                          const Verifica &verifica);
     QString m_connection;
     QString m_path;
     std::shared_ptr<RegistroRecordset> m_recordsets;
@@ -155,6 +169,8 @@ public:
     bool update(QString *error = nullptr);
     // Deletes the current record.
     bool deleteRecord(QString *error = nullptr);
+    // As Database::motivoSolaLettura, for the file of this table.
+    QString motivoSolaLettura() const;
 
     struct Impl;
 

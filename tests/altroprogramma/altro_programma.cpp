@@ -1,6 +1,7 @@
 // Another program on the program's database files, for the tests: it opens the file named by its
-// first argument with SQLite, runs the SQL of its second argument, prints each row of the result
-// (values separated by "|") and closes the file, as any other tool that shares a file would.
+// first argument with SQLite (making it when there is none, as the tools of other programs do), runs
+// the SQL of its second argument, prints each row of the result (values separated by "|") and
+// closes the file, as any other tool that shares a file would.
 // Exit status 0 when everything ran, 1 with the reason on stderr otherwise.
 #include <cstdio>
 #include <sqlite3.h>
@@ -19,7 +20,7 @@ int main(int argc, char **argv)
         return 1;
     }
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "%s\n", db ? sqlite3_errmsg(db) : "memoria esaurita");
         sqlite3_close(db);
         return 1;

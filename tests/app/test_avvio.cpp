@@ -1,3 +1,6 @@
+#include "../altroprogramma/altro_programma.h"
+#include "../altroprogramma/prova_separata.h"
+#include "analysis/metodi/MetodoAmbata.h"
 #include "archive/archivio.h"
 #include "app/Avvio.h"
 #include "app/Container.h"
@@ -6,7 +9,10 @@
 #include "core/Programma.h"
 #include "platform/Database.h"
 #include "platform/Dialoghi.h"
+#include "platform/Grid.h"
+#include "platform/Servizi.h"
 #include "../platform/disco_pieno.h"
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,7 +20,9 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -330,4 +338,180 @@ TEST_F(Avvio, ProcediDiceIlMotivoPerCuiLArchivioNonSiCarica)
                   ("Attenzione, probabilmente è stato selezionato un altro archivio. Chiudere il programma e "
                    "riavviarlo\n" + c.motivo).toStdString()) << c.caso;
     }
+}
+
+namespace {
+// Every file of a folder with its bytes: what a test compares before and after.
+QMap<QString, QByteArray> contenuti(const QString &cartella)
+{
+    QMap<QString, QByteArray> c;
+    for (const QString &f : QDir(cartella).entryList(QDir::Files)) {
+        QFile file(QDir(cartella).filePath(f));
+        c[f] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("illeggibile");
+    }
+    return c;
+}
+}
+
+TEST_F(Avvio, UnArchivioCheNonSiApreDiceQualeFileEPerche)
+{
+    ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
+    // Other programs' databases, one left in write-ahead-log mode, and an archive with no draw.
+    QTemporaryDir altri;
+    const QString estraneo = altri.filePath("estraneo.mdb"), log = altri.filePath("log.mdb"),
+                  vuoto = altri.filePath("vuoto.mdb"), testo = altri.filePath("testo.mdb");
+    ASSERT_TRUE(
+        AltroProgramma(estraneo, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+    ASSERT_TRUE(AltroProgramma(log, "PRAGMA journal_mode=WAL; CREATE TABLE Clienti (Nome TEXT); "
+                                    "INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+    ASSERT_TRUE(AltroProgramma(vuoto, "PRAGMA journal_mode=WAL; CREATE TABLE EstrazioniLotto (DataEstrazione DATE "
+                                      "PRIMARY KEY, Ba TEXT)").riuscito);
+    {
+        QFile f(testo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Questo non è un archivio di estrazioni.\r\n");
+    }
+    ASSERT_TRUE(QDir(altri.path()).mkdir("cartella.mdb"));
+    const auto prima = contenuti(altri.path());
+    struct { QString archivio, motivo; } casi[] = {
+        {estraneo, "Il file " + estraneo + " non contiene la tabella delle estrazioni (EstrazioniLotto)"},
+        {log, "Il file " + log + " non contiene la tabella delle estrazioni (EstrazioniLotto)"},
+        {vuoto, "L'archivio " + vuoto + " non contiene estrazioni"},
+        {testo, "Il file " + testo + " non è un database"},
+        {altri.filePath("cartella.mdb"),
+         "Il percorso " + altri.filePath("cartella.mdb") + " è una cartella, non un file di database"},
+    };
+    for (const auto &c : casi) {
+        {
+            auto db = Database::open(dir.filePath(NomeDatabaseImpostazioni));
+            ASSERT_TRUE(db->execute("UPDATE ParametriProgramma SET Valore1 = ? WHERE Parametro = 'PercorsoArchivio'",
+                                    {c.archivio}));
+        }
+        dialoghi.mostrati.clear();
+        dialoghi.risposteFile.push_back(std::nullopt);   // the choice offered next is cancelled
+        ASSERT_TRUE(AvviaProgramma(dir.path()));
+        ASSERT_EQ(dialoghi.mostrati.size(), 2u) << c.archivio.toStdString();
+        EXPECT_EQ(dialoghi.mostrati[0].titolo, "Selezionare Archivio");
+        EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione, l'archivio non può essere aperto.\n" + c.motivo);
+        EXPECT_EQ(dialoghi.mostrati[1].tipo, "apri");
+        EXPECT_FALSE(programma().EstrazioniLotto);
+        // The same file chosen again, then loaded: refused again, with the loader's reason.
+        dialoghi.risposteFile.push_back(c.archivio);
+        finestraIniziale()->Command4_Click();
+        EXPECT_FALSE(programma().EstrazioniLotto);
+        finestraIniziale()->Command2_Click();
+        EXPECT_FALSE(containerPrincipale());
+        delete finestraIniziale();
+        terminaProgramma();
+    }
+    // None of them has been touched, and nothing was left beside them.
+    EXPECT_EQ(contenuti(altri.path()), prima);
+}
+
+// The program folder on storage that cannot be written (a CD, a read-only share or mount), with the
+// files of an older run: the archive still in write-ahead-log mode, a configuration saved. The
+// program starts and loads, lists and analyses; every write says that its file cannot be written,
+// and nothing in the folder changes. Run in a process of its own, where the folder is protected.
+TEST(AvvioProtetto, IlProgrammaLeggeEDiceCheNonPuoScrivere)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
+    ASSERT_TRUE(AltroProgramma(dir.filePath(NomeArchivioDemo), "PRAGMA journal_mode=WAL").riuscito);
+    ASSERT_TRUE(AltroProgramma(dir.filePath(NomeDatabaseImpostazioni),
+                               "INSERT INTO Ambatadinamica (Denominazione, Estrazione) VALUES ('Salvata', 6800)")
+                    .riuscito);
+    const auto prima = contenuti(dir.path());
+    CartellaProtetta protetta(dir.path());
+    if (!protetta.possibile()) GTEST_SKIP() << "come root senza il diritto di montare una cartella in sola lettura";
+    ProvaSeparata prova("AvvioProtetto.DISABLED_NellaCartellaProtetta", {"ROT_CARTELLA_PROTETTA=" + dir.path()},
+                        protetta.involucro());
+    EXPECT_TRUE(prova.riuscita()) << prova.uscita();
+    EXPECT_EQ(contenuti(dir.path()), prima);
+}
+
+TEST(AvvioProtetto, DISABLED_NellaCartellaProtetta)
+{
+    const QString cartella = qEnvironmentVariable("ROT_CARTELLA_PROTETTA");
+    ASSERT_FALSE(cartella.isEmpty());
+    const QString archivioDb = cartella + '/' + NomeArchivioDemo;
+    const QString impostazioni = cartella + '/' + NomeDatabaseImpostazioni;
+    const auto nonScrivibile = [](const QString &file) {
+        return "Il file " + file + " non può essere scritto: è in sola lettura";
+    };
+    DialoghiProgrammati dialoghi;
+    const auto messaggi = [&] {
+        QStringList l;
+        for (const MessaggioMostrato &m : dialoghi.mostrati) l << m.testo;
+        dialoghi.mostrati.clear();
+        return l;
+    };
+    impostaFineProgramma([] {});
+    Orologio::fissa(QDate(2024, 3, 12), QTime(21, 15, 0));
+    ASSERT_TRUE(AvviaProgramma(cartella));
+    EXPECT_EQ(messaggi(), QStringList());
+    ASSERT_TRUE(programma().EstrazioniLotto);
+
+    // "SELEZIONE ARCHIVIO": the choice cannot be kept in the folder.
+    dialoghi.risposteFile.push_back(archivioDb);
+    finestraIniziale()->Command4_Click();
+    const QStringList scelta = messaggi();
+    ASSERT_EQ(scelta.size(), 2);
+    EXPECT_TRUE(scelta[1].startsWith("Attenzione, la scelta dell'archivio non è stata memorizzata.\nImpossibile "
+                                     "scrivere il file " + cartella + "/PercorsoDatabase.txt: "))
+        << scelta[1].toStdString();
+
+    finestraIniziale()->Command2_Click();   // "PROCEDI"
+    ASSERT_TRUE(containerPrincipale());
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
+    EXPECT_EQ(archivioInMemoria().data(6800), "28/11/2023");
+
+    {
+        metodi::MetodoAmbata f;   // its load step lists the saved configurations
+        ASSERT_EQ(f.FgMemo->rows(), 2);
+        EXPECT_EQ(f.FgMemo->textMatrix(1, 1), "Salvata");
+        f.Command1_Click();   // "RILEVAZIONE", an analysis of the loaded archive
+        EXPECT_GT(f.Fg1->rows(), 1);
+        f.Txt_Denominazione->setText("Nuova");
+        f.Command6_Click();   // "SALVA"
+        EXPECT_EQ(messaggi(), QStringList({"Attenzione ! la configurazione non è stata salvata. Controllare i dati "
+                                           "inseriti.\n" + nonScrivibile(impostazioni)}));
+        f.FgMemo->setRow(1);
+        f.Cmd_elimina_Click();
+        EXPECT_EQ(messaggi(), QStringList({"Confermi la cancellazione della configurazione Salvata ?",
+                                           "Attenzione. Errore imprevisto.\n" + nonScrivibile(impostazioni)}));
+    }
+
+    class archivio w;
+    w.MonthView1->setSelectedDate(QDate(2023, 12, 1));
+    for (int i = 1; i <= 55; ++i) w.txtin[i]->setText(QString::number(i).rightJustified(2, '0'));
+    w.Command8_Click();   // "SALVA"
+    EXPECT_EQ(messaggi(), QStringList({"Confermi il salvataggio dell'estrazione del 01/12/2023 ?",
+                                       "Attenzione: l'estrazione del 01/12/2023 non è stata memorizzata. " +
+                                           nonScrivibile(archivioDb)}));
+    w.Text2->setText("http://altro.indirizzo");
+    w.Command15_Click();   // "RENDE PREDEFINITO"
+    EXPECT_EQ(messaggi(),
+              QStringList({"Attenzione: l'impostazione non è stata salvata. " + nonScrivibile(impostazioni)}));
+
+    // An update from a file beside the folder: checked, then refused with the same reason.
+    QTemporaryDir altrove;
+    {
+        QFile f(altrove.filePath("nuove.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QString riga = "01/12/2023 ";
+        for (int k = 0; k < 11; ++k) riga += "10.20.30.40.50 ";
+        f.write((riga + "pr\r\n").toLatin1());
+    }
+    dialoghi.risposteFile.push_back(altrove.filePath("nuove.txt"));
+    w.Command21_Click();   // "AGGIORNA DA FILE"
+    w.Command28_Click();   // "AGGIORNAMENTO"
+    const QStringList aggiornamento = messaggi();
+    ASSERT_FALSE(aggiornamento.isEmpty());
+    EXPECT_TRUE(aggiornamento.last().contains(nonScrivibile(archivioDb))) << aggiornamento.join('|').toStdString();
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
+
+    delete containerPrincipale();
+    terminaProgramma();
+    Orologio::libera();
+    impostaFineProgramma({});
 }

@@ -123,6 +123,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     QString errore;
     banco->db = Database::create(banco->percorso, &errore);
     if (!banco->db || !creaTabellaArchivio(*banco->db, &errore)) fallisci("archivio", errore);
+    // What is fuzzed is the reading and the writing of the lines, not the disk: each input's
+    // commits need not wait for the disk, which would leave time for a handful of inputs only.
+    banco->db->execute(QStringLiteral("PRAGMA synchronous=OFF"));
     banco->estrazioni = banco->db->openTable(QStringLiteral("EstrazioniLotto"), &errore);
     if (!banco->estrazioni) fallisci("tabella", errore);
     return 0;

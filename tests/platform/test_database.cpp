@@ -3,14 +3,27 @@
 #include "../altroprogramma/altro_programma.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTime>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace piattaforma;
 
 namespace {
+
+// The first bytes of a file that no connection holds open.
+QByteArray intestazione(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.read(100) : QByteArray();
+}
 
 // A fresh archive and settings table in a temporary folder, with the program's own schemas.
 struct DatabaseDiProva : ::testing::Test
@@ -210,8 +223,10 @@ TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
 
     // Told apart by SQLite's own answer (or by the file's size), with the same reason for a
     // connection of the program and for a read of a list.
+    QDir(cartella.path()).mkdir(QStringLiteral("cartella.mdb"));
     struct { QString percorso; const char *motivo; } casi[] = {
         {cartella.filePath(QStringLiteral("manca.mdb")), "non esiste"},
+        {cartella.filePath(QStringLiteral("cartella.mdb")), "è una cartella"},
         {testo, "non è un database"},
         {vuoto, "non è un database"},
     };
@@ -227,6 +242,7 @@ TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
     }
     EXPECT_FALSE(QFile::exists(cartella.filePath(QStringLiteral("manca.mdb"))));
     EXPECT_FALSE(Database::create(testo));
+    QDir(cartella.path()).rmdir(QStringLiteral("cartella.mdb"));
 
     // A created file is a database the next open accepts, with what was written in it.
     const QString nuovo = cartella.filePath(QStringLiteral("nuovo.mdb"));
@@ -236,13 +252,9 @@ TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
         ASSERT_TRUE(db->execute(QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
         ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T (K, V) VALUES (?, ?)"), {7, QStringLiteral("sette")}));
     }
-    // Closed, the file stands alone, its log written into it, and keeps the write-ahead log as its
-    // journal for the next connection, ours or another program's.
-    EXPECT_FALSE(QFile::exists(nuovo + QStringLiteral("-wal")));
-    QFile chiuso(nuovo);
-    ASSERT_TRUE(chiuso.open(QIODevice::ReadOnly));
-    EXPECT_EQ(chiuso.read(20).at(18), 2);
-    chiuso.close();
+    // Closed, the file stands alone, with the rollback journal of SQLite's own files.
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList({"nuovo.mdb", "testo.mdb", "vuoto.mdb"}));
+    EXPECT_EQ(intestazione(nuovo).mid(18, 2), QByteArray("\x01\x01"));
     auto db = Database::open(nuovo);
     ASSERT_TRUE(db);
     EXPECT_TRUE(db->hasTable(QStringLiteral("t")));
@@ -348,4 +360,115 @@ TEST_F(DatabaseDiProva, AnotherProgramWritingTheFileLosesNothingOfOurs)
         EXPECT_EQ(lettura.righe, attesi) << giro;
         EXPECT_EQ(elencati(), attesi) << giro;
     }
+}
+
+namespace {
+// The files of a folder, each with its bytes and the time it was last written.
+QMap<QString, QPair<QByteArray, QDateTime>> fileDellaCartella(const QString &cartella)
+{
+    QMap<QString, QPair<QByteArray, QDateTime>> c;
+    for (const QFileInfo &f : QDir(cartella).entryInfoList(QDir::Files)) {
+        QFile file(f.filePath());
+        c[f.fileName()] = {file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), f.lastModified()};
+    }
+    return c;
+}
+
+int righe(const QString &file, const char *tabella)
+{
+    const AltroProgramma conta(file, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabella)));
+    return conta.riuscito ? conta.righe.value(0).toInt() : -1;
+}
+} // namespace
+
+TEST(Database, UnFileRifiutatoRestaComEra)
+{
+    QTemporaryDir cartella;
+    // Other programs' databases, one of them in write-ahead-log mode.
+    const QString semplice = cartella.filePath("semplice.mdb"), conLog = cartella.filePath("log.mdb");
+    ASSERT_TRUE(
+        AltroProgramma(semplice, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+    ASSERT_TRUE(AltroProgramma(conLog, "PRAGMA journal_mode=WAL; CREATE TABLE Clienti (Nome TEXT); "
+                                       "INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+    QTest::qWait(20);   // a write now would show in the times
+    const auto prima = fileDellaCartella(cartella.path());
+    for (const QString &file : {semplice, conLog}) {
+        QString errore;
+        bool scritto = true;
+        // The check sees the file on a connection that writes nothing, whatever the check tries.
+        auto db = Database::open(file, {}, &errore, [&](Database &d, QString *motivo) {
+            EXPECT_TRUE(d.hasTable(QStringLiteral("Clienti")));
+            scritto = d.execute(QStringLiteral("CREATE TABLE Intrusa (x)"));
+            *motivo = QStringLiteral("non è un archivio");
+            return false;
+        });
+        EXPECT_FALSE(db);
+        EXPECT_FALSE(scritto);
+        EXPECT_EQ(errore, QStringLiteral("non è un archivio"));
+    }
+    EXPECT_EQ(fileDellaCartella(cartella.path()), prima);
+
+    // Accepted, the same file opens for writing, in the rollback journal.
+    auto db = Database::open(conLog, {}, nullptr, [](Database &, QString *) { return true; });
+    ASSERT_TRUE(db);
+    EXPECT_TRUE(db->execute(QStringLiteral("INSERT INTO Clienti VALUES ('Bianchi')")));
+    EXPECT_EQ(db->motivoSolaLettura(), QString());
+    db.reset();
+    EXPECT_EQ(intestazione(conLog).mid(18, 2), QByteArray("\x01\x01"));
+    EXPECT_EQ(righe(conLog, "Clienti"), 2);
+}
+
+TEST(Database, UnFileConIlLogDiUnAltraVoltaTornaAlGiornaleConTuttiIDati)
+{
+    QTemporaryDir cartella;
+    const QString vecchio = cartella.filePath("vecchio.mdb"), rimasto = cartella.filePath("rimasto.mdb");
+    // A file of an older run of the program, which kept a write-ahead log and was killed with its
+    // last writes still in the log: the file and its log as the run left them.
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(vecchio).constData(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT); PRAGMA journal_mode=WAL; "
+                              "PRAGMA wal_autocheckpoint=0; INSERT INTO T VALUES (1, 'uno'), (2, 'due')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (const char *coda : {"", "-wal"})
+        ASSERT_EQ(QProcess::execute("cp", {vecchio + coda, rimasto + coda}), 0);
+    sqlite3_close(h);
+    ASSERT_EQ(intestazione(rimasto).mid(18, 2), QByteArray("\x02\x02"));
+
+    {
+        auto db = Database::open(rimasto);
+        ASSERT_TRUE(db);
+        // A second connection of ours finds the rollback journal and switches nothing.
+        auto seconda = Database::open(rimasto);
+        ASSERT_TRUE(seconda);
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T VALUES (3, 'tre')")));
+        int n = 0;
+        seconda->query(QStringLiteral("SELECT count(*) FROM T"), {},
+                       [&](const QSqlQuery &q) { n = q.value(0).toInt(); return true; });
+        EXPECT_EQ(n, 3);
+        // The file alone, copied while the program works on it, holds all of it.
+        ASSERT_EQ(QProcess::execute("cp", {rimasto, cartella.filePath("copia.mdb")}), 0);
+        EXPECT_EQ(righe(cartella.filePath("copia.mdb"), "T"), 3);
+    }
+    EXPECT_EQ(intestazione(rimasto).mid(18, 2), QByteArray("\x01\x01"));
+    EXPECT_FALSE(QFile::exists(rimasto + "-wal"));
+    EXPECT_FALSE(QFile::exists(rimasto + "-shm"));
+}
+
+TEST(Database, UnFileCheUnAltroProgrammaTieneNelLogSiScriveNelFileAOgniCommit)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("condiviso.mdb");
+    ASSERT_TRUE(AltroProgramma(file, "PRAGMA journal_mode=WAL; CREATE TABLE T (K INTEGER PRIMARY KEY)").riuscito);
+    // Another program holds the file open in write-ahead-log mode: the journal cannot change.
+    sqlite3 *altro = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &altro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(altro, "SELECT count(*) FROM T", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto db = Database::open(file);
+    ASSERT_TRUE(db);
+    for (int k = 1; k <= 3; ++k) ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {k}));
+    ASSERT_EQ(QProcess::execute("cp", {file, cartella.filePath("copia.mdb")}), 0);
+    EXPECT_EQ(righe(cartella.filePath("copia.mdb"), "T"), 3);
+    db.reset();
+    sqlite3_close(altro);
 }

@@ -67,4 +67,10 @@ bool eliminaConfigurazione(Recordset &tabella, const QString &nome, QString *err
     return tabella.deleteRecord(errore);
 }
 
+QString avvisoScritturaFallita(const QString &testo, const Recordset *tabella)
+{
+    const QString motivo = tabella ? tabella->motivoSolaLettura() : QString();
+    return motivo.isEmpty() ? testo : testo + QLatin1Char('\n') + motivo;
+}
+
 } // namespace metodi

@@ -44,4 +44,8 @@ bool salvaConfigurazione(piattaforma::Recordset &tabella, const ConfigurazioneAm
 // when the table fails.
 bool eliminaConfigurazione(piattaforma::Recordset &tabella, const QString &nome, QString *errore = nullptr);
 
+// The message of a save or a deletion that failed: the window's own words `testo`, followed by the
+// reason when the settings file cannot be written, since checking the data would not help then.
+QString avvisoScritturaFallita(const QString &testo, const piattaforma::Recordset *tabella);
+
 } // namespace metodi

@@ -657,8 +657,9 @@ void MetodoAmbata::Command6_Click()
 
     Recordset *tabella = programma().Ambatadinamica.get();
     if (!tabella || !salvaConfigurazione(*tabella, c)) {
-        avviso(this, QStringLiteral("Attenzione ! la configurazione non è stata salvata. Controllare i dati "
-                                    "inseriti."));
+        avviso(this, avvisoScritturaFallita(QStringLiteral("Attenzione ! la configurazione non è stata salvata. "
+                                                           "Controllare i dati inseriti."),
+                                            tabella));
         return;
     }
     dialoghi().messaggio(this, QStringLiteral("Salvataggio effettuato, ricaricare l'elenco."),
@@ -708,7 +709,8 @@ void MetodoAmbata::Cmd_elimina_Click()
     if (!dialoghi().domanda(this, "Confermi la cancellazione della configurazione " + nome + " ?",
                             QStringLiteral("Cancellazione record")))
         return;
-    if (!eliminaConfigurazione(*tabella, nome)) avviso(this, QStringLiteral("Attenzione. Errore imprevisto."));
+    if (!eliminaConfigurazione(*tabella, nome))
+        avviso(this, avvisoScritturaFallita(QStringLiteral("Attenzione. Errore imprevisto."), tabella));
 }
 
 bool MetodoAmbata::dipingiScelte(Grid *g, const QString &testo)
