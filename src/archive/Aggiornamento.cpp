@@ -107,8 +107,10 @@ RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> 
         if (inTransazione && (!ok || i % Lotto == Lotto - 1 || i + 1 == righe.size())) {
             inTransazione = false;
             if (!db.commit()) {
-                // The batch is lost as a whole: report only what earlier batches saved.
-                const QString errore = righeErrore(db.connection().lastError());
+                // The batch is lost as a whole: report only what earlier batches saved. A write that
+                // failed on a full disk may have taken its transaction with it already, and the
+                // commit then only says that none is open: the write's own reason is the one to tell.
+                const QString errore = ok ? righeErrore(db.connection().lastError()) : r.errore;
                 db.rollback();
                 r = primaDelLotto;
                 r.fallito = true;
