@@ -14,6 +14,16 @@ using namespace piattaforma;
 
 namespace {
 
+EventiX::AvvisiDelleViste *avvisiAttivi = nullptr;
+QtMessageHandler gestorePrecedente = nullptr;
+
+void raccogliAvvisi(QtMsgType tipo, const QMessageLogContext &contesto, const QString &testo)
+{
+    if (avvisiAttivi && testo.startsWith(QLatin1String("QAbstractItemView::")))
+        avvisiAttivi->elenco << testo;
+    if (gestorePrecedente) gestorePrecedente(tipo, contesto, testo);
+}
+
 bool xdotool(const QStringList &argomenti)
 {
     QProcess p;
@@ -106,4 +116,16 @@ QComboBox *EventiX::apriElencoConDueClic(Grid *g, int r, int c)
     if (!clic(viewport, punto)) return nullptr;
     attendi([] { return elencoAperto() != nullptr; });
     return elencoAperto();
+}
+
+EventiX::AvvisiDelleViste::AvvisiDelleViste()
+{
+    avvisiAttivi = this;
+    gestorePrecedente = qInstallMessageHandler(raccogliAvvisi);
+}
+
+EventiX::AvvisiDelleViste::~AvvisiDelleViste()
+{
+    qInstallMessageHandler(gestorePrecedente);
+    avvisiAttivi = nullptr;
 }

@@ -5,6 +5,7 @@
 // window manager, as tests/eventi_x.sh starts them from ctest; elsewhere they are skipped.
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace piattaforma { class Grid; }
@@ -30,6 +31,21 @@ bool attendiChiuso(QWidget *finestra);
 // opens a cell's list: the first makes the cell current, the second opens its list (the first alone
 // when the cell was current already). The list whose popup opened, or nullptr.
 QComboBox *apriElencoConDueClic(piattaforma::Grid *g, int r, int c);
+}
+
+namespace EventiX {
+// What Qt's item views report of their editors while this lives ("commitData called with an editor
+// that does not belong to this view"): faults that only the terminal sees. Every message still
+// reaches the terminal as before.
+class AvvisiDelleViste
+{
+public:
+    AvvisiDelleViste();
+    ~AvvisiDelleViste();
+    AvvisiDelleViste(const AvvisiDelleViste &) = delete;
+    AvvisiDelleViste &operator=(const AvvisiDelleViste &) = delete;
+    QStringList elenco;
+};
 }
 
 // At the top of a test that needs real X events.
