@@ -2,10 +2,15 @@
 
 #include "platform/Servizi.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace piattaforma {
 
@@ -28,6 +33,35 @@ QMessageBox::Icon iconaQt(IconaMessaggio icona)
     return QMessageBox::NoIcon;
 }
 
+// The window manager writes a box's title in a font of its own, unknown here, beside the box's icon
+// and its buttons: a box is at least as wide as its title in the program's font, bold and a quarter
+// wider (title bar fonts are larger than the program's), and those.
+constexpr int MargineBarraTitolo = 120;
+
+int larghezzaPerIlTitolo(const QWidget &box)
+{
+    QFont f = QApplication::font();
+    f.setBold(true);
+    const int larghezza = QFontMetrics(f).horizontalAdvance(box.windowTitle()) * 5 / 4 + MargineBarraTitolo;
+    const QScreen *schermo = box.screen();
+    return schermo ? std::min(larghezza, schermo->availableGeometry().width()) : larghezza;
+}
+
+// Inside its margins: the box sizes itself to its layout.
+int internoPerIlTitolo(const QWidget &box)
+{
+    const QMargins m = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    return larghezzaPerIlTitolo(box) - m.left() - m.right();
+}
+
+// A message box keeps its width from its layout: an empty item that wide lies across its last row.
+void allargaPerIlTitolo(QMessageBox &box)
+{
+    if (auto *griglia = qobject_cast<QGridLayout *>(box.layout()))
+        griglia->addItem(new QSpacerItem(internoPerIlTitolo(box), 0), griglia->rowCount() - 1, 0, 1,
+                         griglia->columnCount());
+}
+
 // The real dialogs, with Italian buttons whatever translations the system has.
 class DialoghiQt : public Dialoghi
 {
@@ -37,6 +71,7 @@ public:
     {
         QMessageBox box(iconaQt(icona), titoloMostrato(titolo), testo, QMessageBox::Ok, padre);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        allargaPerIlTitolo(box);
         box.exec();
     }
 
@@ -48,6 +83,7 @@ public:
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
         box.button(QMessageBox::No)->setText(QStringLiteral("No"));
         box.setDefaultButton(QMessageBox::Yes);
+        allargaPerIlTitolo(box);
         return box.exec() == QMessageBox::Yes;
     }
 
@@ -60,6 +96,8 @@ public:
         box.setTextValue(predefinito);
         box.setOkButtonText(QStringLiteral("OK"));
         box.setCancelButtonText(QStringLiteral("Annulla"));
+        if (auto *campo = box.findChild<QLineEdit *>())
+            campo->setMinimumWidth(internoPerIlTitolo(box));
         if (box.exec() != QDialog::Accepted)
             return std::nullopt;
         return box.textValue();

@@ -85,6 +85,40 @@ TEST(Dialoghi, RealBoxesShowTitleIconAndAnswer)
     EXPECT_EQ(dialoghi().input(nullptr, QStringLiteral("Indice"), {}, QStringLiteral("7")), std::nullopt);
 }
 
+// A box is as wide as the window manager's title bar needs to show the title whole. Measured under
+// openbox: the title in a bold sans a fifth wider than the program's font, and 110 pixels for the
+// box's icon and its three buttons.
+TEST(Dialoghi, OgniFinestraELargaQuantoIlSuoTitolo)
+{
+    QFont grassetto = QApplication::font();
+    grassetto.setBold(true);
+    const struct { const char *tipo, *titolo; } casi[] = {
+        {"messaggio", ""},   // the program's name, over a text of one digit
+        {"domanda", "Cancellazione record"},
+        {"input", "Scelta estrazione"},
+        {"messaggio", "Salvataggio estrazione"},
+    };
+    for (const auto &k : casi) {
+        const QString titolo = QString::fromUtf8(k.titolo);
+        const QString tipo = QString::fromUtf8(k.tipo);
+        QString mostrato;
+        int larghezza = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_TRUE(box);
+            mostrato = box->windowTitle();
+            larghezza = box->width();
+            box->close();
+        });
+        if (tipo == "messaggio") dialoghi().messaggio(nullptr, QStringLiteral("5"), titolo);
+        else if (tipo == "domanda") dialoghi().domanda(nullptr, QStringLiteral("Sicuro?"), titolo);
+        else dialoghi().input(nullptr, QStringLiteral("Indice"), titolo);
+        EXPECT_EQ(mostrato, titolo.isEmpty() ? QStringLiteral("Rotondario") : titolo);
+        EXPECT_GE(larghezza, QFontMetrics(grassetto).horizontalAdvance(mostrato) * 6 / 5 + 110)
+            << k.tipo << ' ' << mostrato.toStdString();
+    }
+}
+
 TEST(Dialoghi, IlSalvataggioChiedePrimaDiSostituireSoloSeRichiesto)
 {
     for (const bool chiede : {true, false}) {
