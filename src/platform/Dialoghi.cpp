@@ -4,12 +4,17 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 #include <algorithm>
 
 namespace piattaforma {
@@ -60,6 +65,64 @@ void allargaPerIlTitolo(QMessageBox &box)
     if (auto *griglia = qobject_cast<QGridLayout *>(box.layout()))
         griglia->addItem(new QSpacerItem(internoPerIlTitolo(box), 0), griglia->rowCount() - 1, 0, 1,
                          griglia->columnCount());
+}
+
+// The file list of the file dialogs in Italian whatever the system's language, and only there: sizes
+// with the decimal comma, dates as the program writes them, with the time; the types by the file's
+// extension, as a folder or "File MDB".
+class ElencoFileItaliano : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &indice, int ruolo) const override
+    {
+        const auto *file = qobject_cast<const QFileSystemModel *>(sourceModel());
+        const int colonna = indice.column();
+        if (ruolo != Qt::DisplayRole || !file || (colonna != 1 && colonna != 3))
+            return QIdentityProxyModel::data(indice, ruolo);
+        const QModelIndex origine = mapToSource(indice);
+        const QLocale italiano(QLocale::Italian, QLocale::Italy);
+        if (colonna == 3)
+            return italiano.toString(file->lastModified(origine), QStringLiteral("dd/MM/yyyy HH:mm"));
+        return file->isDir(origine) ? QString() : italiano.formattedDataSize(file->size(origine));
+    }
+};
+
+class TipiItaliani : public QFileIconProvider
+{
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("Cartella");
+        return info.suffix().isEmpty() ? QStringLiteral("File") : QStringLiteral("File ") + info.suffix().toUpper();
+    }
+};
+
+// The places on the side and the detail view's columns as wide as what they show, the columns
+// each time a folder has been read.
+void testiInteri(QFileDialog &box)
+{
+    if (auto *luoghi = box.findChild<QListView *>(QStringLiteral("sidebar")))
+        luoghi->setMinimumWidth(luoghi->sizeHintForColumn(0) + 2 * luoghi->frameWidth() + 4);
+    auto *vista = box.findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *file = box.findChild<QFileSystemModel *>();
+    if (!vista || !file)
+        return;
+    QObject::connect(file, &QFileSystemModel::directoryLoaded, vista, [vista] {
+        for (int c = 1; c < vista->model()->columnCount(vista->rootIndex()); ++c)
+            vista->resizeColumnToContents(c);
+    }, Qt::QueuedConnection);
+}
+
+void inItaliano(QFileDialog &box)
+{
+    static TipiItaliani tipi;
+    box.setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    box.setIconProvider(&tipi);
+    box.setProxyModel(new ElencoFileItaliano(&box));
+    testiInteri(box);
 }
 
 // The real dialogs, with Italian buttons whatever translations the system has.
@@ -120,6 +183,7 @@ private:
         installaTraduzioniQt();
         QFileDialog box(padre);
         box.setOption(QFileDialog::DontUseNativeDialog);
+        inItaliano(box);
         box.setOption(QFileDialog::DontConfirmOverwrite, !o.chiedeSostituzione);
         box.setAcceptMode(modo);
         box.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
