@@ -57,17 +57,24 @@ bool EventiX::attiva(QWidget *finestra)
     finestra->raise();
     finestra->activateWindow();
     if (!QTest::qWaitForWindowExposed(finestra) || !QTest::qWaitForWindowActive(finestra)) return false;
+    cornice(finestra);
+    return true;
+}
+
+QRect EventiX::cornice(QWidget *finestra)
+{
+    QTest::qWaitForWindowExposed(finestra);
     // The window manager may still move the window it has just framed: its place is taken once it
     // has held still for a few rounds.
-    QPoint prima = finestra->mapToGlobal(QPoint());
+    QRect prima = finestra->frameGeometry();
     int ferma = 0;
     attendi([&] {
-        const QPoint ora = finestra->mapToGlobal(QPoint());
+        const QRect ora = finestra->frameGeometry();
         ferma = ora == prima ? ferma + 1 : 0;
         prima = ora;
         return ferma >= 5;
     }, 3000);
-    return true;
+    return prima;
 }
 
 bool EventiX::clic(QWidget *w, QPoint punto, int volte)

@@ -4,6 +4,7 @@
 // and the program reads them from its X connection. These tests run on a virtual X server with a
 // window manager, as tests/eventi_x.sh starts them from ctest; elsewhere they are skipped.
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -19,6 +20,8 @@ QString mancano();
 bool attendi(const std::function<bool()> &condizione, int ms = 5000);
 // Shows the window and waits until the window manager has made it the active one.
 bool attiva(QWidget *finestra);
+// Where the window manager has put the window, frame included, once it holds still.
+QRect cornice(QWidget *finestra);
 // A click of the left button on `punto` of `w` (two: a double click).
 bool clic(QWidget *w, QPoint punto, int volte = 1);
 // A key ("Escape", "Return", "a"), to the window that has the keyboard.
