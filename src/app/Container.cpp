@@ -132,7 +132,7 @@ QToolButton *Container::pulsante(const QString &nome, const QString &immagine, c
     auto *b = new QToolButton(Picture1);
     b->setObjectName(nome);
     b->setIcon(iconaRisorsa(QStringLiteral(":/images/%1.png").arg(immagine)));
-    b->setIconSize({32, 32});
+    b->setIconSize({34, 34});   // the pictures' own size: drawn pixel for pixel, their letters fill the button
     b->setToolTip(suggerimento);
     b->setAutoRaise(false);
     return b;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 using namespace piattaforma;
@@ -35,6 +36,10 @@ INIZIO::INIZIO(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setFixedSize(px(12090), px(8730));
+    // In the middle of the screen from the start: the first-start warning and the file dialog that
+    // come before the window shows are centred over where it will be.
+    if (const QScreen *schermo = screen())
+        move(schermo->availableGeometry().center() - rect().center());
 
     // Along the foot of the picture, in twips. The two captions stand on its dark part: white,
     // each on its own, so that the message boxes and the file dialog opened over this window keep

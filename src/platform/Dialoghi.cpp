@@ -2,10 +2,20 @@
 
 #include "platform/Servizi.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
+#include <algorithm>
 
 namespace piattaforma {
 
@@ -28,6 +38,93 @@ QMessageBox::Icon iconaQt(IconaMessaggio icona)
     return QMessageBox::NoIcon;
 }
 
+// The window manager writes a box's title in a font of its own, unknown here, beside the box's icon
+// and its buttons: a box is at least as wide as its title in the program's font, bold and a quarter
+// wider (title bar fonts are larger than the program's), and those.
+constexpr int MargineBarraTitolo = 120;
+
+int larghezzaPerIlTitolo(const QWidget &box)
+{
+    QFont f = QApplication::font();
+    f.setBold(true);
+    const int larghezza = QFontMetrics(f).horizontalAdvance(box.windowTitle()) * 5 / 4 + MargineBarraTitolo;
+    const QScreen *schermo = box.screen();
+    return schermo ? std::min(larghezza, schermo->availableGeometry().width()) : larghezza;
+}
+
+// Inside its margins: the box sizes itself to its layout.
+int internoPerIlTitolo(const QWidget &box)
+{
+    const QMargins m = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    return larghezzaPerIlTitolo(box) - m.left() - m.right();
+}
+
+// A message box keeps its width from its layout: an empty item that wide lies across its last row.
+void allargaPerIlTitolo(QMessageBox &box)
+{
+    if (auto *griglia = qobject_cast<QGridLayout *>(box.layout()))
+        griglia->addItem(new QSpacerItem(internoPerIlTitolo(box), 0), griglia->rowCount() - 1, 0, 1,
+                         griglia->columnCount());
+}
+
+// The file list of the file dialogs in Italian whatever the system's language, and only there: sizes
+// with the decimal comma, dates as the program writes them, with the time; the types by the file's
+// extension, as a folder or "File MDB".
+class ElencoFileItaliano : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &indice, int ruolo) const override
+    {
+        const auto *file = qobject_cast<const QFileSystemModel *>(sourceModel());
+        const int colonna = indice.column();
+        if (ruolo != Qt::DisplayRole || !file || (colonna != 1 && colonna != 3))
+            return QIdentityProxyModel::data(indice, ruolo);
+        const QModelIndex origine = mapToSource(indice);
+        const QLocale italiano(QLocale::Italian, QLocale::Italy);
+        if (colonna == 3)
+            return italiano.toString(file->lastModified(origine), QStringLiteral("dd/MM/yyyy HH:mm"));
+        return file->isDir(origine) ? QString() : italiano.formattedDataSize(file->size(origine));
+    }
+};
+
+class TipiItaliani : public QFileIconProvider
+{
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("Cartella");
+        return info.suffix().isEmpty() ? QStringLiteral("File") : QStringLiteral("File ") + info.suffix().toUpper();
+    }
+};
+
+// The places on the side and the detail view's columns as wide as what they show, the columns
+// each time a folder has been read.
+void testiInteri(QFileDialog &box)
+{
+    if (auto *luoghi = box.findChild<QListView *>(QStringLiteral("sidebar")))
+        luoghi->setMinimumWidth(luoghi->sizeHintForColumn(0) + 2 * luoghi->frameWidth() + 4);
+    auto *vista = box.findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *file = box.findChild<QFileSystemModel *>();
+    if (!vista || !file)
+        return;
+    QObject::connect(file, &QFileSystemModel::directoryLoaded, vista, [vista] {
+        for (int c = 1; c < vista->model()->columnCount(vista->rootIndex()); ++c)
+            vista->resizeColumnToContents(c);
+    }, Qt::QueuedConnection);
+}
+
+void inItaliano(QFileDialog &box)
+{
+    static TipiItaliani tipi;
+    box.setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    box.setIconProvider(&tipi);
+    box.setProxyModel(new ElencoFileItaliano(&box));
+    testiInteri(box);
+}
+
 // The real dialogs, with Italian buttons whatever translations the system has.
 class DialoghiQt : public Dialoghi
 {
@@ -37,6 +134,7 @@ public:
     {
         QMessageBox box(iconaQt(icona), titoloMostrato(titolo), testo, QMessageBox::Ok, padre);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        allargaPerIlTitolo(box);
         box.exec();
     }
 
@@ -48,6 +146,7 @@ public:
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
         box.button(QMessageBox::No)->setText(QStringLiteral("No"));
         box.setDefaultButton(QMessageBox::Yes);
+        allargaPerIlTitolo(box);
         return box.exec() == QMessageBox::Yes;
     }
 
@@ -60,6 +159,8 @@ public:
         box.setTextValue(predefinito);
         box.setOkButtonText(QStringLiteral("OK"));
         box.setCancelButtonText(QStringLiteral("Annulla"));
+        if (auto *campo = box.findChild<QLineEdit *>())
+            campo->setMinimumWidth(internoPerIlTitolo(box));
         if (box.exec() != QDialog::Accepted)
             return std::nullopt;
         return box.textValue();
@@ -82,6 +183,7 @@ private:
         installaTraduzioniQt();
         QFileDialog box(padre);
         box.setOption(QFileDialog::DontUseNativeDialog);
+        inItaliano(box);
         box.setOption(QFileDialog::DontConfirmOverwrite, !o.chiedeSostituzione);
         box.setAcceptMode(modo);
         box.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStaticText>
 #include <QTimer>
@@ -17,6 +18,9 @@
 namespace piattaforma {
 
 namespace {
+
+// Marks a list editor on which Enter has been pressed.
+const char *const kChiusoDaInvio = "chiusoDaInvio";
 
 const QColor kLines(192, 192, 192);        // between ordinary cells
 const QColor kFixedShadow(128, 128, 128);  // bottom and right edge of a fixed cell
@@ -187,7 +191,11 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         auto *combo = new QComboBox(parent);
         combo->setEditable(typing);
         combo->addItems(items);
+        // A choice commits the list and closes it, unless Enter chose it: that key commits and
+        // closes the editor by a step of its own, queued, which would find it closed already.
         connect(combo, &QComboBox::activated, this, [this, combo] {
+            if (combo->property(kChiusoDaInvio).toBool())
+                return;
             emit const_cast<GridDelegate *>(this)->commitData(combo);
             emit const_cast<GridDelegate *>(this)->closeEditor(combo);
         });
@@ -206,6 +214,16 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     }
     editor->setFont(m_grid->model()->cellFont(index.row(), index.column()));
     return editor;
+}
+
+bool GridDelegate::eventFilter(QObject *editor, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QComboBox *>(editor)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            editor->setProperty(kChiusoDaInvio, true);
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const

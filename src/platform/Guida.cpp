@@ -20,12 +20,28 @@ int ultimo = 0;
 QPointer<QWidget> contenitore;
 QPointer<QTextBrowser> pagina;
 
+// Escape closes the help window, as its close button does.
+class FinestraGuida : public QWidget
+{
+public:
+    FinestraGuida() : QWidget(nullptr, Qt::Window) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
+            close();
+        else
+            QWidget::keyPressEvent(e);
+    }
+};
+
 QTextBrowser *creaFinestra()
 {
     if (pagina)
         return pagina;
     // A window of its own, beside the program's: it never keeps the program from ending.
-    auto *w = new QWidget(nullptr, Qt::Window);
+    auto *w = new FinestraGuida;
     w->setObjectName(QStringLiteral("FinestraGuida"));
     w->setAttribute(Qt::WA_QuitOnClose, false);
     w->setWindowTitle(QStringLiteral("Guida di Rotondario"));

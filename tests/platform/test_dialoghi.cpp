@@ -2,11 +2,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace piattaforma;
@@ -85,6 +90,40 @@ TEST(Dialoghi, RealBoxesShowTitleIconAndAnswer)
     EXPECT_EQ(dialoghi().input(nullptr, QStringLiteral("Indice"), {}, QStringLiteral("7")), std::nullopt);
 }
 
+// A box is as wide as the window manager's title bar needs to show the title whole. Measured under
+// openbox: the title in a bold sans a fifth wider than the program's font, and 110 pixels for the
+// box's icon and its three buttons.
+TEST(Dialoghi, OgniFinestraELargaQuantoIlSuoTitolo)
+{
+    QFont grassetto = QApplication::font();
+    grassetto.setBold(true);
+    const struct { const char *tipo, *titolo; } casi[] = {
+        {"messaggio", ""},   // the program's name, over a text of one digit
+        {"domanda", "Cancellazione record"},
+        {"input", "Scelta estrazione"},
+        {"messaggio", "Salvataggio estrazione"},
+    };
+    for (const auto &k : casi) {
+        const QString titolo = QString::fromUtf8(k.titolo);
+        const QString tipo = QString::fromUtf8(k.tipo);
+        QString mostrato;
+        int larghezza = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_TRUE(box);
+            mostrato = box->windowTitle();
+            larghezza = box->width();
+            box->close();
+        });
+        if (tipo == "messaggio") dialoghi().messaggio(nullptr, QStringLiteral("5"), titolo);
+        else if (tipo == "domanda") dialoghi().domanda(nullptr, QStringLiteral("Sicuro?"), titolo);
+        else dialoghi().input(nullptr, QStringLiteral("Indice"), titolo);
+        EXPECT_EQ(mostrato, titolo.isEmpty() ? QStringLiteral("Rotondario") : titolo);
+        EXPECT_GE(larghezza, QFontMetrics(grassetto).horizontalAdvance(mostrato) * 6 / 5 + 110)
+            << k.tipo << ' ' << mostrato.toStdString();
+    }
+}
+
 TEST(Dialoghi, IlSalvataggioChiedePrimaDiSostituireSoloSeRichiesto)
 {
     for (const bool chiede : {true, false}) {
@@ -101,4 +140,53 @@ TEST(Dialoghi, IlSalvataggioChiedePrimaDiSostituireSoloSeRichiesto)
         ASSERT_TRUE(conferma);
         EXPECT_EQ(*conferma, chiede);
     }
+}
+
+// The file list speaks Italian whatever the system's language, and shows every size, type and date
+// whole; the program's own numbers and dates keep their form.
+TEST(Dialoghi, IlDialogoDeiFileElencaInItalianoEPerIntero)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("Copie")));
+    QFile archivio(cartella.filePath(QStringLiteral("Archivio.mdb")));
+    ASSERT_TRUE(archivio.open(QIODevice::WriteOnly));
+    archivio.write(QByteArray(1536, 'x'));
+    archivio.flush();
+    ASSERT_TRUE(archivio.setFileTime(QDateTime(QDate(2023, 12, 15), QTime(9, 5)), QFileDevice::FileModificationTime));
+    archivio.close();
+    const QString localePrima = QLocale().name();
+
+    QMap<QString, QStringList> righe;
+    QStringList tagliati;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        auto *vista = box->findChild<QTreeView *>(QStringLiteral("treeView"));
+        ASSERT_TRUE(vista);
+        const auto riga = [vista](int r, int c) {
+            return vista->model()->index(r, c, vista->rootIndex()).data().toString();
+        };
+        // The folder is read, then the columns are sized.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return vista->model()->rowCount(vista->rootIndex()) == 2 && !riga(0, 3).isEmpty()
+                && vista->header()->sectionSize(3) >= vista->fontMetrics().horizontalAdvance(riga(0, 3));
+        }));
+        for (int r = 0; r < vista->model()->rowCount(vista->rootIndex()); ++r) {
+            for (int c = 1; c <= 3; ++c) {
+                righe[riga(r, 0)] << riga(r, c);
+                if (vista->header()->sectionSize(c) < vista->fontMetrics().horizontalAdvance(riga(r, c)) + 4)
+                    tagliati << riga(r, c);
+            }
+        }
+        box->reject();
+    });
+    OpzioniFile o;
+    o.cartellaIniziale = cartella.path();
+    EXPECT_FALSE(dialoghi().apriFile(nullptr, o));
+    EXPECT_EQ(righe.value(QStringLiteral("Archivio.mdb")),
+              (QStringList{QStringLiteral("1,50 KiB"), QStringLiteral("File MDB"), QStringLiteral("15/12/2023 09:05")}));
+    ASSERT_EQ(righe.value(QStringLiteral("Copie")).size(), 3);
+    EXPECT_EQ(righe.value(QStringLiteral("Copie")).mid(0, 2), (QStringList{QString(), QStringLiteral("Cartella")}));
+    EXPECT_TRUE(tagliati.isEmpty()) << tagliati.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(QLocale().name(), localePrima);
 }

@@ -1,5 +1,6 @@
 // A grid's list editor under real X events: every cell of a list column opens its list, on the
-// entry the cell holds, whichever entry that is. Synthetic events do not show the difference.
+// entry the cell holds, whichever entry that is, and a choice is committed once, by the editor the
+// view holds. Synthetic events do not show the difference.
 #include "../ui/EventiX.h"
 #include "../ui/LetturaGriglia.h"
 #include "platform/Grid.h"
@@ -33,7 +34,15 @@ void riempiConElenchi(Grid &g)
 
 } // namespace
 
-TEST(EventiXGriglia, OgniCellaApreLaSuaListaSullaVoceCheContiene)
+// Each test also fails when a view reports an editor that is no longer its own.
+class EventiXGriglia : public ::testing::Test
+{
+protected:
+    EventiX::AvvisiDelleViste avvisi;
+    void TearDown() override { EXPECT_TRUE(avvisi.elenco.isEmpty()) << avvisi.elenco.join('\n').toStdString(); }
+};
+
+TEST_F(EventiXGriglia, OgniCellaApreLaSuaListaSullaVoceCheContiene)
 {
     RICHIEDE_EVENTI_X();
     Grid g;
@@ -55,7 +64,7 @@ TEST(EventiXGriglia, OgniCellaApreLaSuaListaSullaVoceCheContiene)
         }
 }
 
-TEST(EventiXGriglia, UnaVoceSceltaColMouseVaNellaCella)
+TEST_F(EventiXGriglia, UnaVoceSceltaColMouseVaNellaCella)
 {
     RICHIEDE_EVENTI_X();
     Grid g;
@@ -78,7 +87,7 @@ TEST(EventiXGriglia, UnaVoceSceltaColMouseVaNellaCella)
     EXPECT_EQ(fatti, (QList<std::pair<int, int>>{{3, 1}, {4, 2}, {1, 1}}));
 }
 
-TEST(EventiXGriglia, DoppioClicEF2ApronoLaListaEIlTestoScrittoVaNellaCella)
+TEST_F(EventiXGriglia, DoppioClicEF2ApronoLaListaEIlTestoScrittoVaNellaCella)
 {
     RICHIEDE_EVENTI_X();
     Grid g;

@@ -172,6 +172,20 @@ TEST(Guida, TheWindowOpensWholeInsideTheScreen)
     w->close();
 }
 
+TEST(Guida, EscapeClosesTheWindowAsItsCloseButtonDoes)
+{
+    Guida::apri(220);
+    QTextBrowser *pagina = Guida::finestra();
+    QWidget *w = pagina->window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    pagina->setFocus();
+    QTest::keyClick(pagina, Qt::Key_Escape);   // the page has the keys, as after a click on it
+    EXPECT_FALSE(w->isVisible());
+    Guida::apri(250);   // and opens again as before
+    EXPECT_TRUE(w->isVisible());
+    w->close();
+}
+
 TEST(Guida, F1OpensTheInnermostWindowsTopicAndAHelpButtonChangesIt)
 {
     // The main window (220) holding a window of its own (320), each with a control.

@@ -14,6 +14,16 @@ using namespace piattaforma;
 
 namespace {
 
+EventiX::AvvisiDelleViste *avvisiAttivi = nullptr;
+QtMessageHandler gestorePrecedente = nullptr;
+
+void raccogliAvvisi(QtMsgType tipo, const QMessageLogContext &contesto, const QString &testo)
+{
+    if (avvisiAttivi && testo.startsWith(QLatin1String("QAbstractItemView::")))
+        avvisiAttivi->elenco << testo;
+    if (gestorePrecedente) gestorePrecedente(tipo, contesto, testo);
+}
+
 bool xdotool(const QStringList &argomenti)
 {
     QProcess p;
@@ -47,17 +57,24 @@ bool EventiX::attiva(QWidget *finestra)
     finestra->raise();
     finestra->activateWindow();
     if (!QTest::qWaitForWindowExposed(finestra) || !QTest::qWaitForWindowActive(finestra)) return false;
+    cornice(finestra);
+    return true;
+}
+
+QRect EventiX::cornice(QWidget *finestra)
+{
+    QTest::qWaitForWindowExposed(finestra);
     // The window manager may still move the window it has just framed: its place is taken once it
     // has held still for a few rounds.
-    QPoint prima = finestra->mapToGlobal(QPoint());
+    QRect prima = finestra->frameGeometry();
     int ferma = 0;
     attendi([&] {
-        const QPoint ora = finestra->mapToGlobal(QPoint());
+        const QRect ora = finestra->frameGeometry();
         ferma = ora == prima ? ferma + 1 : 0;
         prima = ora;
         return ferma >= 5;
     }, 3000);
-    return true;
+    return prima;
 }
 
 bool EventiX::clic(QWidget *w, QPoint punto, int volte)
@@ -106,4 +123,16 @@ QComboBox *EventiX::apriElencoConDueClic(Grid *g, int r, int c)
     if (!clic(viewport, punto)) return nullptr;
     attendi([] { return elencoAperto() != nullptr; });
     return elencoAperto();
+}
+
+EventiX::AvvisiDelleViste::AvvisiDelleViste()
+{
+    avvisiAttivi = this;
+    gestorePrecedente = qInstallMessageHandler(raccogliAvvisi);
+}
+
+EventiX::AvvisiDelleViste::~AvvisiDelleViste()
+{
+    qInstallMessageHandler(gestorePrecedente);
+    avvisiAttivi = nullptr;
 }

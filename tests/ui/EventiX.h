@@ -4,7 +4,9 @@
 // and the program reads them from its X connection. These tests run on a virtual X server with a
 // window manager, as tests/eventi_x.sh starts them from ctest; elsewhere they are skipped.
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace piattaforma { class Grid; }
@@ -18,6 +20,8 @@ QString mancano();
 bool attendi(const std::function<bool()> &condizione, int ms = 5000);
 // Shows the window and waits until the window manager has made it the active one.
 bool attiva(QWidget *finestra);
+// Where the window manager has put the window, frame included, once it holds still.
+QRect cornice(QWidget *finestra);
 // A click of the left button on `punto` of `w` (two: a double click).
 bool clic(QWidget *w, QPoint punto, int volte = 1);
 // A key ("Escape", "Return", "a"), to the window that has the keyboard.
@@ -30,6 +34,21 @@ bool attendiChiuso(QWidget *finestra);
 // opens a cell's list: the first makes the cell current, the second opens its list (the first alone
 // when the cell was current already). The list whose popup opened, or nullptr.
 QComboBox *apriElencoConDueClic(piattaforma::Grid *g, int r, int c);
+}
+
+namespace EventiX {
+// What Qt's item views report of their editors while this lives ("commitData called with an editor
+// that does not belong to this view"): faults that only the terminal sees. Every message still
+// reaches the terminal as before.
+class AvvisiDelleViste
+{
+public:
+    AvvisiDelleViste();
+    ~AvvisiDelleViste();
+    AvvisiDelleViste(const AvvisiDelleViste &) = delete;
+    AvvisiDelleViste &operator=(const AvvisiDelleViste &) = delete;
+    QStringList elenco;
+};
 }
 
 // At the top of a test that needs real X events.

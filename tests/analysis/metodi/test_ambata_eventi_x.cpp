@@ -19,6 +19,13 @@ protected:
         f->FgH->setTextMatrix(5, 1, "NZ");
         for (int r = 1; r <= 5; ++r) f->FgH->setTextMatrix(r, 2, QString::number(r));
     }
+    // No list is committed after its view has closed it.
+    void TearDown() override
+    {
+        EXPECT_TRUE(avvisi.elenco.isEmpty()) << avvisi.elenco.join('\n').toStdString();
+        FinestraAmbata::TearDown();
+    }
+    EventiX::AvvisiDelleViste avvisi;
 };
 
 TEST_F(EventiXAmbata, OgniCellaDellaMatriceApreLaSuaLista)
@@ -43,15 +50,22 @@ TEST_F(EventiXAmbata, LaVoceSceltaCambiaLaFonteDellaRiga)
 {
     RICHIEDE_EVENTI_X();
     ASSERT_TRUE(EventiX::attiva(f.get()));
-    // Cagliari 2 becomes Roma 4; CONFIGURA reads it.
-    for (const auto &[c, scelta] : {std::pair{1, QString("RO")}, std::pair{2, QString("4")}}) {
-        QComboBox *elenco = EventiX::apriElencoConDueClic(f->FgH, 2, c);
-        ASSERT_NE(elenco, nullptr) << c;
-        QAbstractItemView *v = elenco->view();
-        const QRect voce = v->visualRect(v->model()->index(elenco->findText(scelta), 0));
-        ASSERT_TRUE(EventiX::clic(v->viewport(), QPoint(v->viewport()->width() / 2, voce.center().y())));
-        ASSERT_TRUE(EventiX::attendiChiuso(f.get()));
-    }
+    // Cagliari 2 becomes Roma 4; CONFIGURA reads it. The wheel is chosen in its list, the position
+    // typed over the list that a double click opened.
+    QComboBox *elenco = EventiX::apriElencoConDueClic(f->FgH, 2, 1);
+    ASSERT_NE(elenco, nullptr);
+    QAbstractItemView *v = elenco->view();
+    const QRect voce = v->visualRect(v->model()->index(elenco->findText("RO"), 0));
+    ASSERT_TRUE(EventiX::clic(v->viewport(), QPoint(v->viewport()->width() / 2, voce.center().y())));
+    ASSERT_TRUE(EventiX::attendiChiuso(f.get()));
+
+    const auto [viewport, punto] = doveCella(f->FgH, 2, 2);
+    ASSERT_TRUE(EventiX::clic(viewport, punto, 2));
+    ASSERT_TRUE(EventiX::attendi([] { return EventiX::elencoAperto() != nullptr; }));
+    ASSERT_TRUE(EventiX::tasto("Escape"));   // the list closes, the editor stays
+    ASSERT_TRUE(EventiX::attendi([] { return EventiX::elencoAperto() == nullptr; }));
+    for (const char *tasto : {"BackSpace", "4", "Return"}) ASSERT_TRUE(EventiX::tasto(tasto));
+    ASSERT_TRUE(EventiX::attendiChiuso(f.get()));
     EXPECT_EQ(testo(f->FgH, 2, 1), "RO");
     EXPECT_EQ(testo(f->FgH, 2, 2), "4");
     f->Command3_Click();
