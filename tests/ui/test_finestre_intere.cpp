@@ -90,14 +90,17 @@ struct FinestreIntere : ::testing::Test
         impostaFineProgramma({});
     }
 
-    // Shows the window, checks every page of its tab control (if any), and takes its pictures.
-    static void controlla(QWidget *w, const QString &nome, QTabWidget *schede = nullptr)
+    // Shows the window, checks every page of its tab control (if any), and takes its pictures; the
+    // controls in `fuori` stand outside the window's design size on purpose.
+    static void controlla(QWidget *w, const QString &nome, QTabWidget *schede = nullptr,
+                          const QStringList &fuori = {})
     {
         w->show();
         const int pagine = schede ? schede->count() : 1;
         for (int i = 0; i < pagine; ++i) {
             if (schede) schede->setCurrentIndex(i);
-            const QStringList tagliati = testiTagliati(w);
+            QStringList tagliati = testiTagliati(w);
+            tagliati.removeIf([&](const QString &t) { return fuori.contains(t.section(':', 0, 0)); });
             EXPECT_TRUE(tagliati.isEmpty()) << nome.toStdString() << " page " << i << ":\n"
                                             << tagliati.join('\n').toStdString();
             scatta(w, schede ? QStringLiteral("%1_%2").arg(nome).arg(i) : nome);
@@ -115,6 +118,9 @@ TEST_F(FinestreIntere, FinestraIniziale)
 TEST_F(FinestreIntere, FinestraPrincipale)
 {
     procedi();
+    // Maximised on the smallest screen the program is made for.
+    containerPrincipale()->showNormal();
+    containerPrincipale()->resize(1280, 720 - 19);
     controlla(containerPrincipale(), QStringLiteral("Container"));
 }
 
@@ -124,7 +130,8 @@ TEST_F(FinestreIntere, FinestraArchivio)
     auto *w = new class archivio;
     w->List4->addItem(QStringLiteral("Manca estrazione del: 28/11/2023"));
     w->List4->addItem(QStringLiteral("Nessuna anomalia rilevata"));
-    controlla(w, QStringLiteral("archivio"), w->SSTab1);
+    // "Command26" lies below the design size: only the window maximised shows it.
+    controlla(w, QStringLiteral("archivio"), w->SSTab1, {"Command26"});
     // The list of every draw shows its eleven wheels side by side, "Nz" included.
     ASSERT_GT(w->FgDB->rows(), 1000);
     EXPECT_FALSE(barreGriglie(w).value("FgDB").orizzontale);
