@@ -15,6 +15,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace piattaforma;
 
@@ -73,6 +74,17 @@ void colonnePer(Grid *g, int c1, int c2, const QString &piuLargo)
 {
     const int l = g->textWidth(piuLargo, g->fontBold());
     for (int c = c1; c <= std::max(c1, c2); ++c) g->setColWidth(c, std::max(g->colWidth(c), l));
+}
+
+void larghezzaDelleColonne(Grid *g)
+{
+    int largo = 2 * g->view()->frameWidth();
+    for (int c = 0; c < g->cols(); ++c)
+        if (!g->colHidden(c)) largo += px(g->colWidth(c));
+    if (largo <= g->width()) return;
+    QRect r = g->geometry();
+    r.setLeft(r.right() + 1 - largo);
+    g->setGeometry(r);
 }
 
 QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l, int a)

@@ -61,6 +61,9 @@ void inGrassetto(piattaforma::Grid *g);
 // Columns c1..c2 (c2 < 0: c1 alone) at least as wide as `piuLargo`, the widest text their values
 // reach at the largest settings, in the grid's face: a big grid is sized without reading its cells.
 void colonnePer(piattaforma::Grid *g, int c1, int c2, const QString &piuLargo);
+// A grid without scroll bars at least as wide as its shown columns and its frame: it grows to the
+// left, its right edge where it was placed.
+void larghezzaDelleColonne(piattaforma::Grid *g);
 
 // A label; with no size it takes the size of its text. `nome` may be null for a label no code reads.
 QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l = 0,

@@ -1,13 +1,17 @@
 // The layout helper keeps captions whole in whatever face the font is drawn with: a control placed
 // too narrow for its text grows into the free room beside it when its window first shows.
 #include "testi_interi.h"
+#include "platform/Grid.h"
 #include "ui/Disposizione.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTableView>
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace piattaforma;
 
 namespace {
 
@@ -89,4 +93,19 @@ TEST(Didascalie, CresconoNelloSpazioAccanto)
         }
         EXPECT_LE(ora.right(), 399) << c.nome;
     }
+}
+
+// A grid without scroll bars whose columns grew keeps its right edge and grows to the left.
+TEST(Didascalie, UnaGrigliaCrescePerLeSueColonne)
+{
+    QWidget finestra;
+    Grid *g = griglia(&finestra, "FgStat", 1500, 0, 1500, 1500, 3, 3, 1, 1);
+    g->setScrollBars(GridScrollBars::None);
+    for (int c = 0; c < 3; ++c) g->setColWidth(c, 600);
+    const int destra = g->geometry().right();
+    larghezzaDelleColonne(g);
+    EXPECT_EQ(g->geometry().right(), destra);
+    EXPECT_EQ(g->width(), 3 * 40 + 2 * g->view()->frameWidth());
+    finestra.show();
+    EXPECT_TRUE(testiTagliati(&finestra).filter("columns out of view").isEmpty());
 }
