@@ -355,14 +355,14 @@ void aggiorna()
 
 } // namespace
 
-QStringList testiTagliati(QWidget *finestra, int righe)
+QStringList testiTagliati(QWidget *finestra, int righe, const QStringList *griglie)
 {
     aggiorna();
     QStringList out;
     for (QWidget *w : finestra->findChildren<QWidget *>()) {
         if (nascosto(w, finestra)) continue;
         if (auto *g = qobject_cast<Grid *>(w)) {
-            controllaGriglia(g, righe, out);
+            if (!griglie || griglie->contains(g->objectName())) controllaGriglia(g, righe, out);
             continue;
         }
         // A grid's own parts (its pane, headers and editors) are the grid's.
