@@ -377,28 +377,33 @@ int larghezzaDelPadre(const QWidget *w)
 // `w` grows to `serve` pixels into the free room beside it, first on the side its text runs to (to
 // the right of a text aligned left, to the left of one aligned right, both ways for one centred),
 // then, where that side has no more room, on the other, which moves its text; never over another
-// control of its parent beside it, nor past the parent's edge (one placed past it comes back in).
+// control of its parent beside it, nor past the parent's edge (one placed past that edge or under
+// its neighbour comes back out).
 void allarga(QWidget *w, int serve)
 {
     if (serve <= 0 || !w->parentWidget()) return;
-    // A control that runs past its parent's edge shows only up to it.
-    const int fine = larghezzaDelPadre(w) - 1;
+    // The free room beside the control's line of text (the rows a neighbour above or below only
+    // touches do not count): up to the next control on its right and from the last one on its left,
+    // inside its parent.
     QRect r = w->geometry();
     r.setLeft(std::max(0, r.left()));
-    r.setRight(std::min(fine, r.right()));
-    const int manca = serve - r.width();
-    if (manca <= 0) return;
-    int destra = fine - r.right(), sinistra = r.left();
+    const int alto = std::max(1, std::min(r.height(), w->fontMetrics().height()) - 2);
+    const int sopra = r.center().y() - alto / 2, sotto = sopra + alto - 1;
+    int fine = larghezzaDelPadre(w) - 1, inizio = 0;
     for (const QObject *o : w->parentWidget()->children()) {
         auto *s = qobject_cast<const QWidget *>(o);
         if (!s || s == w || s->isWindow()) continue;
         const QRect g = s->geometry();
-        if (g.bottom() < r.top() || g.top() > r.bottom()) continue;
-        if (g.left() > r.left()) destra = std::min(destra, g.left() - SpazioTraControlli - 1 - r.right());
-        if (g.right() < r.right()) sinistra = std::min(sinistra, r.left() - SpazioTraControlli - 1 - g.right());
+        if (g.bottom() < sopra || g.top() > sotto) continue;
+        if (g.left() > r.left()) fine = std::min(fine, g.left() - SpazioTraControlli - 1);
+        else if (g.right() < r.right()) inizio = std::max(inizio, g.right() + SpazioTraControlli + 1);
     }
-    destra = std::max(0, destra);
-    sinistra = std::max(0, sinistra);
+    // A control that runs past its parent's edge or under its neighbour shows only up to it.
+    r.setRight(std::max(r.left(), std::min(fine, r.right())));
+    const int manca = serve - r.width();
+    if (manca <= 0) return;
+    const int destra = std::max(0, fine - r.right()), sinistra = std::max(0, r.left() - inizio);
+    if (destra == 0 && sinistra == 0) return;
     Qt::Alignment allineamento = Qt::AlignLeft;
     if (auto *l = qobject_cast<const QLabel *>(w)) allineamento = l->alignment();
     int aSinistra = 0, aDestra = 0;

@@ -59,6 +59,11 @@ TEST(Didascalie, CresconoNelloSpazioAccanto)
         {"a caption at its own size placed past the window's right edge", [](QWidget *f) {
              return etichetta(f, "Label15", "Disposizione estratti", 5400, 150);
          }, Esito::ASinistra},
+        {"a check box running under a grid beside it", [](QWidget *f) {
+             QCheckBox *c = casella(f, "Ch_Nd", "R1 Numeri decrescenti", 1500, 150);
+             griglia(f, "FgX", 1500 + (c->width() - 20) * 15, 0, 1500, 1500, 3, 2, 1, 0);
+             return c;
+         }, Esito::ASinistra},
         {"a label on a tab page not shown yet", [](QWidget *f) {
              QTabWidget *t = schede(f, "SSTab1", 0, 0, 6000, 3000, {"Uno", "Due"});
              return etichetta(pagina(t, 1), "Lbl_Pic_1", "Posizioni", 300, 150, 300, 195);
