@@ -141,8 +141,8 @@ TEST(TestiInteri, UnaBarraCheUnaCorsaAggiungeAUnaGrigliaDellaStessaForma)
 }
 
 // Captions as the style draws them: a label inside its contents rect, a check box or option button
-// after its mark, each cut where the window or a page ends; a tab page not shown is read too. The
-// controls are placed by hand: the layout helper would widen them.
+// after its mark, each cut where the window or a page ends or a control drawn over it begins; a tab
+// page not shown is read too. The controls are placed by hand: the layout helper would widen them.
 TEST(TestiInteri, LeggeOgniDidascaliaConLeMisureDelloStile)
 {
     const auto larghezza = [](const QString &t) { return QFontMetrics(QApplication::font()).horizontalAdvance(t); };
@@ -178,6 +178,17 @@ TEST(TestiInteri, LeggeOgniDidascaliaConLeMisureDelloStile)
              o->setObjectName("Option2");
              o->setGeometry(QRect(QPoint(), o->sizeHint()));
          }, "Option2: 'Modalità decimali fissi'"},
+        {"a check box whose caption runs under a grid placed after it", [&](QWidget *f) {
+             auto *c = new QCheckBox("R1 Numeri decrescenti", f);
+             c->setObjectName("Ch_Nd");
+             c->setGeometry(QRect(QPoint(), c->sizeHint()));
+             griglia(f, "FgX", (c->width() - 20) * 15, 0, 1500, 1500, 3, 2, 1, 0);
+         }, "Ch_Nd: 'R1 Numeri decrescenti'"},
+        {"the same with the grid placed before it, under it", [&](QWidget *f) {
+             griglia(f, "FgX", 1200, 0, 1500, 1500, 3, 2, 1, 0);
+             auto *c = new QCheckBox("R1 Numeri decrescenti", f);
+             c->setGeometry(QRect(QPoint(), c->sizeHint()));
+         }, QString()},
         {"a caption on a tab page not shown", [&](QWidget *f) {
              auto *t = new QTabWidget(f);
              t->setGeometry(0, 0, 300, 200);

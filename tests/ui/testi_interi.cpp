@@ -1,6 +1,8 @@
 #include "testi_interi.h"
 #include "platform/Grid.h"
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,6 +12,8 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -18,6 +22,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolButton>
 #include <optional>
 
 using namespace piattaforma;
@@ -223,6 +228,44 @@ QRect inVista(const QWidget *w, const QWidget *finestra)
     return r;
 }
 
+// A control that hides what lies under it where it stands: one with a background of its own, a
+// grid or list, a push button, a box to type in, the tabs of a tab control.
+bool opaco(const QWidget *w)
+{
+    return w->autoFillBackground() || qobject_cast<const Grid *>(w) || qobject_cast<const QAbstractScrollArea *>(w) ||
+           qobject_cast<const QPushButton *>(w) || qobject_cast<const QToolButton *>(w) ||
+           qobject_cast<const QComboBox *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QTabBar *>(w) ||
+           qobject_cast<const QProgressBar *>(w);
+}
+
+// `vista` (the part of `w` in view, in its own coordinates) less what a neighbour of `w` drawn over
+// it (after it among its parent's children) and hiding what it stands on covers of its line of
+// text (`riga`, in the same coordinates): from that neighbour's edge onwards, on the side it stands.
+QRect senzaVicini(const QWidget *w, QRect vista, const QRect &riga)
+{
+    if (!w->parentWidget()) return vista;
+    const QObjectList &fratelli = w->parentWidget()->children();
+    for (qsizetype i = fratelli.indexOf(const_cast<QWidget *>(w)) + 1; i < fratelli.size(); ++i) {
+        auto *s = qobject_cast<const QWidget *>(fratelli[i]);
+        if (!s || s->isWindow() || s->isHidden() || !opaco(s)) continue;
+        const QRect g = s->geometry().translated(-w->pos());
+        if (!g.intersects(vista & riga)) continue;
+        if (g.left() > vista.left())
+            vista.setRight(std::min(vista.right(), g.left() - 1));
+        else
+            vista.setLeft(std::max(vista.left(), g.right() + 1));
+    }
+    return vista;
+}
+
+// The band of `w` its line of text takes, centred in `spazio`, less a pixel above and below.
+QRect rigaDiTesto(const QRect &spazio, const QFontMetrics &fm)
+{
+    const int alto = std::max(1, std::min(spazio.height(), fm.height()) - 2);
+    return QRect(spazio.left(), spazio.center().y() - alto / 2, spazio.width(), alto);
+}
+
 // Widest line of a text in a font.
 int larghezzaTesto(const QFontMetrics &fm, const QString &t)
 {
@@ -243,7 +286,7 @@ std::optional<int> tagliato(const QRect &spazio, const QRect &vista, int serve, 
 }
 
 // The text a closed drop-down list shows is drawn in the style's edit field, a pixel in from each side.
-void controllaElenco(const QComboBox *e, const QRect &vista, QStringList &out)
+void controllaElenco(const QComboBox *e, QRect vista, QStringList &out)
 {
     QStyleOptionComboBox o;
     o.initFrom(e);
@@ -254,6 +297,7 @@ void controllaElenco(const QComboBox *e, const QRect &vista, QStringList &out)
     const QRect campo = e->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, e)
                             .adjusted(1, 0, -1, 0);
     const QFontMetrics fm(e->font());
+    vista = senzaVicini(e, vista, rigaDiTesto(campo, fm));
     int tagliate = 0, largo = -1, serveLargo = 0, spazio = 0;
     for (int i = 0; i < e->count(); ++i) {
         const int serve = fm.horizontalAdvance(e->itemText(i));
@@ -268,7 +312,7 @@ void controllaElenco(const QComboBox *e, const QRect &vista, QStringList &out)
 }
 
 // A label draws its text inside its contents rect, less its margin and indent, as it is aligned.
-void controllaEtichetta(const QLabel *l, const QRect &vista, QStringList &out)
+void controllaEtichetta(const QLabel *l, QRect vista, QStringList &out)
 {
     const QString t = l->text();
     if (t.isEmpty() || Qt::mightBeRichText(t) || !l->pixmap().isNull()) return;
@@ -280,6 +324,7 @@ void controllaEtichetta(const QLabel *l, const QRect &vista, QStringList &out)
         if (l->alignment() & Qt::AlignLeft) spazio.setLeft(spazio.left() + rientro);
         if (l->alignment() & Qt::AlignRight) spazio.setRight(spazio.right() - rientro);
     }
+    if (!l->wordWrap()) vista = senzaVicini(l, vista, rigaDiTesto(spazio, fm));
     if (l->wordWrap()) {
         // Wrapped, the lines take the label's width: each word must fit one, the lines its height.
         int parola = 0;
@@ -298,7 +343,7 @@ void controllaEtichetta(const QLabel *l, const QRect &vista, QStringList &out)
 }
 
 // A check box or option button draws its caption in the style's contents rect, after the mark.
-void controllaCasella(const QAbstractButton *b, const QRect &vista, QStringList &out)
+void controllaCasella(const QAbstractButton *b, QRect vista, QStringList &out)
 {
     const QString t = b->text();
     QStyleOptionButton o;
@@ -310,6 +355,7 @@ void controllaCasella(const QAbstractButton *b, const QRect &vista, QStringList 
     const QRect spazio = b->style()->subElementRect(
         casella ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
     const QFontMetrics fm(b->font());
+    vista = senzaVicini(b, vista, rigaDiTesto(spazio, fm));
     const int serve = larghezzaTesto(fm, QString(t).remove('&'));
     if (const auto c_e = tagliato(spazio, vista, serve, Qt::AlignLeft)) out << riga(b, t, serve, *c_e);
     if (fm.height() > (spazio & vista).height() + 2)
