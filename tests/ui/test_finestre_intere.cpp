@@ -235,6 +235,7 @@ struct AlMassimo : ::testing::Test
 // The face the program's font is drawn with: its own, or a wider one, as on a machine that lacks it
 // and draws the text with the system's sans face (DejaVu Sans, some tenth wider).
 enum class Faccia { Programma, PiuLarga };
+void PrintTo(Faccia f, std::ostream *os) { *os << (f == Faccia::Programma ? "the program's face" : "a wider face"); }
 
 // The runs of AlMassimo in each face. In the wider face every caption (label, check box, option
 // button, drop-down entry) must still be whole, and so must the grids whose columns take their
