@@ -65,6 +65,10 @@ Container::Container(QWidget *parent) : QMainWindow(parent)
 
     m_area = new QMdiArea(centro);
     m_area->setObjectName("AreaFinestre");
+    // A window taller or wider than the area (a small screen) is reached by scrolling the area:
+    // its windows cannot be resized and the designs are larger than a laptop's screen.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(m_area, 1);
     setCentralWidget(centro);
 

@@ -6,12 +6,16 @@
 #include <qdrawutil.h>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace piattaforma;
 
@@ -26,19 +30,6 @@ QFont carattereProgramma()
 void impostaCarattereProgramma()
 {
     QApplication::setFont(carattereProgramma());
-}
-
-QWidget *posaWidget(QWidget *w, QWidget *padre, const char *nome, int x, int y, int l, int a)
-{
-    w->setParent(padre);
-    if (nome) w->setObjectName(QString::fromLatin1(nome));
-    if (l > 0 && a > 0)
-        w->setGeometry(px(x), px(y), px(l), px(a));
-    else {
-        w->move(px(x), px(y));
-        w->adjustSize();
-    }
-    return w;
 }
 
 Grid *griglia(QWidget *padre, const char *nome, int x, int y, int l, int a, int righe, int colonne,
@@ -83,6 +74,17 @@ void colonnePer(Grid *g, int c1, int c2, const QString &piuLargo)
 {
     const int l = g->textWidth(piuLargo, g->fontBold());
     for (int c = c1; c <= std::max(c1, c2); ++c) g->setColWidth(c, std::max(g->colWidth(c), l));
+}
+
+void larghezzaDelleColonne(Grid *g)
+{
+    int largo = 2 * g->view()->frameWidth();
+    for (int c = 0; c < g->cols(); ++c)
+        if (!g->colHidden(c)) largo += px(g->colWidth(c));
+    if (largo <= g->width()) return;
+    QRect r = g->geometry();
+    r.setLeft(r.right() + 1 - largo);
+    g->setGeometry(r);
 }
 
 QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l, int a)
@@ -287,6 +289,195 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+// The free pixels a caption keeps on each side of its text, and between a grown control and the
+// next one beside it.
+constexpr int AriaTesto = 1;
+constexpr int SpazioTraControlli = 2;
+
+int testoPiuLargo(const QFontMetrics &fm, const QString &testo)
+{
+    int l = 0;
+    for (const QString &riga : testo.split(QLatin1Char('\n'))) l = std::max(l, fm.horizontalAdvance(riga));
+    return l;
+}
+
+// The width `w` needs for its text whole, measured with the style's own geometry in the face the
+// font is drawn with here; 0 for a control without a caption of its own lines.
+int larghezzaPerIlTesto(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w)) {
+        const QString t = l->text();
+        if (t.isEmpty() || l->wordWrap() || Qt::mightBeRichText(t) || !l->pixmap().isNull()) return 0;
+        const QFontMetrics fm(l->font());
+        int rientro = l->indent();
+        if (rientro < 0) rientro = l->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+        return testoPiuLargo(fm, t) + 2 * l->margin() + rientro + l->width() - l->contentsRect().width() +
+               2 * AriaTesto;
+    }
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
+        auto *b = static_cast<const QAbstractButton *>(w);
+        if (b->text().isEmpty()) return 0;
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        o.icon = b->icon();
+        o.iconSize = b->iconSize();
+        // The caption is drawn in the style's contents rect, after the mark.
+        const QRect testo = b->style()->subElementRect(qobject_cast<const QCheckBox *>(b) ? QStyle::SE_CheckBoxContents
+                                                                                           : QStyle::SE_RadioButtonContents,
+                                                       &o, b);
+        return testo.left() + testoPiuLargo(b->fontMetrics(), QString(b->text()).remove(QLatin1Char('&'))) +
+               b->width() - 1 - testo.right() + 2 * AriaTesto;
+    }
+    if (auto *e = qobject_cast<const QComboBox *>(w)) {
+        int voce = 0;
+        for (int i = 0; i < e->count(); ++i) voce = std::max(voce, e->fontMetrics().horizontalAdvance(e->itemText(i)));
+        if (voce == 0) return 0;
+        QStyleOptionComboBox o;
+        o.initFrom(e);
+        o.editable = e->isEditable();
+        o.frame = e->hasFrame();
+        o.subControls = QStyle::SC_All;
+        // The chosen entry is drawn in the style's edit field, a pixel in from each side.
+        const QRect campo = e->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, e);
+        return voce + 2 * AriaTesto + e->width() - campo.width();
+    }
+    return 0;
+}
+
+// The width of the area `w` is placed in. A tab page takes it from its tab control, which may not
+// have laid its pages out yet: the pages' area inside the control's frame, or the whole control
+// for the pages of schedeSovrapposte().
+int larghezzaDelPadre(const QWidget *w)
+{
+    const QWidget *padre = w->parentWidget();
+    const QWidget *pila = qobject_cast<const QStackedWidget *>(padre->parentWidget());
+    auto *schede = pila ? qobject_cast<const QTabWidget *>(pila->parentWidget()) : nullptr;
+    if (!schede) {
+        // A parent sized by its own parent's layout gets its width when it first shows: until then
+        // only a fixed width is known, and the room to its right is taken as open.
+        const QWidget *nonno = padre->parentWidget();
+        if (nonno && nonno->layout() && nonno->layout()->indexOf(const_cast<QWidget *>(padre)) >= 0 &&
+            padre->minimumWidth() != padre->maximumWidth())
+            return QWIDGETSIZE_MAX;
+        return padre->width();
+    }
+    if (dynamic_cast<const SchedeSovrapposte *>(schede)) return schede->width();
+    QStyleOptionTabWidgetFrame o;
+    o.initFrom(schede);
+    o.shape = schede->tabBar()->shape();
+    o.tabBarSize = schede->tabBar()->sizeHint();
+    o.lineWidth = schede->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, schede);
+    return schede->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &o, schede).width();
+}
+
+// `w` grows to `serve` pixels into the free room beside it, first on the side its text runs to (to
+// the right of a text aligned left, to the left of one aligned right, both ways for one centred),
+// then, where that side has no more room, on the other, which moves its text; never over another
+// control of its parent beside it, nor past the parent's edge (one placed past that edge or under
+// its neighbour comes back out).
+void allarga(QWidget *w, int serve)
+{
+    if (serve <= 0 || !w->parentWidget()) return;
+    // The free room beside the control's line of text (the rows a neighbour above or below only
+    // touches do not count): up to the next control on its right and from the last one on its left,
+    // inside its parent.
+    QRect r = w->geometry();
+    r.setLeft(std::max(0, r.left()));
+    const int alto = std::max(1, std::min(r.height(), w->fontMetrics().height()) - 2);
+    const int sopra = r.center().y() - alto / 2, sotto = sopra + alto - 1;
+    int fine = larghezzaDelPadre(w) - 1, inizio = 0;
+    for (const QObject *o : w->parentWidget()->children()) {
+        auto *s = qobject_cast<const QWidget *>(o);
+        if (!s || s == w || s->isWindow()) continue;
+        const QRect g = s->geometry();
+        if (g.bottom() < sopra || g.top() > sotto) continue;
+        if (g.left() > r.left()) fine = std::min(fine, g.left() - SpazioTraControlli - 1);
+        else if (g.right() < r.right()) inizio = std::max(inizio, g.right() + SpazioTraControlli + 1);
+    }
+    // A control that runs past its parent's edge or under its neighbour shows only up to it.
+    r.setRight(std::max(r.left(), std::min(fine, r.right())));
+    const int manca = serve - r.width();
+    if (manca <= 0) return;
+    const int destra = std::max(0, fine - r.right()), sinistra = std::max(0, r.left() - inizio);
+    if (destra == 0 && sinistra == 0) return;
+    Qt::Alignment allineamento = Qt::AlignLeft;
+    if (auto *l = qobject_cast<const QLabel *>(w)) allineamento = l->alignment();
+    int aSinistra = 0, aDestra = 0;
+    if (allineamento & Qt::AlignRight) {
+        aSinistra = std::min(manca, sinistra);
+        aDestra = std::min(manca - aSinistra, destra);
+    } else if (allineamento & Qt::AlignHCenter) {
+        aSinistra = std::min(manca / 2, sinistra);
+        aDestra = std::min(manca - aSinistra, destra);
+        aSinistra = std::min(manca - aDestra, sinistra);
+    } else {
+        aDestra = std::min(manca, destra);
+        aSinistra = std::min(manca - aDestra, sinistra);
+    }
+    w->setGeometry(r.adjusted(-aSinistra, 0, aDestra, 0));
+}
+
+// A caption is measured once its window is complete, when the control is first polished (before
+// it first shows, whatever tab page it is on): its neighbours are then all in place. One placed at
+// its natural size was polished then; it is measured when its parent is.
+constexpr const char *AlPadre = "testoInteroAlPadre";
+
+class TestoIntero : public QObject
+{
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Polish) return false;
+        auto *w = static_cast<QWidget *>(o);
+        w->removeEventFilter(this);
+        for (QObject *figlio : w->children())
+            if (figlio->property(AlPadre).toBool()) {
+                figlio->setProperty(AlPadre, QVariant());
+                auto *f = static_cast<QWidget *>(figlio);
+                allarga(f, larghezzaPerIlTesto(f));
+            }
+        if (w->property(AlPadre).isNull()) allarga(w, larghezzaPerIlTesto(w));
+        return false;
+    }
+};
+
+void tieniIlTestoIntero(QWidget *w)
+{
+    if (!qobject_cast<QLabel *>(w) && !qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w) &&
+        !qobject_cast<QComboBox *>(w))
+        return;
+    static QPointer<TestoIntero> filtro;
+    if (!filtro) {
+        filtro = new TestoIntero;
+        filtro->setParent(qApp);
+    }
+    if (!w->testAttribute(Qt::WA_WState_Polished)) {
+        w->installEventFilter(filtro);
+    } else if (!w->parentWidget()->testAttribute(Qt::WA_WState_Polished)) {
+        w->setProperty(AlPadre, true);
+        w->parentWidget()->installEventFilter(filtro);
+    }
+}
+
+} // namespace
+
+QWidget *posaWidget(QWidget *w, QWidget *padre, const char *nome, int x, int y, int l, int a)
+{
+    w->setParent(padre);
+    if (nome) w->setObjectName(QString::fromLatin1(nome));
+    if (l > 0 && a > 0)
+        w->setGeometry(px(x), px(y), px(l), px(a));
+    else {
+        w->move(px(x), px(y));
+        w->adjustSize();
+    }
+    tieniIlTestoIntero(w);
+    return w;
+}
 
 QTabWidget *schedeSovrapposte(QWidget *padre, const char *nome, int x, int y, int l, int a,
                               int xLinguette)

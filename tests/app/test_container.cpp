@@ -1,11 +1,15 @@
 #include "app/Container.h"
+#include "analysis/ciclo2/Frm90.h"
+#include "analysis/metodi/ElencoEstrazioni.h"
 #include "core/Programma.h"
 #include "platform/BarraProgresso.h"
 #include "platform/Dialoghi.h"
+#include "ui/Principale.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -96,4 +100,55 @@ TEST_F(FinestraPrincipale, LaFinestraArchivioSiIngrandisceMaNonSiTrascinaIlBordo
     QMdiSubWindow *rot = c.area()->activeSubWindow();
     EXPECT_FALSE(rot->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(rot->minimumSize(), rot->maximumSize());
+}
+
+// Every window the main window opens, on a laptop's screen with the main window maximised under a
+// window manager (a title bar of 19 px): scrolling the area brings each corner of the window into
+// view; a window that fits shows no scroll bar.
+TEST_F(FinestraPrincipale, OgniFinestraSiRaggiungeSuUnoSchermoPiccolo)
+{
+    using Apertura = std::function<void(Container &)>;
+    const std::pair<const char *, Apertura> finestre[] = {
+        {"archivio", [](Container &c) { c.Command1_Click(); }},
+        {"Rotondario", [](Container &c) { c.Command10_Click(); }},
+        {"Ciclo2", [](Container &c) { c.Command3_Click(); }},
+        {"RitardiSequenza", [](Container &c) { c.Command4_Click(); }},
+        {"MetodoAmbata", [](Container &c) { c.Command5_Click(); }},
+        {"CicliAMbi", [](Container &c) { c.Command7_Click(); }},
+        {"AmboOltreFrm", [](Container &c) { c.Command8_Click(); }},
+        {"Metodi_QuadratoMaltese", [](Container &c) { c.Command9_Click(); }},
+        {"Estrazioni_minielenco", [](Container &c) { c.Command2_Click(); }},
+        {"Frm90", [](Container &) { portaDavanti(ciclo2::Frm90::apri()); }},
+        {"ElencoEstrazioni", [](Container &) { portaDavanti(metodi::ElencoEstrazioni::apri()); }},
+    };
+    for (const QSize schermo : {QSize(1280, 720), QSize(1366, 768)}) {
+        Container c;
+        c.showNormal();
+        c.resize(schermo.width(), schermo.height() - 19);
+        QScrollBar *o = c.area()->horizontalScrollBar(), *v = c.area()->verticalScrollBar();
+        for (const auto &[nome, apri] : finestre) {
+            apri(c);
+            QCoreApplication::processEvents();
+            QMdiSubWindow *sub = c.area()->activeSubWindow();
+            ASSERT_TRUE(sub) << nome;
+            ASSERT_EQ(sub->widget()->objectName(), nome);
+            const QSize vista = c.area()->viewport()->size();
+            const bool entra = sub->width() <= vista.width() && sub->height() <= vista.height();
+            const std::string dove = std::to_string(schermo.width()) + "x" + std::to_string(schermo.height()) + " " + nome;
+            if (entra) EXPECT_FALSE(o->isVisible() || v->isVisible()) << dove;
+            for (const bool destra : {false, true})
+                for (const bool basso : {false, true}) {
+                    o->setValue(destra ? o->maximum() : o->minimum());
+                    v->setValue(basso ? v->maximum() : v->minimum());
+                    QCoreApplication::processEvents();
+                    const QRect r = sub->geometry();
+                    const QPoint angolo(destra ? r.right() : r.left(), basso ? r.bottom() : r.top());
+                    EXPECT_TRUE(QRect(QPoint(), c.area()->viewport()->size()).contains(angolo))
+                        << dove << (basso ? " bottom" : " top") << (destra ? " right" : " left") << " corner at "
+                        << angolo.x() << "," << angolo.y();
+                }
+            sub->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }

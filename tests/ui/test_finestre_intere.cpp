@@ -2,7 +2,8 @@
 // after its largest runs on the real draws: every caption and list entry whole in its control, every
 // grid text (headers and the cells of the first rows) whole in its column, every row of a grid
 // without scroll bars in view, no scroll bar a run adds to a grid of fixed shape, on every tab
-// page; with ROT_SCATTI set, a picture of each page to look at.
+// page; the captions again in a wider face than the program's; with ROT_SCATTI set, a picture of
+// each page to look at.
 #include "testi_interi.h"
 #include "../analysis/rotondario/ArchivioReale.h"
 #include "analysis/amboltre/AmboOltreFrm.h"
@@ -35,11 +36,14 @@
 #include "platform/Grid.h"
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
+#include "ui/Disposizione.h"
 #include "ui/ParametriCiclo.h"
 #include "ui/SelettorePosizioni.h"
 #include "ui/SelettoreRuote.h"
 #include "ui/TabelloneNumeri.h"
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -90,14 +94,17 @@ struct FinestreIntere : ::testing::Test
         impostaFineProgramma({});
     }
 
-    // Shows the window, checks every page of its tab control (if any), and takes its pictures.
-    static void controlla(QWidget *w, const QString &nome, QTabWidget *schede = nullptr)
+    // Shows the window, checks every page of its tab control (if any), and takes its pictures; the
+    // controls in `fuori` stand outside the window's design size on purpose.
+    static void controlla(QWidget *w, const QString &nome, QTabWidget *schede = nullptr,
+                          const QStringList &fuori = {})
     {
         w->show();
         const int pagine = schede ? schede->count() : 1;
         for (int i = 0; i < pagine; ++i) {
             if (schede) schede->setCurrentIndex(i);
-            const QStringList tagliati = testiTagliati(w);
+            QStringList tagliati = testiTagliati(w);
+            tagliati.removeIf([&](const QString &t) { return fuori.contains(t.section(':', 0, 0)); });
             EXPECT_TRUE(tagliati.isEmpty()) << nome.toStdString() << " page " << i << ":\n"
                                             << tagliati.join('\n').toStdString();
             scatta(w, schede ? QStringLiteral("%1_%2").arg(nome).arg(i) : nome);
@@ -115,6 +122,9 @@ TEST_F(FinestreIntere, FinestraIniziale)
 TEST_F(FinestreIntere, FinestraPrincipale)
 {
     procedi();
+    // Maximised on the smallest screen the program is made for.
+    containerPrincipale()->showNormal();
+    containerPrincipale()->resize(1280, 720 - 19);
     controlla(containerPrincipale(), QStringLiteral("Container"));
 }
 
@@ -124,7 +134,8 @@ TEST_F(FinestreIntere, FinestraArchivio)
     auto *w = new class archivio;
     w->List4->addItem(QStringLiteral("Manca estrazione del: 28/11/2023"));
     w->List4->addItem(QStringLiteral("Nessuna anomalia rilevata"));
-    controlla(w, QStringLiteral("archivio"), w->SSTab1);
+    // "Command26" lies below the design size: only the window maximised shows it.
+    controlla(w, QStringLiteral("archivio"), w->SSTab1, {"Command26"});
     // The list of every draw shows its eleven wheels side by side, "Nz" included.
     ASSERT_GT(w->FgDB->rows(), 1000);
     EXPECT_FALSE(barreGriglie(w).value("FgDB").orizzontale);
@@ -221,6 +232,43 @@ struct AlMassimo : ::testing::Test
     }
 };
 
+// The face the program's font is drawn with: its own, or a wider one, as on a machine that lacks it
+// and draws the text with the system's sans face (DejaVu Sans, some tenth wider).
+enum class Faccia { Programma, PiuLarga };
+void PrintTo(Faccia f, std::ostream *os) { *os << (f == Faccia::Programma ? "the program's face" : "a wider face"); }
+
+// The runs of AlMassimo in each face. In the wider face every caption (label, check box, option
+// button, drop-down entry) must still be whole, and so must the grids whose columns take their
+// longest text's width in the face they are drawn with.
+struct AlMassimoInOgniFaccia : AlMassimo, ::testing::WithParamInterface<Faccia>
+{
+    void SetUp() override
+    {
+        AlMassimo::SetUp();
+        if (GetParam() != Faccia::PiuLarga) return;
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSizeF(8);
+        if (QFontInfo(f).family() != f.family()) GTEST_SKIP() << "DejaVu Sans is not installed";
+        QApplication::setFont(f);
+    }
+    void TearDown() override { impostaCarattereProgramma(); }
+
+    void controlla(QWidget *w, const BarreGriglie &aperta, const char *dopo, const QStringList &interi = {},
+                   const QStringList &scorrono = {}) const
+    {
+        if (GetParam() == Faccia::Programma) return AlMassimo::controlla(w, aperta, dopo, interi, scorrono);
+        static const QStringList misurate = {"FgStat", "FG9", "FgTr"};
+        const QStringList difetti = testiTagliati(w, RigheLette, &misurate);
+        EXPECT_TRUE(difetti.isEmpty()) << w->objectName().toStdString() << " after " << dopo
+                                       << " in the wider face:\n" << difetti.join('\n').toStdString();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Facce, AlMassimoInOgniFaccia, ::testing::Values(Faccia::Programma, Faccia::PiuLarga),
+                         [](const ::testing::TestParamInfo<Faccia> &i) {
+                             return i.param == Faccia::Programma ? "Programma" : "PiuLarga";
+                         });
+
 template <class W> void clic(W *g, int r, int c)
 {
     g->setRow(r);
@@ -230,7 +278,7 @@ template <class W> void clic(W *g, int r, int c)
 } // namespace
 
 // All wheels and positions, 100 cycles of 60 draws, 60 colpi: every page's operations.
-TEST_F(AlMassimo, Ciclo2)
+TEST_P(AlMassimoInOgniFaccia, Ciclo2)
 {
     auto f = std::make_unique<Ciclo2>();
     const BarreGriglie prima = aperta(f.get());
@@ -288,7 +336,7 @@ TEST_F(AlMassimo, Ciclo2)
 }
 
 // 500 cases, 60 colpi, all wheels, both versions.
-TEST_F(AlMassimo, AmboOltreFrm)
+TEST_P(AlMassimoInOgniFaccia, AmboOltreFrm)
 {
     auto f = std::make_unique<AmboOltreFrm>();
     const BarreGriglie prima = aperta(f.get());
@@ -333,7 +381,7 @@ TEST_F(AlMassimo, AmboOltreFrmIsotopiaSullaCornice)
 
 // 500 cases, 30 colpi, every page; the month-end pages at the default "Cifre" 9 and at 30, in
 // both modes.
-TEST_F(AlMassimo, Metodi_QuadratoMaltese)
+TEST_P(AlMassimoInOgniFaccia, Metodi_QuadratoMaltese)
 {
     auto f = std::make_unique<Metodi_QuadratoMaltese>();
     const BarreGriglie prima = aperta(f.get());
@@ -394,7 +442,7 @@ TEST_F(AlMassimo, QuadratoLeTesteSopraLeColonne)
 
 // Every wheel for detection and play, 50 cycles of 60 draws, 18 colpi, a list of 100 formulas; the
 // pairs, the merged list and its summary, ten formulas under control, the presences and delays.
-TEST_F(AlMassimo, Rotondario)
+TEST_P(AlMassimoInOgniFaccia, Rotondario)
 {
     auto f = std::make_unique<::Rotondario>();
     const BarreGriglie prima = aperta(f.get());
@@ -406,10 +454,16 @@ TEST_F(AlMassimo, Rotondario)
     f->ComboRetro->scegliTesto("20");
     f->Label6_Click();
     f->Label5_Click();
-    for (int op : {4, 0}) {   // "C Somma + Cadenza", then "+ Somma"
+    for (int op : {4, 5}) {   // "C Somma + Cadenza", "V Somma + Vertibile"
         f->ComboOP->scegli(op);
         f->Command3_Click();   // ELABORA
     }
+    f->FgY->setRow(1);
+    f->Command13_Click();      // Evidenzia: the worked formula, its operation's longest name
+    ASSERT_EQ(f->FgTr->textMatrix(2, 1), "Somma + Vertibile");
+    controlla(f.get(), prima, "Evidenzia", {"FgTr"});
+    f->ComboOP->scegli(0);     // "+ Somma"
+    f->Command3_Click();
     f->FgY->setRow(1);
     f->FgY_DblClick();
     f->Command6_Click();       // ACCOPPIAMENTI
@@ -432,7 +486,7 @@ TEST_F(AlMassimo, Rotondario)
 
 // "PRESENZE " with 0 on every wheel (a column for each of some 4,700 presences), then "PERIODO" over
 // the whole archive on one wheel and one position (the longest delays).
-TEST_F(AlMassimo, RitardiSequenza)
+TEST_P(AlMassimoInOgniFaccia, RitardiSequenza)
 {
     auto f = std::make_unique<RitardiSequenza>();
     const BarreGriglie prima = aperta(f.get());
@@ -454,7 +508,7 @@ TEST_F(AlMassimo, RitardiSequenza)
 // Every wheel, 100 cycles of 60 draws: the complete list of the ambi (some 4,000 rows by 100 cycles),
 // its best pairs and triples, one cycle's draws; the first 15 ambi into the selection, its
 // combinations and the best coverage.
-TEST_F(AlMassimo, CicliAMbi)
+TEST_P(AlMassimoInOgniFaccia, CicliAMbi)
 {
     auto f = std::make_unique<CicliAMbi>();
     const BarreGriglie prima = aperta(f.get());
@@ -484,7 +538,7 @@ TEST_F(AlMassimo, CicliAMbi)
 
 // Every wheel for detection and play, 100 presences, 20 colpi, a matrix of five sources: the
 // occurrences, their outcome over every play wheel, the best sources, one case's evolution.
-TEST_F(AlMassimo, MetodoAmbata)
+TEST_P(AlMassimoInOgniFaccia, MetodoAmbata)
 {
     auto f = std::make_unique<MetodoAmbata>();
     const BarreGriglie prima = aperta(f.get());
@@ -506,6 +560,5 @@ TEST_F(AlMassimo, MetodoAmbata)
     f->Fg1->setRow(1);
     f->Command5_Click();
     ASSERT_NE(f->elencoEstrazioni(), nullptr);
-    const QStringList elenco = testiTagliati(f->elencoEstrazioni());
-    EXPECT_TRUE(elenco.isEmpty()) << elenco.join('\n').toStdString();
+    controlla(f->elencoEstrazioni(), aperta(f->elencoEstrazioni()), "the list of one case");
 }

@@ -1,19 +1,29 @@
 #include "testi_interi.h"
 #include "platform/Grid.h"
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTableView>
+#include <QToolButton>
+#include <optional>
 
 using namespace piattaforma;
 
@@ -200,26 +210,187 @@ void controllaGriglia(const Grid *g, int righe, QStringList &out)
         out << QStringLiteral("%1: %2 cells cut at the bottom, from row %3").arg(g->objectName()).arg(bassi).arg(primoBasso);
 }
 
-// The text a closed drop-down list shows is drawn in its edit field, a pixel in from each side.
-void controllaElenco(const QComboBox *e, QStringList &out)
+// The part of `w`, in its own coordinates, that the window shows: its rect cut by each parent's,
+// up to the window's own (a control that runs past its page or past the window is cut there).
+// A tab page not shown is read as it would be shown: over the whole of its stack.
+QRect inVista(const QWidget *w, const QWidget *finestra)
+{
+    const auto rettangolo = [](const QWidget *x) {
+        const QWidget *pila = x->parentWidget();
+        return qobject_cast<const QStackedWidget *>(pila) ? QRect(QPoint(), pila->size()) : x->rect();
+    };
+    QRect r = rettangolo(w);
+    QPoint scostamento;
+    for (const QWidget *p = w; p != finestra && p->parentWidget(); p = p->parentWidget()) {
+        if (!qobject_cast<const QStackedWidget *>(p->parentWidget())) scostamento += p->pos();
+        r &= rettangolo(p->parentWidget()).translated(-scostamento);
+    }
+    return r;
+}
+
+// A control that hides what lies under it where it stands: one with a background of its own, a
+// grid or list, a push button, a box to type in, the tabs of a tab control.
+bool opaco(const QWidget *w)
+{
+    return w->autoFillBackground() || qobject_cast<const Grid *>(w) || qobject_cast<const QAbstractScrollArea *>(w) ||
+           qobject_cast<const QPushButton *>(w) || qobject_cast<const QToolButton *>(w) ||
+           qobject_cast<const QComboBox *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QTabBar *>(w) ||
+           qobject_cast<const QProgressBar *>(w);
+}
+
+// `vista` (the part of `w` in view, in its own coordinates) less what a neighbour of `w` drawn over
+// it (after it among its parent's children) and hiding what it stands on covers of its line of
+// text (`riga`, in the same coordinates): from that neighbour's edge onwards, on the side it stands.
+QRect senzaVicini(const QWidget *w, QRect vista, const QRect &riga)
+{
+    if (!w->parentWidget()) return vista;
+    const QObjectList &fratelli = w->parentWidget()->children();
+    for (qsizetype i = fratelli.indexOf(const_cast<QWidget *>(w)) + 1; i < fratelli.size(); ++i) {
+        auto *s = qobject_cast<const QWidget *>(fratelli[i]);
+        if (!s || s->isWindow() || s->isHidden() || !opaco(s)) continue;
+        const QRect g = s->geometry().translated(-w->pos());
+        if (!g.intersects(vista & riga)) continue;
+        if (g.left() > vista.left())
+            vista.setRight(std::min(vista.right(), g.left() - 1));
+        else
+            vista.setLeft(std::max(vista.left(), g.right() + 1));
+    }
+    return vista;
+}
+
+// The band of `w` its line of text takes, centred in `spazio`, less a pixel above and below.
+QRect rigaDiTesto(const QRect &spazio, const QFontMetrics &fm)
+{
+    const int alto = std::max(1, std::min(spazio.height(), fm.height()) - 2);
+    return QRect(spazio.left(), spazio.center().y() - alto / 2, spazio.width(), alto);
+}
+
+// Widest line of a text in a font.
+int larghezzaTesto(const QFontMetrics &fm, const QString &t)
+{
+    int serve = 0;
+    for (const QString &parte : t.split('\n')) serve = std::max(serve, fm.horizontalAdvance(parte));
+    return serve;
+}
+
+// A text of width `serve` drawn in `spazio` with `allineamento`: the room it has in view, or, when
+// it is whole, nothing. The room reported is the part of `spazio` the window shows.
+std::optional<int> tagliato(const QRect &spazio, const QRect &vista, int serve, Qt::Alignment allineamento)
+{
+    const QRect testo = QStyle::alignedRect(Qt::LeftToRight, allineamento & Qt::AlignHorizontal_Mask,
+                                            QSize(serve, spazio.height()), spazio);
+    const QRect visto = spazio & vista;
+    if (serve <= spazio.width() && testo.left() >= visto.left() && testo.right() <= visto.right()) return {};
+    return std::max(0, visto.width());
+}
+
+// The text a closed drop-down list shows is drawn in the style's edit field, a pixel in from each side.
+void controllaElenco(const QComboBox *e, QRect vista, QStringList &out)
 {
     QStyleOptionComboBox o;
     o.initFrom(e);
     o.editable = e->isEditable();
     o.frame = e->hasFrame();
+    o.iconSize = e->iconSize();
     o.subControls = QStyle::SC_All;
-    const int c_e = e->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, e).width() - 2;
+    const QRect campo = e->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, e)
+                            .adjusted(1, 0, -1, 0);
     const QFontMetrics fm(e->font());
-    int tagliate = 0, largo = -1, serveLargo = 0;
+    vista = senzaVicini(e, vista, rigaDiTesto(campo, fm));
+    int tagliate = 0, largo = -1, serveLargo = 0, spazio = 0;
     for (int i = 0; i < e->count(); ++i) {
         const int serve = fm.horizontalAdvance(e->itemText(i));
-        if (serve <= c_e) continue;
+        const auto c_e = tagliato(campo, vista, serve, Qt::AlignLeft);
+        if (!c_e) continue;
         ++tagliate;
-        if (serve > serveLargo) largo = i, serveLargo = serve;
+        if (serve > serveLargo) largo = i, serveLargo = serve, spazio = *c_e;
     }
     if (tagliate > 0)
-        out << riga(e, e->itemText(largo), serveLargo, c_e) +
+        out << riga(e, e->itemText(largo), serveLargo, spazio) +
                    QStringLiteral(" (entry %1; %2 entries cut)").arg(largo).arg(tagliate);
+}
+
+// A label draws its text inside its contents rect, less its margin and indent, as it is aligned.
+void controllaEtichetta(const QLabel *l, QRect vista, QStringList &out)
+{
+    const QString t = l->text();
+    if (t.isEmpty() || Qt::mightBeRichText(t) || !l->pixmap().isNull()) return;
+    const QFontMetrics fm(l->font());
+    QRect spazio = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    int rientro = l->indent();
+    if (rientro < 0 && l->frameWidth() > 0) rientro = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    if (rientro > 0) {
+        if (l->alignment() & Qt::AlignLeft) spazio.setLeft(spazio.left() + rientro);
+        if (l->alignment() & Qt::AlignRight) spazio.setRight(spazio.right() - rientro);
+    }
+    if (!l->wordWrap()) vista = senzaVicini(l, vista, rigaDiTesto(spazio, fm));
+    if (l->wordWrap()) {
+        // Wrapped, the lines take the label's width: each word must fit one, the lines its height.
+        int parola = 0;
+        for (const QString &p : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            parola = std::max(parola, fm.horizontalAdvance(p));
+        if (const auto c_e = tagliato(spazio, vista, spazio.width(), Qt::AlignLeft); c_e || parola > spazio.width())
+            out << riga(l, t, std::max(parola, spazio.width()), c_e.value_or(spazio.width())) + " (wrapped)";
+        const int alto = fm.boundingRect(spazio, int(l->alignment()) | Qt::TextWordWrap, t).height();
+        if (alto > (spazio & vista).height() + 2) out << riga(l, t, alto, (spazio & vista).height()) + " (height)";
+        return;
+    }
+    const int serve = larghezzaTesto(fm, t);
+    if (const auto c_e = tagliato(spazio, vista, serve, l->alignment())) out << riga(l, t, serve, *c_e);
+    const int alto = fm.height() * int(t.count('\n') + 1);
+    if (alto > (spazio & vista).height() + 2) out << riga(l, t, alto, (spazio & vista).height()) + " (height)";
+}
+
+// A check box or option button draws its caption in the style's contents rect, after the mark.
+void controllaCasella(const QAbstractButton *b, QRect vista, QStringList &out)
+{
+    const QString t = b->text();
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = t;
+    o.icon = b->icon();
+    o.iconSize = b->iconSize();
+    const bool casella = qobject_cast<const QCheckBox *>(b);
+    const QRect spazio = b->style()->subElementRect(
+        casella ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
+    const QFontMetrics fm(b->font());
+    vista = senzaVicini(b, vista, rigaDiTesto(spazio, fm));
+    const int serve = larghezzaTesto(fm, QString(t).remove('&'));
+    if (const auto c_e = tagliato(spazio, vista, serve, Qt::AlignLeft)) out << riga(b, t, serve, *c_e);
+    if (fm.height() > (spazio & vista).height() + 2)
+        out << riga(b, t, fm.height(), (spazio & vista).height()) + " (height)";
+}
+
+// A push button centres its caption inside its frame.
+void controllaPulsante(const QAbstractButton *b, const QRect &vista, QStringList &out)
+{
+    const QString t = b->text().remove('&');
+    const QFontMetrics fm(b->font());
+    const int serve = larghezzaTesto(fm, t) + 4;   // the button's frame
+    if (const auto c_e = tagliato(b->rect(), vista, serve, Qt::AlignHCenter)) out << riga(b, t, serve, *c_e);
+    if (fm.height() > b->height()) out << riga(b, t, fm.height(), b->height()) + " (height)";
+}
+
+// A frame's caption stands on its top line, a few pixels in from the left edge.
+void controllaCornice(const QGroupBox *g, const QRect &vista, QStringList &out)
+{
+    const int serve = g->fontMetrics().horizontalAdvance(g->title()) + 8;
+    if (const auto c_e = tagliato(g->rect(), vista, serve, Qt::AlignLeft)) out << riga(g, g->title(), serve, *c_e);
+}
+
+// Every tab of a tab control shows its whole title.
+void controllaLinguette(const QTabBar *b, const QRect &vista, QStringList &out)
+{
+    for (int i = 0; i < b->count(); ++i) {
+        const QRect linguetta = b->tabRect(i);
+        const int serve = b->fontMetrics().horizontalAdvance(QString(b->tabText(i)).remove('&')) +
+                          b->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, b);
+        if (serve > linguetta.width() || (linguetta & vista) != linguetta)
+            out << QStringLiteral("%1: tab '%2' %3 > %4 px")
+                       .arg(b->parentWidget() ? b->parentWidget()->objectName() : b->objectName(), b->tabText(i))
+                       .arg(serve).arg((linguetta & vista).width());
+    }
 }
 
 // Grids lay themselves out when control returns to the event loop.
@@ -230,52 +401,35 @@ void aggiorna()
 
 } // namespace
 
-QStringList testiTagliati(QWidget *finestra, int righe)
+QStringList testiTagliati(QWidget *finestra, int righe, const QStringList *griglie)
 {
     aggiorna();
     QStringList out;
     for (QWidget *w : finestra->findChildren<QWidget *>()) {
         if (nascosto(w, finestra)) continue;
         if (auto *g = qobject_cast<Grid *>(w)) {
-            controllaGriglia(g, righe, out);
+            if (!griglie || griglie->contains(g->objectName())) controllaGriglia(g, righe, out);
             continue;
         }
-        if (auto *e = qobject_cast<QComboBox *>(w)) {
-            controllaElenco(e, out);
-            continue;
-        }
-        if (auto *l = qobject_cast<QLabel *>(w)) {
-            const QString t = l->text();
-            if (t.isEmpty() || l->wordWrap() || Qt::mightBeRichText(t)) continue;
-            const QFontMetrics fm(l->font());
-            int serve = 0;
-            for (const QString &parte : t.split('\n')) serve = std::max(serve, fm.horizontalAdvance(parte));
-            const int c_e = l->contentsRect().width() - 2 * l->margin();
-            if (serve > c_e) out << riga(l, t, serve, c_e);
-            const int alto = fm.height() * int(t.count('\n') + 1);
-            if (alto > l->contentsRect().height() + 2) out << riga(l, t, alto, l->contentsRect().height()) + " (height)";
-            continue;
-        }
-        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-            const QString t = b->text().remove('&');
-            if (t.isEmpty()) continue;
-            const QFontMetrics fm(b->font());
-            int serve = 0;
-            for (const QString &parte : t.split('\n')) serve = std::max(serve, fm.horizontalAdvance(parte));
-            if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) {
-                const QStyle *s = b->style();
-                serve += s->pixelMetric(qobject_cast<QCheckBox *>(b) ? QStyle::PM_IndicatorWidth
-                                                                     : QStyle::PM_ExclusiveIndicatorWidth,
-                                        nullptr, b) +
-                         s->pixelMetric(qobject_cast<QCheckBox *>(b) ? QStyle::PM_CheckBoxLabelSpacing
-                                                                     : QStyle::PM_RadioButtonLabelSpacing,
-                                        nullptr, b);
-            } else {
-                serve += 4;   // the button's frame
-            }
-            if (serve > b->width()) out << riga(b, t, serve, b->width());
-            if (fm.height() > b->height()) out << riga(b, t, fm.height(), b->height()) + " (height)";
-        }
+        // A grid's own parts (its pane, headers and editors) are the grid's.
+        bool inGriglia = false;
+        for (QWidget *p = w->parentWidget(); p && p != finestra && !inGriglia; p = p->parentWidget())
+            inGriglia = qobject_cast<Grid *>(p);
+        if (inGriglia) continue;
+        const QRect vista = inVista(w, finestra);
+        if (auto *e = qobject_cast<QComboBox *>(w))
+            controllaElenco(e, vista, out);
+        else if (auto *l = qobject_cast<QLabel *>(w))
+            controllaEtichetta(l, vista, out);
+        else if (auto *b = qobject_cast<QAbstractButton *>(w); b && !b->text().isEmpty()) {
+            if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b))
+                controllaCasella(b, vista, out);
+            else
+                controllaPulsante(b, vista, out);
+        } else if (auto *c = qobject_cast<QGroupBox *>(w); c && !c->title().isEmpty())
+            controllaCornice(c, vista, out);
+        else if (auto *t = qobject_cast<QTabBar *>(w))
+            controllaLinguette(t, vista, out);
     }
     return out;
 }

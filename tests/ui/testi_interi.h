@@ -16,8 +16,8 @@ constexpr int RigheLette = 300;
 
 // The controls of `finestra` (tab pages not shown included) whose text does not fit, one line each
 // ("Label3: 'testo' 120 > 98 px"; for a grid column, its widest cut text and how many cells are
-// cut); empty when everything fits.
-QStringList testiTagliati(QWidget *finestra, int righe = RigheLette);
+// cut); empty when everything fits. With `griglie`, of the grids only those named are read.
+QStringList testiTagliati(QWidget *finestra, int righe = RigheLette, const QStringList *griglie = nullptr);
 
 // The scroll bars the grids of a window show, by grid, with the grid's shape: a run that only
 // changes a grid's values must not give it a scroll bar its layout did not have.

@@ -121,8 +121,12 @@ void Ciclo2::costruisci()
     FgStat->setScrollBars(GridScrollBars::None);
     FgStat->setFontBold(true);
     FgStat->setColWidth(0, 270);
-    // The counts run to five digits (thousands of ambetti hits): the columns share the grid's width.
+    colonnePer(FgStat, 0, 0, "10");
+    // The counts run to five digits (thousands of ambetti hits): where they need more than the
+    // design, the grid grows to the left, into the free strip beside the copy buttons.
     for (int c = 1; c <= 5; ++c) FgStat->setColWidth(c, 540);
+    colonnePer(FgStat, 1, 5, "99999");
+    larghezzaDelleColonne(FgStat);
     for (int s = 1; s <= 10; ++s) FgStat->setTextMatrix(s, 0, testoIntero(s));
     Command33 = posa(new CopiaTabella(Fg1), this, "Command33", 14070, 7230, 375, 345);
     Command34 = posa(new StampaTabella(Fg1, Label3, FgR), this, "Command34", 14070, 8790, 375, 345);

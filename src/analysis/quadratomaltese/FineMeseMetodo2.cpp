@@ -38,17 +38,23 @@ FineMeseMetodo2::FineMeseMetodo2(Metodi_QuadratoMaltese &finestra, QWidget *pare
 
 void FineMeseMetodo2::carica()
 {
-    // Three blocks of five rows, one coloured run per position.
-    // "Moltiplicazione" takes three pixels more than designed, from the two columns between the
-    // runs, which hold nothing: the nine columns still fill the sheet without scrolling.
-    FG9->setColWidth(0, 1200);
+    // Three blocks of five rows, one coloured run per position. The row labels are whole
+    // ("Moltiplicazione" the longest): what column 0 needs beyond its design comes from the two
+    // columns between the runs, which hold nothing, so that the nine columns still fill the sheet
+    // without scrolling.
+    constexpr int Etichette = 1200, TraLeSerie = 680;
+    FG9->setColWidth(0, Etichette);
     for (int c = 1; c <= 8; ++c) {
-        FG9->setColWidth(c, c == 3 || c == 6 ? 680 : 700);
+        FG9->setColWidth(c, c == 3 || c == 6 ? TraLeSerie : 700);
         FG9->setColAlignment(c, GridAlignment::Center);
     }
     const char *voci[] = {"Numero", "Comp 90", "Magg-Min", "Moltiplicazione", "Divisione"};
     for (int blocco : {0, 6, 12})
         for (int i = 0; i < 5; ++i) FG9->setTextMatrix(blocco + i, 0, QString::fromLatin1(voci[i]));
+    for (const char *voce : voci) colonnePer(FG9, 0, 0, QString::fromLatin1(voce));
+    const int oltre = FG9->colWidth(0) - Etichette;
+    FG9->setColWidth(3, TraLeSerie - oltre / 2);
+    FG9->setColWidth(6, TraLeSerie - (oltre - oltre / 2));
     FG9->setRangeBackColor(6, 4, 10, 4, ColoreVerdeChiaro);
     FG9->setRangeBackColor(0, 7, 4, 7, ColoreGialloChiaro);
     FG9->setRangeBackColor(12, 7, 16, 7, ColoreArancioChiaro);

@@ -209,6 +209,9 @@ void Rotondario::costruisci()
     FgTr->setScrollBars(GridScrollBars::None);   // its six rows always fit
     FgTr->setColWidth(0, 1065);
     FgTr->setColWidth(1, 960);
+    // The values hold the name of the operation, the longest "Somma + Vertibile": the column takes
+    // it whole from the grid's free width.
+    colonnePer(FgTr, 1, 1, "Somma + Vertibile");
     const char *voci[] = {"Elemento", "Numero", "Operazione", "Fisso", "Formula", "Risultato"};
     for (int r = 0; r < 6; ++r) FgTr->setTextMatrix(r, 0, QString::fromLatin1(voci[r]));
     FgTr->setTextMatrix(0, 1, "Valore");
