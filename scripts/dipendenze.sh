@@ -4,7 +4,9 @@
 # scripts/sanitizzatori.sh).
 set -euo pipefail
 pacchetti=(cmake g++ make qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n
-           libgl1-mesa-dev libgtest-dev libbenchmark-dev fonts-liberation2 zlib1g-dev
+           libgl1-mesa-dev libgtest-dev libbenchmark-dev zlib1g-dev
+           # a face wider than the program's own, which the tests draw every window in as well
+           fonts-dejavu-core
            # the tests with real X events: a virtual X server, a window manager, clicks and keys
            xvfb xauth openbox xdotool qt6-qpa-plugins)
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 lavoro=$(mktemp -d)
 trap 'rm -rf "$lavoro"' EXIT
 cat > "$lavoro/pulsanti.cpp" <<'FINE'
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -81,6 +82,11 @@ QImage disegna(const Pulsante &p)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    // The program's own face, whatever the system has.
+    if (QFontDatabase::addApplicationFont(QStringLiteral("fonts/LiberationSans-Bold.ttf")) < 0) {
+        std::fprintf(stderr, "non trovo fonts/LiberationSans-Bold.ttf\n");
+        return 1;
+    }
     const QString cartella = QString::fromLocal8Bit(argv[1]);
     const Pulsante pulsanti[] = {
         {"archivio", QColor(0x32, 0x5a, 0x91), QStringLiteral("DB")},

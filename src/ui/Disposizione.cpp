@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <qdrawutil.h>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +22,14 @@ using namespace piattaforma;
 
 QFont carattereProgramma()
 {
+    // The face is the program's own, so that every window is drawn in the face its layout was
+    // measured in on any machine, whatever faces the system has (or lacks).
+    [[maybe_unused]] static const bool registrato = [] {
+        bool ok = true;
+        for (const char *file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
+            ok = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && ok;
+        return ok;
+    }();
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPointSizeF(8);
     f.setStyleHint(QFont::SansSerif);

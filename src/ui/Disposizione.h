@@ -17,8 +17,8 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-// The UI font: 8-point Liberation Sans (the Debian package fonts-liberation2), whose widths match
-// the classic dialog face the layouts were measured in.
+// The UI font: 8-point Liberation Sans, whose widths match the classic dialog face the layouts were
+// measured in; the face is compiled into the program (fonts/), so it is the same on every machine.
 QFont carattereProgramma();
 // Makes it the application's font; the start of the program and every test and bench main call it.
 void impostaCarattereProgramma();

@@ -5,6 +5,7 @@
 #include "ui/Disposizione.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
@@ -113,4 +114,17 @@ TEST(Didascalie, UnaGrigliaCrescePerLeSueColonne)
     EXPECT_EQ(g->width(), 3 * 40 + 2 * g->view()->frameWidth());
     finestra.show();
     EXPECT_TRUE(testiTagliati(&finestra).filter("columns out of view").isEmpty());
+}
+
+// The program draws its own face even on a machine whose system has no such face: a window laid
+// out for it would lose letters in whatever wider face the system put in its place.
+TEST(Didascalie, IlCarattereDelProgrammaViaggiaConLui)
+{
+    const QFontInfo info(carattereProgramma());
+    EXPECT_EQ(info.family(), "Liberation Sans");
+    EXPECT_FALSE(info.bold());
+    QFont grassetto = carattereProgramma();
+    grassetto.setBold(true);
+    EXPECT_EQ(QFontInfo(grassetto).family(), "Liberation Sans");
+    EXPECT_TRUE(QFontInfo(grassetto).bold());
 }
