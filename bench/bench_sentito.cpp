@@ -338,7 +338,8 @@ BENCHMARK_CAPTURE(Motore_CicliAMbi, Elabora, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Motore_CicliAMbi, CG, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Motore_CicliAMbi, GeneraAmbi, 2)->Unit(benchmark::kMillisecond);
 
-// ---- The Maltese square's month-end method 3: 500 cases on the Nazionale, 10 colpi ----
+// ---- The Maltese square's month-end method 3: 500 cases asked on the Nazionale (only its month ends
+// with numbers make cases), 10 colpi ----
 
 Metodi_QuadratoMaltese *quadratoAlMassimo(Principale &p)
 {
