@@ -7,6 +7,7 @@
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 
@@ -100,8 +102,9 @@ public:
     }
 };
 
-// The places on the side and the detail view's columns as wide as what they show, the columns
-// each time a folder has been read.
+// The places on the side and the detail view's columns as wide as what they show. A folder's
+// names come first and its sizes, types and dates after them, in batches, from a thread of the
+// model's: the columns widen once after each batch (never narrower than the user made them).
 void testiInteri(QFileDialog &box)
 {
     if (auto *luoghi = box.findChild<QListView *>(QStringLiteral("sidebar")))
@@ -110,10 +113,21 @@ void testiInteri(QFileDialog &box)
     auto *file = box.findChild<QFileSystemModel *>();
     if (!vista || !file)
         return;
-    QObject::connect(file, &QFileSystemModel::directoryLoaded, vista, [vista] {
-        for (int c = 1; c < vista->model()->columnCount(vista->rootIndex()); ++c)
+    auto *adatta = new QTimer(vista);
+    adatta->setSingleShot(true);
+    adatta->setInterval(0);
+    QObject::connect(adatta, &QTimer::timeout, vista, [vista] {
+        for (int c = 1; c < vista->model()->columnCount(vista->rootIndex()); ++c) {
+            const int prima = vista->header()->sectionSize(c);
             vista->resizeColumnToContents(c);
-    }, Qt::QueuedConnection);
+            if (vista->header()->sectionSize(c) < prima)
+                vista->header()->resizeSection(c, prima);
+        }
+    });
+    const auto richiedi = [adatta] { adatta->start(); };
+    QObject::connect(file, &QFileSystemModel::directoryLoaded, adatta, richiedi);
+    QObject::connect(file, &QAbstractItemModel::dataChanged, adatta, richiedi);
+    QObject::connect(file, &QAbstractItemModel::rowsInserted, adatta, richiedi);
 }
 
 void inItaliano(QFileDialog &box)

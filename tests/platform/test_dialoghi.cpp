@@ -166,18 +166,21 @@ TEST(Dialoghi, IlDialogoDeiFileElencaInItalianoEPerIntero)
         const auto riga = [vista](int r, int c) {
             return vista->model()->index(r, c, vista->rootIndex()).data().toString();
         };
-        // The folder is read, then the columns are sized.
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return vista->model()->rowCount(vista->rootIndex()) == 2 && !riga(0, 3).isEmpty()
-                && vista->header()->sectionSize(3) >= vista->fontMetrics().horizontalAdvance(riga(0, 3));
-        }));
-        for (int r = 0; r < vista->model()->rowCount(vista->rootIndex()); ++r) {
-            for (int c = 1; c <= 3; ++c) {
-                righe[riga(r, 0)] << riga(r, c);
-                if (vista->header()->sectionSize(c) < vista->fontMetrics().horizontalAdvance(riga(r, c)) + 4)
-                    tagliati << riga(r, c);
+        // The folder is read, its sizes, types and dates come after the names, and the columns
+        // follow them.
+        const auto leggi = [&] {
+            righe.clear();
+            tagliati.clear();
+            for (int r = 0; r < vista->model()->rowCount(vista->rootIndex()); ++r) {
+                for (int c = 1; c <= 3; ++c) {
+                    righe[riga(r, 0)] << riga(r, c);
+                    if (vista->header()->sectionSize(c) < vista->fontMetrics().horizontalAdvance(riga(r, c)) + 4)
+                        tagliati << riga(r, c);
+                }
             }
-        }
+            return righe.size() == 2 && !riga(0, 2).isEmpty() && !riga(1, 2).isEmpty() && tagliati.isEmpty();
+        };
+        QTest::qWaitFor(leggi);
         box->reject();
     });
     OpzioniFile o;
