@@ -9,9 +9,6 @@ using namespace piattaforma;
 
 static bool cifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// Dates as the archive shows them.
-static const QString FormatoData = QStringLiteral("dd/MM/yyyy");
-
 QString filtraCasella(const QString &testo)
 {
     if (testo == QLatin1String("99")) return testo;

@@ -51,6 +51,8 @@ ControlloEstrazione controllaCaselle(const Caselle &caselle);
 // Empty when every wheel holds different numbers; else a warning naming the first wheel that holds
 // a number twice and that number (a pasted text may well hold one).
 QString numeroRipetutoCaselle(const Caselle &caselle);
+// Dates as the archive and its window show them.
+inline const QString FormatoData = QStringLiteral("dd/MM/yyyy");
 // Empty when a new draw may carry that date (from 1871, the first draws, to today); else the
 // "Avviso" text, which names the date.
 QString controllaDataNuovaEstrazione(const QDate &data, const QDate &oggi);

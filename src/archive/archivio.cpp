@@ -37,7 +37,6 @@ namespace {
 
 // The window's client area, in twips; every place below is in twips too.
 constexpr int Larghezza = 15915, Altezza = 7380;
-const QString FormatoData = QStringLiteral("dd/MM/yyyy");
 
 // A button with the face colour its role gives it.
 QPushButton *pulsanteColorato(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l,
