@@ -7,7 +7,6 @@
 #include "core/Programma.h"
 #include "platform/BarraProgresso.h"
 #include "platform/Dialoghi.h"
-#include "platform/FileAperti.h"
 #include "platform/FileTesto.h"
 #include "platform/Guida.h"
 #include "ui/Colorazione.h"
@@ -176,8 +175,7 @@ void INIZIO::Command4_Click()
     const std::optional<QString> scelto = dialoghi().apriFile(this, o);
     if (!scelto || scelto->isEmpty()) return;
     // The settings database, or a log of an open database, is no archive; the open archive is.
-    if (fileDiDatabaseAperto(*scelto, d.archivioDb ? d.archivioDb->path() : QString()))
-        return dialoghi().messaggio(this, messaggioDatabaseAperto(*scelto), "Avviso", IconaMessaggio::Esclamazione);
+    if (!fileLibero(this, *scelto, d.archivioDb ? d.archivioDb->path() : QString())) return;
 
     // A file that cannot be written (the program's folder on read-only storage) says so.
     const auto nonMemorizzata = [this](const QString &motivo) {

@@ -10,7 +10,6 @@
 #include "core/Tabelle.h"
 #include "platform/Database.h"
 #include "platform/Dialoghi.h"
-#include "platform/FileAperti.h"
 #include "platform/Grid.h"
 #include "platform/Guida.h"
 #include "platform/Servizi.h"
@@ -573,13 +572,6 @@ void archivio::Command12_Click()
 void archivio::avviso(const QString &testo)
 {
     dialoghi().messaggio(this, testo, QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
-}
-
-bool archivio::fileLibero(const QString &percorso)
-{
-    if (!fileDiDatabaseAperto(percorso)) return true;
-    avviso(messaggioDatabaseAperto(percorso));
-    return false;
 }
 
 Recordset *archivio::tabellaEstrazioni()

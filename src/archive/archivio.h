@@ -178,7 +178,4 @@ private:
     // `ultimaRigaTroncata`: its last line is known to be cut (a download that stopped there).
     void caricaEConfronta(const QString &testo, bool ultimaRigaTroncata = false);
     void avviso(const QString &testo);
-    // False, after telling the user, when the file picked is one of the program's open databases
-    // (or a file SQLite keeps beside one): nothing may open it but SQLite.
-    bool fileLibero(const QString &percorso);
 };

@@ -71,7 +71,7 @@ void archivio::Command10_Click()   // "SALVA IN FORMATO MORGALTI 3 (Dati.iii)"
     o.estensionePredefinita = QStringLiteral("iii");
     o.chiedeSostituzione = false;   // an existing file is written over, as the other program expects
     const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
-    if (!percorso || !fileLibero(*percorso)) return;
+    if (!percorso || !fileLibero(this, *percorso)) return;
     QString errore;
     if (scriviDatiIII(*percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore))
         Label13->setText(*percorso);
@@ -88,7 +88,7 @@ void archivio::Command7_Click()   // "SALVA IN FORMATO PANDICORI"
 {
     CursoreAttesa attesa;
     const QString percorso = percorsoDati32();
-    if (!fileLibero(percorso)) return;
+    if (!fileLibero(this, percorso)) return;
     QString errore;
     if (scriviDati32(percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore)) return;
     // No folder of the other program: it is not installed. Any other failure says its reason.
@@ -108,7 +108,7 @@ void archivio::Command34_Click()   // "SALVA NAZIONALE FORMATO TESTO"
     o.estensionePredefinita = QStringLiteral("Txt");
     o.chiedeSostituzione = false;
     const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
-    if (!percorso || !fileLibero(*percorso)) return;
+    if (!percorso || !fileLibero(this, *percorso)) return;
     QString errore;
     if (!scriviNazionale(*percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore))
         esportazioneFallita(this, *percorso, errore);

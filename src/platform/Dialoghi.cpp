@@ -1,5 +1,6 @@
 #include "platform/Dialoghi.h"
 
+#include "platform/FileAperti.h"
 #include "platform/Servizi.h"
 
 #include <QApplication>
@@ -266,6 +267,14 @@ Dialoghi &dialoghi()
 }
 
 void impostaDialoghi(Dialoghi *d) { installati = d; }
+
+bool fileLibero(QWidget *padre, const QString &percorso, const QString &ammesso)
+{
+    if (!fileDiDatabaseAperto(percorso, ammesso)) return true;
+    dialoghi().messaggio(padre, messaggioDatabaseAperto(percorso), QStringLiteral("Avviso"),
+                         IconaMessaggio::Esclamazione);
+    return false;
+}
 
 // ---------------------------------------------------------------------------------------------
 

@@ -55,6 +55,10 @@ public:
 
 // The dialogs the program uses; a test replaces them with DialoghiProgrammati.
 Dialoghi &dialoghi();
+// False, after telling the user, when the file picked at `percorso` is one of the program's open
+// databases or a file SQLite keeps beside one: nothing but SQLite may open it. `ammesso` as for
+// fileDiDatabaseAperto.
+bool fileLibero(QWidget *padre, const QString &percorso, const QString &ammesso = {});
 // A Qt file-dialog filter from "Desc (*.ext)" or VB-style "Desc|*.ext|Desc2|*.e2" text.
 QString filtroQt(const QString &filtro);
 void impostaDialoghi(Dialoghi *d);   // nullptr restores the real ones

@@ -1,7 +1,6 @@
 #include "platform/Stampante.h"
 
 #include "platform/Dialoghi.h"
-#include "platform/FileAperti.h"
 #include "platform/Servizi.h"
 
 #include <QDir>
@@ -36,15 +35,6 @@ QString nomeFile(const QString &titolo)
     return nome.isEmpty() ? NomeSenzaTitolo : nome;
 }
 
-// A PDF written over an open database would destroy it: such a printer is refused, after the user
-// has been told why.
-bool fileLibero(QWidget *padre, const QPrinter &stampante)
-{
-    const QString file = stampante.outputFileName();
-    if (file.isEmpty() || !fileDiDatabaseAperto(file)) return true;
-    dialoghi().messaggio(padre, messaggioDatabaseAperto(file), QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
-    return false;
-}
 } // namespace
 
 QString Stampante::filePdfProposto(const QString &titoloDocumento)
@@ -63,7 +53,8 @@ std::unique_ptr<QPrinter> Stampante::crea(QWidget *padre, const QString &titoloD
     if (!filePdf.isEmpty()) {
         stampante->setOutputFormat(QPrinter::PdfFormat);
         stampante->setOutputFileName(filePdf);
-        return fileLibero(padre, *stampante) ? std::move(stampante) : nullptr;
+        // A PDF written over an open database would destroy it.
+        return fileLibero(padre, filePdf) ? std::move(stampante) : nullptr;
     }
     installaTraduzioniQt();
     // The dialog proposes a PDF file named after the document: the title itself, with the "/" of
@@ -76,7 +67,7 @@ std::unique_ptr<QPrinter> Stampante::crea(QWidget *padre, const QString &titoloD
         campo->setText(filePdfProposto(titolo));
     const bool confermato = dialogo.exec() == QDialog::Accepted;
     stampante->setDocName(titolo);
-    if (!confermato || !fileLibero(padre, *stampante))
+    if (!confermato || !fileLibero(padre, stampante->outputFileName()))
         return nullptr;
     return stampante;
 }
