@@ -15,6 +15,7 @@
 #include "server_pubblicato.h"
 #include "../app/programma_avviato.h"
 #include "../platform/disco_pieno.h"
+#include "../platform/misure_processo.h"
 #include "../ui/LetturaGriglia.h"
 #include "ui/BarraEstrazione.h"
 #include <QCalendarWidget>
@@ -30,6 +31,7 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace piattaforma;
 
@@ -577,4 +579,71 @@ TEST_F(PagineArchivio, UnaRigaTroncataNonEntraInArchivio)
         soloLaPrima(parte == treRuote ? "chiuso dentro una ruota" : "chiuso prima della fine riga");
     }
     EXPECT_TRUE(messaggi().filter("strorto").isEmpty()) << messaggi().join('\n').toStdString();
+}
+
+TEST_F(PagineArchivio, AggiornaDaFileRifiutaCioCheNonPuoEssereUnArchivio)
+{
+    // What the file dialog lets a user pick that is no published archive: a device, reached
+    // directly or through a link and "..", a FIFO, a sparse file of 1 GB (it takes no disk) and
+    // one a byte past the bound. Each is refused with its reason under the usual failure, before
+    // a byte of it is read; the grid and the list keep what they held.
+    const QString fallito = "Avviso: Attenzione qualcosa è andato strorto nella procedura \n";
+    const QString zero = cartella.filePath("zero.txt"), coda = cartella.filePath("coda.txt");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("sotto"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(coda).constData(), 0600), 0);
+    const auto sparso = [&](const char *nome, qint64 dimensione) {
+        QFile f(cartella.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.resize(dimensione));
+        return f.fileName();
+    };
+    const QString giga = sparso("giga.txt", qint64(1) << 30);
+    const QString oltre = sparso("oltre.txt", MassimoByteFilePubblicato + 1);
+    const QString dispositivo = " non è un file ma un dispositivo: non viene letto.";
+    const struct
+    {
+        QString scelto, motivo;
+    } casi[] = {
+        {"/dev/zero", "Il percorso /dev/zero" + dispositivo},
+        {cartella.filePath("sotto/../zero.txt"), "Il percorso " + cartella.filePath("sotto/../zero.txt") + dispositivo},
+        {coda, "Il percorso " + coda + " non è un file ma una coda (FIFO): non viene letto."},
+        {giga, "Il file " + giga + " supera i 20 MB: non viene letto."},
+        {oltre, "Il file " + oltre + " supera i 20 MB: non viene letto."},
+    };
+    w->List4->addItem("riga precedente");
+    const qint64 lettiPrima = misure::byteLetti(), piccoPrima = misure::piccoMemoriaKb();
+    ASSERT_GE(lettiPrima, 0);
+    ASSERT_GT(piccoPrima, 0);
+    for (const auto &c : casi) {
+        dialoghi.mostrati.clear();
+        dialoghi.risposteFile.push_back(c.scelto);
+        w->Command21_Click();
+        EXPECT_EQ(messaggi(), QStringList({fallito + c.motivo})) << c.scelto.toStdString();
+        EXPECT_EQ(w->FgImporta->rows(), 50);
+        EXPECT_EQ(lista(), QStringList({"riga precedente"}));
+    }
+    // Measured by the system: the five refusals read less than a megabyte between them (the
+    // program's own small reads around them included) and took no memory worth the name.
+    EXPECT_LT(misure::byteLetti() - lettiPrima, 1 << 20);
+    EXPECT_LT(misure::piccoMemoriaKb() - piccoPrima, 100 * 1024);
+}
+
+TEST_F(PagineArchivio, IlFileDiUnArchivioDiNovemilaNovecentoNovantanoveEstrazioniSiLegge)
+{
+    // The largest archive the program holds, as the site would publish it: 9999 full lines.
+    QByteArray testo;
+    QDate d(1871, 1, 1);
+    for (int i = 0; i < MassimoEstrazioni; ++i, d = d.addDays(3)) testo += riga(d.toString("dd/MM/yyyy"), {"10.20.30.40.50"});
+    ASSERT_EQ(testo.size(), MassimoEstrazioni * 180);
+    const QString scelto = cartella.filePath("massimo.txt");
+    QFile f(scelto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+    f.close();
+    QString errore;
+    const std::optional<QString> letto = leggiTestoFile(scelto, &errore);
+    ASSERT_TRUE(letto) << errore.toStdString();
+    EXPECT_EQ(letto->size(), testo.size());
+    EXPECT_EQ(leggiTestoPubblicato(*letto).size(), size_t(MassimoEstrazioni));
 }
