@@ -52,6 +52,34 @@ void BM_LetturaFile(benchmark::State &s)
 }
 BENCHMARK(BM_LetturaFile)->Unit(benchmark::kMillisecond);
 
+// "AGGIORNA DA FILE" reading what the user picked: the real file (6800 draws) from disk, and what
+// is refused before it is read: /dev/zero and a sparse file of 1 GB.
+void BM_LetturaFileScelto(benchmark::State &s)
+{
+    QTemporaryDir cartella;
+    QString percorso = QStringLiteral("/dev/zero");
+    if (s.range(0) == 0) {
+        QFile reale(":/data/archivio-1939-2023.txt"), copia(cartella.filePath("reale.txt"));
+        reale.open(QIODevice::ReadOnly);
+        copia.open(QIODevice::WriteOnly);
+        copia.write(reale.readAll());
+        percorso = copia.fileName();
+    } else if (s.range(0) == 2) {
+        QFile sparso(cartella.filePath("giga.txt"));
+        sparso.open(QIODevice::WriteOnly);
+        sparso.resize(qint64(1) << 30);
+        percorso = sparso.fileName();
+    }
+    s.SetLabel(s.range(0) == 0 ? "file reale" : s.range(0) == 1 ? "/dev/zero" : "sparso 1 GB");
+    for (auto _ : s) {
+        QString errore;
+        const std::optional<QString> testo = leggiTestoFile(percorso, &errore);
+        if (bool(testo) != (s.range(0) == 0)) s.SkipWithError("esito inatteso");
+        benchmark::DoNotOptimize(testo);
+    }
+}
+BENCHMARK(BM_LetturaFileScelto)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 void BM_AggiornamentoArchivioVuoto(benchmark::State &s)
 {
     const auto righe = tutteMancanti(righeReali());

@@ -3,7 +3,6 @@
 #include "platform/Download.h"
 #include "platform/FileTesto.h"
 #include <QDate>
-#include <QFile>
 #include <QRegularExpression>
 
 using namespace piattaforma;
@@ -221,10 +220,7 @@ bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QS
 
 std::optional<QString> leggiTestoFile(const QString &percorso, QString *errore)
 {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (errore) *errore = f.errorString();
-        return std::nullopt;
-    }
-    return decodificaWindows1252(f.readAll());
+    const std::optional<QByteArray> byte = leggiFileLimitato(percorso, MassimoByteFilePubblicato, errore);
+    if (!byte) return std::nullopt;
+    return decodificaWindows1252(*byte);
 }

@@ -3,6 +3,7 @@
 // characters 1-10 and wheel k (0 Bari .. 10 Nazionale) in the 14 characters from 12 + 15k,
 // laid out like a wheel field of the archive table. A full line is 178 characters.
 #include "core/ArchivioEstrazioni.h"
+#include "platform/Download.h"
 #include "platform/Servizi.h"
 #include <QDate>
 #include <QString>
@@ -31,7 +32,15 @@ inline constexpr const char *NomeCopiaLocale = "Estr_Agg.txt";
 // what came stops without a line end: the connection may have closed in the middle of that line.
 bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QString *errore,
                            bool *ultimaRigaTroncata = nullptr);
-// A text file read whole (Windows-1252); nullopt with the reason when it cannot be read.
+// The largest file read as a published archive. A line of the file is 178 characters and its
+// CR LF, so the most draws the program holds, 9999, make 9999 x 180 = 1,799,820 bytes, under 2 MB.
+// The bound is the download's own (20 MB, more than ten times that: room for blank lines and
+// trailing blanks of a file that went through an editor) and the line end the local copy gets
+// after what came, so every copy the download keeps is read. A larger file is no archive.
+inline constexpr qint64 MassimoByteFilePubblicato = piattaforma::Download::MassimoByte + 2;
+// A text file read whole (Windows-1252), when it is an ordinary file of at most
+// MassimoByteFilePubblicato bytes: anything else (a device, a FIFO, a folder, a larger file) is
+// refused before a byte of it is read. nullopt with the reason when it is refused or cannot be read.
 std::optional<QString> leggiTestoFile(const QString &percorso, QString *errore);
 
 constexpr int LunghezzaRigaPubblicata = 178;

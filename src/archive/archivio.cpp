@@ -699,7 +699,7 @@ void archivio::Command8_Click()
                                               "caricata: riavviare il programma."),
                                data))
         return;
-    dialoghi().messaggio(this, QStringLiteral("Dati salvati correttamente. Ricarico archivio."), titolo,
+    dialoghi().messaggio(this, QStringLiteral("Dati salvati correttamente. Archivio ricaricato."), titolo,
                          IconaMessaggio::Informazione);
     if (NumeroEstrazioni() > prima) {
         HScrestrazione->setMaximum(NumeroEstrazioni());
@@ -751,7 +751,7 @@ void archivio::Command3_Click()
                                                   "ma non ancora caricata: riavviare il programma."),
                                    data))
             return;
-        dialoghi().messaggio(this, QStringLiteral("Modifica effettuata. Ricarico archivio."), titolo,
+        dialoghi().messaggio(this, QStringLiteral("Modifica effettuata. Archivio ricaricato."), titolo,
                              IconaMessaggio::Informazione);
         AggiornaEtichetteArchivio();
     }
@@ -790,7 +790,7 @@ void archivio::Command2_Click()
                                               "è ancora ricaricato: riavviare il programma."),
                                data))
         return;
-    dialoghi().messaggio(this, QStringLiteral("Estrazione cancellata. L'archivio verrà ricaricato."),
+    dialoghi().messaggio(this, QStringLiteral("Estrazione cancellata. Archivio ricaricato."),
                          QStringLiteral("Sistemazione Archivio estrazioni"), IconaMessaggio::Informazione);
     AggiornaEtichetteArchivio();
 }

@@ -26,6 +26,19 @@ void falliscePerFase(QWidget *finestra, const QString &fase, const QString &moti
     if (!motivo.isEmpty()) testo += QLatin1Char('\n') + motivo;
     dialoghi().messaggio(finestra, testo, QStringLiteral("Avviso"), IconaMessaggio::Critico);
 }
+
+// "2 estrazioni aggiunte e 1 estrazione corretta": what an update wrote, for the message that tells it.
+QString estrazioniScritte(const RisultatoAggiornamento &esito)
+{
+    QStringList parti;
+    if (esito.aggiunte > 0)
+        parti << (esito.aggiunte == 1 ? QStringLiteral("1 estrazione aggiunta")
+                                      : QStringLiteral("%1 estrazioni aggiunte").arg(esito.aggiunte));
+    if (esito.corrette > 0)
+        parti << (esito.corrette == 1 ? QStringLiteral("1 estrazione corretta")
+                                      : QStringLiteral("%1 estrazioni corrette").arg(esito.corrette));
+    return parti.join(QStringLiteral(" e "));
+}
 }
 
 void archivio::Command18_Click()   // "CONTROLLO AGGIORNAMENTI"
@@ -135,24 +148,42 @@ void archivio::Command28_Click()   // "AGGIORNAMENTO"
                              // work out for every draw written.
                              [] { return QDateTime(Orologio::oggi(), Orologio::adesso(), Qt::UTC); });
     List4->addItems(esito.messaggi);
-    if (esito.fallito) {
-        avviso(QStringLiteral("Attenzione, l'aggiornamento si è interrotto per un errore. Le estrazioni "
-                              "salvate fino a quel punto restano in archivio.\n") +
-               esito.errore);
-    } else if (esito.aggiunte > 0) {
-        dialoghi().messaggio(this, QStringLiteral("Dati salvati correttamente."),
-                             QStringLiteral("Aggiornamento archivio"), IconaMessaggio::Informazione);
-        SSTab1->setCurrentIndex(0);
-    }
 
-    // Whatever was written, the archive in memory follows the file.
+    // Whatever was written, the archive in memory follows the file; what the user is told comes
+    // after, so that it holds for the file and for the windows alike.
     QString errore;
-    if (!ricaricaArchivio(&errore))
-        dialoghi().messaggio(this,
-                             QStringLiteral("Attenzione: l'archivio non è stato ricaricato (%1). Riavviare il "
-                                            "programma.")
-                                 .arg(errore),
-                             QStringLiteral("Anomalia archivio"), IconaMessaggio::Critico);
+    const bool ricaricato = ricaricaArchivio(&errore);
+    const QString interrotto = QStringLiteral("Attenzione, l'aggiornamento si è interrotto per un errore. Le "
+                                              "estrazioni salvate fino a quel punto restano in archivio.\n") +
+                               esito.errore;
+    if (ricaricato) {
+        if (esito.fallito) {
+            avviso(interrotto);
+        } else if (esito.aggiunte > 0) {
+            dialoghi().messaggio(this, QStringLiteral("Dati salvati correttamente."),
+                                 QStringLiteral("Aggiornamento archivio"), IconaMessaggio::Informazione);
+            SSTab1->setCurrentIndex(0);
+        }
+    } else {
+        // The draws written cannot be taken back as one draw can: they stay in the file, and the
+        // user learns that the windows still work on the archive as it was before them.
+        const QString nonRicaricato = QStringLiteral("L'archivio in memoria però non è stato ricaricato (%1): le "
+                                                     "finestre lavorano ancora sull'archivio di prima "
+                                                     "dell'aggiornamento. Riavviare il programma.")
+                                          .arg(errore);
+        QString testo;
+        if (esito.fallito)
+            testo = interrotto + QLatin1Char('\n') + nonRicaricato;
+        else if (esito.aggiunte > 0 || esito.corrette > 0)
+            testo = QStringLiteral("Attenzione: l'aggiornamento è stato scritto nel file dell'archivio (%1: "
+                                   "l'elenco è nella finestra) e non viene annullato.\n")
+                        .arg(estrazioniScritte(esito)) +
+                    nonRicaricato;
+        else
+            testo = QStringLiteral("Attenzione: l'archivio non è stato ricaricato (%1). Riavviare il programma.")
+                        .arg(errore);
+        dialoghi().messaggio(this, testo, QStringLiteral("Anomalia archivio"), IconaMessaggio::Critico);
+    }
     svuotaImporta();
     AggiornaEtichetteArchivio();
 }

@@ -3,6 +3,13 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace piattaforma {
 
 namespace {
@@ -23,6 +30,35 @@ char codifica(char16_t c)
         if (tabella80[i] == c)
             return char(0x80 + i);
     return '?';
+}
+
+QString motivoDiSistema(int numero) { return QString::fromLocal8Bit(std::strerror(numero)); }
+
+// What a path that is no ordinary file leads to, for the message that refuses it.
+QString tipoNonFile(mode_t modo)
+{
+    if (S_ISDIR(modo)) return QStringLiteral("una cartella");
+    if (S_ISCHR(modo) || S_ISBLK(modo)) return QStringLiteral("un dispositivo");
+    if (S_ISFIFO(modo)) return QStringLiteral("una coda (FIFO)");
+    if (S_ISSOCK(modo)) return QStringLiteral("un socket");
+    return QStringLiteral("un oggetto di sistema");
+}
+
+QString troppoGrande(const QString &percorso, qint64 massimo)
+{
+    const qint64 mega = 1024 * 1024;
+    const QString misura = massimo >= mega ? QStringLiteral("%1 MB").arg(massimo / mega)
+                                           : QStringLiteral("%1 byte").arg(massimo);
+    return QStringLiteral("Il file %1 supera i %2: non viene letto.").arg(percorso, misura);
+}
+
+// Why a file of this kind and size is not read; empty when it may be.
+QString rifiuto(const QString &percorso, const struct stat &s, qint64 massimo)
+{
+    if (!S_ISREG(s.st_mode))
+        return QStringLiteral("Il percorso %1 non è un file ma %2: non viene letto.").arg(percorso, tipoNonFile(s.st_mode));
+    if (s.st_size > massimo) return troppoGrande(percorso, massimo);
+    return {};
 }
 
 } // namespace
@@ -110,6 +146,51 @@ std::optional<QStringList> leggiFileTesto(const QString &percorso, QString *erro
         if (fine + 1 < n && byte[fine] == '\r' && byte[fine + 1] == '\n') ++inizio;
     }
     return righe;
+}
+
+std::optional<QByteArray> leggiFileLimitato(const QString &percorso, qint64 massimo, QString *errore)
+{
+    const auto fallito = [&](const QString &motivo) {
+        if (errore) *errore = motivo;
+        return std::optional<QByteArray>();
+    };
+    const auto nonLeggibile = [&](int numero) {
+        return fallito(QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, motivoDiSistema(numero)));
+    };
+    const QByteArray nome = QFile::encodeName(percorso);
+    // Looked at by name first: opening a FIFO waits for a writer, opening a device may do what the
+    // device does on an open.
+    struct stat s;
+    if (::stat(nome.constData(), &s) != 0) return nonLeggibile(errno);
+    if (const QString motivo = rifiuto(percorso, s, massimo); !motivo.isEmpty()) return fallito(motivo);
+    // Not waiting, and taking no terminal, should the name lead elsewhere by now.
+    const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return nonLeggibile(errno);
+    struct Chiudi { int fd; ~Chiudi() { ::close(fd); } } chiudi{fd};
+    if (::fstat(fd, &s) != 0) return nonLeggibile(errno);
+    if (const QString motivo = rifiuto(percorso, s, massimo); !motivo.isEmpty()) return fallito(motivo);
+    // An ordinary file after all: its reads may wait as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
+    // Room for the size the file gives and one byte more, which shows the end; a file whose size
+    // says nothing gets room as it comes.
+    const qint64 limite = massimo + 1;
+    QByteArray byte(qsizetype(std::min<qint64>(s.st_size + 1, limite)), Qt::Uninitialized);
+    qint64 letti = 0;
+    while (letti < limite) {
+        if (letti == byte.size())
+            byte.resize(qsizetype(std::min<qint64>(std::max<qint64>(2 * letti, 64 * 1024), limite)));
+        const ssize_t n = ::read(fd, byte.data() + letti, size_t(byte.size() - letti));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return nonLeggibile(errno);
+        }
+        if (n == 0) break;
+        letti += n;
+    }
+    if (letti > massimo) return fallito(troppoGrande(percorso, massimo));
+    byte.truncate(qsizetype(letti));
+    return byte;
 }
 
 } // namespace piattaforma

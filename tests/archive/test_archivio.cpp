@@ -265,7 +265,7 @@ TEST_F(FinestraArchivio, SaveModifyAndDeleteKeepFileMemoryAndSummaryTogether)
     ASSERT_EQ(dialoghi.mostrati.size(), 2u);
     EXPECT_EQ(dialoghi.mostrati[0].testo, "Confermi il salvataggio dell'estrazione del 01/12/2023 ?");
     EXPECT_EQ(dialoghi.mostrati[0].titolo, "Salvataggio estrazione");
-    EXPECT_EQ(dialoghi.mostrati[1].testo, "Dati salvati correttamente. Ricarico archivio.");
+    EXPECT_EQ(dialoghi.mostrati[1].testo, "Dati salvati correttamente. Archivio ricaricato.");
     riepilogoCoerente(6801, "01/12/2023");
     EXPECT_EQ(w->IndiceCorrente, 6801);
     EXPECT_EQ(campo("01/12/2023", "Ba"), "01-02-03-04-05");
@@ -287,7 +287,7 @@ TEST_F(FinestraArchivio, SaveModifyAndDeleteKeepFileMemoryAndSummaryTogether)
     EXPECT_EQ(dialoghi.mostrati[0].testo,
               "Confermi la modifica dell'estrazione del 01/12/2023 ?  La modifica è relativa agli "
               "estratti e viene mantenuta la stessa data.");
-    EXPECT_EQ(dialoghi.mostrati[1].testo, "Modifica effettuata. Ricarico archivio.");
+    EXPECT_EQ(dialoghi.mostrati[1].testo, "Modifica effettuata. Archivio ricaricato.");
     EXPECT_EQ(campo("01/12/2023", "Ba"), "90-02-03-04-05");
     EXPECT_EQ(archivioInMemoria().numero(6801, BA, 1), 90);
     EXPECT_EQ(w->IndiceCorrente, 6801);

@@ -14,7 +14,9 @@
 #include "platform/Servizi.h"
 #include "server_pubblicato.h"
 #include "../app/programma_avviato.h"
+#include "../altroprogramma/altro_programma.h"
 #include "../platform/disco_pieno.h"
+#include "../platform/misure_processo.h"
 #include "../ui/LetturaGriglia.h"
 #include "ui/BarraEstrazione.h"
 #include <QCalendarWidget>
@@ -27,9 +29,12 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace piattaforma;
 
@@ -577,4 +582,208 @@ TEST_F(PagineArchivio, UnaRigaTroncataNonEntraInArchivio)
         soloLaPrima(parte == treRuote ? "chiuso dentro una ruota" : "chiuso prima della fine riga");
     }
     EXPECT_TRUE(messaggi().filter("strorto").isEmpty()) << messaggi().join('\n').toStdString();
+}
+
+TEST_F(PagineArchivio, AggiornaDaFileRifiutaCioCheNonPuoEssereUnArchivio)
+{
+    // What the file dialog lets a user pick that is no published archive: a device, reached
+    // directly or through a link and "..", a FIFO, a sparse file of 1 GB (it takes no disk) and
+    // one a byte past the bound. Each is refused with its reason under the usual failure, before
+    // a byte of it is read; the grid and the list keep what they held.
+    const QString fallito = "Avviso: Attenzione qualcosa è andato strorto nella procedura \n";
+    const QString zero = cartella.filePath("zero.txt"), coda = cartella.filePath("coda.txt");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("sotto"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(coda).constData(), 0600), 0);
+    const auto sparso = [&](const char *nome, qint64 dimensione) {
+        QFile f(cartella.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.resize(dimensione));
+        return f.fileName();
+    };
+    const QString giga = sparso("giga.txt", qint64(1) << 30);
+    const QString oltre = sparso("oltre.txt", MassimoByteFilePubblicato + 1);
+    const QString dispositivo = " non è un file ma un dispositivo: non viene letto.";
+    const struct
+    {
+        QString scelto, motivo;
+    } casi[] = {
+        {"/dev/zero", "Il percorso /dev/zero" + dispositivo},
+        {cartella.filePath("sotto/../zero.txt"), "Il percorso " + cartella.filePath("sotto/../zero.txt") + dispositivo},
+        {coda, "Il percorso " + coda + " non è un file ma una coda (FIFO): non viene letto."},
+        {giga, "Il file " + giga + " supera i 20 MB: non viene letto."},
+        {oltre, "Il file " + oltre + " supera i 20 MB: non viene letto."},
+    };
+    w->List4->addItem("riga precedente");
+    const qint64 lettiPrima = misure::byteLetti(), piccoPrima = misure::piccoMemoriaKb();
+    ASSERT_GE(lettiPrima, 0);
+    ASSERT_GT(piccoPrima, 0);
+    for (const auto &c : casi) {
+        dialoghi.mostrati.clear();
+        dialoghi.risposteFile.push_back(c.scelto);
+        w->Command21_Click();
+        EXPECT_EQ(messaggi(), QStringList({fallito + c.motivo})) << c.scelto.toStdString();
+        EXPECT_EQ(w->FgImporta->rows(), 50);
+        EXPECT_EQ(lista(), QStringList({"riga precedente"}));
+    }
+    // Measured by the system: the five refusals read less than a megabyte between them (the
+    // program's own small reads around them included) and took no memory worth the name.
+    EXPECT_LT(misure::byteLetti() - lettiPrima, 1 << 20);
+    EXPECT_LT(misure::piccoMemoriaKb() - piccoPrima, 100 * 1024);
+}
+
+TEST_F(PagineArchivio, IlFileDiUnArchivioDiNovemilaNovecentoNovantanoveEstrazioniSiLegge)
+{
+    // The largest archive the program holds, as the site would publish it: 9999 full lines.
+    QByteArray testo;
+    QDate d(1871, 1, 1);
+    for (int i = 0; i < MassimoEstrazioni; ++i, d = d.addDays(3)) testo += riga(d.toString("dd/MM/yyyy"), {"10.20.30.40.50"});
+    ASSERT_EQ(testo.size(), MassimoEstrazioni * 180);
+    const QString scelto = cartella.filePath("massimo.txt");
+    QFile f(scelto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+    f.close();
+    QString errore;
+    const std::optional<QString> letto = leggiTestoFile(scelto, &errore);
+    ASSERT_TRUE(letto) << errore.toStdString();
+    EXPECT_EQ(letto->size(), testo.size());
+    EXPECT_EQ(leggiTestoPubblicato(*letto).size(), size_t(MassimoEstrazioni));
+}
+
+namespace {
+// Whether another program holds the archive so that no reader gets in: a read of its schema on a
+// connection of its own, without waiting, is refused as busy.
+bool archivioTenuto(const QString &percorso)
+{
+    sqlite3 *h = nullptr;
+    bool tenuto = false;
+    if (sqlite3_open_v2(QFile::encodeName(percorso).constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        tenuto = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_BUSY;
+    sqlite3_close(h);
+    return tenuto;
+}
+} // namespace
+
+TEST_F(PagineArchivio, UnAltroProgrammaCheTieneLArchivioFermaIlRicaricamentoNonLAggiornamento)
+{
+    // As soon as the update has written its draws and lists them, another program takes the
+    // archive file for itself and keeps it: the reload that follows waits for it and gives up.
+    const QString archivioDb = programma().PercorsoArchivio;
+    controllaDueNuove(*this);
+    w->SSTab1->setCurrentIndex(3);
+    QProcess altro;
+    struct Fine
+    {
+        QProcess &p;
+        ~Fine() { p.kill(); p.waitForFinished(); }
+    } fine{altro};
+    bool tenuto = false;
+    QObject::connect(w->List4->model(), &QAbstractItemModel::rowsInserted, &altro, [&] {
+        if (altro.state() != QProcess::NotRunning) return;
+        altro.start(QStringLiteral(ROT_ALTRO_PROGRAMMA),
+                    {archivioDb, "BEGIN EXCLUSIVE; WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                                 "SELECT count(*) FROM c"});
+        for (int volta = 0; volta < 1000 && !tenuto; ++volta) {
+            tenuto = archivioTenuto(archivioDb);
+            if (!tenuto) QThread::msleep(20);
+        }
+    });
+    w->Command28_Click();
+    ASSERT_TRUE(tenuto) << QString::fromUtf8(altro.readAllStandardError()).toStdString();
+    // One message: what was written stays in the file, the archive in memory is the one before.
+    EXPECT_EQ(messaggi(),
+              QStringList({"Anomalia archivio: Attenzione: l'aggiornamento è stato scritto nel file dell'archivio "
+                           "(2 estrazioni aggiunte: l'elenco è nella finestra) e non viene annullato.\n"
+                           "L'archivio in memoria però non è stato ricaricato (Impossibile leggere " +
+                           archivioDb +
+                           ": database is locked): le finestre lavorano ancora sull'archivio di prima "
+                           "dell'aggiornamento. Riavviare il programma."}));
+    EXPECT_EQ(lista(), QStringList({"Aggiunta estrazione del30/11/2023", "Aggiunta estrazione del02/12/2023",
+                                    "aggiunti N° 2 record"}));
+    EXPECT_EQ(w->SSTab1->currentIndex(), 3);   // the list of what was written stays in view
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
+    EXPECT_EQ(w->FgDB->rows(), 6801);
+    EXPECT_EQ(w->FgImporta->rows(), 1);
+
+    // The other program ends; the file holds both draws, and the next reload brings them in.
+    altro.kill();
+    altro.waitForFinished();
+    const AltroProgramma conta(archivioDb, "SELECT count(*) FROM EstrazioniLotto");
+    EXPECT_EQ(conta.righe, QStringList({"6802"})) << conta.errore.toStdString();
+    ASSERT_TRUE(w->ricaricaArchivio(nullptr));
+    EXPECT_EQ(archivioInMemoria().data(6802), "02/12/2023");
+}
+
+TEST_F(PagineArchivio, UnAggiornamentoNonRicaricatoNonSiDiceRiuscito)
+{
+    // The file the reload reads is gone while the open connection still writes. Whatever the
+    // update did, the user reads it in one message after the reload, never a success.
+    const QString percorso = programma().PercorsoArchivio, sparito = cartella.filePath("sparito.mdb");
+    const QString nonRicaricato = "L'archivio in memoria però non è stato ricaricato (Archivio non trovato: " + sparito +
+                                  "): le finestre lavorano ancora sull'archivio di prima dell'aggiornamento. "
+                                  "Riavviare il programma.";
+    const QString scritto = "Anomalia archivio: Attenzione: l'aggiornamento è stato scritto nel file dell'archivio (%1: "
+                            "l'elenco è nella finestra) e non viene annullato.\n" + nonRicaricato;
+    std::array<QString, NumeroRuote> diversa = ruoteDi("25/11/2023"), nuova{};
+    const QString milano = diversa[MI];
+    diversa[MI] = "01.02.03.04.05";
+    nuova.fill("10.20.30.40.50");
+    const QByteArray rifiuta = "CREATE TRIGGER rifiuta BEFORE INSERT ON EstrazioniLotto WHEN NEW.DataEstrazione = "
+                               "'2023-12-02' BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END";
+    const struct
+    {
+        const char *nome;
+        QByteArray pubblicato, prima;   // the published file; SQL run before the update
+        bool correggi;
+        QString messaggio;              // the whole message, or its start when `finale` follows
+        int nelFile;
+    } casi[] = {
+        {"due aggiunte", riga("30/11/2023", nuova) + riga("02/12/2023", nuova), {}, false,
+         scritto.arg("2 estrazioni aggiunte"), 6802},
+        {"una aggiunta e una corretta", riga("25/11/2023", diversa) + riga("30/11/2023", nuova), {}, true,
+         scritto.arg("1 estrazione aggiunta e 1 estrazione corretta"), 6801},
+        {"solo corrette, non richieste", riga("25/11/2023", diversa), {}, false,
+         "Anomalia archivio: Attenzione: l'archivio non è stato ricaricato (Archivio non trovato: " + sparito +
+             "). Riavviare il programma.",
+         6800},
+        {"interrotto", riga("30/11/2023", nuova) + riga("02/12/2023", nuova), rifiuta, false,
+         "Anomalia archivio: Attenzione, l'aggiornamento si è interrotto per un errore. Le estrazioni salvate fino "
+         "a quel punto restano in archivio.\n",
+         6801},
+    };
+    for (const auto &c : casi) {
+        pubblica(c.pubblicato);
+        w->Command18_Click();
+        w->Check3->setChecked(c.correggi);
+        if (!c.prima.isEmpty()) ASSERT_TRUE(programma().archivioDb->execute(QString::fromLatin1(c.prima)));
+        w->SSTab1->setCurrentIndex(3);
+        dialoghi.mostrati.clear();
+        programma().PercorsoArchivio = sparito;
+        w->Command28_Click();
+        programma().PercorsoArchivio = percorso;
+
+        const QStringList detti = messaggi();
+        ASSERT_EQ(detti.size(), 1) << c.nome << ": " << detti.join("\n---\n").toStdString();
+        if (QLatin1String(c.nome) == QLatin1String("interrotto")) {
+            EXPECT_TRUE(detti[0].startsWith(c.messaggio)) << detti[0].toStdString();
+            EXPECT_TRUE(detti[0].contains("scrittura rifiutata")) << detti[0].toStdString();
+            EXPECT_TRUE(detti[0].endsWith("\n" + nonRicaricato)) << detti[0].toStdString();
+        } else {
+            EXPECT_EQ(detti[0], c.messaggio) << c.nome;
+        }
+        EXPECT_EQ(w->SSTab1->currentIndex(), 3) << c.nome;
+        EXPECT_EQ(w->FgImporta->rows(), 1) << c.nome;
+        EXPECT_EQ(NumeroEstrazioni(), 6800) << c.nome;
+        const AltroProgramma conta(percorso, "SELECT count(*) FROM EstrazioniLotto");
+        EXPECT_EQ(conta.righe, QStringList({QString::number(c.nelFile)})) << c.nome;
+
+        // The archive as it was, for the next case.
+        ASSERT_TRUE(programma().archivioDb->execute("DROP TRIGGER IF EXISTS rifiuta"));
+        ASSERT_TRUE(programma().archivioDb->execute("DELETE FROM EstrazioniLotto WHERE DataEstrazione > '2023-11-28'"));
+        ASSERT_TRUE(programma().archivioDb->execute("UPDATE EstrazioniLotto SET Mi = ? WHERE DataEstrazione = "
+                                                    "'2023-11-25'",
+                                                    {milano}));
+        ASSERT_TRUE(w->ricaricaArchivio(nullptr));
+    }
 }

@@ -120,7 +120,7 @@ struct FileScelti : ProgrammaAvviato
         w->Command12_Click();
         const int prima = NumeroEstrazioni();
         w->Command8_Click();
-        EXPECT_EQ(messaggi(), QStringList({"Salvataggio estrazione: Dati salvati correttamente. Ricarico archivio."}))
+        EXPECT_EQ(messaggi(), QStringList({"Salvataggio estrazione: Dati salvati correttamente. Archivio ricaricato."}))
             << data.toString().toStdString();
         EXPECT_EQ(NumeroEstrazioni(), prima + 1);
         EXPECT_EQ(leggeLAltro(archivioDb, "SELECT count(*) FROM EstrazioniLotto"),

@@ -102,7 +102,7 @@ TEST_F(AltroProgrammaSuiFile, LeScrittureDellArchivioRestano)
     w.Command12_Click();
     w.Command8_Click();
     EXPECT_EQ(messaggi(), QStringList({"Confermi il salvataggio dell'estrazione del 01/12/2023 ?",
-                                       "Dati salvati correttamente. Ricarico archivio."}));
+                                       "Dati salvati correttamente. Archivio ricaricato."}));
     EXPECT_EQ(NumeroEstrazioni(), 6802);
     EXPECT_EQ(archivioInMemoria().data(6802), "02/12/2023");
     EXPECT_EQ(contaFuori(), 6802);
@@ -114,14 +114,14 @@ TEST_F(AltroProgrammaSuiFile, LeScrittureDellArchivioRestano)
     w.Command3_Click();
     EXPECT_EQ(messaggi(), QStringList({"Confermi la modifica dell'estrazione del 01/12/2023 ?  La modifica è relativa "
                                        "agli estratti e viene mantenuta la stessa data.",
-                                       "Modifica effettuata. Ricarico archivio."}));
+                                       "Modifica effettuata. Archivio ricaricato."}));
     EXPECT_EQ(NumeroEstrazioni(), 6801);
     EXPECT_EQ(leggeLAltro(archivioDb, "SELECT Ba FROM EstrazioniLotto WHERE DataEstrazione = '2023-12-01'"),
               QStringList({"90-02-03-04-05"}));
     w.HScrestrazione->setValue(6801);
     w.Command2_Click();
     EXPECT_EQ(messaggi(), QStringList({"Attenzione: sarà eliminata l'estrazione del 01/12/2023.  Confermi ?",
-                                       "Estrazione cancellata. L'archivio verrà ricaricato."}));
+                                       "Estrazione cancellata. Archivio ricaricato."}));
     EXPECT_EQ(NumeroEstrazioni(), 6800);
     EXPECT_EQ(contaFuori(), 6800);
 }

@@ -6,6 +6,7 @@
 #include "platform/Stampante.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLibraryInfo>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace piattaforma;
 
@@ -139,6 +141,59 @@ TEST(FileTesto, Windows1252WithCrLfBothWays)
     QString errore;
     EXPECT_FALSE(scriviFileTesto(cartella.filePath(QStringLiteral("no/cartella/x.txt")), righe, &errore));
     EXPECT_FALSE(errore.isEmpty());
+}
+
+TEST(FileTesto, LetturaLimitataSoloDiFileOrdinariEntroIlMassimo)
+{
+    QTemporaryDir cartella;
+    const auto scrivi = [&](const char *nome, const QByteArray &byte) {
+        QFile f(cartella.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(byte);
+        return f.fileName();
+    };
+    const QString cento = scrivi("cento.txt", QByteArray(100, 'x'));
+    const QString centouno = scrivi("centouno.txt", QByteArray(101, 'x'));
+    const QString vuoto = scrivi("vuoto.txt", {});
+    const QString coda = cartella.filePath("coda");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(coda).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", cartella.filePath("zero")));
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("sotto"));
+
+    // A bound of 100 bytes: the file of 100 is read whole, anything else is refused with its reason.
+    // A FIFO with no writer would hold an open for ever, /dev/zero a read: neither is opened.
+    struct
+    {
+        QString percorso;
+        qint64 attesi;          // bytes read, -1 when refused
+        QString motivo;
+    } casi[] = {
+        {cento, 100, {}},
+        {vuoto, 0, {}},
+        {centouno, -1, "Il file " + centouno + " supera i 100 byte: non viene letto."},
+        {"/dev/zero", -1, "Il percorso /dev/zero non è un file ma un dispositivo: non viene letto."},
+        {cartella.filePath("sotto/../zero"), -1,
+         "Il percorso " + cartella.filePath("sotto/../zero") + " non è un file ma un dispositivo: non viene letto."},
+        {coda, -1, "Il percorso " + coda + " non è un file ma una coda (FIFO): non viene letto."},
+        {cartella.filePath("sotto"), -1,
+         "Il percorso " + cartella.filePath("sotto") + " non è un file ma una cartella: non viene letto."},
+        // A file of the system whose size says 0 and that gives more: the read stops past the bound.
+        {"/proc/self/maps", -1, "Il file /proc/self/maps supera i 100 byte: non viene letto."},
+    };
+    for (const auto &c : casi) {
+        QString errore;
+        const std::optional<QByteArray> letti = leggiFileLimitato(c.percorso, 100, &errore);
+        EXPECT_EQ(letti ? letti->size() : -1, c.attesi) << c.percorso.toStdString();
+        EXPECT_EQ(errore, c.motivo) << c.percorso.toStdString();
+    }
+    // The same file of the system, with room for it, is read whole although its size says 0.
+    const std::optional<QByteArray> mappe = leggiFileLimitato("/proc/self/maps", 64 * 1024 * 1024);
+    ASSERT_TRUE(mappe);
+    EXPECT_TRUE(mappe->contains("[stack]"));
+    QString errore;
+    EXPECT_EQ(leggiFileLimitato(cartella.filePath("manca.txt"), 100, &errore), std::nullopt);
+    EXPECT_TRUE(errore.startsWith("Impossibile leggere il file " + cartella.filePath("manca.txt") + ": "))
+        << errore.toStdString();
 }
 
 TEST(Guida, EveryTopicHasItsPageAndTheWindowIsReused)
