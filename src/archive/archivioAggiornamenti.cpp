@@ -153,9 +153,13 @@ void archivio::Command28_Click()   // "AGGIORNAMENTO"
     // after, so that it holds for the file and for the windows alike.
     QString errore;
     const bool ricaricato = ricaricaArchivio(&errore);
-    const QString interrotto = QStringLiteral("Attenzione, l'aggiornamento si è interrotto per un errore. Le "
-                                              "estrazioni salvate fino a quel punto restano in archivio.\n") +
-                               esito.errore;
+    // Draws committed before the error stay in the file; an error before the first commit left none.
+    const QString scritte = estrazioniScritte(esito);
+    const QString interrotto =
+        QStringLiteral("Attenzione, l'aggiornamento si è interrotto per un errore. ") +
+        (scritte.isEmpty() ? QStringLiteral("Nessuna estrazione è stata salvata.")
+                           : QStringLiteral("Le estrazioni salvate fino a quel punto (%1) restano in archivio.").arg(scritte)) +
+        QLatin1Char('\n') + esito.errore;
     if (ricaricato) {
         if (esito.fallito) {
             avviso(interrotto);
@@ -177,7 +181,7 @@ void archivio::Command28_Click()   // "AGGIORNAMENTO"
         else if (esito.aggiunte > 0 || esito.corrette > 0)
             testo = QStringLiteral("Attenzione: l'aggiornamento è stato scritto nel file dell'archivio (%1: "
                                    "l'elenco è nella finestra) e non viene annullato.\n")
-                        .arg(estrazioniScritte(esito)) +
+                        .arg(scritte) +
                     nonRicaricato;
         else
             testo = QStringLiteral("Attenzione: l'archivio non è stato ricaricato (%1). Riavviare il programma.")

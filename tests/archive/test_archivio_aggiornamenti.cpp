@@ -477,7 +477,10 @@ TEST_F(PagineArchivio, UnErroreDuranteLAggiornamentoTieneIlGiaScritto)
         "'2023-12-02' BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END"));
     w->Command28_Click();
     ASSERT_EQ(messaggi().size(), 1);
-    EXPECT_TRUE(messaggi()[0].startsWith("Avviso: Attenzione, l'aggiornamento si è interrotto")) << messaggi()[0].toStdString();
+    EXPECT_TRUE(messaggi()[0].startsWith("Avviso: Attenzione, l'aggiornamento si è interrotto per un errore. Le "
+                                         "estrazioni salvate fino a quel punto (1 estrazione aggiunta) restano in "
+                                         "archivio.\n"))
+        << messaggi()[0].toStdString();
     EXPECT_EQ(lista(), QStringList({"Aggiunta estrazione del30/11/2023", "aggiunti N° 1 record"}));
     // The draw written stays, and the archive in memory is the file's.
     EXPECT_EQ(NumeroEstrazioni(), 6801);
@@ -511,8 +514,9 @@ TEST_F(PagineArchivio, UnDiscoPienoDuranteLAggiornamentoDiceOgniMotivoSuUnaRiga)
     ASSERT_EQ(messaggi().size(), 1);
     const QStringList righe = messaggi()[0].split('\n');
     ASSERT_GE(righe.size(), 2) << messaggi()[0].toStdString();
-    EXPECT_EQ(righe[0], "Avviso: Attenzione, l'aggiornamento si è interrotto per un errore. Le estrazioni salvate "
-                        "fino a quel punto restano in archivio.");
+    // Nothing was committed before the disk filled, and the message does not claim otherwise.
+    EXPECT_EQ(righe[0], "Avviso: Attenzione, l'aggiornamento si è interrotto per un errore. Nessuna estrazione è "
+                        "stata salvata.");
     // Each message of the database stands on its own line, as SQLite gives it.
     const QStringList motivi = {"database or disk is full", "disk I/O error"};
     EXPECT_TRUE(motivi.contains(righe[1])) << righe[1].toStdString();
@@ -749,7 +753,7 @@ TEST_F(PagineArchivio, UnAggiornamentoNonRicaricatoNonSiDiceRiuscito)
          6800},
         {"interrotto", riga("30/11/2023", nuova) + riga("02/12/2023", nuova), rifiuta, false,
          "Anomalia archivio: Attenzione, l'aggiornamento si è interrotto per un errore. Le estrazioni salvate fino "
-         "a quel punto restano in archivio.\n",
+         "a quel punto (1 estrazione aggiunta) restano in archivio.\n",
          6801},
     };
     for (const auto &c : casi) {
