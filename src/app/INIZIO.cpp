@@ -172,10 +172,10 @@ void INIZIO::Command4_Click()
     o.nomeFile = "*.mdb";
     o.filtro = "File di archivio (*.Mdb)";
     o.estensionePredefinita = "Mdb";
+    // The settings database, or a log of an open database, is no archive; the open archive is.
+    o.databaseAmmesso = d.archivioDb ? d.archivioDb->path() : QString();
     const std::optional<QString> scelto = dialoghi().apriFile(this, o);
     if (!scelto || scelto->isEmpty()) return;
-    // The settings database, or a log of an open database, is no archive; the open archive is.
-    if (!fileLibero(this, *scelto, d.archivioDb ? d.archivioDb->path() : QString())) return;
 
     // A file that cannot be written (the program's folder on read-only storage) says so.
     const auto nonMemorizzata = [this](const QString &motivo) {

@@ -71,7 +71,7 @@ void archivio::Command10_Click()   // "SALVA IN FORMATO MORGALTI 3 (Dati.iii)"
     o.estensionePredefinita = QStringLiteral("iii");
     o.chiedeSostituzione = false;   // an existing file is written over, as the other program expects
     const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
-    if (!percorso || !fileLibero(this, *percorso)) return;
+    if (!percorso) return;
     QString errore;
     if (scriviDatiIII(*percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore))
         Label13->setText(*percorso);
@@ -108,7 +108,7 @@ void archivio::Command34_Click()   // "SALVA NAZIONALE FORMATO TESTO"
     o.estensionePredefinita = QStringLiteral("Txt");
     o.chiedeSostituzione = false;
     const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
-    if (!percorso || !fileLibero(this, *percorso)) return;
+    if (!percorso) return;
     QString errore;
     if (!scriviNazionale(*percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore))
         esportazioneFallita(this, *percorso, errore);

@@ -34,9 +34,18 @@ const char *const Estrazione55 =
     "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 "
     "31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55";
 
-QString rifiuto(const QString &file)
+// A name the program must refuse, and whether it names the database file itself (not one of its
+// logs, nor a link).
+struct NomeRifiutato
 {
-    return "Avviso: " + file + " è il database aperto dal programma: scegliere un altro file";
+    QString nome;
+    bool database;
+};
+
+QString rifiuto(const NomeRifiutato &n)
+{
+    return "Avviso: " + n.nome + (n.database ? " è il database" : " è un file del database") +
+           " aperto dal programma: scegliere un altro file";
 }
 
 QStringList leggeLAltro(const QString &file, const QString &sql)
@@ -93,16 +102,36 @@ struct FileScelti : ProgrammaAvviato
     }
 
     // The names that reach the two open databases: the files, links to them from another folder,
-    // their logs (whether SQLite has made them or not) and a link to a log not there.
-    QStringList nomiDeiDatabase()
+    // their logs (whether SQLite has made them or not), a link to a log not there, and a log named
+    // through a link to the program's folder followed by "..", which the text of the path sends
+    // to another folder (one that exists).
+    std::vector<NomeRifiutato> nomiDeiDatabase()
     {
         const QDir d(cartella.path());
-        EXPECT_TRUE(d.mkdir("altrove"));
+        EXPECT_TRUE(d.mkpath("altrove/sotto/" + d.dirName()));
         EXPECT_TRUE(QFile::link(archivioDb, d.filePath("altrove/archivio.txt")));
         EXPECT_TRUE(QFile::link(impostazioni, d.filePath("altrove/impostazioni.iii")));
         EXPECT_TRUE(QFile::link(archivioDb + "-journal", d.filePath("altrove/registro.txt")));
-        return {archivioDb, impostazioni, d.filePath("altrove/archivio.txt"), d.filePath("altrove/impostazioni.iii"),
-                archivioDb + "-wal", impostazioni + "-journal", d.filePath("altrove/registro.txt")};
+        EXPECT_TRUE(QFile::link(d.path(), d.filePath("altrove/sotto/l")));
+        const QString perLink = d.filePath("altrove/sotto/l/../" + d.dirName() + "/");
+        return {{archivioDb, true},
+                {impostazioni, true},
+                {d.filePath("altrove/archivio.txt"), false},
+                {d.filePath("altrove/impostazioni.iii"), false},
+                {archivioDb + "-wal", false},
+                {impostazioni + "-journal", false},
+                {d.filePath("altrove/registro.txt"), false},
+                {perLink + NomeArchivioDemo + "-wal", false},
+                {perLink + NomeArchivioDemo + "-journal", false},
+                {perLink + NomeDatabaseImpostazioni + "-journal", false}};
+    }
+
+    // Nothing was put in the place of the databases or of their logs.
+    void nessunRegistro()
+    {
+        for (const QString &file : {archivioDb, impostazioni})
+            for (const char *registro : {"-journal", "-wal"})
+                EXPECT_FALSE(QFileInfo::exists(file + registro)) << file.toStdString() << registro;
     }
 
     // Another program opens each file and closes it; both files are whole databases.
@@ -140,55 +169,66 @@ struct FileScelti : ProgrammaAvviato
 
 TEST_F(FileScelti, NessunaEsportazioneScriveSuUnDatabaseAperto)
 {
-    const QStringList nomi = nomiDeiDatabase();
+    const std::vector<NomeRifiutato> nomi = nomiDeiDatabase();
     const ino_t archivioPrima = inode(archivioDb), impostazioniPrima = inode(impostazioni);
     const QString sommaArchivio = somma(archivioDb);
     const QString etichetta = w->Label13->text();
+    // The file dialogs refuse the name as the user accepts it and stay open: the user cancels.
     const struct
     {
         const char *nome;
         std::function<void(const QString &)> esporta;
     } esportazioni[] = {
-        {"Dati.iii", [&](const QString &f) { dialoghi.risposteFile.push_back(f); w->Command10_Click(); }},
-        {"Nazionale", [&](const QString &f) { dialoghi.risposteFile.push_back(f); w->Command34_Click(); }},
+        {"Dati.iii", [&](const QString &f) { dialoghi.risposteFile = {f, std::nullopt}; w->Command10_Click(); }},
+        {"Nazionale", [&](const QString &f) { dialoghi.risposteFile = {f, std::nullopt}; w->Command34_Click(); }},
         {"DATI32.III", [&](const QString &f) {
              ASSERT_TRUE(scriviParametro(QLatin1String(ParametroPercorsoDati32), f));
              w->Command7_Click();
          }},
     };
     for (const auto &e : esportazioni)
-        for (const QString &nome : nomi) {
-            e.esporta(nome);
-            EXPECT_EQ(messaggi(), QStringList({rifiuto(nome)})) << e.nome << " su " << nome.toStdString();
+        for (const NomeRifiutato &n : nomi) {
+            e.esporta(n.nome);
+            EXPECT_EQ(messaggi(), QStringList({rifiuto(n)})) << e.nome << " su " << n.nome.toStdString();
+            EXPECT_TRUE(dialoghi.risposteFile.empty()) << e.nome << " su " << n.nome.toStdString();
         }
     EXPECT_EQ(w->Label13->text(), etichetta);
-    // Nothing was put in the files' place, nothing written into them, no log made by the link.
+    // Nothing was put in the files' place, nothing written into them, no log made by a link.
     EXPECT_EQ(inode(archivioDb), archivioPrima);
     EXPECT_EQ(inode(impostazioni), impostazioniPrima);
     EXPECT_EQ(somma(archivioDb), sommaArchivio);
-    EXPECT_FALSE(QFileInfo::exists(archivioDb + "-journal"));
+    nessunRegistro();
     fileInteri();
     salvataggiRiusciti(QDate(2023, 12, 1), "Dopo le esportazioni");
 
-    // Any other file is written as before.
+    // Any other file is written as before; one typed after a refusal, in the dialog still open, too.
     const QString dati = cartella.filePath("Dati.iii");
     dialoghi.risposteFile.push_back(dati);
     w->Command10_Click();
     EXPECT_EQ(QFile(dati).size(), 6801 * LunghezzaRecordDati);
     EXPECT_EQ(w->Label13->text(), dati);
     EXPECT_TRUE(messaggi().isEmpty());
+    const QString nazionale = cartella.filePath("Nazionale.txt");
+    dialoghi.risposteFile = {nomi.back().nome, nazionale};
+    w->Command34_Click();
+    EXPECT_EQ(messaggi(), QStringList({rifiuto(nomi.back())}));
+    EXPECT_GT(QFile(nazionale).size(), 0);
+    nessunRegistro();
 }
 
 TEST_F(FileScelti, AggiornaDaFileNonApreIDatabase)
 {
-    const QStringList nomi = nomiDeiDatabase();
+    const std::vector<NomeRifiutato> nomi = nomiDeiDatabase();
     w->List4->addItem("riga precedente");
-    for (const QString &nome : nomi) {
-        dialoghi.risposteFile.push_back(nome);
+    for (const NomeRifiutato &n : nomi) {
+        dialoghi.risposteFile = {n.nome, std::nullopt};   // refused in the dialog, then cancelled
         w->Command21_Click();
-        EXPECT_EQ(messaggi(), QStringList({rifiuto(nome)})) << nome.toStdString();
+        const QStringList l = messaggi();
+        ASSERT_FALSE(l.isEmpty()) << n.nome.toStdString();
+        EXPECT_EQ(l.first(), rifiuto(n));
     }
     EXPECT_EQ(w->List4->count(), 1);
+    nessunRegistro();
     // Another program opens both files and closes them: the program's locks tell it that the files
     // are in use, so it leaves their logs alone, and every save that follows holds.
     EXPECT_EQ(leggeLAltro(archivioDb, "SELECT count(*) FROM EstrazioniLotto"), QStringList({"6800"}));
@@ -214,12 +254,15 @@ TEST(SceltaArchivio, NonPrendeUnAltroDatabaseApertoNeIRegistri)
     ASSERT_TRUE(QFile::link(impostazioni, cartella.filePath("collegamento.mdb")));
     ASSERT_TRUE(QFile::link(archivioDb, cartella.filePath("archivio-collegato.mdb")));
 
-    for (const QString &nome : {impostazioni, cartella.filePath("collegamento.mdb"), archivioDb + "-wal",
-                                archivioDb + "-journal", impostazioni + "-shm"}) {
-        dialoghi.risposteFile.push_back(nome);
+    for (const NomeRifiutato &n : std::vector<NomeRifiutato>{{impostazioni, true},
+                                                             {cartella.filePath("collegamento.mdb"), false},
+                                                             {archivioDb + "-wal", false},
+                                                             {archivioDb + "-journal", false},
+                                                             {impostazioni + "-shm", false}}) {
+        dialoghi.risposteFile.push_back(n.nome);
         w->Command4_Click();
-        ASSERT_EQ(dialoghi.mostrati.size(), 2u) << nome.toStdString();   // the dialog, then the refusal
-        EXPECT_EQ(dialoghi.mostrati[1].titolo + ": " + dialoghi.mostrati[1].testo, rifiuto(nome));
+        ASSERT_EQ(dialoghi.mostrati.size(), 2u) << n.nome.toStdString();   // the dialog, then the refusal
+        EXPECT_EQ(dialoghi.mostrati[1].titolo + ": " + dialoghi.mostrati[1].testo, rifiuto(n));
         dialoghi.mostrati.clear();
         EXPECT_EQ(programma().PercorsoArchivio, archivioDb);
         EXPECT_EQ(w->Lbl_Archivio->text(), etichetta);
