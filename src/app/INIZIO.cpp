@@ -11,6 +11,7 @@
 #include "platform/Guida.h"
 #include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
+#include "ui/ScritturaFallita.h"
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -178,19 +179,17 @@ void INIZIO::Command4_Click()
     if (!scelto || scelto->isEmpty()) return;
 
     // A file that cannot be written (the program's folder on read-only storage) says so.
-    const auto nonMemorizzata = [this](const QString &motivo) {
-        dialoghi().messaggio(this,
-                             QStringLiteral("Attenzione, la scelta dell'archivio non è stata memorizzata.\n") + motivo,
-                             "Avviso", IconaMessaggio::Esclamazione);
-    };
+    const QString cosa = QStringLiteral("la scelta dell'archivio non è stata memorizzata");
+    const QString fileTesto = d.CartellaProgramma + "/PercorsoDatabase.txt";
     QString errore;
-    if (!scriviFileTesto(d.CartellaProgramma + "/PercorsoDatabase.txt", {'"' + *scelto + '"'}, &errore))
-        return nonMemorizzata(errore);
+    if (!scriviFileTesto(fileTesto, {'"' + *scelto + '"'}, &errore))
+        return scritturaFallita(this, cosa, fileTesto, errore);
     d.PercorsoArchivio = *scelto;
     // Lookups and writes of the archive window follow the archive that will be loaded.
     apriArchivio();
     // A missing row stores nothing, quietly; the choice holds for this run all the same.
-    if (!scriviParametro("percorsoarchivio", *scelto, &errore) && !errore.isEmpty()) nonMemorizzata(errore);
+    if (!scriviParametro("percorsoarchivio", *scelto, &errore) && !errore.isEmpty())
+        scritturaFallita(this, cosa, d.PercorsoImpostazioni, errore);
     Lbl_Archivio->setText("Database: " + *scelto);
 }
 

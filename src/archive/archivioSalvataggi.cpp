@@ -12,6 +12,7 @@
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/Principale.h"
+#include "ui/ScritturaFallita.h"
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFileInfo>
@@ -52,8 +53,8 @@ void salvaPredefinito(QWidget *finestra, const QString &parametro, const QString
     if (scriviParametro(parametro, valore, &errore))
         salvataggioEffettuato(finestra);
     else if (!errore.isEmpty())
-        dialoghi().messaggio(finestra, QStringLiteral("Attenzione: l'impostazione non è stata salvata. ") + errore,
-                             QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
+        scritturaFallita(finestra, QStringLiteral("l'impostazione non è stata salvata"),
+                         programma().PercorsoImpostazioni, errore);
 }
 }
 
