@@ -152,6 +152,16 @@ void INIZIO::ImpostaInizialix()
         programma().EstrazioneIniziale = interoDaTesto(*valore);
 }
 
+bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
+{
+    // Read as "PROCEDI" will read it, on a connection that writes nothing.
+    ArchivioEstrazioni letto;
+    if (!leggiTabellaArchivio(percorso, letto, motivo)) return false;
+    if (letto.numeroEstrazioni() > 0) return true;
+    *motivo = QStringLiteral("L'archivio %1 non contiene estrazioni").arg(percorso);
+    return false;
+}
+
 bool INIZIO::apriArchivio(QString *motivo)
 {
     DatiProgramma &d = programma();
@@ -178,15 +188,36 @@ void INIZIO::Command4_Click()
     const std::optional<QString> scelto = dialoghi().apriFile(this, o);
     if (!scelto || scelto->isEmpty()) return;
 
-    // A file that cannot be written (the program's folder on read-only storage) says so.
+    // The file is only read until it has shown itself an archive that loads: one refused is left
+    // exactly as it was (a file in write-ahead-log mode keeps its log), and the archive chosen
+    // before stays chosen, open and stored.
+    const auto rifiutato = [this](const QString &motivo) {
+        dialoghi().messaggio(this, QStringLiteral("Attenzione, il file scelto non può essere usato come archivio.\n") +
+                                       motivo,
+                             "Avviso", IconaMessaggio::Esclamazione);
+    };
+    QString motivo;
+    if (!archivioDaScegliere(*scelto, &motivo)) return rifiutato(motivo);
+
+    // Only now the archive open before makes way; whatever fails from here brings it back.
+    const QString precedente = d.PercorsoArchivio;
+    const bool apertoPrima = d.EstrazioniLotto != nullptr;
+    const auto ripristina = [&] {
+        d.PercorsoArchivio = precedente;
+        if (apertoPrima) apriArchivio();
+    };
+    d.PercorsoArchivio = *scelto;
+    if (!apriArchivio(&motivo)) {
+        ripristina();
+        return rifiutato(motivo);
+    }
     const QString cosa = QStringLiteral("la scelta dell'archivio non è stata memorizzata");
     const QString fileTesto = d.CartellaProgramma + "/PercorsoDatabase.txt";
     QString errore;
-    if (!scriviFileTesto(fileTesto, {'"' + *scelto + '"'}, &errore))
+    if (!scriviFileTesto(fileTesto, {'"' + *scelto + '"'}, &errore)) {
+        ripristina();
         return scritturaFallita(this, cosa, fileTesto, errore);
-    d.PercorsoArchivio = *scelto;
-    // Lookups and writes of the archive window follow the archive that will be loaded.
-    apriArchivio();
+    }
     // A missing row stores nothing, quietly; the choice holds for this run all the same.
     if (!scriviParametro("percorsoarchivio", *scelto, &errore) && !errore.isEmpty())
         scritturaFallita(this, cosa, d.PercorsoImpostazioni, errore);

@@ -23,7 +23,9 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QMap>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 using namespace piattaforma;
@@ -278,6 +280,126 @@ TEST(SceltaArchivio, NonPrendeUnAltroDatabaseApertoNeIRegistri)
     }
     w->Command2_Click();
     EXPECT_TRUE(containerPrincipale());
+    delete containerPrincipale();
+    terminaProgramma();
+    impostaFineProgramma({});
+}
+
+namespace {
+
+// A database of another program left in write-ahead-log mode with its last writes still in its log
+// (the log and its index beside it): the program that wrote it ended without writing the log back.
+void databaseConIlLog(const QString &file, const char *sql)
+{
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+    sqlite3_close(h);
+    ASSERT_GT(QFileInfo(file + "-wal").size(), 0);
+}
+
+// The checksum and the modification time (to the nanosecond) of each file of a folder; the
+// checksums taken by another process, as somma() does. The index SQLite keeps beside a log
+// ("-shm") is left out: it holds no data, and SQLite builds it anew from the log for the first
+// reader that comes, whoever that is.
+QMap<QString, QString> impronte(const QString &cartella)
+{
+    QMap<QString, QString> m;
+    for (const QString &f : QDir(cartella).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (f.endsWith("-shm")) continue;
+        const QString percorso = QDir(cartella).filePath(f);
+        struct stat s{};
+        EXPECT_EQ(::stat(QFile::encodeName(percorso).constData(), &s), 0) << percorso.toStdString();
+        m[f] = QStringLiteral("%1.%2 ").arg(s.st_mtim.tv_sec).arg(s.st_mtim.tv_nsec, 9, 10, QLatin1Char('0')) +
+               (S_ISDIR(s.st_mode) ? QStringLiteral("cartella") : somma(percorso).section(' ', 0, 1));
+    }
+    return m;
+}
+
+// The files whose checksum or time differ between two impronte(), for a failure's message.
+std::string cambiati(const QMap<QString, QString> &prima, const QMap<QString, QString> &dopo)
+{
+    QStringList c;
+    for (const QString &f : prima.keys() + dopo.keys())
+        if (prima.value(f) != dopo.value(f) && !c.contains(f)) c << f + " (" + prima.value(f) + " -> " + dopo.value(f) + ")";
+    return c.join("; ").toStdString();
+}
+
+} // namespace
+
+// A file that is no archive is refused at the choice, with its reason, and read only: it stays as
+// it was to the byte and the nanosecond, its log included (a database left in write-ahead-log mode
+// keeps its writes there), and the archive chosen before stays chosen, open and stored.
+TEST(SceltaArchivio, UnFileRifiutatoRestaComEraELArchivioPrecedenteResta)
+{
+    QTemporaryDir cartella, altri;
+    DialoghiProgrammati dialoghi;
+    impostaFineProgramma([] {});
+    ASSERT_TRUE(AvviaProgramma(cartella.path()));
+    INIZIO *w = finestraIniziale();
+    ASSERT_TRUE(w);
+    const QString archivioDb = programma().PercorsoArchivio;
+    const QString etichetta = w->Lbl_Archivio->text();
+    const auto memorizzato = [&] {
+        return leggeLAltro(programma().PercorsoImpostazioni,
+                           "SELECT Valore1 FROM ParametriProgramma WHERE Parametro = 'PercorsoArchivio'");
+    };
+    ASSERT_EQ(memorizzato(), QStringList{archivioDb});
+
+    const QDir d(altri.path());
+    databaseConIlLog(d.filePath("clienti.mdb"), "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')");
+    databaseConIlLog(d.filePath("vuoto.mdb"), "CREATE TABLE EstrazioniLotto (DataEstrazione DATE PRIMARY KEY, Ba TEXT, "
+                                              "Ca TEXT, Fi TEXT, Ge TEXT, Mi TEXT, Na TEXT, Pa TEXT, Ro TEXT, "
+                                              "\"To\" TEXT, Ve TEXT, Nz TEXT)");
+    {
+        QFile f(d.filePath("testo.mdb"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Questo non è un archivio di estrazioni.\r\n");
+        QFile zero(d.filePath("zero.mdb"));
+        ASSERT_TRUE(zero.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(d.mkdir("cartella.mdb"));
+    const auto prima = impronte(d.path()), programmaPrima = impronte(cartella.path());
+    ASSERT_TRUE(prima.contains("clienti.mdb-wal") && prima.contains("vuoto.mdb-wal"));
+
+    const struct
+    {
+        QString file, motivo;
+    } casi[] = {
+        {d.filePath("clienti.mdb"),
+         "Il file " + d.filePath("clienti.mdb") + " non contiene la tabella delle estrazioni (EstrazioniLotto)"},
+        {d.filePath("vuoto.mdb"), "L'archivio " + d.filePath("vuoto.mdb") + " non contiene estrazioni"},
+        {d.filePath("testo.mdb"), "Il file " + d.filePath("testo.mdb") + " non è un database"},
+        {d.filePath("zero.mdb"), "Il file " + d.filePath("zero.mdb") + " non è un database"},
+        {d.filePath("cartella.mdb"),
+         "Il percorso " + d.filePath("cartella.mdb") + " è una cartella, non un file di database"},
+    };
+    for (const auto &c : casi) {
+        dialoghi.mostrati.clear();
+        dialoghi.risposteFile.push_back(c.file);
+        w->Command4_Click();
+        ASSERT_EQ(dialoghi.mostrati.size(), 2u) << c.file.toStdString();
+        EXPECT_EQ(dialoghi.mostrati[1].titolo, "Avviso");
+        EXPECT_EQ(dialoghi.mostrati[1].icona, IconaMessaggio::Esclamazione);
+        EXPECT_EQ(dialoghi.mostrati[1].testo.toStdString(),
+                  ("Attenzione, il file scelto non può essere usato come archivio.\n" + c.motivo).toStdString());
+        EXPECT_EQ(programma().PercorsoArchivio, archivioDb);
+        ASSERT_TRUE(programma().archivioDb && programma().EstrazioniLotto) << c.file.toStdString();
+        EXPECT_EQ(programma().archivioDb->path(), archivioDb);
+        EXPECT_EQ(w->Lbl_Archivio->text(), etichetta);
+    }
+    EXPECT_EQ(cambiati(prima, impronte(d.path())), "");
+    EXPECT_EQ(cambiati(programmaPrima, impronte(cartella.path())), "");   // PercorsoDatabase.txt and the settings too
+    EXPECT_EQ(memorizzato(), QStringList{archivioDb});
+    // The other program finds its writes where it left them.
+    EXPECT_EQ(leggeLAltro(d.filePath("clienti.mdb"), "SELECT Nome FROM Clienti"), QStringList{"Rossi"});
+
+    w->Command2_Click();
+    ASSERT_TRUE(containerPrincipale());
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
     delete containerPrincipale();
     terminaProgramma();
     impostaFineProgramma({});
