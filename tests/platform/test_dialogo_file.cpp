@@ -51,7 +51,7 @@ void rispondi(const QString &primo, const QString &secondo, std::vector<Rifiuto>
             // Typed where the user types: the name box has the focus, so the dialog lets go of the
             // file that the name typed before had selected in the list.
             box->activateWindow();
-            QTest::qWaitForWindowActive(box);
+            if (!QTest::qWaitForWindowActive(box)) ADD_FAILURE() << "il dialogo dei file non è la finestra attiva";
             nome->setFocus();
             nome->setText(testo);
             // Any box the press brings is read and closed, so the press returns.
