@@ -140,7 +140,7 @@ void inItaliano(QFileDialog &box)
     testiInteri(box);
 }
 
-// False, after `d` has told the user, when `percorso` is refused as `o` asks.
+// True, after `d` has told the user why, when `percorso` is refused as `o` asks.
 bool rifiutato(Dialoghi &d, QWidget *padre, const QString &percorso, const OpzioniFile &o)
 {
     if (!o.rifiutaDatabaseAperti || !fileDiDatabaseAperto(percorso, o.databaseAmmesso)) return false;
