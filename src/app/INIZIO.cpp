@@ -11,6 +11,7 @@
 #include "platform/Guida.h"
 #include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
+#include "ui/ScritturaFallita.h"
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -151,6 +152,16 @@ void INIZIO::ImpostaInizialix()
         programma().EstrazioneIniziale = interoDaTesto(*valore);
 }
 
+bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
+{
+    // Read as "PROCEDI" will read it, on a connection that writes nothing.
+    ArchivioEstrazioni letto;
+    if (!leggiTabellaArchivio(percorso, letto, motivo)) return false;
+    if (letto.numeroEstrazioni() > 0) return true;
+    *motivo = QStringLiteral("L'archivio %1 non contiene estrazioni").arg(percorso);
+    return false;
+}
+
 bool INIZIO::apriArchivio(QString *motivo)
 {
     DatiProgramma &d = programma();
@@ -172,25 +183,44 @@ void INIZIO::Command4_Click()
     o.nomeFile = "*.mdb";
     o.filtro = "File di archivio (*.Mdb)";
     o.estensionePredefinita = "Mdb";
+    // The settings database, or a log of an open database, is no archive; the open archive is.
+    o.databaseAmmesso = d.archivioDb ? d.archivioDb->path() : QString();
     const std::optional<QString> scelto = dialoghi().apriFile(this, o);
     if (!scelto || scelto->isEmpty()) return;
-    // The settings database, or a log of an open database, is no archive; the open archive is.
-    if (!fileLibero(this, *scelto, d.archivioDb ? d.archivioDb->path() : QString())) return;
 
-    // A file that cannot be written (the program's folder on read-only storage) says so.
-    const auto nonMemorizzata = [this](const QString &motivo) {
-        dialoghi().messaggio(this,
-                             QStringLiteral("Attenzione, la scelta dell'archivio non è stata memorizzata.\n") + motivo,
+    // The file is only read until it has shown itself an archive that loads: one refused is left
+    // exactly as it was (a file in write-ahead-log mode keeps its log), and the archive chosen
+    // before stays chosen, open and stored.
+    const auto rifiutato = [this](const QString &motivo) {
+        dialoghi().messaggio(this, QStringLiteral("Attenzione, il file scelto non può essere usato come archivio.\n") +
+                                       motivo,
                              "Avviso", IconaMessaggio::Esclamazione);
     };
-    QString errore;
-    if (!scriviFileTesto(d.CartellaProgramma + "/PercorsoDatabase.txt", {'"' + *scelto + '"'}, &errore))
-        return nonMemorizzata(errore);
+    QString motivo;
+    if (!archivioDaScegliere(*scelto, &motivo)) return rifiutato(motivo);
+
+    // Only now the archive open before makes way; whatever fails from here brings it back.
+    const QString precedente = d.PercorsoArchivio;
+    const bool apertoPrima = d.EstrazioniLotto != nullptr;
+    const auto ripristina = [&] {
+        d.PercorsoArchivio = precedente;
+        if (apertoPrima) apriArchivio();
+    };
     d.PercorsoArchivio = *scelto;
-    // Lookups and writes of the archive window follow the archive that will be loaded.
-    apriArchivio();
+    if (!apriArchivio(&motivo)) {
+        ripristina();
+        return rifiutato(motivo);
+    }
+    const QString cosa = QStringLiteral("la scelta dell'archivio non è stata memorizzata");
+    const QString fileTesto = d.CartellaProgramma + "/PercorsoDatabase.txt";
+    QString errore;
+    if (!scriviFileTesto(fileTesto, {'"' + *scelto + '"'}, &errore)) {
+        ripristina();
+        return scritturaFallita(this, cosa, fileTesto, errore);
+    }
     // A missing row stores nothing, quietly; the choice holds for this run all the same.
-    if (!scriviParametro("percorsoarchivio", *scelto, &errore) && !errore.isEmpty()) nonMemorizzata(errore);
+    if (!scriviParametro("percorsoarchivio", *scelto, &errore) && !errore.isEmpty())
+        scritturaFallita(this, cosa, d.PercorsoImpostazioni, errore);
     Lbl_Archivio->setText("Database: " + *scelto);
 }
 

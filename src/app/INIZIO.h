@@ -37,4 +37,7 @@ private:
     // Opens the archive connection on PercorsoArchivio; false with the reason when the file does
     // not open or is no archive of draws (it is then left as it was).
     bool apriArchivio(QString *motivo = nullptr);
+    // Whether the file at `percorso` is an archive of draws that loads, told by reading it alone;
+    // false with the reason, naming the file, otherwise.
+    static bool archivioDaScegliere(const QString &percorso, QString *motivo);
 };

@@ -65,7 +65,6 @@ void archivio::Command21_Click()   // "AGGIORNA DA FILE"
     const std::optional<QString> scelto = dialoghi().apriFile(this, o);
     // Until the file has passed its test no phase is under way.
     if (!scelto) return falliscePerFase(this, QString());
-    if (!fileLibero(this, *scelto)) return;
     QString errore;
     const std::optional<QString> testo = leggiTestoFile(*scelto, &errore);
     if (!testo) return falliscePerFase(this, QString(), errore);

@@ -12,6 +12,7 @@
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/Principale.h"
+#include "ui/ScritturaFallita.h"
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFileInfo>
@@ -52,8 +53,8 @@ void salvaPredefinito(QWidget *finestra, const QString &parametro, const QString
     if (scriviParametro(parametro, valore, &errore))
         salvataggioEffettuato(finestra);
     else if (!errore.isEmpty())
-        dialoghi().messaggio(finestra, QStringLiteral("Attenzione: l'impostazione non è stata salvata. ") + errore,
-                             QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
+        scritturaFallita(finestra, QStringLiteral("l'impostazione non è stata salvata"),
+                         programma().PercorsoImpostazioni, errore);
 }
 }
 
@@ -71,7 +72,7 @@ void archivio::Command10_Click()   // "SALVA IN FORMATO MORGALTI 3 (Dati.iii)"
     o.estensionePredefinita = QStringLiteral("iii");
     o.chiedeSostituzione = false;   // an existing file is written over, as the other program expects
     const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
-    if (!percorso || !fileLibero(this, *percorso)) return;
+    if (!percorso) return;
     QString errore;
     if (scriviDatiIII(*percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore))
         Label13->setText(*percorso);
@@ -108,7 +109,7 @@ void archivio::Command34_Click()   // "SALVA NAZIONALE FORMATO TESTO"
     o.estensionePredefinita = QStringLiteral("Txt");
     o.chiedeSostituzione = false;
     const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
-    if (!percorso || !fileLibero(this, *percorso)) return;
+    if (!percorso) return;
     QString errore;
     if (!scriviNazionale(*percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore))
         esportazioneFallita(this, *percorso, errore);

@@ -140,6 +140,34 @@ void inItaliano(QFileDialog &box)
     testiInteri(box);
 }
 
+// True, after `d` has told the user why, when `percorso` is refused as `o` asks.
+bool rifiutato(Dialoghi &d, QWidget *padre, const QString &percorso, const OpzioniFile &o)
+{
+    if (!o.rifiutaDatabaseAperti || !fileDiDatabaseAperto(percorso, o.databaseAmmesso)) return false;
+    d.messaggio(padre, messaggioDatabaseAperto(percorso), QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
+    return true;
+}
+
+// A file dialog that checks the file when the user accepts it: a refused name keeps the dialog
+// open, over which the refusal is shown, so that the user types another one.
+class DialogoFile : public QFileDialog
+{
+public:
+    DialogoFile(QWidget *padre, const OpzioniFile &o) : QFileDialog(padre), m_opzioni(o) {}
+
+    void accept() override
+    {
+        // The names the dialog would hand back, the default extension added: a folder typed is
+        // opened by the dialog itself, and checked here like any name.
+        const QStringList scelti = selectedFiles();
+        if (!scelti.isEmpty() && rifiutato(dialoghi(), this, scelti.constFirst(), m_opzioni)) return;
+        QFileDialog::accept();
+    }
+
+private:
+    OpzioniFile m_opzioni;
+};
+
 // The real dialogs, with Italian buttons whatever translations the system has.
 class DialoghiQt : public Dialoghi
 {
@@ -196,7 +224,7 @@ private:
                                        QFileDialog::AcceptMode modo)
     {
         installaTraduzioniQt();
-        QFileDialog box(padre);
+        DialogoFile box(padre, o);
         box.setOption(QFileDialog::DontUseNativeDialog);
         inItaliano(box);
         box.setOption(QFileDialog::DontConfirmOverwrite, !o.chiedeSostituzione);
@@ -270,10 +298,9 @@ void impostaDialoghi(Dialoghi *d) { installati = d; }
 
 bool fileLibero(QWidget *padre, const QString &percorso, const QString &ammesso)
 {
-    if (!fileDiDatabaseAperto(percorso, ammesso)) return true;
-    dialoghi().messaggio(padre, messaggioDatabaseAperto(percorso), QStringLiteral("Avviso"),
-                         IconaMessaggio::Esclamazione);
-    return false;
+    OpzioniFile o;
+    o.databaseAmmesso = ammesso;
+    return !rifiutato(dialoghi(), padre, percorso, o);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -303,7 +330,10 @@ static std::optional<QString> rispostaFile(DialoghiProgrammati &d, const QString
                                            const OpzioniFile &o)
 {
     d.mostrati.push_back({tipo, o.titolo, o.filtro, IconaMessaggio::Nessuna, {}, o});
-    return prossima(d.risposteFile, std::optional<QString>());
+    for (;;) {
+        const std::optional<QString> scelto = prossima(d.risposteFile, std::optional<QString>());
+        if (!scelto || !rifiutato(d, nullptr, *scelto, o)) return scelto;
+    }
 }
 
 std::optional<QString> DialoghiProgrammati::apriFile(QWidget *, const OpzioniFile &o)

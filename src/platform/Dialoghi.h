@@ -22,6 +22,12 @@ struct OpzioniFile
     QString estensionePredefinita;
     // A save dialog asks before replacing an existing file unless told not to.
     bool chiedeSostituzione = true;
+    // A file picked that is one of the program's open databases, or a file SQLite keeps beside one,
+    // is refused when the user accepts it, unless told not to: the dialog tells why and stays open
+    // for another name. `databaseAmmesso`, when given, is the one database whose own file may be
+    // picked (the archive already open, chosen again); its logs may not.
+    bool rifiutaDatabaseAperti = true;
+    QString databaseAmmesso;
 };
 
 struct MessaggioMostrato
@@ -55,15 +61,18 @@ public:
 
 // The dialogs the program uses; a test replaces them with DialoghiProgrammati.
 Dialoghi &dialoghi();
-// False, after telling the user, when the file picked at `percorso` is one of the program's open
+// False, after telling the user, when the file at `percorso` is one of the program's open
 // databases or a file SQLite keeps beside one: nothing but SQLite may open it. `ammesso` as for
-// fileDiDatabaseAperto.
+// fileDiDatabaseAperto. For a file named without a dialog (a setting, a file the program
+// proposes); a file dialog checks its own picks (OpzioniFile::rifiutaDatabaseAperti).
 bool fileLibero(QWidget *padre, const QString &percorso, const QString &ammesso = {});
 // A Qt file-dialog filter from "Desc (*.ext)" or VB-style "Desc|*.ext|Desc2|*.e2" text.
 QString filtroQt(const QString &filtro);
 void impostaDialoghi(Dialoghi *d);   // nullptr restores the real ones
 
-// Test double: answers from queues and records every dialog shown, in order.
+// Test double: answers from queues and records every dialog shown, in order. A file dialog checks
+// each scripted answer as the real one checks the user's: a refused answer records the refusal box
+// and the next answer is taken, as a user who types another name.
 class DialoghiProgrammati : public Dialoghi
 {
 public:

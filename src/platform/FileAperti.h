@@ -9,12 +9,14 @@ namespace piattaforma {
 
 // Whether `percorso` names, directly or through links, a database file open on one of the
 // program's connections or one of the files SQLite keeps beside it ("-journal", "-wal", "-shm").
-// Files that exist are compared by device and inode, names of files not there (yet) by their
-// resolved path. `ammesso`, when given, is a database whose own file may be named (choosing the
-// archive already open); its companion files may not.
+// Files that exist are compared by device and inode; a name of a file not there (yet) by the
+// folder the system reaches for it (device and inode: through links, "..", bind mounts) and its
+// file name, letter case included. `ammesso`, when given, is a database whose own file may be
+// named (choosing the archive already open); its companion files may not.
 bool fileDiDatabaseAperto(const QString &percorso, const QString &ammesso = {});
 
-// What the user is told when a file picked is one of those.
+// What the user is told when a file picked is one of those: the database file named as it is, or
+// a file of that database (one of its logs, or a link to any of them).
 QString messaggioDatabaseAperto(const QString &percorso);
 
 } // namespace piattaforma

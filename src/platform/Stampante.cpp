@@ -35,6 +35,27 @@ QString nomeFile(const QString &titolo)
     return nome.isEmpty() ? NomeSenzaTitolo : nome;
 }
 
+// The print dialog checks the PDF file it is to write when the user accepts it, as the file
+// dialogs check theirs: one of the program's open databases is refused over the dialog, which
+// stays open for another name.
+class DialogoStampa : public QPrintDialog
+{
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void accept() override
+    {
+        // The name box is enabled when the dialog prints into a file; a name without a folder is
+        // written in the home folder.
+        const auto *campo = findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (campo && campo->isEnabled()) {
+            const QString nome = campo->text();
+            if (!fileLibero(this, QDir::isRelativePath(nome) ? QDir::home().filePath(nome) : nome)) return;
+        }
+        QPrintDialog::accept();
+    }
+};
+
 } // namespace
 
 QString Stampante::filePdfProposto(const QString &titoloDocumento)
@@ -61,12 +82,14 @@ std::unique_ptr<QPrinter> Stampante::crea(QWidget *padre, const QString &titoloD
     // its date, would name folders that do not exist. Its own proposal follows the document's
     // name; the file name field, when found, gets the whole proposal with its folder.
     stampante->setDocName(nomeFile(titolo));
-    QPrintDialog dialogo(stampante.get(), padre);
+    DialogoStampa dialogo(stampante.get(), padre);
     dialogo.setWindowTitle(QStringLiteral("Stampa"));
     if (auto *campo = dialogo.findChild<QLineEdit *>(QStringLiteral("filename")))
         campo->setText(filePdfProposto(titolo));
     const bool confermato = dialogo.exec() == QDialog::Accepted;
     stampante->setDocName(titolo);
+    // The file the dialog hands over is checked once more: the dialog's own check reads a field
+    // of Qt's dialog by its name.
     if (!confermato || !fileLibero(padre, stampante->outputFileName()))
         return nullptr;
     return stampante;

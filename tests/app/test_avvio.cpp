@@ -456,7 +456,7 @@ TEST(AvvioProtetto, DISABLED_NellaCartellaProtetta)
     finestraIniziale()->Command4_Click();
     const QStringList scelta = messaggi();
     ASSERT_EQ(scelta.size(), 2);
-    EXPECT_TRUE(scelta[1].startsWith("Attenzione, la scelta dell'archivio non è stata memorizzata.\nImpossibile "
+    EXPECT_TRUE(scelta[1].startsWith("Attenzione: la scelta dell'archivio non è stata memorizzata.\nImpossibile "
                                      "scrivere il file " + cartella + "/PercorsoDatabase.txt: "))
         << scelta[1].toStdString();
 
@@ -473,12 +473,13 @@ TEST(AvvioProtetto, DISABLED_NellaCartellaProtetta)
         EXPECT_GT(f.Fg1->rows(), 1);
         f.Txt_Denominazione->setText("Nuova");
         f.Command6_Click();   // "SALVA"
-        EXPECT_EQ(messaggi(), QStringList({"Attenzione ! la configurazione non è stata salvata. Controllare i dati "
-                                           "inseriti.\n" + nonScrivibile(impostazioni)}));
+        EXPECT_EQ(messaggi(), QStringList({"Attenzione: la configurazione non è stata salvata.\n" +
+                                           nonScrivibile(impostazioni)}));
         f.FgMemo->setRow(1);
         f.Cmd_elimina_Click();
         EXPECT_EQ(messaggi(), QStringList({"Confermi la cancellazione della configurazione Salvata ?",
-                                           "Attenzione. Errore imprevisto.\n" + nonScrivibile(impostazioni)}));
+                                           "Attenzione: la configurazione non è stata eliminata.\n" +
+                                               nonScrivibile(impostazioni)}));
     }
 
     class archivio w;
@@ -491,7 +492,7 @@ TEST(AvvioProtetto, DISABLED_NellaCartellaProtetta)
     w.Text2->setText("http://altro.indirizzo");
     w.Command15_Click();   // "RENDE PREDEFINITO"
     EXPECT_EQ(messaggi(),
-              QStringList({"Attenzione: l'impostazione non è stata salvata. " + nonScrivibile(impostazioni)}));
+              QStringList({"Attenzione: l'impostazione non è stata salvata.\n" + nonScrivibile(impostazioni)}));
 
     // An update from a file beside the folder: checked, then refused with the same reason.
     QTemporaryDir altrove;

@@ -23,7 +23,9 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QMap>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 using namespace piattaforma;
@@ -34,9 +36,18 @@ const char *const Estrazione55 =
     "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 "
     "31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55";
 
-QString rifiuto(const QString &file)
+// A name the program must refuse, and whether it names the database file itself (not one of its
+// logs, nor a link).
+struct NomeRifiutato
 {
-    return "Avviso: " + file + " è il database aperto dal programma: scegliere un altro file";
+    QString nome;
+    bool database;
+};
+
+QString rifiuto(const NomeRifiutato &n)
+{
+    return "Avviso: " + n.nome + (n.database ? " è il database" : " è un file del database") +
+           " aperto dal programma: scegliere un altro file";
 }
 
 QStringList leggeLAltro(const QString &file, const QString &sql)
@@ -93,16 +104,36 @@ struct FileScelti : ProgrammaAvviato
     }
 
     // The names that reach the two open databases: the files, links to them from another folder,
-    // their logs (whether SQLite has made them or not) and a link to a log not there.
-    QStringList nomiDeiDatabase()
+    // their logs (whether SQLite has made them or not), a link to a log not there, and a log named
+    // through a link to the program's folder followed by "..", which the text of the path sends
+    // to another folder (one that exists).
+    std::vector<NomeRifiutato> nomiDeiDatabase()
     {
         const QDir d(cartella.path());
-        EXPECT_TRUE(d.mkdir("altrove"));
+        EXPECT_TRUE(d.mkpath("altrove/sotto/" + d.dirName()));
         EXPECT_TRUE(QFile::link(archivioDb, d.filePath("altrove/archivio.txt")));
         EXPECT_TRUE(QFile::link(impostazioni, d.filePath("altrove/impostazioni.iii")));
         EXPECT_TRUE(QFile::link(archivioDb + "-journal", d.filePath("altrove/registro.txt")));
-        return {archivioDb, impostazioni, d.filePath("altrove/archivio.txt"), d.filePath("altrove/impostazioni.iii"),
-                archivioDb + "-wal", impostazioni + "-journal", d.filePath("altrove/registro.txt")};
+        EXPECT_TRUE(QFile::link(d.path(), d.filePath("altrove/sotto/l")));
+        const QString perLink = d.filePath("altrove/sotto/l/../" + d.dirName() + "/");
+        return {{archivioDb, true},
+                {impostazioni, true},
+                {d.filePath("altrove/archivio.txt"), false},
+                {d.filePath("altrove/impostazioni.iii"), false},
+                {archivioDb + "-wal", false},
+                {impostazioni + "-journal", false},
+                {d.filePath("altrove/registro.txt"), false},
+                {perLink + NomeArchivioDemo + "-wal", false},
+                {perLink + NomeArchivioDemo + "-journal", false},
+                {perLink + NomeDatabaseImpostazioni + "-journal", false}};
+    }
+
+    // Nothing was put in the place of the databases or of their logs.
+    void nessunRegistro()
+    {
+        for (const QString &file : {archivioDb, impostazioni})
+            for (const char *registro : {"-journal", "-wal"})
+                EXPECT_FALSE(QFileInfo::exists(file + registro)) << file.toStdString() << registro;
     }
 
     // Another program opens each file and closes it; both files are whole databases.
@@ -140,55 +171,66 @@ struct FileScelti : ProgrammaAvviato
 
 TEST_F(FileScelti, NessunaEsportazioneScriveSuUnDatabaseAperto)
 {
-    const QStringList nomi = nomiDeiDatabase();
+    const std::vector<NomeRifiutato> nomi = nomiDeiDatabase();
     const ino_t archivioPrima = inode(archivioDb), impostazioniPrima = inode(impostazioni);
     const QString sommaArchivio = somma(archivioDb);
     const QString etichetta = w->Label13->text();
+    // The file dialogs refuse the name as the user accepts it and stay open: the user cancels.
     const struct
     {
         const char *nome;
         std::function<void(const QString &)> esporta;
     } esportazioni[] = {
-        {"Dati.iii", [&](const QString &f) { dialoghi.risposteFile.push_back(f); w->Command10_Click(); }},
-        {"Nazionale", [&](const QString &f) { dialoghi.risposteFile.push_back(f); w->Command34_Click(); }},
+        {"Dati.iii", [&](const QString &f) { dialoghi.risposteFile = {f, std::nullopt}; w->Command10_Click(); }},
+        {"Nazionale", [&](const QString &f) { dialoghi.risposteFile = {f, std::nullopt}; w->Command34_Click(); }},
         {"DATI32.III", [&](const QString &f) {
              ASSERT_TRUE(scriviParametro(QLatin1String(ParametroPercorsoDati32), f));
              w->Command7_Click();
          }},
     };
     for (const auto &e : esportazioni)
-        for (const QString &nome : nomi) {
-            e.esporta(nome);
-            EXPECT_EQ(messaggi(), QStringList({rifiuto(nome)})) << e.nome << " su " << nome.toStdString();
+        for (const NomeRifiutato &n : nomi) {
+            e.esporta(n.nome);
+            EXPECT_EQ(messaggi(), QStringList({rifiuto(n)})) << e.nome << " su " << n.nome.toStdString();
+            EXPECT_TRUE(dialoghi.risposteFile.empty()) << e.nome << " su " << n.nome.toStdString();
         }
     EXPECT_EQ(w->Label13->text(), etichetta);
-    // Nothing was put in the files' place, nothing written into them, no log made by the link.
+    // Nothing was put in the files' place, nothing written into them, no log made by a link.
     EXPECT_EQ(inode(archivioDb), archivioPrima);
     EXPECT_EQ(inode(impostazioni), impostazioniPrima);
     EXPECT_EQ(somma(archivioDb), sommaArchivio);
-    EXPECT_FALSE(QFileInfo::exists(archivioDb + "-journal"));
+    nessunRegistro();
     fileInteri();
     salvataggiRiusciti(QDate(2023, 12, 1), "Dopo le esportazioni");
 
-    // Any other file is written as before.
+    // Any other file is written as before; one typed after a refusal, in the dialog still open, too.
     const QString dati = cartella.filePath("Dati.iii");
     dialoghi.risposteFile.push_back(dati);
     w->Command10_Click();
     EXPECT_EQ(QFile(dati).size(), 6801 * LunghezzaRecordDati);
     EXPECT_EQ(w->Label13->text(), dati);
     EXPECT_TRUE(messaggi().isEmpty());
+    const QString nazionale = cartella.filePath("Nazionale.txt");
+    dialoghi.risposteFile = {nomi.back().nome, nazionale};
+    w->Command34_Click();
+    EXPECT_EQ(messaggi(), QStringList({rifiuto(nomi.back())}));
+    EXPECT_GT(QFile(nazionale).size(), 0);
+    nessunRegistro();
 }
 
 TEST_F(FileScelti, AggiornaDaFileNonApreIDatabase)
 {
-    const QStringList nomi = nomiDeiDatabase();
+    const std::vector<NomeRifiutato> nomi = nomiDeiDatabase();
     w->List4->addItem("riga precedente");
-    for (const QString &nome : nomi) {
-        dialoghi.risposteFile.push_back(nome);
+    for (const NomeRifiutato &n : nomi) {
+        dialoghi.risposteFile = {n.nome, std::nullopt};   // refused in the dialog, then cancelled
         w->Command21_Click();
-        EXPECT_EQ(messaggi(), QStringList({rifiuto(nome)})) << nome.toStdString();
+        const QStringList l = messaggi();
+        ASSERT_FALSE(l.isEmpty()) << n.nome.toStdString();
+        EXPECT_EQ(l.first(), rifiuto(n));
     }
     EXPECT_EQ(w->List4->count(), 1);
+    nessunRegistro();
     // Another program opens both files and closes them: the program's locks tell it that the files
     // are in use, so it leaves their logs alone, and every save that follows holds.
     EXPECT_EQ(leggeLAltro(archivioDb, "SELECT count(*) FROM EstrazioniLotto"), QStringList({"6800"}));
@@ -214,12 +256,15 @@ TEST(SceltaArchivio, NonPrendeUnAltroDatabaseApertoNeIRegistri)
     ASSERT_TRUE(QFile::link(impostazioni, cartella.filePath("collegamento.mdb")));
     ASSERT_TRUE(QFile::link(archivioDb, cartella.filePath("archivio-collegato.mdb")));
 
-    for (const QString &nome : {impostazioni, cartella.filePath("collegamento.mdb"), archivioDb + "-wal",
-                                archivioDb + "-journal", impostazioni + "-shm"}) {
-        dialoghi.risposteFile.push_back(nome);
+    for (const NomeRifiutato &n : std::vector<NomeRifiutato>{{impostazioni, true},
+                                                             {cartella.filePath("collegamento.mdb"), false},
+                                                             {archivioDb + "-wal", false},
+                                                             {archivioDb + "-journal", false},
+                                                             {impostazioni + "-shm", false}}) {
+        dialoghi.risposteFile.push_back(n.nome);
         w->Command4_Click();
-        ASSERT_EQ(dialoghi.mostrati.size(), 2u) << nome.toStdString();   // the dialog, then the refusal
-        EXPECT_EQ(dialoghi.mostrati[1].titolo + ": " + dialoghi.mostrati[1].testo, rifiuto(nome));
+        ASSERT_EQ(dialoghi.mostrati.size(), 2u) << n.nome.toStdString();   // the dialog, then the refusal
+        EXPECT_EQ(dialoghi.mostrati[1].titolo + ": " + dialoghi.mostrati[1].testo, rifiuto(n));
         dialoghi.mostrati.clear();
         EXPECT_EQ(programma().PercorsoArchivio, archivioDb);
         EXPECT_EQ(w->Lbl_Archivio->text(), etichetta);
@@ -235,6 +280,126 @@ TEST(SceltaArchivio, NonPrendeUnAltroDatabaseApertoNeIRegistri)
     }
     w->Command2_Click();
     EXPECT_TRUE(containerPrincipale());
+    delete containerPrincipale();
+    terminaProgramma();
+    impostaFineProgramma({});
+}
+
+namespace {
+
+// A database of another program left in write-ahead-log mode with its last writes still in its log
+// (the log and its index beside it): the program that wrote it ended without writing the log back.
+void databaseConIlLog(const QString &file, const char *sql)
+{
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+    sqlite3_close(h);
+    ASSERT_GT(QFileInfo(file + "-wal").size(), 0);
+}
+
+// The checksum and the modification time (to the nanosecond) of each file of a folder; the
+// checksums taken by another process, as somma() does. The index SQLite keeps beside a log
+// ("-shm") is left out: it holds no data, and SQLite builds it anew from the log for the first
+// reader that comes, whoever that is.
+QMap<QString, QString> impronte(const QString &cartella)
+{
+    QMap<QString, QString> m;
+    for (const QString &f : QDir(cartella).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (f.endsWith("-shm")) continue;
+        const QString percorso = QDir(cartella).filePath(f);
+        struct stat s{};
+        EXPECT_EQ(::stat(QFile::encodeName(percorso).constData(), &s), 0) << percorso.toStdString();
+        m[f] = QStringLiteral("%1.%2 ").arg(s.st_mtim.tv_sec).arg(s.st_mtim.tv_nsec, 9, 10, QLatin1Char('0')) +
+               (S_ISDIR(s.st_mode) ? QStringLiteral("cartella") : somma(percorso).section(' ', 0, 1));
+    }
+    return m;
+}
+
+// The files whose checksum or time differ between two impronte(), for a failure's message.
+std::string cambiati(const QMap<QString, QString> &prima, const QMap<QString, QString> &dopo)
+{
+    QStringList c;
+    for (const QString &f : prima.keys() + dopo.keys())
+        if (prima.value(f) != dopo.value(f) && !c.contains(f)) c << f + " (" + prima.value(f) + " -> " + dopo.value(f) + ")";
+    return c.join("; ").toStdString();
+}
+
+} // namespace
+
+// A file that is no archive is refused at the choice, with its reason, and read only: it stays as
+// it was to the byte and the nanosecond, its log included (a database left in write-ahead-log mode
+// keeps its writes there), and the archive chosen before stays chosen, open and stored.
+TEST(SceltaArchivio, UnFileRifiutatoRestaComEraELArchivioPrecedenteResta)
+{
+    QTemporaryDir cartella, altri;
+    DialoghiProgrammati dialoghi;
+    impostaFineProgramma([] {});
+    ASSERT_TRUE(AvviaProgramma(cartella.path()));
+    INIZIO *w = finestraIniziale();
+    ASSERT_TRUE(w);
+    const QString archivioDb = programma().PercorsoArchivio;
+    const QString etichetta = w->Lbl_Archivio->text();
+    const auto memorizzato = [&] {
+        return leggeLAltro(programma().PercorsoImpostazioni,
+                           "SELECT Valore1 FROM ParametriProgramma WHERE Parametro = 'PercorsoArchivio'");
+    };
+    ASSERT_EQ(memorizzato(), QStringList{archivioDb});
+
+    const QDir d(altri.path());
+    databaseConIlLog(d.filePath("clienti.mdb"), "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')");
+    databaseConIlLog(d.filePath("vuoto.mdb"), "CREATE TABLE EstrazioniLotto (DataEstrazione DATE PRIMARY KEY, Ba TEXT, "
+                                              "Ca TEXT, Fi TEXT, Ge TEXT, Mi TEXT, Na TEXT, Pa TEXT, Ro TEXT, "
+                                              "\"To\" TEXT, Ve TEXT, Nz TEXT)");
+    {
+        QFile f(d.filePath("testo.mdb"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Questo non è un archivio di estrazioni.\r\n");
+        QFile zero(d.filePath("zero.mdb"));
+        ASSERT_TRUE(zero.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(d.mkdir("cartella.mdb"));
+    const auto prima = impronte(d.path()), programmaPrima = impronte(cartella.path());
+    ASSERT_TRUE(prima.contains("clienti.mdb-wal") && prima.contains("vuoto.mdb-wal"));
+
+    const struct
+    {
+        QString file, motivo;
+    } casi[] = {
+        {d.filePath("clienti.mdb"),
+         "Il file " + d.filePath("clienti.mdb") + " non contiene la tabella delle estrazioni (EstrazioniLotto)"},
+        {d.filePath("vuoto.mdb"), "L'archivio " + d.filePath("vuoto.mdb") + " non contiene estrazioni"},
+        {d.filePath("testo.mdb"), "Il file " + d.filePath("testo.mdb") + " non è un database"},
+        {d.filePath("zero.mdb"), "Il file " + d.filePath("zero.mdb") + " non è un database"},
+        {d.filePath("cartella.mdb"),
+         "Il percorso " + d.filePath("cartella.mdb") + " è una cartella, non un file di database"},
+    };
+    for (const auto &c : casi) {
+        dialoghi.mostrati.clear();
+        dialoghi.risposteFile.push_back(c.file);
+        w->Command4_Click();
+        ASSERT_EQ(dialoghi.mostrati.size(), 2u) << c.file.toStdString();
+        EXPECT_EQ(dialoghi.mostrati[1].titolo, "Avviso");
+        EXPECT_EQ(dialoghi.mostrati[1].icona, IconaMessaggio::Esclamazione);
+        EXPECT_EQ(dialoghi.mostrati[1].testo.toStdString(),
+                  ("Attenzione, il file scelto non può essere usato come archivio.\n" + c.motivo).toStdString());
+        EXPECT_EQ(programma().PercorsoArchivio, archivioDb);
+        ASSERT_TRUE(programma().archivioDb && programma().EstrazioniLotto) << c.file.toStdString();
+        EXPECT_EQ(programma().archivioDb->path(), archivioDb);
+        EXPECT_EQ(w->Lbl_Archivio->text(), etichetta);
+    }
+    EXPECT_EQ(cambiati(prima, impronte(d.path())), "");
+    EXPECT_EQ(cambiati(programmaPrima, impronte(cartella.path())), "");   // PercorsoDatabase.txt and the settings too
+    EXPECT_EQ(memorizzato(), QStringList{archivioDb});
+    // The other program finds its writes where it left them.
+    EXPECT_EQ(leggeLAltro(d.filePath("clienti.mdb"), "SELECT Nome FROM Clienti"), QStringList{"Rossi"});
+
+    w->Command2_Click();
+    ASSERT_TRUE(containerPrincipale());
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
     delete containerPrincipale();
     terminaProgramma();
     impostaFineProgramma({});

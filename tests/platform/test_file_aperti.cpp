@@ -1,8 +1,11 @@
 // Which names reach a database file the program holds open, or a file SQLite keeps beside it.
+#include "../altroprogramma/prova_separata.h"
 #include "platform/Database.h"
 #include "platform/FileAperti.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -24,6 +27,14 @@ TEST(FileAperti, OgniNomeDelDatabaseApertoEDeiSuoiRegistri)
     ASSERT_TRUE(QFile::link(d.filePath("collegamento.txt"), d.filePath("catena.txt")));
     ASSERT_TRUE(QFile::link("dati/archivio.mdb-journal", d.filePath("registro.txt")));   // relative, not there
     ASSERT_TRUE(QFile::link(d.filePath("dati"), d.filePath("cartella")));
+    // A link to the folder from deeper down, and one to a folder inside it: ".." after either is
+    // taken by the system from where the link leads, where the text of the path points elsewhere.
+    ASSERT_TRUE(d.mkpath("altrove/sotto/dati"));
+    ASSERT_TRUE(d.mkpath("dati/interna"));
+    ASSERT_TRUE(QFile::link(d.filePath("dati"), d.filePath("altrove/sotto/l")));
+    ASSERT_TRUE(QFile::link(d.filePath("dati/interna"), d.filePath("altrove/i")));
+    const QString perLink = d.filePath("altrove/sotto/l/../dati/");
+    ASSERT_TRUE(QFile::link(perLink + "archivio.mdb-wal", d.filePath("registro-per-link.txt")));
     const struct
     {
         QString nome;
@@ -40,6 +51,15 @@ TEST(FileAperti, OgniNomeDelDatabaseApertoEDeiSuoiRegistri)
         {d.filePath("registro.txt"), true},         // a link to a log SQLite has not made
         {d.filePath("cartella/archivio.mdb"), true},
         {d.filePath("cartella/archivio.mdb-wal"), true},
+        {perLink + "archivio.mdb-wal", true},   // as text: altrove/sotto/dati
+        {perLink + "archivio.mdb-journal", true},
+        {d.filePath("altrove/i/../archivio.mdb-shm"), true},              // as text: altrove/archivio.mdb-shm
+        {d.filePath("altrove/i/../archivio.mdb"), true},
+        {d.filePath("registro-per-link.txt"), true},   // a link to a log by way of link/..
+        {d.filePath("altrove/sotto/dati/archivio.mdb-wal"), false},   // where the text alone would lead
+        {d.filePath("altrove/i/archivio.mdb-wal"), false},
+        {db + "-WAL", false},   // names differ by letter case
+        {d.filePath("dati/Archivio.mdb-journal"), false},
         {d.filePath("dati/copia.mdb"), false},
         {db + ".txt", false},
         {db + "-journal.bak", false},
@@ -57,10 +77,68 @@ TEST(FileAperti, OgniNomeDelDatabaseApertoEDeiSuoiRegistri)
     EXPECT_TRUE(fileDiDatabaseAperto(d.filePath("registro.txt"), db));
     EXPECT_TRUE(fileDiDatabaseAperto(db, d.filePath("dati/copia.mdb")));
 
-    EXPECT_EQ(messaggioDatabaseAperto(db), db + " è il database aperto dal programma: scegliere un altro file");
+    // The database named as it is, by a second name or a path of its own; its logs, and any link.
+    const QString ilDatabase = " è il database aperto dal programma: scegliere un altro file";
+    const QString unSuoFile = " è un file del database aperto dal programma: scegliere un altro file";
+    for (const QString &nome : {db, d.filePath("fisso.mdb"), d.filePath("dati/../dati/./archivio.mdb"),
+                                d.filePath("altrove/i/../archivio.mdb"), d.filePath("cartella/archivio.mdb")})
+        EXPECT_EQ(messaggioDatabaseAperto(nome), nome + ilDatabase);
+    for (const QString &nome : {db + "-journal", d.filePath("cartella/archivio.mdb-wal"), d.filePath("collegamento.txt"),
+                                d.filePath("registro.txt"), d.filePath("registro-per-link.txt")})
+        EXPECT_EQ(messaggioDatabaseAperto(nome), nome + unSuoFile);
 
     // Closed, it is a file like any other.
     aperto.reset();
     EXPECT_FALSE(fileDiDatabaseAperto(db));
     EXPECT_FALSE(fileDiDatabaseAperto(d.filePath("registro.txt")));
+}
+
+// The folder of the database reached by another path through a bind mount of it: the same folder,
+// so its logs are refused there too. The mount is made in a mount namespace of the check's own
+// (`unshare -m`, as root), where this binary runs the disabled test below.
+TEST(FileAperti, LaCartellaMontataAltroveEQuellaDelDatabase)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "montare una cartella richiede root";
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    ASSERT_TRUE(d.mkdir("programma") && d.mkdir("montata"));
+    const QString programma = d.filePath("programma"), montata = d.filePath("montata");
+    const QString monta = "mount --bind \"$1\" \"$2\"";
+    QProcess prova;
+    prova.start("unshare", {"-m", "sh", "-c", monta, "sh", programma, montata});
+    if (!prova.waitForFinished(30000) || prova.exitStatus() != QProcess::NormalExit || prova.exitCode() != 0)
+        GTEST_SKIP() << "unshare -m non può montare qui: " << prova.readAllStandardError().toStdString();
+    ProvaSeparata separata("FileAperti.DISABLED_AttraversoLaCartellaMontata",
+                           {"ROT_CARTELLA_PROGRAMMA=" + programma, "ROT_CARTELLA_MONTATA=" + montata},
+                           {"unshare", "-m", "sh", "-c", monta + " && shift 2 && exec \"$@\"", "sh", programma, montata});
+    EXPECT_TRUE(separata.riuscita()) << separata.uscita();
+    // The mount lived only in that namespace.
+    EXPECT_TRUE(QDir(montata).isEmpty());
+}
+
+TEST(FileAperti, DISABLED_AttraversoLaCartellaMontata)
+{
+    const QString programma = qEnvironmentVariable("ROT_CARTELLA_PROGRAMMA");
+    const QString montata = qEnvironmentVariable("ROT_CARTELLA_MONTATA");
+    ASSERT_FALSE(programma.isEmpty() || montata.isEmpty());
+    auto aperto = Database::create(programma + "/ArchivioLotto.mdb");
+    ASSERT_TRUE(aperto);
+    ASSERT_TRUE(aperto->execute("CREATE TABLE t (x)"));
+    ASSERT_TRUE(QFileInfo::exists(montata + "/ArchivioLotto.mdb"));   // the mount is there
+    const struct
+    {
+        QString nome;
+        bool aperto;
+    } casi[] = {
+        {montata + "/ArchivioLotto.mdb", true},
+        {montata + "/ArchivioLotto.mdb-wal", true},
+        {montata + "/ArchivioLotto.mdb-journal", true},
+        {montata + "/ArchivioLotto.mdb-shm", true},
+        {montata + "/../montata/ArchivioLotto.mdb-wal", true},
+        {montata + "/ArchivioLotto.mdb-WAL", false},
+        {montata + "/Altro.mdb-wal", false},
+    };
+    for (const auto &c : casi) EXPECT_EQ(fileDiDatabaseAperto(c.nome), c.aperto) << c.nome.toStdString();
+    EXPECT_EQ(messaggioDatabaseAperto(montata + "/ArchivioLotto.mdb-wal"),
+              montata + "/ArchivioLotto.mdb-wal è un file del database aperto dal programma: scegliere un altro file");
 }

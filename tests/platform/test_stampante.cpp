@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -102,12 +104,20 @@ TEST(Stampante, NonStampaSuUnDatabaseAperto)
     Grid g;
     g.setRows(2);
     g.setCols(2);
-    for (const QString &pdf : {file, file + "-journal", cartella.filePath("stampa.pdf")}) {
-        Stampante::stampaSuPdf(pdf);
-        EXPECT_FALSE(g.printGrid("Prova", true)) << pdf.toStdString();
-        ASSERT_EQ(dialoghi.mostrati.size(), 1u) << pdf.toStdString();
+    const struct
+    {
+        QString pdf, rifiuto;
+    } casi[] = {
+        {file, " è il database aperto dal programma: scegliere un altro file"},
+        {file + "-journal", " è un file del database aperto dal programma: scegliere un altro file"},
+        {cartella.filePath("stampa.pdf"), " è un file del database aperto dal programma: scegliere un altro file"},
+    };
+    for (const auto &c : casi) {
+        Stampante::stampaSuPdf(c.pdf);
+        EXPECT_FALSE(g.printGrid("Prova", true)) << c.pdf.toStdString();
+        ASSERT_EQ(dialoghi.mostrati.size(), 1u) << c.pdf.toStdString();
         EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
-        EXPECT_EQ(dialoghi.mostrati[0].testo, pdf + " è il database aperto dal programma: scegliere un altro file");
+        EXPECT_EQ(dialoghi.mostrati[0].testo, c.pdf + c.rifiuto);
         dialoghi.mostrati.clear();
     }
     // The database is as it was; any other file prints.
@@ -120,4 +130,54 @@ TEST(Stampante, NonStampaSuUnDatabaseAperto)
     ASSERT_TRUE(db->query("PRAGMA integrity_check", {}, [&](const QSqlQuery &q) { righe << q.value(0).toString(); return true; }));
     ASSERT_TRUE(db->query("SELECT x FROM t", {}, [&](const QSqlQuery &q) { righe << q.value(0).toString(); return true; }));
     EXPECT_EQ(righe, QStringList({"ok", "1"}));
+}
+
+// The print dialog refuses a PDF file named over an open database's log when the user accepts it,
+// tells why over itself and stays open; the next name prints.
+TEST(Stampante, IlDialogoRifiutaUnDatabaseApertoERestaAperto)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("archivio.mdb");
+    auto db = Database::create(file);
+    ASSERT_TRUE(db && db->execute("CREATE TABLE t (x)"));
+    Grid g;
+    g.setRows(2);
+    g.setCols(2);
+    QString rifiuto;
+    bool sopraIlDialogo = false, apertoDopo = false;
+    QTimer mano;
+    QObject::connect(&mano, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!d) return;
+        mano.stop();
+        auto *stampanti = d->findChild<QComboBox *>("printers");
+        auto *campo = d->findChild<QLineEdit *>("filename");
+        if (!stampanti || !campo) {
+            ADD_FAILURE() << "il dialogo di stampa non ha i campi attesi";
+            d->reject();
+            return;
+        }
+        stampanti->setCurrentIndex(stampanti->count() - 1);   // "Print to File (PDF)", the last
+        campo->setText(file + "-wal");
+        QTimer::singleShot(0, [&] {
+            if (auto *avviso = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                rifiuto = avviso->text();
+                sopraIlDialogo = avviso->parentWidget() == d;
+                avviso->button(QMessageBox::Ok)->click();
+            }
+        });
+        d->accept();
+        apertoDopo = d->isVisible();
+        campo->setText(cartella.filePath("vera.pdf"));
+        d->accept();
+    });
+    mano.start(20);
+    EXPECT_TRUE(g.printGrid("Prova", true));
+    EXPECT_EQ(rifiuto, file + "-wal è un file del database aperto dal programma: scegliere un altro file");
+    EXPECT_TRUE(sopraIlDialogo);
+    EXPECT_TRUE(apertoDopo);
+    EXPECT_FALSE(QFile::exists(file + "-wal"));
+    QFile pdf(cartella.filePath("vera.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(4) == "%PDF");
 }

@@ -31,12 +31,19 @@ std::vector<bool> decodificaScelte(const QString &testo)
     return scelte;
 }
 
-bool salvaConfigurazione(Recordset &tabella, const ConfigurazioneAmbata &c, QString *errore)
+EsitoSalvataggio salvaConfigurazione(Recordset &tabella, const ConfigurazioneAmbata &c, QString *errore)
 {
     // An empty name would be a configuration nobody can tell apart or find again.
     if (c.denominazione.trimmed().isEmpty()) {
         if (errore) *errore = QStringLiteral("Nome della configurazione vuoto");
-        return false;
+        return EsitoSalvataggio::NomeNonValido;
+    }
+    // A name already saved is the user's to change, not the file's fault: asked of the key before
+    // the write, whose own failure then always lies with the file. The key ignores letter case.
+    if (tabella.setIndex(QStringLiteral("PrimaryKey")) && tabella.seek(QStringLiteral("="), c.denominazione) &&
+        !tabella.noMatch()) {
+        if (errore) *errore = QStringLiteral("Esiste già una configurazione di nome %1").arg(c.denominazione);
+        return EsitoSalvataggio::NomeNonValido;
     }
     tabella.addNew();
     tabella.setField(QStringLiteral("Denominazione"), c.denominazione);
@@ -52,8 +59,7 @@ bool salvaConfigurazione(Recordset &tabella, const ConfigurazioneAmbata &c, QStr
     for (int k = 0; k < 5; ++k)
         if (!c.righe[size_t(k)].isEmpty())
             tabella.setField(QStringLiteral("Riga%1").arg(k + 1), c.righe[size_t(k)]);
-    // The key refuses a name already saved: the update fails and the stored record stays as it was.
-    return tabella.update(errore);
+    return tabella.update(errore) ? EsitoSalvataggio::Salvata : EsitoSalvataggio::NonScritta;
 }
 
 bool eliminaConfigurazione(Recordset &tabella, const QString &nome, QString *errore)
@@ -65,12 +71,6 @@ bool eliminaConfigurazione(Recordset &tabella, const QString &nome, QString *err
     if (!tabella.seek(QStringLiteral("="), nome, errore)) return false;
     if (tabella.noMatch()) return true;
     return tabella.deleteRecord(errore);
-}
-
-QString avvisoScritturaFallita(const QString &testo, const Recordset *tabella)
-{
-    const QString motivo = tabella ? tabella->motivoSolaLettura() : QString();
-    return motivo.isEmpty() ? testo : testo + QLatin1Char('\n') + motivo;
 }
 
 } // namespace metodi

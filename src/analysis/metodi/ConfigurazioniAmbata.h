@@ -34,18 +34,21 @@ QString codificaScelte(const std::vector<bool> &scelte);
 // cells beyond the text are not named.
 std::vector<bool> decodificaScelte(const QString &testo);
 
+enum class EsitoSalvataggio
+{
+    Salvata,
+    NomeNonValido,    // empty or blank, or a configuration of that name is already saved
+    NonScritta,       // the settings file refused the write (a full disk, a file that cannot be written)
+};
+
 // Adds the configuration as a new record. Refused, with nothing written, when the name is empty or
 // blank, when a configuration of that name (in any letter case) is already saved, or when the table
-// refuses a value; `errore` then says why.
-bool salvaConfigurazione(piattaforma::Recordset &tabella, const ConfigurazioneAmbata &c,
-                         QString *errore = nullptr);
+// refuses the write; `errore` then says why.
+EsitoSalvataggio salvaConfigurazione(piattaforma::Recordset &tabella, const ConfigurazioneAmbata &c,
+                                     QString *errore = nullptr);
 
 // Deletes the configuration of that name; a name that is no longer saved is passed over. False only
 // when the table fails.
 bool eliminaConfigurazione(piattaforma::Recordset &tabella, const QString &nome, QString *errore = nullptr);
-
-// The message of a save or a deletion that failed: the window's own words `testo`, followed by the
-// reason when the settings file cannot be written, since checking the data would not help then.
-QString avvisoScritturaFallita(const QString &testo, const piattaforma::Recordset *tabella);
 
 } // namespace metodi

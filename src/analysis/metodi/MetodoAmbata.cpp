@@ -18,6 +18,7 @@
 #include "ui/IntervalloEstrazioni.h"
 #include "ui/ParametriCiclo.h"
 #include "ui/RiepilogoEsiti.h"
+#include "ui/ScritturaFallita.h"
 #include "ui/SelettorePosizioni.h"
 #include "ui/SelettoreRuote.h"
 #include "ui/SelezionaTutte.h"
@@ -656,10 +657,15 @@ void MetodoAmbata::Command6_Click()
         c.righe[size_t(r - 1)] = FgH->textMatrix(r, ColRuota) + FgH->textMatrix(r, ColPE);
 
     Recordset *tabella = programma().Ambatadinamica.get();
-    if (!tabella || !salvaConfigurazione(*tabella, c)) {
-        avviso(this, avvisoScritturaFallita(QStringLiteral("Attenzione ! la configurazione non è stata salvata. "
-                                                           "Controllare i dati inseriti."),
-                                            tabella));
+    QString errore;
+    const EsitoSalvataggio esito = tabella ? salvaConfigurazione(*tabella, c, &errore) : EsitoSalvataggio::NonScritta;
+    if (esito == EsitoSalvataggio::NomeNonValido) {
+        avviso(this, QStringLiteral("Attenzione ! la configurazione non è stata salvata. Controllare i dati inseriti."));
+        return;
+    }
+    if (esito == EsitoSalvataggio::NonScritta) {
+        scritturaFallita(this, QStringLiteral("la configurazione non è stata salvata"), programma().PercorsoImpostazioni,
+                         errore);
         return;
     }
     dialoghi().messaggio(this, QStringLiteral("Salvataggio effettuato, ricaricare l'elenco."),
@@ -709,8 +715,10 @@ void MetodoAmbata::Cmd_elimina_Click()
     if (!dialoghi().domanda(this, "Confermi la cancellazione della configurazione " + nome + " ?",
                             QStringLiteral("Cancellazione record")))
         return;
-    if (!eliminaConfigurazione(*tabella, nome))
-        avviso(this, avvisoScritturaFallita(QStringLiteral("Attenzione. Errore imprevisto."), tabella));
+    QString errore;
+    if (!eliminaConfigurazione(*tabella, nome, &errore))
+        scritturaFallita(this, QStringLiteral("la configurazione non è stata eliminata"),
+                         programma().PercorsoImpostazioni, errore);
 }
 
 bool MetodoAmbata::dipingiScelte(Grid *g, const QString &testo)

@@ -1,5 +1,6 @@
 #include "analysis/metodi/ConfigurazioniAmbata.h"
 #include "core/Tabelle.h"
+#include "../../platform/disco_pieno.h"
 #include "finestra_ambata.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/ParametriCiclo.h"
@@ -208,6 +209,32 @@ TEST_F(ConfigurazioniAmbata, NomiVuotiODoppiNonSiSalvano)
     Recordset &t = *programma().Ambatadinamica;
     ASSERT_TRUE(t.seek("=", "Esempio"));
     EXPECT_EQ(t.field("Numerospia").toString(), "20");
+}
+
+// The settings file that cannot take the write (a full disk) is no fault of the data: the message
+// says which file and why, under the warning icon, and nothing is stored.
+TEST_F(ConfigurazioniAmbata, UnDiscoPienoDiceIlFileEIlMotivo)
+{
+    esempio("Su disco pieno");
+    {
+        DiscoPieno disco(1000);   // the file and its journal are longer
+        f->Command6_Click();
+    }
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    const MessaggioMostrato &m = dialoghi.mostrati[0];
+    EXPECT_EQ(m.titolo, "Avviso");
+    EXPECT_EQ(m.icona, IconaMessaggio::Esclamazione);
+    EXPECT_TRUE(m.testo.startsWith("Attenzione: la configurazione non è stata salvata.\n")) << m.testo.toStdString();
+    EXPECT_TRUE(m.testo.contains(programma().PercorsoImpostazioni)) << m.testo.toStdString();
+    EXPECT_FALSE(m.testo.contains("Controllare i dati")) << m.testo.toStdString();
+    EXPECT_EQ(record(), 0);
+
+    // With room again the same configuration is saved.
+    dialoghi.mostrati.clear();
+    f->Command6_Click();
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].testo, "Salvataggio effettuato, ricaricare l'elenco.");
+    EXPECT_EQ(record(), 1);
 }
 
 TEST_F(ConfigurazioniAmbata, EliminaChiedeConfermaENonRinfrescaLElenco)
