@@ -83,3 +83,28 @@ TEST(QuadratoMaltese, LeEstrazioniSenzaNumeriNonFannoCasi)
     EXPECT_EQ(r[0].quadrato[C1], 30);
     EXPECT_EQ(r[0].quadrato[A3], 0);
 }
+
+// The colpi are the draws in which the wheel holds numbers: a draw without them (five zeros) is
+// passed over and not counted, so the play window reaches past it. The pair (1, 2) plays 42.
+TEST(QuadratoMaltese, UnaEstrazioneSenzaNumeriNonEUnColpo)
+{
+    const NumeriRuota prima{1, 2, 3, 4, 30}, seconda{45, 5, 6, 7, 12}, esce{42, 8, 9, 10, 11};
+    const NumeriRuota neutra{1, 2, 3, 4, 5}, vuota{}, unoSolo{0, 0, 0, 0, 61};
+    struct { const char *caso; std::vector<NumeriRuota> draws; int colpi, colpo, estrazione; bool inGioco; } casi[] = {
+        {"a hit after a gap: the second colpo", {prima, seconda, vuota, vuota, esce, neutra}, 3, 2, 5, false},
+        {"the window reaches past the gaps", {prima, seconda, vuota, neutra, vuota, esce, neutra}, 3, 3, 6, false},
+        {"a hit past the last colpo", {prima, seconda, neutra, vuota, neutra, esce}, 3, 0, 0, false},
+        {"gaps leave fewer colpi than asked", {prima, seconda, vuota, neutra, vuota, vuota}, 3, 0, 0, true},
+        {"nothing but gaps after the pair", {prima, seconda, vuota, vuota, vuota, vuota}, 3, 0, 0, true},
+        {"a single number drawn is a colpo", {prima, seconda, unoSolo, vuota, neutra, esce}, 3, 0, 0, false},
+    };
+    for (const auto &c : casi) {
+        const ArchivioEstrazioni a = archivioBari(c.draws);
+        const auto r = elaboraQuadrato(a, {2, BA, c.colpi, 1});
+        ASSERT_EQ(r.size(), 1u) << c.caso;
+        ASSERT_EQ(r[0].quadrato[C3], 42) << c.caso;
+        EXPECT_EQ(r[0].esito.colpo, c.colpo) << c.caso;
+        EXPECT_EQ(r[0].esito.estrazione, c.estrazione) << c.caso;
+        EXPECT_EQ(r[0].esito.inGioco, c.inGioco) << c.caso;
+    }
+}
