@@ -501,10 +501,11 @@ void AmboOltreFrm::scriviCasi(const RisultatoCasi &r)
 void AmboOltreFrm::chiudi(const RisultatoCasi &r, Versione versione)
 {
     const int casi = int(r.casi.size());
-    // A run that lists nothing leaves the count of the last run that listed any case, and the labels
-    // of the summary; its counts were emptied when it started.
-    if (casi == 0) return;
+    // The count always belongs to the list beside it: a run that lists nothing says "0". The
+    // summary keeps the labels of the last run that listed any case; its counts were emptied when
+    // the run started.
     Label1->setText(QString::number(casi));
+    if (casi == 0) return;
 
     {
         Grid &g = *Fg1;
