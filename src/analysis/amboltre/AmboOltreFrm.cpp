@@ -127,13 +127,12 @@ void AmboOltreFrm::costruisci()
     Option22 = posa(new QRadioButton("2"), Frame1, "Option22", 690, 300);
     Option22->setChecked(true);
 
+    // The order boxes one under the other, 240 twips apart like the boxes below them.
     Ch_PE = casella(this, "Ch_PE", "Posizione esatta", 9360, 90);
-    Ch_NC = casella(this, "Ch_NC", "R1 Numeri crescenti", 9360, 420);
+    Ch_NC = casella(this, "Ch_NC", "R1 Numeri crescenti", 9360, 390);
     Ch_Nd = casella(this, "Ch_Nd", "R1 Numeri decrescenti", 9360, 630);
     Ch_X1 = casella(this, "Ch_X1", "R2 Numeri crescenti", 9360, 870);
     Ch_X2 = casella(this, "Ch_X2", "R2 Numeri decrescenti", 9360, 1110);
-    // Two boxes only 210 twips apart: each keeps to its own strip.
-    for (QCheckBox *c : {Ch_NC, Ch_Nd}) c->setFixedHeight(px(210));
     Ch1 = casella(this, "Ch1", "Ambata", 9330, 1440, true);
     Ch2R = casella(this, "Ch2R", "Ambi su ruota", 9330, 1680, true);
     Ch2 = casella(this, "Ch2", "Ambi a tutte", 9330, 1920, true);

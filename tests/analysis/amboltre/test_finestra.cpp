@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 
 using namespace piattaforma;
@@ -108,6 +109,29 @@ TEST_F(FinestraAmboOltre, OgniTestoStaNelSuoControllo)
         f->SSTab1->setCurrentIndex(pagina);
         EXPECT_EQ(testiTagliati(f.get()), QStringList()) << pagina;
         scatta(f.get(), QStringLiteral("AmboOltreFrm_%1").arg(pagina));
+    }
+}
+
+// The option boxes stand one under the other, each box's square clear of the next one's by at
+// least the gap the boxes "Ambata" and "Ambi su ruota" keep.
+TEST_F(FinestraAmboOltre, LeCaselleDelleOpzioniNonSiToccano)
+{
+    apri(reale());
+    f->show();
+    const QCheckBox *colonna[] = {f->Ch_PE, f->Ch_NC, f->Ch_Nd, f->Ch_X1, f->Ch_X2,
+                                  f->Ch1,   f->Ch2R,  f->Ch2,   f->Ch3};
+    const auto quadretto = [this](const QCheckBox *c) {
+        QStyleOptionButton o;
+        o.initFrom(c);
+        const QRect r = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, c);
+        return QRect(c->mapTo(f.get(), r.topLeft()), r.size());
+    };
+    const int passo = quadretto(f->Ch2R).top() - quadretto(f->Ch1).top();
+    ASSERT_GT(passo, quadretto(f->Ch1).height());
+    for (size_t k = 0; k + 1 < std::size(colonna); ++k) {
+        const QCheckBox *sopra = colonna[k], *sotto = colonna[k + 1];
+        const std::string nomi = sopra->objectName().toStdString() + " / " + sotto->objectName().toStdString();
+        EXPECT_GE(quadretto(sotto).top() - quadretto(sopra).top(), passo) << nomi;
     }
 }
 
