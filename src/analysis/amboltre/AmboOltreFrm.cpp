@@ -443,10 +443,13 @@ void AmboOltreFrm::esegui(Versione versione)
     ConfiguraParametri();
 
     CursoreAttesa attesa;
-    const RisultatoCasi r = cercaCasi(archivioInMemoria(), parametri(versione));
+    // The shared bar, its maximum set to the archive's size, follows the draws scanned; the scan
+    // mostly stops early, once it has its cases, and the bar then fills: the run is over.
+    const RisultatoCasi r = cercaCasi(archivioInMemoria(), parametri(versione), barraPrincipaleValore);
     Contatori = r.conta;
     scriviCasi(r);
     chiudi(r, versione);
+    barraPrincipaleValore(NumeroEstrazioni());
 }
 
 void AmboOltreFrm::scriviCasi(const RisultatoCasi &r)

@@ -7,6 +7,7 @@
 #include "../../ui/testi_interi.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/ParametriCiclo.h"
+#include "ui/Principale.h"
 #include "ui/SelettorePosizioni.h"
 #include "ui/SelettoreRuote.h"
 #include "ui/TabelloneNumeri.h"
@@ -323,6 +324,57 @@ TEST_F(FinestraAmboOltre, IlMassimoDellaBarraCondivisaNonFallisceSuUnArchivioCor
     finestra->ConfiguraParametri();
     EXPECT_EQ(c.pb1()->maximum(), 50);
     EXPECT_LE(c.pb1()->value(), 50);
+}
+
+// Both runs drive the shared bar: its maximum the archive's size, one step for each draw the scan
+// reaches, and full once the run is over, whatever an earlier action left on it.
+TEST_F(FinestraAmboOltre, LeDueVersioniMuovonoLaBarraCondivisaFinoAllaFine)
+{
+    struct Registro : Principale
+    {
+        int massimo = 0;
+        std::vector<int> valori;
+        void barraMassimo(int m) override { massimo = m, valori.clear(); }
+        void barraValore(int v) override { valori.push_back(v); }
+        void accogli(QWidget *, bool) override {}
+        void archivioCambiato() override {}
+        void estremiArchivio(int, int) override {}
+        Registro() { impostaPrincipale(this); }
+        ~Registro() { impostaPrincipale(nullptr); }
+    };
+    const ArchivioEstrazioni vuoto = archivioVuoto(50);
+    struct { const ArchivioEstrazioni &archivio; bool ruote; } prove[] = {
+        {reale(), true},   // the scan stops after a few draws, once it has its cases
+        {vuoto, false},    // no wheel chosen: the scan runs to draw 1 and finds nothing
+    };
+    for (const auto &p : prove) {
+        apri(p.archivio);
+        if (!p.ruote) f->Label9_Click();
+        const int n = NumeroEstrazioni();
+        Registro registro;
+        for (const char *pulsante : {"Command3", "Command5"}) {
+            premi(pulsante);
+            ASSERT_GE(registro.valori.size(), 2u) << pulsante;
+            EXPECT_EQ(registro.massimo, n) << pulsante;
+            const size_t passi = registro.valori.size() - 1;
+            for (size_t k = 0; k < passi; ++k) EXPECT_EQ(registro.valori[k], int(k) + 1) << pulsante;
+            EXPECT_EQ(registro.valori.back(), n) << pulsante;
+            EXPECT_EQ(int(passi) < n, p.ruote) << pulsante;
+        }
+    }
+
+    // In the main window: the 89 of 89 another window left, then the run's own full bar.
+    programma().estrazioni = reale();
+    archivioModelloTutto();
+    Container c;
+    c.pb1()->setMaximum(89);
+    c.pb1()->setValue(89);
+    c.Command8_Click();
+    auto *finestra = qobject_cast<AmboOltreFrm *>(c.area()->activeSubWindow()->widget());
+    ASSERT_NE(finestra, nullptr);
+    finestra->Command3_Click();
+    EXPECT_EQ(c.pb1()->maximum(), NumeroEstrazioni());
+    EXPECT_EQ(c.pb1()->value(), NumeroEstrazioni());
 }
 
 TEST_F(FinestraAmboOltre, LaFinestraPrincipaleLaApreUnaVolta)
