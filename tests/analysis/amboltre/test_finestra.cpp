@@ -309,17 +309,24 @@ TEST_F(FinestraAmboOltre, ConfiguraParametriLeggeLeOpzioni)
     EXPECT_EQ(cella(f->FgX, 3, 0), "Terni in 4");
 }
 
-// The run sets the shared bar's maximum to the archive's size and leaves its value: a value left
-// higher by another window (89) never makes that fail on a short archive.
+// The window opened from the main window, whose shared bar another window's action left at 89 of
+// 89.
+static AmboOltreFrm *apriDopoUnAltraAzione(Container &c)
+{
+    c.pb1()->setMaximum(89);
+    c.pb1()->setValue(89);
+    c.Command8_Click();
+    return qobject_cast<AmboOltreFrm *>(c.area()->activeSubWindow()->widget());
+}
+
+// The run sets the shared bar's maximum to the archive's size: a value left higher by another
+// window (89) never makes that fail on a short archive.
 TEST_F(FinestraAmboOltre, IlMassimoDellaBarraCondivisaNonFallisceSuUnArchivioCorto)
 {
     programma().estrazioni = archivioVuoto(50);
     archivioModelloTutto();
     Container c;
-    c.pb1()->setMaximum(89);
-    c.pb1()->setValue(89);
-    c.Command8_Click();
-    auto *finestra = qobject_cast<AmboOltreFrm *>(c.area()->activeSubWindow()->widget());
+    AmboOltreFrm *finestra = apriDopoUnAltraAzione(c);
     ASSERT_NE(finestra, nullptr);
     finestra->ConfiguraParametri();
     EXPECT_EQ(c.pb1()->maximum(), 50);
@@ -367,10 +374,7 @@ TEST_F(FinestraAmboOltre, LeDueVersioniMuovonoLaBarraCondivisaFinoAllaFine)
     programma().estrazioni = reale();
     archivioModelloTutto();
     Container c;
-    c.pb1()->setMaximum(89);
-    c.pb1()->setValue(89);
-    c.Command8_Click();
-    auto *finestra = qobject_cast<AmboOltreFrm *>(c.area()->activeSubWindow()->widget());
+    AmboOltreFrm *finestra = apriDopoUnAltraAzione(c);
     ASSERT_NE(finestra, nullptr);
     finestra->Command3_Click();
     EXPECT_EQ(c.pb1()->maximum(), NumeroEstrazioni());
