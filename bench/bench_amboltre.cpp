@@ -3,6 +3,7 @@
 #include "ArchiviBench.h"
 #include "analysis/amboltre/AmboOltreFrm.h"
 #include "analysis/amboltre/RicercaCasi.h"
+#include "app/Container.h"
 #include "core/Colori.h"
 #include "core/Programma.h"
 #include "platform/Grid.h"
@@ -13,6 +14,9 @@
 #include <QCoreApplication>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
 
 using namespace piattaforma;
 
@@ -73,12 +77,22 @@ void Motore_FiltriStretti(benchmark::State &stato)
 }
 
 // The press of the button as the user makes it, on a window shown on screen: options read, scan,
-// grids written, and the event loop's layout of the new list.
-void premiVersione2(benchmark::State &stato, bool filtriStretti)
+// grids written, and the event loop's layout of the new list. In the main window, the scan also
+// moves its progress bar at each draw.
+void premiVersione2(benchmark::State &stato, bool filtriStretti, bool nellaPrincipale = false)
 {
     SettaValoriBase();
     impostaArchivioProgramma(archivio9999());
-    AmboOltreFrm f;
+    std::unique_ptr<Container> principale;
+    std::unique_ptr<AmboOltreFrm> sola;
+    if (nellaPrincipale) {
+        principale = std::make_unique<Container>();
+        principale->show();
+        principale->Command8_Click();
+    } else {
+        sola = std::make_unique<AmboOltreFrm>();
+    }
+    AmboOltreFrm &f = sola ? *sola : *qobject_cast<AmboOltreFrm *>(principale->area()->activeSubWindow()->widget());
     f.ComboNC->scegliTesto("500");
     if (filtriStretti) {
         f.Label16_Click();
@@ -100,6 +114,7 @@ void premiVersione2(benchmark::State &stato, bool filtriStretti)
 
 void Finestra_Versione2_500Casi(benchmark::State &stato) { premiVersione2(stato, false); }
 void Finestra_FiltriStretti(benchmark::State &stato) { premiVersione2(stato, true); }
+void FinestraPrincipale_FiltriStretti(benchmark::State &stato) { premiVersione2(stato, true, true); }
 
 } // namespace
 
@@ -107,3 +122,4 @@ BENCHMARK(Motore_Versione2_500Casi)->Unit(benchmark::kMillisecond);
 BENCHMARK(Motore_FiltriStretti)->Unit(benchmark::kMillisecond);
 BENCHMARK(Finestra_Versione2_500Casi)->Unit(benchmark::kMillisecond);
 BENCHMARK(Finestra_FiltriStretti)->Unit(benchmark::kMillisecond);
+BENCHMARK(FinestraPrincipale_FiltriStretti)->Unit(benchmark::kMillisecond);

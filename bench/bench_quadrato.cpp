@@ -1,7 +1,7 @@
 // The Maltese square window's four ELABORA on the 9,999-draw archive, 500 cases each, grid write
 // included: page 0 with 30 colpi; method 3 on the Nazionale, whose draws before 2005 and after
 // March 2023 are empty: its month ends with numbers are fewer than 500, so the run walks back to the
-// archive's start.
+// archive's start. Beside them, the walk over the colpi alone that every page's test makes.
 #include "analysis/quadratomaltese/FineMeseMetodo1.h"
 #include "analysis/quadratomaltese/FineMeseMetodo2.h"
 #include "analysis/quadratomaltese/FineMeseMetodo3.h"
@@ -97,6 +97,36 @@ void RitardiNazionale(benchmark::State &s, bool passata)
 void RitardiUnaPassata(benchmark::State &s) { RitardiNazionale(s, true); }
 void RitardiUnaRicercaPerCaso(benchmark::State &s) { RitardiNazionale(s, false); }
 
+// The walk over the colpi alone, on the 9,999-draw archive: every draw in which the wheel holds
+// numbers taken as a case, its play (an ambata, or a cinquina wanting two numbers) tested over 30
+// colpi. The Nazionale's last cases, in March 2023, walk on to the archive's end without finding a
+// colpo; Napoli's cases before the war-time gaps reach across them.
+void Colpi(benchmark::State &s, int ruota, int minimo)
+{
+    const ArchivioEstrazioni &a = archivio9999();
+    std::vector<int> casi;
+    for (int d = 1; d <= a.numeroEstrazioni(); ++d)
+        if (ruotaConNumeri(a, d, ruota)) casi.push_back(d);
+    int positivi = 0;
+    for (auto _ : s) {
+        positivi = 0;
+        for (int d : casi) {
+            const Maschera90 giocata = minimo == 1 ? bitNumero(d % 90 + 1)
+                                                   : maschera({d % 90 + 1, (d * 7) % 90 + 1, (d * 13) % 90 + 1,
+                                                               (d * 31) % 90 + 1, (d * 37) % 90 + 1});
+            positivi += verificaGioco(a, d, ruota, giocata, 30, minimo).positivo();
+        }
+        benchmark::DoNotOptimize(positivi);
+    }
+    s.counters["casi"] = double(casi.size());
+    s.counters["positivi"] = positivi;
+    s.SetItemsProcessed(int64_t(s.iterations()) * int64_t(casi.size()));
+}
+void ColpiAmbataBari(benchmark::State &s) { Colpi(s, BA, 1); }
+void ColpiAmbataNazionale(benchmark::State &s) { Colpi(s, NZ, 1); }
+void ColpiCinquinaBari(benchmark::State &s) { Colpi(s, BA, 2); }
+void ColpiCinquinaNapoli(benchmark::State &s) { Colpi(s, NA, 2); }
+
 // Registered here, where a figure's name means its function rather than the page class of the same name.
 BENCHMARK(QuadratoPagina0)->Unit(benchmark::kMillisecond);
 BENCHMARK(FineMeseMetodo1)->Unit(benchmark::kMillisecond);
@@ -104,5 +134,9 @@ BENCHMARK(FineMeseMetodo2)->Unit(benchmark::kMillisecond);
 BENCHMARK(FineMeseMetodo3Nazionale)->Unit(benchmark::kMillisecond);
 BENCHMARK(RitardiUnaPassata)->Unit(benchmark::kMillisecond);
 BENCHMARK(RitardiUnaRicercaPerCaso)->Unit(benchmark::kMillisecond);
+BENCHMARK(ColpiAmbataBari)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ColpiAmbataNazionale)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ColpiCinquinaBari)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ColpiCinquinaNapoli)->Unit(benchmark::kMicrosecond);
 
 } // namespace

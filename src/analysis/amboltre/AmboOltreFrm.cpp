@@ -127,13 +127,12 @@ void AmboOltreFrm::costruisci()
     Option22 = posa(new QRadioButton("2"), Frame1, "Option22", 690, 300);
     Option22->setChecked(true);
 
+    // The order boxes one under the other, 240 twips apart like the boxes below them.
     Ch_PE = casella(this, "Ch_PE", "Posizione esatta", 9360, 90);
-    Ch_NC = casella(this, "Ch_NC", "R1 Numeri crescenti", 9360, 420);
+    Ch_NC = casella(this, "Ch_NC", "R1 Numeri crescenti", 9360, 390);
     Ch_Nd = casella(this, "Ch_Nd", "R1 Numeri decrescenti", 9360, 630);
     Ch_X1 = casella(this, "Ch_X1", "R2 Numeri crescenti", 9360, 870);
     Ch_X2 = casella(this, "Ch_X2", "R2 Numeri decrescenti", 9360, 1110);
-    // Two boxes only 210 twips apart: each keeps to its own strip.
-    for (QCheckBox *c : {Ch_NC, Ch_Nd}) c->setFixedHeight(px(210));
     Ch1 = casella(this, "Ch1", "Ambata", 9330, 1440, true);
     Ch2R = casella(this, "Ch2R", "Ambi su ruota", 9330, 1680, true);
     Ch2 = casella(this, "Ch2", "Ambi a tutte", 9330, 1920, true);
@@ -444,10 +443,13 @@ void AmboOltreFrm::esegui(Versione versione)
     ConfiguraParametri();
 
     CursoreAttesa attesa;
-    const RisultatoCasi r = cercaCasi(archivioInMemoria(), parametri(versione));
+    // The shared bar, its maximum set to the archive's size, follows the draws scanned; the scan
+    // mostly stops early, once it has its cases, and the bar then fills: the run is over.
+    const RisultatoCasi r = cercaCasi(archivioInMemoria(), parametri(versione), barraPrincipaleValore);
     Contatori = r.conta;
     scriviCasi(r);
     chiudi(r, versione);
+    barraPrincipaleValore(NumeroEstrazioni());
 }
 
 void AmboOltreFrm::scriviCasi(const RisultatoCasi &r)
@@ -501,10 +503,11 @@ void AmboOltreFrm::scriviCasi(const RisultatoCasi &r)
 void AmboOltreFrm::chiudi(const RisultatoCasi &r, Versione versione)
 {
     const int casi = int(r.casi.size());
-    // A run that lists nothing leaves the count of the last run that listed any case, and the labels
-    // of the summary; its counts were emptied when it started.
-    if (casi == 0) return;
+    // The count always belongs to the list beside it: a run that lists nothing says "0". The
+    // summary keeps the labels of the last run that listed any case; its counts were emptied when
+    // the run started.
     Label1->setText(QString::number(casi));
+    if (casi == 0) return;
 
     {
         Grid &g = *Fg1;

@@ -283,7 +283,8 @@ struct Preparazione
 
 } // namespace
 
-RisultatoCasi cercaCasi(const ArchivioEstrazioni &a, const ParametriCasi &p)
+RisultatoCasi cercaCasi(const ArchivioEstrazioni &a, const ParametriCasi &p,
+                        const std::function<void(int)> &avanzamento)
 {
     RisultatoCasi r;
     const Preparazione prep(p);
@@ -294,6 +295,7 @@ RisultatoCasi cercaCasi(const ArchivioEstrazioni &a, const ParametriCasi &p)
     int8_t posizione[NumeroRuote][91];
     const int inizio = std::min(p.fine, a.numeroEstrazioni());
     for (int i = inizio; i >= std::max(1, p.partenza); --i) {
+        if (avanzamento) avanzamento(inizio - i + 1);
         std::memset(posizione, 0, sizeof posizione);
         for (int w = 0; w < NumeroRuote; ++w)
             for (int k = 1; k <= 5; ++k) {

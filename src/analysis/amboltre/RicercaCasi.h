@@ -7,6 +7,7 @@
 #include "core/ArchivioEstrazioni.h"
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace amboltre {
@@ -168,6 +169,8 @@ struct RisultatoCasi
 //   counted by each;
 // - "3/4": two or more numbers of the terzina B1 B2 A1 on any wheel, Bari to Nazionale (VERSIONE
 //   1), or of the quartina B1 B2 A1 A2 on r1 then r2 (VERSIONE 2).
-RisultatoCasi cercaCasi(const ArchivioEstrazioni &a, const ParametriCasi &p);
+// `avanzamento(k)` is called as the scan reaches its k-th draw (1 for p.fine).
+RisultatoCasi cercaCasi(const ArchivioEstrazioni &a, const ParametriCasi &p,
+                        const std::function<void(int)> &avanzamento = {});
 
 } // namespace amboltre

@@ -21,7 +21,7 @@ struct CasoFineMese
     EsitoGioco esito;        // two or more of the play in one draw
 };
 
-// The play tested: repeats made empty, then the first draw after d holding two of its numbers.
+// The play tested: repeats made empty, then the first colpo after d holding two of its numbers.
 CasoFineMese verificaCinquina(const ArchivioEstrazioni &a, int d, int ruota, const NumeriRuota &numeri,
                               const Cinquina &giocata, int colpi);
 

@@ -14,17 +14,23 @@ EsitoGioco verificaGioco(const ArchivioEstrazioni &a, int d, int ruota, Maschera
 {
     EsitoGioco e;
     giocata &= ~Maschera90(1);   // bit 0 would be an empty place
+    if (colpi < 1) return e;   // a window of no colpi is over before it starts
     const int ultima = a.numeroEstrazioni();
-    for (int j = d + 1; j <= d + colpi && j <= ultima; ++j) {
-        const int quanti = contaBit(a.maschera(j, ruota) & giocata);
+    int colpo = 0;
+    for (int j = d + 1; j <= ultima; ++j) {
+        const Maschera90 uscita = a.maschera(j, ruota);
+        if (!uscita) continue;   // the wheel not drawn that day: no colpo
+        ++colpo;
+        const int quanti = contaBit(uscita & giocata);
         if (quanti >= minimo) {
             e.estrazione = j;
-            e.colpo = j - d;
+            e.colpo = colpo;
             e.quanti = quanti;
             return e;
         }
+        if (colpo == colpi) return e;   // the window is over: negative
     }
-    e.inGioco = ultima - d < colpi;
+    e.inGioco = true;   // the archive ends before the window does
     return e;
 }
 

@@ -15,15 +15,17 @@ int riduci90(int v);
 struct EsitoGioco
 {
     int estrazione = 0;     // the hit draw; 0 without a hit
-    int colpo = 0;          // the hit draw minus d (1 for the draw right after d)
+    int colpo = 0;          // the hit draw's place among the colpi (1 for the first)
     int quanti = 0;         // numbers of the play in the hit draw
-    bool inGioco = false;   // no hit while fewer than `colpi` draws follow d: the case is still open
+    bool inGioco = false;   // no hit while fewer than `colpi` colpi follow d: the case is still open
     bool positivo() const { return estrazione > 0; }
 };
 
-// Tests `giocata` on wheel `ruota` in the draws d + 1 .. d + colpi that exist: the first draw
-// holding `minimo` or more of its numbers is the hit. An archive 0 (a wheel not drawn that day)
-// is no number and an empty place of a play is none either, so neither ever counts.
+// Tests `giocata` on wheel `ruota` over its colpi: the draws after d in which the wheel holds
+// numbers, the first `colpi` of them that exist. A draw in which the wheel was not drawn (the
+// Nazionale before it existed and after its end, the war years' gaps) is no colpo: it is passed
+// over and not counted. The first colpo holding `minimo` or more of the play's numbers is the hit.
+// An archive 0 is no number and an empty place of a play is none either, so neither ever counts.
 EsitoGioco verificaGioco(const ArchivioEstrazioni &a, int d, int ruota, Maschera90 giocata, int colpi,
                          int minimo);
 

@@ -7,6 +7,7 @@
 #include "../../ui/testi_interi.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/ParametriCiclo.h"
+#include "ui/Principale.h"
 #include "ui/SelettorePosizioni.h"
 #include "ui/SelettoreRuote.h"
 #include "ui/TabelloneNumeri.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 
 using namespace piattaforma;
@@ -108,6 +110,29 @@ TEST_F(FinestraAmboOltre, OgniTestoStaNelSuoControllo)
         f->SSTab1->setCurrentIndex(pagina);
         EXPECT_EQ(testiTagliati(f.get()), QStringList()) << pagina;
         scatta(f.get(), QStringLiteral("AmboOltreFrm_%1").arg(pagina));
+    }
+}
+
+// The option boxes stand one under the other, each box's square clear of the next one's by at
+// least the gap the boxes "Ambata" and "Ambi su ruota" keep.
+TEST_F(FinestraAmboOltre, LeCaselleDelleOpzioniNonSiToccano)
+{
+    apri(reale());
+    f->show();
+    const QCheckBox *colonna[] = {f->Ch_PE, f->Ch_NC, f->Ch_Nd, f->Ch_X1, f->Ch_X2,
+                                  f->Ch1,   f->Ch2R,  f->Ch2,   f->Ch3};
+    const auto quadretto = [this](const QCheckBox *c) {
+        QStyleOptionButton o;
+        o.initFrom(c);
+        const QRect r = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, c);
+        return QRect(c->mapTo(f.get(), r.topLeft()), r.size());
+    };
+    const int passo = quadretto(f->Ch2R).top() - quadretto(f->Ch1).top();
+    ASSERT_GT(passo, quadretto(f->Ch1).height());
+    for (size_t k = 0; k + 1 < std::size(colonna); ++k) {
+        const QCheckBox *sopra = colonna[k], *sotto = colonna[k + 1];
+        const std::string nomi = sopra->objectName().toStdString() + " / " + sotto->objectName().toStdString();
+        EXPECT_GE(quadretto(sotto).top() - quadretto(sopra).top(), passo) << nomi;
     }
 }
 
@@ -284,21 +309,76 @@ TEST_F(FinestraAmboOltre, ConfiguraParametriLeggeLeOpzioni)
     EXPECT_EQ(cella(f->FgX, 3, 0), "Terni in 4");
 }
 
-// The run sets the shared bar's maximum to the archive's size and leaves its value: a value left
-// higher by another window (89) never makes that fail on a short archive.
+// The window opened from the main window, whose shared bar another window's action left at 89 of
+// 89.
+static AmboOltreFrm *apriDopoUnAltraAzione(Container &c)
+{
+    c.pb1()->setMaximum(89);
+    c.pb1()->setValue(89);
+    c.Command8_Click();
+    return qobject_cast<AmboOltreFrm *>(c.area()->activeSubWindow()->widget());
+}
+
+// The run sets the shared bar's maximum to the archive's size: a value left higher by another
+// window (89) never makes that fail on a short archive.
 TEST_F(FinestraAmboOltre, IlMassimoDellaBarraCondivisaNonFallisceSuUnArchivioCorto)
 {
     programma().estrazioni = archivioVuoto(50);
     archivioModelloTutto();
     Container c;
-    c.pb1()->setMaximum(89);
-    c.pb1()->setValue(89);
-    c.Command8_Click();
-    auto *finestra = qobject_cast<AmboOltreFrm *>(c.area()->activeSubWindow()->widget());
+    AmboOltreFrm *finestra = apriDopoUnAltraAzione(c);
     ASSERT_NE(finestra, nullptr);
     finestra->ConfiguraParametri();
     EXPECT_EQ(c.pb1()->maximum(), 50);
     EXPECT_LE(c.pb1()->value(), 50);
+}
+
+// Both runs drive the shared bar: its maximum the archive's size, one step for each draw the scan
+// reaches, and full once the run is over, whatever an earlier action left on it.
+TEST_F(FinestraAmboOltre, LeDueVersioniMuovonoLaBarraCondivisaFinoAllaFine)
+{
+    struct Registro : Principale
+    {
+        int massimo = 0;
+        std::vector<int> valori;
+        void barraMassimo(int m) override { massimo = m, valori.clear(); }
+        void barraValore(int v) override { valori.push_back(v); }
+        void accogli(QWidget *, bool) override {}
+        void archivioCambiato() override {}
+        void estremiArchivio(int, int) override {}
+        Registro() { impostaPrincipale(this); }
+        ~Registro() { impostaPrincipale(nullptr); }
+    };
+    const ArchivioEstrazioni vuoto = archivioVuoto(50);
+    struct { const ArchivioEstrazioni &archivio; bool ruote; } prove[] = {
+        {reale(), true},   // the scan stops after a few draws, once it has its cases
+        {vuoto, false},    // no wheel chosen: the scan runs to draw 1 and finds nothing
+    };
+    for (const auto &p : prove) {
+        apri(p.archivio);
+        if (!p.ruote) f->Label9_Click();
+        const int n = NumeroEstrazioni();
+        Registro registro;
+        for (const char *pulsante : {"Command3", "Command5"}) {
+            premi(pulsante);
+            ASSERT_GE(registro.valori.size(), 2u) << pulsante;
+            EXPECT_EQ(registro.massimo, n) << pulsante;
+            const size_t passi = registro.valori.size() - 1;
+            for (size_t k = 0; k < passi; ++k) EXPECT_EQ(registro.valori[k], int(k) + 1) << pulsante;
+            EXPECT_EQ(registro.valori.back(), n) << pulsante;
+            EXPECT_EQ(int(passi) < n, p.ruote) << pulsante;
+        }
+    }
+
+    // In the main window: the 89 of 89 another window left, then the run's own full bar.
+    programma().estrazioni = reale();
+    archivioModelloTutto();
+    Container c;
+    AmboOltreFrm *finestra = apriDopoUnAltraAzione(c);
+    ASSERT_NE(finestra, nullptr);
+    finestra->Command3_Click();
+    EXPECT_EQ(c.pb1()->maximum(), NumeroEstrazioni());
+    EXPECT_EQ(c.pb1()->value(), NumeroEstrazioni());
 }
 
 TEST_F(FinestraAmboOltre, LaFinestraPrincipaleLaApreUnaVolta)

@@ -99,15 +99,15 @@ TEST_F(FinestraAmboOltre, RiepilogoPerVersione)
     EXPECT_GE(f->Fg1->colWidth(30), f->fontMetrics().horizontalAdvance("NA 22.68 - NA 22.68") * 15);
 }
 
-// A run that finds nothing after one that found cases: an empty list and no counts, while the count
-// of cases and the summary's labels stay those of the run that found them.
-TEST_F(FinestraAmboOltre, UnaCorsaSenzaCasiTieneIlConteggioPrecedente)
+// A run that finds nothing says so: an empty list, "0" cases beside it and no counts, whatever an
+// earlier run found; the summary keeps the labels of the last run that found cases.
+TEST_F(FinestraAmboOltre, UnaCorsaSenzaCasiLoDice)
 {
     apri(quattroCasi());
     f->Label9_Click();
     premi("Command3");
     ASSERT_EQ(f->Fg1->rows(), 1);
-    EXPECT_EQ(f->Label1->text(), "");   // nothing found yet: the label stays as the window opened
+    EXPECT_EQ(f->Label1->text(), "0");
 
     apri(quattroCasi());
     f->ComboC->scegliTesto("2");
@@ -116,7 +116,7 @@ TEST_F(FinestraAmboOltre, UnaCorsaSenzaCasiTieneIlConteggioPrecedente)
     f->Label9_Click();
     premi("Command5");
     EXPECT_EQ(f->Fg1->rows(), 1);
-    EXPECT_EQ(f->Label1->text(), "4");
+    EXPECT_EQ(f->Label1->text(), "0");
     for (int r = 0; r < 8; ++r) {
         EXPECT_EQ(cella(f->FgX, r, 1), "") << r;
         EXPECT_EQ(cella(f->FgX, r, 2), "") << r;

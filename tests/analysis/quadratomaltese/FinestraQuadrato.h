@@ -14,6 +14,7 @@
 #include "platform/Grid.h"
 #include <QListWidget>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -46,6 +47,54 @@ inline QStringList riga(const piattaforma::Grid *g, int r, int c1, int c2)
     QStringList out;
     for (int c = c1; c <= c2; ++c) out << cella(g, r, c);
     return out;
+}
+
+// Checks every case row of a case grid against the colpi of its case draw d: `colpi` the draws
+// after d, in order, in which the wheel holds numbers as `conNumeri` says, at most `quanti`. The
+// first of them holding `minimo` numbers of the row's play (`giocata`) is the hit, with its place
+// among them as the colpo; without a hit the row is open when fewer than `quanti` colpi exist and
+// negative otherwise. Returns the counts of the summary and, through `dopoUnVuoto`, how many hits
+// came after a draw without numbers.
+struct ColonneEsito
+{
+    int colpo, data;
+};
+inline ConteggioEsiti controllaColpi(const piattaforma::Grid *g, const ArchivioEstrazioni &a, int ruota,
+                                     const std::function<bool(int)> &conNumeri, int quanti,
+                                     const std::function<Maschera90(int)> &giocata, int minimo,
+                                     ColonneEsito colonne, int *dopoUnVuoto = nullptr)
+{
+    ConteggioEsiti c;
+    c.casi = g->rows() - 1;
+    for (int r = 1; r < g->rows(); ++r) {
+        const int d = cella(g, r, 1).toInt();
+        std::vector<int> colpi;
+        for (int j = d + 1; j <= a.numeroEstrazioni() && int(colpi.size()) < quanti; ++j)
+            if (conNumeri(j)) colpi.push_back(j);
+        int colpo = 0;
+        for (size_t k = 0; k < colpi.size() && !colpo; ++k)
+            if (contaBit(a.maschera(colpi[k], ruota) & giocata(r)) >= minimo) colpo = int(k) + 1;
+        if (colpo) {
+            ++c.positivi;
+            const int j = colpi[size_t(colpo - 1)];
+            if (dopoUnVuoto && j - d > colpo) ++*dopoUnVuoto;
+            EXPECT_EQ(cella(g, r, colonne.colpo), QString::number(colpo)) << "d " << d;
+            EXPECT_EQ(cella(g, r, colonne.data), a.data(j)) << "d " << d;
+            EXPECT_EQ(sfondo(g, r, 0), ColoreVerde) << "d " << d;
+        } else {
+            const bool aperto = int(colpi.size()) < quanti;
+            ++(aperto ? c.inGioco : c.negativi);
+            EXPECT_EQ(cella(g, r, colonne.colpo), "") << "d " << d;
+            EXPECT_EQ(sfondo(g, r, 0), aperto ? ColoreArancio : piattaforma::Grid::buttonFace()) << "d " << d;
+        }
+    }
+    return c;
+}
+
+inline QStringList righeRiepilogo(const ConteggioEsiti &c)
+{
+    return {QString::fromUtf8("N° Casi   ") + QString::number(c.casi), "Positivi  " + QString::number(c.positivi),
+            "Negativi  " + QString::number(c.negativi), "In gioco  " + QString::number(c.inGioco)};
 }
 
 } // namespace quadrato

@@ -56,7 +56,7 @@ TEST(CinquinaDiFineMese, IRipetutiSonoTolti)
 TEST(CinquinaDiFineMese, DueNumeriOPiuInUnaEstrazione)
 {
     const NumeriRuota caso{1, 2, 3, 4, 5}, uno{10, 61, 62, 63, 64}, due{10, 20, 61, 62, 63},
-        tre{10, 20, 30, 61, 62}, niente{61, 62, 63, 64, 65};
+        tre{10, 20, 30, 61, 62}, niente{61, 62, 63, 64, 65}, vuota{};
     const Cinquina giocata{10, 20, 30, 40, 50};
     struct { const char *caso; std::vector<NumeriRuota> draws; int colpi, colpo, quanti; bool inGioco; } casi[] = {
         {"one number is no hit", {caso, uno, uno, niente}, 3, 0, 0, false},
@@ -66,6 +66,8 @@ TEST(CinquinaDiFineMese, DueNumeriOPiuInUnaEstrazione)
         {"beyond the window", {caso, niente, niente, tre}, 2, 0, 0, false},
         {"fewer draws than colpi", {caso, uno, niente}, 3, 0, 0, true},
         {"the case draw is the latest", {caso}, 3, 0, 0, true},
+        {"a draw without numbers is no colpo", {caso, vuota, uno, vuota, due}, 2, 2, 2, false},
+        {"gaps leave fewer colpi than asked", {caso, niente, vuota, vuota, uno}, 3, 0, 0, true},
     };
     for (const auto &c : casi) {
         const ArchivioEstrazioni a = archivioBari(c.draws);

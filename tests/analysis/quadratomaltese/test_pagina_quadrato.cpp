@@ -98,6 +98,48 @@ TEST_F(FinestraQuadrato, ElaboraSullArchivioRealeComeLoVedeLUtente)
     EXPECT_EQ(paginaQuadrato()->List4->count(), 4);
 }
 
+// In the bundled draws the Nazionale holds numbers from draw 3897 to draw 6667 (11/03/2023) and
+// Napoli none from 18/09 to 16/10/1943 (draws 246 to 250). The colpi of a case are the next draws
+// with numbers on its wheel: the Nazionale's cases of the last ten draws it holds are open, never
+// negative (the pair 6666/6667 has no colpo after its own later draw), and Napoli's plays reach
+// across the war-time gap.
+TEST_F(FinestraQuadrato, IColpiSonoLeEstrazioniConNumeriDellaRuota)
+{
+    apriReale();
+    const ArchivioEstrazioni &a = archivioInMemoria();
+    const int n = NumeroEstrazioni();
+    EXPECT_EQ(a.data(6667), "11/03/2023");
+    for (int j = 3890; j <= n; ++j) ASSERT_EQ(a.ruotaEstratta(j, NZ), j >= 3897 && j <= 6667) << j;
+    for (int j = 230; j <= 270; ++j) ASSERT_EQ(a.ruotaEstratta(j, NA), j < 246 || j > 250) << j;
+
+    // The counts worked from the draws apart from the program.
+    const struct { int ruota, scelta, casiIndice; std::function<bool(int)> conNumeri; ConteggioEsiti atteso; } prove[] = {
+        {NZ, n, 9, [](int j) { return j <= 6667; }, {100, 47, 46, 7}},
+        {NA, 255, 0, [](int j) { return j < 246 || j > 250; }, {10, 4, 6, 0}},
+    };
+    for (const auto &p : prove) {
+        f->Combo1->scegli(p.ruota);
+        f->Combo3->scegli(p.casiIndice);
+        f->hs1->setValue(p.scelta);
+        paginaQuadrato()->Command1_Click();
+        const Grid *g = paginaQuadrato()->Fg1;
+        ASSERT_EQ(g->rows(), p.atteso.casi + 1) << p.ruota;
+        int dopoUnVuoto = 0;
+        const auto ambata = [g](int r) { return bitNumero(cella(g, r, 27).toInt()); };
+        const ConteggioEsiti c = controllaColpi(g, a, p.ruota, p.conNumeri, 10, ambata, 1, {28, 29}, &dopoUnVuoto);
+        EXPECT_EQ(unite(righe(paginaQuadrato()->List4)), unite(righeRiepilogo(c))) << p.ruota;
+        EXPECT_EQ(unite(righeRiepilogo(c)), unite(righeRiepilogo(p.atteso))) << p.ruota;
+        if (p.ruota == NA) EXPECT_GE(dopoUnVuoto, 1);
+    }
+    // The newest Nazionale case, 6666/6667: its ambata missed draw 6667, its one colpo.
+    f->Combo1->scegli(NZ);
+    f->Combo3->scegli(9);
+    f->hs1->setValue(n);
+    paginaQuadrato()->Command1_Click();
+    EXPECT_EQ(cella(paginaQuadrato()->Fg1, 100, 1), "6666");
+    EXPECT_EQ(sfondo(paginaQuadrato()->Fg1, 100, 0), ColoreArancio);
+}
+
 TEST_F(FinestraQuadrato, PochiCasiONessuno)
 {
     apri(archivioBari(estrazioniNeutre(12)));

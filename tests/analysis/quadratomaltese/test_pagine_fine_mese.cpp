@@ -179,3 +179,30 @@ TEST_F(FinestraQuadrato, LaNazionaleSoloQuandoEstratta)
         }
     }
 }
+
+// The Nazionale holds no numbers after 11/03/2023 (draw 6667): February's month end, 28/02/2023,
+// has five colpi left, not ten, and every page shows it positive or open, never negative; each row
+// is checked against the next ten draws in which the Nazionale holds numbers.
+TEST_F(FinestraQuadrato, LaNazionaleDopoLUltimaEstrazioneConNumeri)
+{
+    apriReale();
+    const ArchivioEstrazioni &a = archivioInMemoria();
+    for (int j = 6660; j <= a.numeroEstrazioni(); ++j) ASSERT_EQ(a.ruotaEstratta(j, NZ), j <= 6667) << j;
+    f->Combo1->scegli(NZ);
+    f->Combo3->scegli(0);   // 10
+    for (const PaginaMese &p : pagine) {
+        dialoghi.risposteDomanda = {true};
+        p.elabora(*f);
+        const Grid *g = p.casi(*f);
+        ASSERT_EQ(g->rows(), 11);
+        ASSERT_EQ(cella(g, 10, 2), "28/02/2023");
+        const auto giocata = [g](int r) {
+            Maschera90 m = 0;
+            for (int c = 10; c <= 14; ++c) m |= bitNumero(cella(g, r, c).toInt());
+            return m;
+        };
+        const ConteggioEsiti c = controllaColpi(g, a, NZ, [](int j) { return j <= 6667; }, 10, giocata, 2, {15, 16});
+        EXPECT_EQ(unite(righe(p.riepilogo(*f))), unite(righeRiepilogo(c)));
+        EXPECT_NE(sfondo(g, 10, 0), Grid::buttonFace());
+    }
+}

@@ -33,19 +33,27 @@ TEST(QuadratoMaltese, CasiContatiIndietroDallEstrazioneScelta)
     }
 }
 
-// The pair (d, d + 1) gives A1 = 30, A3 = 45, C1 = 12 and so the ambata 42.
+// The pair (d, d + 1) gives A1 = 30, A3 = 45, C1 = 12 and so the ambata 42. The colpi are the
+// draws after d in which the wheel holds numbers: a draw without them (five zeros) is passed over
+// and not counted, so the play window reaches past it.
 TEST(QuadratoMaltese, LAmbataDallaSecondaEstrazioneInPoi)
 {
     const NumeriRuota prima{1, 2, 3, 4, 30}, seconda{45, 5, 6, 7, 12}, conAmbata{45, 42, 6, 7, 12};
-    const NumeriRuota esce{42, 8, 9, 10, 11}, neutra{1, 2, 3, 4, 5};
-    struct { const char *caso; std::vector<NumeriRuota> draws; int colpi, colpo; bool inGioco; } casi[] = {
-        {"in the later draw itself: colpo 1", {prima, conAmbata, neutra, neutra}, 3, 1, false},
-        {"in the latest draw, inside the window", {prima, seconda, neutra, esce}, 3, 3, false},
-        {"just past the window", {prima, seconda, neutra, neutra, esce}, 3, 0, false},
-        {"window ending on the latest draw", {prima, seconda, neutra, neutra}, 3, 0, false},
-        {"fewer draws than colpi", {prima, seconda, neutra}, 3, 0, true},
-        {"the latest draw is the pair's later draw", {prima, seconda}, 10, 0, true},
-        {"open case still hit", {prima, seconda, esce}, 10, 2, false},
+    const NumeriRuota esce{42, 8, 9, 10, 11}, neutra{1, 2, 3, 4, 5}, vuota{}, unoSolo{0, 0, 0, 0, 61};
+    struct { const char *caso; std::vector<NumeriRuota> draws; int colpi, colpo, estrazione; bool inGioco; } casi[] = {
+        {"in the later draw itself: colpo 1", {prima, conAmbata, neutra, neutra}, 3, 1, 2, false},
+        {"in the latest draw, inside the window", {prima, seconda, neutra, esce}, 3, 3, 4, false},
+        {"just past the window", {prima, seconda, neutra, neutra, esce}, 3, 0, 0, false},
+        {"window ending on the latest draw", {prima, seconda, neutra, neutra}, 3, 0, 0, false},
+        {"fewer draws than colpi", {prima, seconda, neutra}, 3, 0, 0, true},
+        {"the latest draw is the pair's later draw", {prima, seconda}, 10, 0, 0, true},
+        {"open case still hit", {prima, seconda, esce}, 10, 2, 3, false},
+        {"a hit after a gap: the second colpo", {prima, seconda, vuota, vuota, esce, neutra}, 3, 2, 5, false},
+        {"the window reaches past the gaps", {prima, seconda, vuota, neutra, vuota, esce, neutra}, 3, 3, 6, false},
+        {"a hit past the last colpo", {prima, seconda, neutra, vuota, neutra, esce}, 3, 0, 0, false},
+        {"gaps leave fewer colpi than asked", {prima, seconda, vuota, neutra, vuota, vuota}, 3, 0, 0, true},
+        {"nothing but gaps after the pair", {prima, seconda, vuota, vuota, vuota, vuota}, 3, 0, 0, true},
+        {"a single number drawn is a colpo", {prima, seconda, unoSolo, vuota, neutra, esce}, 3, 0, 0, false},
     };
     for (const auto &c : casi) {
         const ArchivioEstrazioni a = archivioBari(c.draws);
@@ -53,7 +61,7 @@ TEST(QuadratoMaltese, LAmbataDallaSecondaEstrazioneInPoi)
         ASSERT_EQ(r.size(), 1u) << c.caso;
         EXPECT_EQ(r[0].quadrato[C3], 42) << c.caso;
         EXPECT_EQ(r[0].esito.colpo, c.colpo) << c.caso;
-        EXPECT_EQ(r[0].esito.estrazione, c.colpo ? 1 + c.colpo : 0) << c.caso;
+        EXPECT_EQ(r[0].esito.estrazione, c.estrazione) << c.caso;
         EXPECT_EQ(r[0].esito.inGioco, c.inGioco) << c.caso;
     }
 }
