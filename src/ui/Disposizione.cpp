@@ -545,8 +545,10 @@ QWidget *posaWidget(QWidget *w, QWidget *padre, const char *nome, int x, int y, 
     if (l > 0 && a > 0)
         w->setGeometry(px(x), px(y), px(l), px(a));
     else {
+        // The natural size keeps the same free pixels beside the caption as a designed one must.
         w->move(px(x), px(y));
         w->adjustSize();
+        w->resize(std::max(w->width(), larghezzaPerIlTesto(w)), w->height());
     }
     tieniIlTestoIntero(w);
     return w;

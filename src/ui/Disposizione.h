@@ -1,8 +1,12 @@
 #pragma once
 // Windows are laid out as designed, in twips (15 to a pixel), in the program's one UI font. Every
 // window places its controls through these few helpers, so a control's name, place and size read as
-// one line. The designs were measured in a narrower face than the one a machine may draw the font
-// with: a caption that needs more than its designed width takes it from the free room beside it.
+// one line. The face travels with the program, and the designed sizes hold every caption whole in
+// it as a screen of 96 dots to the inch draws it: there the helpers below leave every control where
+// it was placed. They act where the same face comes out wider: other hinting, a screen scale that
+// rounds the face's pixel size up, or the face failed to load and the system drew the text in
+// another; then a caption that needs more than its designed width takes it from the free room
+// beside it. A design number found too small is corrected in its window, not left to them.
 #include "platform/Grid.h"
 #include <QFont>
 #include <QIcon>
