@@ -1,4 +1,5 @@
 #include "platform/Dialoghi.h"
+#include "risposte_modali.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -66,8 +66,8 @@ TEST(Dialoghi, RealBoxesShowTitleIconAndAnswer)
 {
     QString titolo, testoSi;
     QMessageBox::Icon icona = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    RisposteModali risposte([&](QWidget *modale) {
+        auto *box = qobject_cast<QMessageBox *>(modale);
         ASSERT_TRUE(box);
         titolo = box->windowTitle();
         icona = box->icon();
@@ -79,14 +79,14 @@ TEST(Dialoghi, RealBoxesShowTitleIconAndAnswer)
     EXPECT_EQ(icona, QMessageBox::Warning);
     EXPECT_EQ(testoSi, QStringLiteral("Sì"));
 
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+    risposte << [&](QWidget *modale) {
+        auto *box = qobject_cast<QInputDialog *>(modale);
         ASSERT_TRUE(box);
         box->setTextValue(QStringLiteral("42"));
         box->accept();
-    });
+    };
     EXPECT_EQ(dialoghi().input(nullptr, QStringLiteral("Indice"), QStringLiteral("Cerca")), QStringLiteral("42"));
-    QTimer::singleShot(0, [&] { QApplication::activeModalWidget()->close(); });
+    risposte << [&](QWidget *modale) { modale->close(); };
     EXPECT_EQ(dialoghi().input(nullptr, QStringLiteral("Indice"), {}, QStringLiteral("7")), std::nullopt);
 }
 
@@ -108,12 +108,9 @@ TEST(Dialoghi, OgniFinestraELargaQuantoIlSuoTitolo)
         const QString tipo = QString::fromUtf8(k.tipo);
         QString mostrato;
         int larghezza = 0;
-        QTimer::singleShot(0, [&] {
-            QWidget *box = QApplication::activeModalWidget();
-            ASSERT_TRUE(box);
+        RisposteModali risposta([&](QWidget *box) {
             mostrato = box->windowTitle();
             larghezza = box->width();
-            box->close();
         });
         if (tipo == "messaggio") dialoghi().messaggio(nullptr, QStringLiteral("5"), titolo);
         else if (tipo == "domanda") dialoghi().domanda(nullptr, QStringLiteral("Sicuro?"), titolo);
@@ -130,11 +127,8 @@ TEST(Dialoghi, IlSalvataggioChiedePrimaDiSostituireSoloSeRichiesto)
         OpzioniFile o;
         o.chiedeSostituzione = chiede;
         std::optional<bool> conferma;
-        QTimer::singleShot(0, [&] {
-            if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                conferma = !d->testOption(QFileDialog::DontConfirmOverwrite);
-                d->reject();
-            }
+        RisposteModali risposta([&](QWidget *modale) {
+            if (auto *d = qobject_cast<QFileDialog *>(modale)) conferma = !d->testOption(QFileDialog::DontConfirmOverwrite);
         });
         EXPECT_FALSE(dialoghi().salvaFile(nullptr, o));
         ASSERT_TRUE(conferma);
@@ -158,8 +152,8 @@ TEST(Dialoghi, IlDialogoDeiFileElencaInItalianoEPerIntero)
 
     QMap<QString, QStringList> righe;
     QStringList tagliati;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    RisposteModali risposta([&](QWidget *modale) {
+        auto *box = qobject_cast<QFileDialog *>(modale);
         ASSERT_TRUE(box);
         auto *vista = box->findChild<QTreeView *>(QStringLiteral("treeView"));
         ASSERT_TRUE(vista);
