@@ -1,5 +1,6 @@
 #include "ui/Disposizione.h"
 #include <QApplication>
+#include <algorithm>
 #include <QHash>
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,17 +84,6 @@ void colonnePer(Grid *g, int c1, int c2, const QString &piuLargo)
 {
     const int l = g->textWidth(piuLargo, g->fontBold());
     for (int c = c1; c <= std::max(c1, c2); ++c) g->setColWidth(c, std::max(g->colWidth(c), l));
-}
-
-void larghezzaDelleColonne(Grid *g)
-{
-    int largo = 2 * g->view()->frameWidth();
-    for (int c = 0; c < g->cols(); ++c)
-        if (!g->colHidden(c)) largo += px(g->colWidth(c));
-    if (largo <= g->width()) return;
-    QRect r = g->geometry();
-    r.setLeft(r.right() + 1 - largo);
-    g->setGeometry(r);
 }
 
 QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l, int a)
@@ -383,59 +373,111 @@ int larghezzaDelPadre(const QWidget *w)
     return schede->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &o, schede).width();
 }
 
-// `w` grows to `serve` pixels into the free room beside it, first on the side its text runs to (to
-// the right of a text aligned left, to the left of one aligned right, both ways for one centred),
-// then, where that side has no more room, on the other, which moves its text; never over another
-// control of its parent beside it, nor past the parent's edge (one placed past that edge or under
-// its neighbour comes back out).
-void allarga(QWidget *w, int serve)
+// The free room of `w`'s parent beside the rows `sopra`..`sotto` of `r` (the rows a neighbour above
+// or below only touches do not count): from the last control on the left of `r` to the next one on
+// its right, a gap apart from each, inside the parent.
+struct Spazio
 {
-    if (serve <= 0 || !w->parentWidget()) return;
-    // The free room beside the control's line of text (the rows a neighbour above or below only
-    // touches do not count): up to the next control on its right and from the last one on its left,
-    // inside its parent.
-    QRect r = w->geometry();
-    r.setLeft(std::max(0, r.left()));
-    const int alto = std::max(1, std::min(r.height(), w->fontMetrics().height()) - 2);
-    const int sopra = r.center().y() - alto / 2, sotto = sopra + alto - 1;
-    int fine = larghezzaDelPadre(w) - 1, inizio = 0;
+    int inizio, fine;
+};
+
+Spazio spazioAccanto(const QWidget *w, const QRect &r, int sopra, int sotto)
+{
+    Spazio s{0, larghezzaDelPadre(w) - 1};
     for (const QObject *o : w->parentWidget()->children()) {
-        auto *s = qobject_cast<const QWidget *>(o);
-        if (!s || s == w || s->isWindow()) continue;
-        const QRect g = s->geometry();
+        auto *v = qobject_cast<const QWidget *>(o);
+        if (!v || v == w || v->isWindow()) continue;
+        const QRect g = v->geometry();
         if (g.bottom() < sopra || g.top() > sotto) continue;
-        if (g.left() > r.left()) fine = std::min(fine, g.left() - SpazioTraControlli - 1);
-        else if (g.right() < r.right()) inizio = std::max(inizio, g.right() + SpazioTraControlli + 1);
+        if (g.left() > r.left()) s.fine = std::min(s.fine, g.left() - SpazioTraControlli - 1);
+        else if (g.right() < r.right()) s.inizio = std::max(s.inizio, g.right() + SpazioTraControlli + 1);
     }
-    // A control that runs past its parent's edge or under its neighbour shows only up to it.
-    r.setRight(std::max(r.left(), std::min(fine, r.right())));
-    const int manca = serve - r.width();
-    if (manca <= 0) return;
-    const int destra = std::max(0, fine - r.right()), sinistra = std::max(0, r.left() - inizio);
-    if (destra == 0 && sinistra == 0) return;
-    Qt::Alignment allineamento = Qt::AlignLeft;
-    if (auto *l = qobject_cast<const QLabel *>(w)) allineamento = l->alignment();
+    return s;
+}
+
+// `r` grows by `manca` pixels into `s`: first on the side given (`primaADestra`), then, where that
+// side has no more room, on the other; a centred text (`alCentro`) grows both ways alike.
+QRect allargato(QRect r, int manca, const Spazio &s, bool primaADestra, bool alCentro = false)
+{
+    const int destra = std::max(0, s.fine - r.right()), sinistra = std::max(0, r.left() - s.inizio);
     int aSinistra = 0, aDestra = 0;
-    if (allineamento & Qt::AlignRight) {
-        aSinistra = std::min(manca, sinistra);
-        aDestra = std::min(manca - aSinistra, destra);
-    } else if (allineamento & Qt::AlignHCenter) {
+    if (alCentro) {
         aSinistra = std::min(manca / 2, sinistra);
         aDestra = std::min(manca - aSinistra, destra);
         aSinistra = std::min(manca - aDestra, sinistra);
-    } else {
+    } else if (primaADestra) {
         aDestra = std::min(manca, destra);
         aSinistra = std::min(manca - aDestra, sinistra);
+    } else {
+        aSinistra = std::min(manca, sinistra);
+        aDestra = std::min(manca - aSinistra, destra);
     }
-    w->setGeometry(r.adjusted(-aSinistra, 0, aDestra, 0));
+    return r.adjusted(-aSinistra, 0, aDestra, 0);
 }
 
-// A caption is measured once its window is complete, when the control is first polished (before
-// it first shows, whatever tab page it is on): its neighbours are then all in place. One placed at
-// its natural size was polished then; it is measured when its parent is.
+// `w` grows to `serve` pixels into the free room beside its line of text, first on the side its
+// text runs to (to the right of a text aligned left, to the left of one aligned right, both ways for
+// one centred), then, where that side has no more room, on the other, which moves its text; never
+// over another control of its parent beside it, nor past the parent's edge. One placed past that
+// edge, wholly or in part, is first brought back inside (a text aligned right or centred comes back
+// into view with it, even one that needs no more room), and then grows.
+void allarga(QWidget *w, int serve)
+{
+    if (serve <= 0 || !w->parentWidget()) return;
+    const QRect posto = w->geometry();
+    const int bordo = larghezzaDelPadre(w) - 1;
+    QRect r = posto;
+    r.setLeft(std::clamp(r.left(), 0, std::max(0, bordo)));
+    r.setRight(std::max(r.left(), std::min(bordo, r.right())));
+    const int alto = std::max(1, std::min(r.height(), w->fontMetrics().height()) - 2);
+    const int sopra = r.center().y() - alto / 2;
+    const Spazio s = spazioAccanto(w, r, sopra, sopra + alto - 1);
+    // One that runs under its neighbour shows only up to it.
+    r.setRight(std::max(r.left(), std::min(s.fine, r.right())));
+    const int manca = serve - r.width();
+    // One inside its parent stays as placed where it needs no more room or there is none to give.
+    if (manca > 0) {
+        Qt::Alignment allineamento = Qt::AlignLeft;
+        if (auto *l = qobject_cast<const QLabel *>(w)) allineamento = l->alignment();
+        const QRect cresciuto = allargato(r, manca, s, !(allineamento & (Qt::AlignRight | Qt::AlignHCenter)),
+                                          bool(allineamento & Qt::AlignHCenter));
+        if (cresciuto == r && posto.right() <= bordo) return;
+        r = cresciuto;
+    } else if (posto.right() <= bordo) {
+        return;
+    }
+    w->setGeometry(r);
+}
+
+// A grid without scroll bars as wide as its shown columns and its frame: it grows to the left, its
+// right edge where it was placed, and where a control on its left or the parent's edge stops it, to
+// the right; never over a control beside it.
+void allargaPerLeColonne(Grid *g)
+{
+    int largo = 2 * g->view()->frameWidth();
+    for (int c = 0; c < g->cols(); ++c)
+        if (!g->colHidden(c)) largo += px(g->colWidth(c));
+    const int manca = largo - g->width();
+    if (manca <= 0) return;
+    QRect r = g->geometry();
+    const Spazio s = g->parentWidget() ? spazioAccanto(g, r, r.top(), r.bottom())
+                                       : Spazio{r.left() - manca, r.right()};
+    g->setGeometry(allargato(r, manca, s, false));
+}
+
+// What the helper does to a control once its window is complete.
+void misura(QWidget *w)
+{
+    if (auto *g = qobject_cast<Grid *>(w)) allargaPerLeColonne(g);
+    else allarga(w, larghezzaPerIlTesto(w));
+}
+
+// A control is measured once its window is complete, when it is first polished (before it first
+// shows, whatever tab page it is on): its neighbours are then all in place. One placed at its
+// natural size was polished then; it is measured when its parent is.
 constexpr const char *AlPadre = "testoInteroAlPadre";
 
-class TestoIntero : public QObject
+class AllaPrimaMostra : public QObject
 {
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -446,33 +488,55 @@ protected:
         for (QObject *figlio : w->children())
             if (figlio->property(AlPadre).toBool()) {
                 figlio->setProperty(AlPadre, QVariant());
-                auto *f = static_cast<QWidget *>(figlio);
-                allarga(f, larghezzaPerIlTesto(f));
+                misura(static_cast<QWidget *>(figlio));
             }
-        if (w->property(AlPadre).isNull()) allarga(w, larghezzaPerIlTesto(w));
+        if (w->property(DaMisurare).toBool()) {
+            w->setProperty(DaMisurare, QVariant());
+            misura(w);
+        }
         return false;
     }
+
+public:
+    static constexpr const char *DaMisurare = "misuraAllaPrimaMostra";
 };
 
-void tieniIlTestoIntero(QWidget *w)
+// Measures `w` when its window is complete. True when that is still to come; false when `w` and its
+// parent have shown already (or `w` has no parent to wait for).
+bool allaPrimaMostra(QWidget *w)
 {
-    if (!qobject_cast<QLabel *>(w) && !qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w) &&
-        !qobject_cast<QComboBox *>(w))
-        return;
-    static QPointer<TestoIntero> filtro;
+    static QPointer<AllaPrimaMostra> filtro;
     if (!filtro) {
-        filtro = new TestoIntero;
+        filtro = new AllaPrimaMostra;
         filtro->setParent(qApp);
     }
     if (!w->testAttribute(Qt::WA_WState_Polished)) {
+        w->setProperty(AllaPrimaMostra::DaMisurare, true);
         w->installEventFilter(filtro);
-    } else if (!w->parentWidget()->testAttribute(Qt::WA_WState_Polished)) {
-        w->setProperty(AlPadre, true);
-        w->parentWidget()->installEventFilter(filtro);
+        return true;
     }
+    QWidget *padre = w->parentWidget();
+    if (padre && !padre->testAttribute(Qt::WA_WState_Polished)) {
+        w->setProperty(AlPadre, true);
+        padre->installEventFilter(filtro);
+        return true;
+    }
+    return false;
+}
+
+void tieniIlTestoIntero(QWidget *w)
+{
+    if (qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) ||
+        qobject_cast<QComboBox *>(w))
+        allaPrimaMostra(w);
 }
 
 } // namespace
+
+void larghezzaDelleColonne(Grid *g)
+{
+    if (!allaPrimaMostra(g)) allargaPerLeColonne(g);
+}
 
 QWidget *posaWidget(QWidget *w, QWidget *padre, const char *nome, int x, int y, int l, int a)
 {
@@ -481,8 +545,10 @@ QWidget *posaWidget(QWidget *w, QWidget *padre, const char *nome, int x, int y, 
     if (l > 0 && a > 0)
         w->setGeometry(px(x), px(y), px(l), px(a));
     else {
+        // The natural size keeps the same free pixels beside the caption as a designed one must.
         w->move(px(x), px(y));
         w->adjustSize();
+        w->resize(std::max(w->width(), larghezzaPerIlTesto(w)), w->height());
     }
     tieniIlTestoIntero(w);
     return w;

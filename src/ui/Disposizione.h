@@ -1,8 +1,12 @@
 #pragma once
 // Windows are laid out as designed, in twips (15 to a pixel), in the program's one UI font. Every
 // window places its controls through these few helpers, so a control's name, place and size read as
-// one line. The designs were measured in a narrower face than the one a machine may draw the font
-// with: a caption that needs more than its designed width takes it from the free room beside it.
+// one line. The face travels with the program, and the designed sizes hold every caption whole in
+// it as a screen of 96 dots to the inch draws it: there the helpers below leave every control where
+// it was placed. They act where the same face comes out wider: other hinting, a screen scale that
+// rounds the face's pixel size up, or the face failed to load and the system drew the text in
+// another; then a caption that needs more than its designed width takes it from the free room
+// beside it. A design number found too small is corrected in its window, not left to them.
 #include "platform/Grid.h"
 #include <QFont>
 #include <QIcon>
@@ -32,11 +36,11 @@ constexpr int AltezzaLinguette = 330;
 
 // Gives `w` its parent, name (objectName) and place; with no size the control takes its natural one.
 // A label, check box, option button or drop-down list is then measured when its window first shows
-// (on every tab page): one too narrow for its caption (or longest entry), in the face the font is
-// drawn with and by the style's own geometry, grows into the free room beside it, to the side its
-// text runs to and then, where that is taken, to the other (its text moves), never over a neighbour
-// nor past its parent's edge; one placed past that edge comes back inside. A text given later by
-// code is not measured again.
+// (on every tab page): one placed past its parent's edge, wholly or in part, first comes back inside;
+// one too narrow for its caption (or longest entry), in the face the font is drawn with and by the
+// style's own geometry, grows into the free room beside it, to the side its text runs to and then,
+// where that is taken, to the other (its text moves), never over a neighbour nor past its parent's
+// edge. A text given later by code is not measured again.
 QWidget *posaWidget(QWidget *w, QWidget *padre, const char *nome, int x, int y, int l = 0, int a = 0);
 template <class W>
 W *posa(W *w, QWidget *padre, const char *nome, int x, int y, int l = 0, int a = 0)
@@ -61,8 +65,10 @@ void inGrassetto(piattaforma::Grid *g);
 // Columns c1..c2 (c2 < 0: c1 alone) at least as wide as `piuLargo`, the widest text their values
 // reach at the largest settings, in the grid's face: a big grid is sized without reading its cells.
 void colonnePer(piattaforma::Grid *g, int c1, int c2, const QString &piuLargo);
-// A grid without scroll bars at least as wide as its shown columns and its frame: it grows to the
-// left, its right edge where it was placed.
+// A grid without scroll bars at least as wide as its shown columns and its frame: when its window
+// first shows (at once, on a window shown already), it grows to the left, its right edge where it was
+// placed, and where a control on its left stops it, to the right; never over a control beside it nor
+// past its parent's edge.
 void larghezzaDelleColonne(piattaforma::Grid *g);
 
 // A label; with no size it takes the size of its text. `nome` may be null for a label no code reads.

@@ -1,16 +1,20 @@
 #include "platform/Dialoghi.h"
+#include "risposte_modali.h"
+#include "../ui/EventiX.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -66,8 +70,8 @@ TEST(Dialoghi, RealBoxesShowTitleIconAndAnswer)
 {
     QString titolo, testoSi;
     QMessageBox::Icon icona = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    RisposteModali risposte([&](QWidget *modale) {
+        auto *box = qobject_cast<QMessageBox *>(modale);
         ASSERT_TRUE(box);
         titolo = box->windowTitle();
         icona = box->icon();
@@ -79,48 +83,163 @@ TEST(Dialoghi, RealBoxesShowTitleIconAndAnswer)
     EXPECT_EQ(icona, QMessageBox::Warning);
     EXPECT_EQ(testoSi, QStringLiteral("Sì"));
 
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+    risposte << [&](QWidget *modale) {
+        auto *box = qobject_cast<QInputDialog *>(modale);
         ASSERT_TRUE(box);
         box->setTextValue(QStringLiteral("42"));
         box->accept();
-    });
+    };
     EXPECT_EQ(dialoghi().input(nullptr, QStringLiteral("Indice"), QStringLiteral("Cerca")), QStringLiteral("42"));
-    QTimer::singleShot(0, [&] { QApplication::activeModalWidget()->close(); });
+    risposte << [&](QWidget *modale) { modale->close(); };
     EXPECT_EQ(dialoghi().input(nullptr, QStringLiteral("Indice"), {}, QStringLiteral("7")), std::nullopt);
 }
 
-// A box is as wide as the window manager's title bar needs to show the title whole. Measured under
-// openbox: the title in a bold sans a fifth wider than the program's font, and 110 pixels for the
-// box's icon and its three buttons.
+namespace {
+
+// The boxes whose titles are measured: the kind of box and its title (empty: the program's name).
+struct CasoTitolo
+{
+    const char *tipo, *titolo;
+};
+constexpr CasoTitolo CasiTitolo[] = {
+    {"messaggio", ""},   // the program's name, over a text of one digit
+    {"domanda", "Cancellazione record"},
+    {"input", "Scelta estrazione"},
+    {"messaggio", "Salvataggio estrazione"},
+    {"messaggio", "Archivio dimostrativo mancante"},
+};
+
+void mostraBox(const CasoTitolo &k)
+{
+    const QString tipo = QString::fromUtf8(k.tipo), titolo = QString::fromUtf8(k.titolo);
+    if (tipo == "messaggio") dialoghi().messaggio(nullptr, QStringLiteral("5"), titolo);
+    else if (tipo == "domanda") dialoghi().domanda(nullptr, QStringLiteral("Sicuro?"), titolo);
+    else dialoghi().input(nullptr, QStringLiteral("Indice"), titolo);
+}
+
+// The narrowest box whose whole title openbox shows, reckoned apart from the program: openbox
+// writes titles in its default theme's face, "sans" bold at 8 points, which fontconfig finds as
+// DejaVu Sans Bold; it sizes the face by the X server's resolution (100 dots to the inch under Xvfb)
+// and sets each glyph on a whole pixel, so that a title takes a twenty-fifth more than the face
+// measures here; beside it the bar keeps 108 pixels (the window's icon, three buttons, margins).
+// Both numbers were measured on real frames, as the narrowest boxes showing titles of 10 to 50
+// letters whole; EventiXDialoghi checks them there. 0 when the face is not installed.
+int larghezzaPerIlTitolo(const QString &titolo)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPointSizeF(8);
+    if (QFontInfo(f).family() != f.family()) return 0;
+    return QFontMetrics(f).horizontalAdvance(titolo) * 26 / 25 + 108;
+}
+
+} // namespace
+
+// A box is as wide as the window manager's title bar needs to show the title whole: the title in the
+// face the title bar is drawn in, and the room the bar keeps beside it.
 TEST(Dialoghi, OgniFinestraELargaQuantoIlSuoTitolo)
 {
-    QFont grassetto = QApplication::font();
-    grassetto.setBold(true);
-    const struct { const char *tipo, *titolo; } casi[] = {
-        {"messaggio", ""},   // the program's name, over a text of one digit
-        {"domanda", "Cancellazione record"},
-        {"input", "Scelta estrazione"},
-        {"messaggio", "Salvataggio estrazione"},
-    };
-    for (const auto &k : casi) {
-        const QString titolo = QString::fromUtf8(k.titolo);
-        const QString tipo = QString::fromUtf8(k.tipo);
+    if (larghezzaPerIlTitolo(QStringLiteral("Rotondario")) == 0) GTEST_SKIP() << "DejaVu Sans is not installed";
+    for (const CasoTitolo &k : CasiTitolo) {
         QString mostrato;
         int larghezza = 0;
-        QTimer::singleShot(0, [&] {
-            QWidget *box = QApplication::activeModalWidget();
-            ASSERT_TRUE(box);
+        RisposteModali risposta([&](QWidget *box) {
             mostrato = box->windowTitle();
             larghezza = box->width();
-            box->close();
         });
-        if (tipo == "messaggio") dialoghi().messaggio(nullptr, QStringLiteral("5"), titolo);
-        else if (tipo == "domanda") dialoghi().domanda(nullptr, QStringLiteral("Sicuro?"), titolo);
-        else dialoghi().input(nullptr, QStringLiteral("Indice"), titolo);
-        EXPECT_EQ(mostrato, titolo.isEmpty() ? QStringLiteral("Rotondario") : titolo);
-        EXPECT_GE(larghezza, QFontMetrics(grassetto).horizontalAdvance(mostrato) * 6 / 5 + 110)
-            << k.tipo << ' ' << mostrato.toStdString();
+        mostraBox(k);
+        EXPECT_EQ(mostrato, *k.titolo ? QString::fromUtf8(k.titolo) : QStringLiteral("Rotondario"));
+        EXPECT_GE(larghezza, larghezzaPerIlTitolo(mostrato)) << k.tipo << ' ' << mostrato.toStdString();
+    }
+}
+
+namespace {
+
+// The title bar the window manager draws over `finestra`, as the screen shows it.
+QImage barraDelTitolo(QWidget *finestra)
+{
+    const QRect cornice = EventiX::cornice(finestra);
+    return finestra->screen()
+        ->grabWindow(0, cornice.x(), cornice.y(), cornice.width(), finestra->geometry().y() - cornice.y())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The title bar once the window manager has drawn it again after `prima`.
+QImage ridisegnata(QWidget *finestra, const QImage &prima)
+{
+    QImage ora;
+    EventiX::attendi([&] { return (ora = barraDelTitolo(finestra)) != prima; });
+    return ora;
+}
+
+// The ink of a window's title in its title bar: the pixels that change when the title is taken away
+// (its sum of changes and the columns they take). The title is given back after.
+struct InchiostroTitolo
+{
+    qint64 somma = 0;
+    int colonne = 0;
+};
+
+InchiostroTitolo inchiostroDelTitolo(QWidget *finestra)
+{
+    const QString titolo = finestra->windowTitle();
+    const QImage con = barraDelTitolo(finestra);
+    finestra->setWindowTitle(QStringLiteral(" "));
+    const QImage senza = ridisegnata(finestra, con);
+    finestra->setWindowTitle(titolo);
+    ridisegnata(finestra, senza);
+    InchiostroTitolo k;
+    for (int x = 0; x < con.width(); ++x) {
+        bool colonna = false;
+        for (int y = 0; y < con.height(); ++y) {
+            const QRgb a = con.pixel(x, y), b = senza.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            k.somma += d;
+            colonna = colonna || d > 0;
+        }
+        k.colonne += colonna;
+    }
+    return k;
+}
+
+// `box` `larghezza` pixels wide, once the window manager has framed it so.
+void larga(QWidget *box, int larghezza)
+{
+    box->setFixedWidth(larghezza);
+    EventiX::cornice(box);
+}
+
+} // namespace
+
+// Under openbox each box shows its whole title: its ink in the title bar as the box opens is all the
+// ink the same title has in a box 1000 pixels wide. The reckoning of the test above holds on the
+// real frame: a box as wide as it says shows the whole title, one three pixels narrower cuts it.
+TEST(EventiXDialoghi, OgniTitoloSiLeggeIntero)
+{
+    RICHIEDE_EVENTI_X();
+    if (larghezzaPerIlTitolo(QStringLiteral("Rotondario")) == 0) GTEST_SKIP() << "DejaVu Sans is not installed";
+    for (const CasoTitolo &k : CasiTitolo) {
+        InchiostroTitolo aperta, intero, alMinimo, piuStretta;
+        RisposteModali risposta([&](QWidget *box) {
+            ASSERT_TRUE(EventiX::attiva(box));
+            aperta = inchiostroDelTitolo(box);
+            const int minimo = larghezzaPerIlTitolo(box->windowTitle());
+            larga(box, 1000);
+            intero = inchiostroDelTitolo(box);
+            larga(box, minimo);
+            alMinimo = inchiostroDelTitolo(box);
+            larga(box, minimo - 3);
+            piuStretta = inchiostroDelTitolo(box);
+        });
+        mostraBox(k);
+        ASSERT_EQ(risposta.date(), 1);
+        EXPECT_GT(intero.somma, 0) << k.tipo << ' ' << k.titolo;
+        EXPECT_EQ(aperta.colonne, intero.colonne) << k.tipo << ' ' << k.titolo;
+        EXPECT_EQ(aperta.somma, intero.somma) << k.tipo << ' ' << k.titolo;
+        EXPECT_EQ(alMinimo.somma, intero.somma) << k.tipo << ' ' << k.titolo;
+        EXPECT_NE(piuStretta.somma, intero.somma) << k.tipo << ' ' << k.titolo;
     }
 }
 
@@ -130,11 +249,8 @@ TEST(Dialoghi, IlSalvataggioChiedePrimaDiSostituireSoloSeRichiesto)
         OpzioniFile o;
         o.chiedeSostituzione = chiede;
         std::optional<bool> conferma;
-        QTimer::singleShot(0, [&] {
-            if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                conferma = !d->testOption(QFileDialog::DontConfirmOverwrite);
-                d->reject();
-            }
+        RisposteModali risposta([&](QWidget *modale) {
+            if (auto *d = qobject_cast<QFileDialog *>(modale)) conferma = !d->testOption(QFileDialog::DontConfirmOverwrite);
         });
         EXPECT_FALSE(dialoghi().salvaFile(nullptr, o));
         ASSERT_TRUE(conferma);
@@ -158,8 +274,8 @@ TEST(Dialoghi, IlDialogoDeiFileElencaInItalianoEPerIntero)
 
     QMap<QString, QStringList> righe;
     QStringList tagliati;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    RisposteModali risposta([&](QWidget *modale) {
+        auto *box = qobject_cast<QFileDialog *>(modale);
         ASSERT_TRUE(box);
         auto *vista = box->findChild<QTreeView *>(QStringLiteral("treeView"));
         ASSERT_TRUE(vista);

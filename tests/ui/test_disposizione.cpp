@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <functional>
@@ -16,8 +17,9 @@ using namespace piattaforma;
 
 namespace {
 
-// Where the control stands after the window shows, against where it was placed.
-enum class Esito { ADestra, ASinistra, Resta };
+// Where the control stands after the window shows, against where it was placed (Rientra: its left
+// edge kept, its right edge back inside the window).
+enum class Esito { ADestra, ASinistra, Rientra, Resta };
 
 struct Caso
 {
@@ -60,6 +62,14 @@ TEST(Didascalie, CresconoNelloSpazioAccanto)
         {"a caption at its own size placed past the window's right edge", [](QWidget *f) {
              return etichetta(f, "Label15", "Disposizione estratti", 5400, 150);
          }, Esito::ASinistra},
+        {"a caption at its own size placed wholly past the window's right edge", [](QWidget *f) {
+             return etichetta(f, "Label15", "Disposizione estratti", 6300, 150);
+         }, Esito::ASinistra},
+        {"a label aligned right running past the window's right edge", [](QWidget *f) {
+             QLabel *l = etichetta(f, "Label7", "Cifre", 5400, 150, 1500, 195);
+             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+             return l;
+         }, Esito::Rientra},
         {"a check box running under a grid beside it", [](QWidget *f) {
              QCheckBox *c = casella(f, "Ch_Nd", "R1 Numeri decrescenti", 1500, 150);
              griglia(f, "FgX", 1500 + (c->width() - 20) * 15, 0, 1500, 1500, 3, 2, 1, 0);
@@ -93,6 +103,11 @@ TEST(Didascalie, CresconoNelloSpazioAccanto)
             for (QWidget *altro : finestra.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
                 if (altro != w) EXPECT_FALSE(altro->geometry().intersects(ora)) << c.nome;
             break;
+        case Esito::Rientra:
+            EXPECT_EQ(ora.left(), posto.left()) << c.nome;
+            EXPECT_LT(ora.right(), posto.right()) << c.nome;
+            EXPECT_TRUE(tagliati.isEmpty()) << c.nome << ":\n" << tagliati.join('\n').toStdString();
+            break;
         case Esito::Resta:
             EXPECT_EQ(ora, posto) << c.nome;
             break;
@@ -101,19 +116,51 @@ TEST(Didascalie, CresconoNelloSpazioAccanto)
     }
 }
 
-// A grid without scroll bars whose columns grew keeps its right edge and grows to the left.
+// A grid without scroll bars whose columns grew (three of 40 pixels) takes what they need when its
+// window shows, whatever was placed after it: to the left, its right edge kept, then to the right
+// where a control on its left stops it; never over a control beside it. Placed at 100..199 pixels
+// on a window of 400, with buttons beside it (x in twips; 0: none).
 TEST(Didascalie, UnaGrigliaCrescePerLeSueColonne)
 {
-    QWidget finestra;
-    Grid *g = griglia(&finestra, "FgStat", 1500, 0, 1500, 1500, 3, 3, 1, 1);
-    g->setScrollBars(GridScrollBars::None);
-    for (int c = 0; c < 3; ++c) g->setColWidth(c, 600);
-    const int destra = g->geometry().right();
-    larghezzaDelleColonne(g);
-    EXPECT_EQ(g->geometry().right(), destra);
-    EXPECT_EQ(g->width(), 3 * 40 + 2 * g->view()->frameWidth());
-    finestra.show();
-    EXPECT_TRUE(testiTagliati(&finestra).filter("columns out of view").isEmpty());
+    const struct
+    {
+        const char *nome;
+        int sinistra, destra;   // a button on its left, one on its right
+        bool giaMostrata;       // the columns widened on a window shown already
+        int atteso[2];          // the grid's left and right edges after
+    } casi[] = {
+        {"room on its left", 0, 0, false, {78, 199}},
+        {"a button close on its left", 1200, 0, false, {97, 218}},
+        {"buttons close on both sides", 1200, 3075, false, {97, 202}},
+        {"on a window shown already", 0, 0, true, {78, 199}},
+    };
+    for (const auto &c : casi) {
+        QWidget finestra;
+        finestra.resize(400, 200);
+        Grid *g = griglia(&finestra, "FgStat", 1500, 0, 1500, 1500, 3, 3, 1, 1);
+        g->setScrollBars(GridScrollBars::None);
+        for (int k = 0; k < 3; ++k) g->setColWidth(k, 600);
+        if (c.giaMostrata) finestra.show();
+        larghezzaDelleColonne(g);
+        if (c.sinistra) pulsante(&finestra, "Command33", "C", c.sinistra, 0, 225, 345);
+        if (c.destra) pulsante(&finestra, "Command34", "S", c.destra, 0, 225, 345);
+        finestra.show();
+        EXPECT_EQ(g->geometry().left(), c.atteso[0]) << c.nome;
+        EXPECT_EQ(g->geometry().right(), c.atteso[1]) << c.nome;
+        for (QWidget *altro : finestra.findChildren<QPushButton *>())
+            EXPECT_FALSE(altro->geometry().intersects(g->geometry())) << c.nome;
+        if (g->width() >= 3 * 40 + 2 * g->view()->frameWidth())
+            EXPECT_TRUE(testiTagliati(&finestra).filter("columns out of view").isEmpty()) << c.nome;
+    }
+}
+
+// A control placed with no parent, once polished, is left as placed: there is no room to measure.
+TEST(Didascalie, UnControlloSenzaPadreRestaComePosato)
+{
+    QLabel l("Durata");
+    l.ensurePolished();
+    EXPECT_EQ(posa(&l, nullptr, "Label10", 0, 0, 150, 195), &l);
+    EXPECT_EQ(l.geometry(), QRect(0, 0, 10, 13));
 }
 
 // The program draws its own face even on a machine whose system has no such face: a window laid

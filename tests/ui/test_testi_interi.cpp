@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -205,5 +207,40 @@ TEST(TestiInteri, LeggeOgniDidascaliaConLeMisureDelloStile)
              l->setWordWrap(true);
              l->setGeometry(0, 0, 200, 16);
          }, "Label2: 'Da utilizzare solamente al primo utilizzo del programma'"},
+    });
+}
+
+// The check reads the ink the controls draw, not a rule of where they draw it: a list whose entries
+// carry a picture before their text is cut where a rule of edit fields finds its longest entry whole;
+// a label its style sheet pads is read where the padding puts its text.
+TEST(TestiInteri, LeggeLInchiostroCheIControlliDisegnano)
+{
+    const auto larghezza = [](const QString &t) { return QFontMetrics(QApplication::font()).horizontalAdvance(t); };
+    const auto elencoConFigure = [](QWidget *f, const QString &piuLunga) {
+        auto *e = new QComboBox(f);
+        e->setObjectName("Elenco");
+        QPixmap figura(16, 16);
+        figura.fill(Qt::darkGreen);
+        for (int n = 1; n <= 100; ++n) e->addItem(QIcon(figura), QString::number(n));
+        e->setGeometry(0, 0, campoPer(e, piuLunga), 21);
+    };
+    provaCasi({
+        {"entries with a picture in a list whose field holds their text alone", [&](QWidget *f) {
+             elencoConFigure(f, "100");
+         }, "Elenco: '"},
+        {"the same list with room for the picture", [&](QWidget *f) {
+             elencoConFigure(f, "100   100");
+         }, QString()},
+        {"a label padded by its style sheet", [&](QWidget *f) {
+             auto *l = new QLabel("Disposizione estratti", f);
+             l->setObjectName("Label15");
+             l->setStyleSheet("QLabel { padding-left: 12px; }");
+             l->setGeometry(0, 0, larghezza(l->text()) + 4, 16);
+         }, "Label15: 'Disposizione estratti'"},
+        {"the same label as wide as its padding and text", [&](QWidget *f) {
+             auto *l = new QLabel("Disposizione estratti", f);
+             l->setStyleSheet("QLabel { padding-left: 12px; }");
+             l->setGeometry(0, 0, larghezza(l->text()) + 16, 16);
+         }, QString()},
     });
 }

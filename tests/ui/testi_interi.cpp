@@ -16,13 +16,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
+#include <QRegion>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
+#include <functional>
 #include <optional>
 
 using namespace piattaforma;
@@ -239,31 +241,174 @@ bool opaco(const QWidget *w)
            qobject_cast<const QProgressBar *>(w);
 }
 
-// `vista` (the part of `w` in view, in its own coordinates) less what a neighbour of `w` drawn over
-// it (after it among its parent's children) and hiding what it stands on covers of its line of
-// text (`riga`, in the same coordinates): from that neighbour's edge onwards, on the side it stands.
-QRect senzaVicini(const QWidget *w, QRect vista, const QRect &riga)
+// `vista` (the part of `w` in view, in its own coordinates) less what the neighbours of `w` drawn over
+// it (after it among its parent's children) and hiding what they stand on cover of it.
+QRegion senzaVicini(const QWidget *w, const QRect &vista)
 {
-    if (!w->parentWidget()) return vista;
+    QRegion r(vista);
+    if (!w->parentWidget()) return r;
     const QObjectList &fratelli = w->parentWidget()->children();
     for (qsizetype i = fratelli.indexOf(const_cast<QWidget *>(w)) + 1; i < fratelli.size(); ++i) {
         auto *s = qobject_cast<const QWidget *>(fratelli[i]);
         if (!s || s->isWindow() || s->isHidden() || !opaco(s)) continue;
-        const QRect g = s->geometry().translated(-w->pos());
-        if (!g.intersects(vista & riga)) continue;
-        if (g.left() > vista.left())
-            vista.setRight(std::min(vista.right(), g.left() - 1));
-        else
-            vista.setLeft(std::max(vista.left(), g.right() + 1));
+        r -= s->geometry().translated(-w->pos());
     }
-    return vista;
+    return r;
 }
 
-// The band of `w` its line of text takes, centred in `spazio`, less a pixel above and below.
-QRect rigaDiTesto(const QRect &spazio, const QFontMetrics &fm)
+// A caption is read the way an eye reads it: by its ink. The control is drawn twice with its text and
+// without it, once as placed and once with room to spare around it; the pixels that change are the
+// text's. A caption is whole when all the ink it has with room to spare lies, as placed, in the part
+// of the control the window shows. Nothing here knows where a control puts its text.
+class Inchiostro
 {
-    const int alto = std::max(1, std::min(spazio.height(), fm.height()) - 2);
-    return QRect(spazio.left(), spazio.center().y() - alto / 2, spazio.width(), alto);
+public:
+    // The ink of the text: how far each pixel of `con` differs from `senza` (0 to 255).
+    Inchiostro(const QImage &con, const QImage &senza) : m_l(con.width()), m_a(con.height())
+    {
+        const QImage a = con.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage b = senza.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        m_d.resize(size_t(m_l) * size_t(m_a));
+        for (int y = 0; y < m_a && y < b.height(); ++y) {
+            const auto *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+            const auto *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+            for (int x = 0; x < m_l && x < b.width(); ++x) {
+                const int d = std::max({std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                                        std::abs(qBlue(pa[x]) - qBlue(pb[x])), std::abs(qAlpha(pa[x]) - qAlpha(pb[x]))});
+                m_d[size_t(y) * size_t(m_l) + size_t(x)] = uchar(d);
+            }
+        }
+    }
+    // The ink inside `dove`: its sum, and how many columns and rows of pixels hold some.
+    struct Misura
+    {
+        qint64 somma = 0;
+        int colonne = 0, righe = 0;
+    };
+    Misura in(const QRegion &dove) const
+    {
+        Misura m;
+        std::vector<bool> colonne(static_cast<size_t>(m_l)), righe(static_cast<size_t>(m_a));
+        for (const QRect &r : dove & QRect(0, 0, m_l, m_a))
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (const uchar d = m_d[size_t(y) * size_t(m_l) + size_t(x)]) {
+                        m.somma += d;
+                        colonne[size_t(x)] = righe[size_t(y)] = true;
+                    }
+        m.colonne = int(std::count(colonne.begin(), colonne.end(), true));
+        m.righe = int(std::count(righe.begin(), righe.end(), true));
+        return m;
+    }
+    Misura tutto() const { return in(QRect(0, 0, m_l, m_a)); }
+
+private:
+    int m_l, m_a;
+    std::vector<uchar> m_d;
+};
+
+// A size with room to spare around a control's text: wider and taller by even amounts, so that a
+// text centred in it stands on the same pixel grid as in the control's own size. A control that
+// paints a shaded face behind its text (a drop-down list) grows only in width: in another height its
+// shading, and so the text's ink over it, would change.
+QSize conSpazio(const QWidget *w, bool ancheInAltezza)
+{
+    const QSize s = w->size(), h = w->sizeHint().expandedTo(w->minimumSizeHint());
+    const auto pari = [](int n) { return n + (n & 1); };
+    return s + QSize(pari(std::max(s.width(), h.width()) + 100),
+                     ancheInAltezza ? pari(std::max(s.height(), h.height()) + 20) : 0);
+}
+
+// The line for a caption whose ink the window does not show whole; nothing when it is whole. The
+// text's ink is compared in sums: drawn alike, a whole text gives the same sum in both sizes. A
+// wrapped text (`aCapo`) breaks its lines elsewhere with room to spare, and its words stand on other
+// fractions of a pixel there: its sums agree to a part in a thousand, and its lines cannot be
+// compared column by column.
+std::optional<QString> inchiostroTagliato(const QWidget *w, const QString &testo, const Inchiostro &posto,
+                                          const QRegion &vista, const Inchiostro &libero, bool aCapo = false)
+{
+    const Inchiostro::Misura visto = posto.in(vista), intero = libero.tutto();
+    if (intero.somma == 0 || visto.somma >= intero.somma - (aCapo ? intero.somma / 1000 : 0)) return {};
+    if (!aCapo && visto.colonne < intero.colonne) return riga(w, testo, intero.colonne, visto.colonne);
+    if (!aCapo && visto.righe < intero.righe)
+        return riga(w, testo, intero.righe, visto.righe) + QStringLiteral(" (height)");
+    return riga(w, testo, int(intero.somma / 255), int(visto.somma / 255)) + QStringLiteral(" (ink)");
+}
+
+// Draws `w` as it is now, without and with its text, by `conTesto` (which leaves the text on).
+Inchiostro disegna(QWidget *w, const std::function<void(bool)> &conTesto)
+{
+    conTesto(false);
+    const QImage senza = w->grab().toImage();
+    conTesto(true);
+    return Inchiostro(w->grab().toImage(), senza);
+}
+
+// A label or button's caption, by its ink, as placed and with room to spare: the control is taken
+// off its text and resized for a moment, and left as it was.
+void controllaDidascalia(QWidget *w, const QString &testo, const QRegion &vista, QStringList &out,
+                         const std::function<void(bool)> &conTesto, bool aCapo = false)
+{
+    const QSize posto = w->size();
+    const Inchiostro comeSta = disegna(w, conTesto);
+    w->resize(conSpazio(w, true));
+    const Inchiostro libero = disegna(w, conTesto);
+    w->resize(posto);
+    if (const auto t = inchiostroTagliato(w, testo, comeSta, vista, libero, aCapo)) out << *t;
+}
+
+void controllaEtichetta(QLabel *l, const QRegion &vista, QStringList &out)
+{
+    const QString t = l->text();
+    if (t.isEmpty() || !l->pixmap().isNull()) return;
+    controllaDidascalia(l, t, vista, out, [l, t](bool si) { l->setText(si ? t : QString()); }, l->wordWrap());
+}
+
+void controllaCasella(QAbstractButton *b, const QRegion &vista, QStringList &out)
+{
+    const QString t = b->text();
+    controllaDidascalia(b, t, vista, out, [b, t](bool si) { b->setText(si ? t : QString()); });
+}
+
+// A closed drop-down list draws its chosen entry: a list of the same kind, face, style and size,
+// made here so that the window's own list keeps its choice, draws each entry in turn.
+void controllaElenco(const QComboBox *e, const QRegion &vista, QStringList &out)
+{
+    if (e->count() == 0) return;
+    QComboBox copia;
+    copia.setAttribute(Qt::WA_DontShowOnScreen);
+    copia.setStyle(e->style());
+    copia.setFont(e->font());
+    copia.setPalette(e->palette());
+    copia.setEnabled(e->isEnabled());
+    copia.setEditable(e->isEditable());
+    copia.setFrame(e->hasFrame());
+    copia.setIconSize(e->iconSize());
+    copia.setLayoutDirection(e->layoutDirection());
+    for (int i = 0; i < e->count(); ++i) copia.addItem(e->itemIcon(i), e->itemText(i));
+    const auto voce = [&copia](int i) {
+        return [&copia, i](bool si) {
+            copia.setCurrentIndex(si ? i : -1);
+            if (copia.isEditable()) copia.setEditText(si ? copia.itemText(i) : QString());
+        };
+    };
+    const QSize posto = e->size(), largo = conSpazio(e, false);
+    int tagliate = 0, primo = -1;
+    QString primaRiga;
+    QSet<QString> viste;
+    for (int i = 0; i < copia.count(); ++i) {
+        if (copia.itemText(i).isEmpty() || viste.contains(copia.itemText(i))) continue;
+        viste.insert(copia.itemText(i));
+        copia.resize(posto);
+        const Inchiostro comeSta = disegna(&copia, voce(i));
+        copia.resize(largo);
+        const Inchiostro libero = disegna(&copia, voce(i));
+        if (const auto t = inchiostroTagliato(e, copia.itemText(i), comeSta, vista, libero); t && tagliate++ == 0) {
+            primo = i;
+            primaRiga = *t;
+        }
+    }
+    if (tagliate > 0) out << primaRiga + QStringLiteral(" (entry %1; %2 entries cut)").arg(primo).arg(tagliate);
 }
 
 // Widest line of a text in a font.
@@ -283,83 +428,6 @@ std::optional<int> tagliato(const QRect &spazio, const QRect &vista, int serve, 
     const QRect visto = spazio & vista;
     if (serve <= spazio.width() && testo.left() >= visto.left() && testo.right() <= visto.right()) return {};
     return std::max(0, visto.width());
-}
-
-// The text a closed drop-down list shows is drawn in the style's edit field, a pixel in from each side.
-void controllaElenco(const QComboBox *e, QRect vista, QStringList &out)
-{
-    QStyleOptionComboBox o;
-    o.initFrom(e);
-    o.editable = e->isEditable();
-    o.frame = e->hasFrame();
-    o.iconSize = e->iconSize();
-    o.subControls = QStyle::SC_All;
-    const QRect campo = e->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, e)
-                            .adjusted(1, 0, -1, 0);
-    const QFontMetrics fm(e->font());
-    vista = senzaVicini(e, vista, rigaDiTesto(campo, fm));
-    int tagliate = 0, largo = -1, serveLargo = 0, spazio = 0;
-    for (int i = 0; i < e->count(); ++i) {
-        const int serve = fm.horizontalAdvance(e->itemText(i));
-        const auto c_e = tagliato(campo, vista, serve, Qt::AlignLeft);
-        if (!c_e) continue;
-        ++tagliate;
-        if (serve > serveLargo) largo = i, serveLargo = serve, spazio = *c_e;
-    }
-    if (tagliate > 0)
-        out << riga(e, e->itemText(largo), serveLargo, spazio) +
-                   QStringLiteral(" (entry %1; %2 entries cut)").arg(largo).arg(tagliate);
-}
-
-// A label draws its text inside its contents rect, less its margin and indent, as it is aligned.
-void controllaEtichetta(const QLabel *l, QRect vista, QStringList &out)
-{
-    const QString t = l->text();
-    if (t.isEmpty() || Qt::mightBeRichText(t) || !l->pixmap().isNull()) return;
-    const QFontMetrics fm(l->font());
-    QRect spazio = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-    int rientro = l->indent();
-    if (rientro < 0 && l->frameWidth() > 0) rientro = fm.horizontalAdvance(QLatin1Char('x')) / 2;
-    if (rientro > 0) {
-        if (l->alignment() & Qt::AlignLeft) spazio.setLeft(spazio.left() + rientro);
-        if (l->alignment() & Qt::AlignRight) spazio.setRight(spazio.right() - rientro);
-    }
-    if (!l->wordWrap()) vista = senzaVicini(l, vista, rigaDiTesto(spazio, fm));
-    if (l->wordWrap()) {
-        // Wrapped, the lines take the label's width: each word must fit one, the lines its height.
-        int parola = 0;
-        for (const QString &p : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            parola = std::max(parola, fm.horizontalAdvance(p));
-        if (const auto c_e = tagliato(spazio, vista, spazio.width(), Qt::AlignLeft); c_e || parola > spazio.width())
-            out << riga(l, t, std::max(parola, spazio.width()), c_e.value_or(spazio.width())) + " (wrapped)";
-        const int alto = fm.boundingRect(spazio, int(l->alignment()) | Qt::TextWordWrap, t).height();
-        if (alto > (spazio & vista).height() + 2) out << riga(l, t, alto, (spazio & vista).height()) + " (height)";
-        return;
-    }
-    const int serve = larghezzaTesto(fm, t);
-    if (const auto c_e = tagliato(spazio, vista, serve, l->alignment())) out << riga(l, t, serve, *c_e);
-    const int alto = fm.height() * int(t.count('\n') + 1);
-    if (alto > (spazio & vista).height() + 2) out << riga(l, t, alto, (spazio & vista).height()) + " (height)";
-}
-
-// A check box or option button draws its caption in the style's contents rect, after the mark.
-void controllaCasella(const QAbstractButton *b, QRect vista, QStringList &out)
-{
-    const QString t = b->text();
-    QStyleOptionButton o;
-    o.initFrom(b);
-    o.text = t;
-    o.icon = b->icon();
-    o.iconSize = b->iconSize();
-    const bool casella = qobject_cast<const QCheckBox *>(b);
-    const QRect spazio = b->style()->subElementRect(
-        casella ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
-    const QFontMetrics fm(b->font());
-    vista = senzaVicini(b, vista, rigaDiTesto(spazio, fm));
-    const int serve = larghezzaTesto(fm, QString(t).remove('&'));
-    if (const auto c_e = tagliato(spazio, vista, serve, Qt::AlignLeft)) out << riga(b, t, serve, *c_e);
-    if (fm.height() > (spazio & vista).height() + 2)
-        out << riga(b, t, fm.height(), (spazio & vista).height()) + " (height)";
 }
 
 // A push button centres its caption inside its frame.
@@ -418,12 +486,12 @@ QStringList testiTagliati(QWidget *finestra, int righe, const QStringList *grigl
         if (inGriglia) continue;
         const QRect vista = inVista(w, finestra);
         if (auto *e = qobject_cast<QComboBox *>(w))
-            controllaElenco(e, vista, out);
+            controllaElenco(e, senzaVicini(e, vista), out);
         else if (auto *l = qobject_cast<QLabel *>(w))
-            controllaEtichetta(l, vista, out);
+            controllaEtichetta(l, senzaVicini(l, vista), out);
         else if (auto *b = qobject_cast<QAbstractButton *>(w); b && !b->text().isEmpty()) {
             if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b))
-                controllaCasella(b, vista, out);
+                controllaCasella(b, senzaVicini(b, vista), out);
             else
                 controllaPulsante(b, vista, out);
         } else if (auto *c = qobject_cast<QGroupBox *>(w); c && !c->title().isEmpty())

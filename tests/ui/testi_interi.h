@@ -2,7 +2,9 @@
 // What a user sees of a window, checked the way one would by eye: every caption whole inside its
 // control, every entry of a drop-down list whole in the list's box, every text of a grid (headers
 // and the cells of its first rows, all columns) whole inside its column, every row of a grid without
-// scroll bars in view. With ROT_SCATTI set to a folder, scatta() also leaves a PNG of the window
+// scroll bars in view. The captions of labels, check boxes, option buttons and drop-down lists are
+// read by their ink, drawn by the controls themselves: the check shares no rule with the layout
+// helper that sizes them. With ROT_SCATTI set to a folder, scatta() also leaves a PNG of the window
 // there to look at.
 #include <QMap>
 #include <QString>
@@ -15,8 +17,9 @@ class QWidget;
 constexpr int RigheLette = 300;
 
 // The controls of `finestra` (tab pages not shown included) whose text does not fit, one line each
-// ("Label3: 'testo' 120 > 98 px"; for a grid column, its widest cut text and how many cells are
-// cut); empty when everything fits. With `griglie`, of the grids only those named are read.
+// ("Label3: 'testo' 120 > 98 px": for a caption, the columns of pixels its ink takes whole against
+// those in view; for a grid column, its widest cut text and how many cells are cut); empty when
+// everything fits. With `griglie`, of the grids only those named are read.
 QStringList testiTagliati(QWidget *finestra, int righe = RigheLette, const QStringList *griglie = nullptr);
 
 // The scroll bars the grids of a window show, by grid, with the grid's shape: a run that only

@@ -94,7 +94,7 @@ void AmboOltreFrm::costruisci()
                   this, "Label6", 4200, 540, 225, 225);
     Label9 = posa(new SelezionaTutte(false, FgR, 0, 0, NumeroRuote - 1, GialloPuro, Bianco), this,
                   "Label9", 4410, 540, 225, 225);
-    etichetta(this, "Label5(1)", "Posizioni", 4830, 540);
+    etichetta(this, "Label5(1)", "Posizioni", 4800, 540);
     Fgp = posa(new SelettorePosizioni(nullptr, VerdePuro, 300), this, "Fgp", 5520, 510, 1515, 255);
     Label32 = posa(new SelezionaTutte(true, Fgp, 0, 0, 4, VerdePuro, ColoreVerdeScuro), this,
                    "Label32", 7080, 540, 225, 225);
@@ -161,7 +161,7 @@ void AmboOltreFrm::costruisci()
     Command31 = figura(this, "Command31", QStyle::SP_MessageBoxQuestion, "Apre la guida", 11460, 2070,
                        345, 315);
     connect(Command31, &QPushButton::clicked, this, &AmboOltreFrm::Command31_Click);
-    Check1 = casella(this, "Check1", "Visualizza tutti i numeri", 12540, 2130);
+    Check1 = casella(this, "Check1", "Visualizza tutti i numeri", 12450, 2130);
 
     // ---- The tab control ----
     SSTab1 = schede(this, "SSTab1", 30, 2430, 14415, 6405,

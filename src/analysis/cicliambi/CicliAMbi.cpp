@@ -62,9 +62,9 @@ void CicliAMbi::costruisci()
         Label8->setText(dopo <= Combo_Durata->valore() ? QString::number(dopo) : QString());
     });
 
-    Label1 = etichetta(this, "Label1", QString::fromUtf8("N° Cicli"), 9810, 120, 555, 195);
+    Label1 = etichetta(this, "Label1", QString::fromUtf8("N° Cicli"), 9780, 120, 570, 195);
     Combo_Cicli = posa(new ParametriCiclo, this, "Combo_Cicli", 10380, 60, 705, 315);
-    Label10 = etichetta(this, "Label10", "Durata", 11310, 120, 495, 255);
+    Label10 = etichetta(this, "Label10", "Durata", 11265, 120, 525, 255);
     Combo_Durata = posa(new ParametriCiclo, this, "Combo_Durata", 11820, 60, 675, 315);
     connect(Combo_Durata, &QComboBox::currentIndexChanged, this, &CicliAMbi::Combo_Durata_Click);
 

@@ -64,7 +64,7 @@ void Ciclo2::costruisci()
                      6960, 90, 315, 315);
     Command61 = posa(new CercaEstrazionePerIndice(Hs2, 20), this, "Command61", 7320, 90, 315, 315);
     Command79 = posa(new VaiUltimaEstrazione(Hs2), this, "Command79", 7680, 90, 345, 315);
-    Label1 = etichetta(this, "Label1", QString::fromUtf8("N° Cicli"), 8310, 90, 555, 165);
+    Label1 = etichetta(this, "Label1", QString::fromUtf8("N° Cicli"), 8310, 90, 570, 165);
     Label10 = etichetta(this, "Label10", "Durata", 9060, 90, 525, 165);
     Label4[0] = etichetta(this, "Label4_0", "Salto", 9870, 90, 525, 165);
     Label4[2] = etichetta(this, "Label4_2", "Colpi", 10650, 90, 525, 165);
@@ -99,8 +99,9 @@ void Ciclo2::costruisci()
     Label9 = posa(new SelezionaTutte(false, FgR, 0, 0, NumeroRuote - 1, ColoreVerde, Bianco), this,
                   "Label9", 4170, 480, 255, 255);
     FgPP = posa(new SelettorePosizioni(nullptr, ColoreVerde, 315), this, "FgPP", 5250, 480, 1575, 255);
-    // A pixel wider than designed, so that "Posizioni" fits whole in the program font.
-    Lbl_Pic[1] = etichetta(this, "Lbl_Pic_1", "Posizioni", 4560, 510, 675, 195);
+    // Two pixels wider than designed, and as much further left, so that "Posizioni" fits whole in the
+    // program font, a pixel free on each side, and still ends two pixels before the picker.
+    Lbl_Pic[1] = etichetta(this, "Lbl_Pic_1", "Posizioni", 4530, 510, 690, 195);
     connect(FgR, &Grid::clicked, this, &Ciclo2::FgR_Click);
     connect(FgPP, &Grid::clicked, this, &Ciclo2::FgPP_Click);
 
@@ -116,14 +117,16 @@ void Ciclo2::costruisci()
     Fg1 = griglia(this, "Fg1", 60, 7200, 13935, 3855, 50, 17, 1, 0,
                   QString::fromUtf8("N° C|Inizio|Fine  |Gioco |Colpo|B|C|F|G|M|N|P|R|T|V|Z|Sorti  "),
                   330);   // a wheel column holds a number whole
-    // A pixel wider and two taller than designed: the whole table inside the frame, no scroll bar.
-    FgStat = griglia(this, "FgStat", 15270, 7200, 3000, 2685, 11, 6, 1, 1, "|1|2|3|4|5");
+    // Wider and two pixels taller than designed: the whole table inside the frame, no scroll bar, and
+    // five-digit counts whole in the program's face (the grid reaches further left, beside the
+    // copy buttons).
+    FgStat = griglia(this, "FgStat", 15195, 7200, 3075, 2685, 11, 6, 1, 1, "|1|2|3|4|5");
     FgStat->setScrollBars(GridScrollBars::None);
     FgStat->setFontBold(true);
     FgStat->setColWidth(0, 270);
     colonnePer(FgStat, 0, 0, "10");
-    // The counts run to five digits (thousands of ambetti hits): where they need more than the
-    // design, the grid grows to the left, into the free strip beside the copy buttons.
+    // The counts run to five digits (thousands of ambetti hits): in a face drawn wider than the
+    // program's, the grid grows further to the left, into the free strip beside the copy buttons.
     for (int c = 1; c <= 5; ++c) FgStat->setColWidth(c, 540);
     colonnePer(FgStat, 1, 5, "99999");
     larghezzaDelleColonne(FgStat);

@@ -35,7 +35,7 @@ Ciclo2Numeri::Ciclo2Numeri(Ciclo2 &finestra, QWidget *parent) : QWidget(parent),
     }
     Command1 = figura(this, "Command1", QStyle::SP_MediaPlay, "Elabora numero", 90, 90);
     // One pixel wider than designed, so that "CC" fits whole in the program font.
-    Label18 = etichetta(this, "Label18", "CC", 2820, 120, 255, 195);
+    Label18 = etichetta(this, "Label18", "CC", 2790, 120, 270, 195);
     Command5 = pulsante(this, "Command5", "2", 16410, 390, 525, 435);
     Command6 = pulsante(this, "Command6", "3", 17010, 390, 525, 435);
     for (QPushButton *b : {Command5, Command6}) grassetto(b);

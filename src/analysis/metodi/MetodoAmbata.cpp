@@ -162,8 +162,8 @@ void MetodoAmbata::costruisci()
     FgG = selettore("Label4_1", "Gioco", 765, "FgG", 900, "Label5", "Label7", Label5, Label7);
     Command5 = figura(this, "Command5", QStyle::SP_ComputerIcon, "Visualizza evoluzione ambata", 6270,
                       1200, 525, 405);
-    Check1 = casella(this, "Check1", "Utilizza somme", 11190, 1260, false, 1425, 195);
-    etichetta(this, "Label2", "Posizioni", 2250, 1290, 675, 195);
+    Check1 = casella(this, "Check1", "Utilizza somme", 11190, 1260, false, 1440, 195);
+    etichetta(this, "Label2", "Posizioni", 2250, 1290, 690, 195);
     Fgp = posa(new SelettorePosizioni(nullptr, VerdePuro), this, "Fgp", 2970, 1260, 1515, 255);
     connect(FgR, &Grid::clicked, this, &MetodoAmbata::FgR_Click);
     connect(FgG, &Grid::clicked, this, &MetodoAmbata::FgG_Click);

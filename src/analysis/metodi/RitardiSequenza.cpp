@@ -69,7 +69,7 @@ RitardiSequenza::~RitardiSequenza() = default;
 void RitardiSequenza::costruisci()
 {
     // ---- Start of the period ----
-    etichetta(this, "Label16", "Inizio", 60, 120, 405, 195);
+    etichetta(this, "Label16", "Inizio", 60, 120, 420, 195);
     HsInizio = posa(new BarraEstrazione, this, "HsInizio", 510, 60, 4395, 315);
     LabelInizio = etichetta(this, "LabelInizio", QString(), 4920, 90, 1635, 225);
     Command61 = posa(new CercaEstrazionePerIndice(HsInizio, 1), this, "Command61", 6690, 60, 315, 345);
@@ -93,9 +93,9 @@ void RitardiSequenza::costruisci()
     Label4 = cliccabile(etichetta(this, "Label4", "1945", 3540, 390, 645, 255), this);
     Label7 = cliccabile(etichetta(this, "Label7", "NAZ", 4230, 390, 645, 255), this);
     for (QLabel *l : {Label4, Label7}) coloraWidget(l, GialloPuro, Nero);
-    // 45 twips wider than designed: the caption needs 47 pixels in the program font; it still
-    // ends where the count begins.
-    etichetta(this, "Label3", QString::fromUtf8("N° Estraz"), 5160, 390, 720, 195);
+    // 60 twips wider than designed and 45 further left: the caption needs 47 pixels in the program
+    // font and a pixel free on each side; it ends two pixels before the count begins.
+    etichetta(this, "Label3", QString::fromUtf8("N° Estraz"), 5115, 390, 735, 195);
     Label1 = etichetta(this, "Label1", QString(), 5880, 390, 675, 225);
     coloraTesto(Label1, BluPuro);
     etichetta(this, "Label18", "Ultime", 8190, 390, 495, 165);

@@ -34,7 +34,7 @@ FineMeseMetodo1::FineMeseMetodo1(Metodi_QuadratoMaltese &finestra, QWidget *pare
     Option1 = posa(new QRadioButton(QString::fromUtf8("Modalità calcolatrice")), this, "Option1", 12090,
                    inPagina(390), 1905, 255);
     Option2 = posa(new QRadioButton(QString::fromUtf8("Modalità decimali fissi")), this, "Option2", 12090,
-                   inPagina(690), 1905, 255);
+                   inPagina(690), 1935, 255);
     Option2->setChecked(true);
     etichetta(this, "Label7", "Cifre", 14250, inPagina(330));
     Combo2 = posa(new ParametriCiclo, this, "Combo2", 14220, inPagina(540), 705, 315);
