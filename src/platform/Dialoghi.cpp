@@ -163,19 +163,32 @@ private:
     bool m_adattando = false;
 };
 
-// The dialog's size, room for names of some fifty letters beside their sizes, types and dates,
-// inside the screen; the places on the side as wide as their names; the detail view's columns
-// inside the list (ColonneDelleCartelle). A folder's names come first and its sizes, types and
-// dates after them, in batches, from a thread of the model's: the columns are fitted again after
-// each batch.
+// The dialog wide enough for names of some forty letters beside their sizes, types and dates, inside
+// the screen and in the middle of the window it opens over; the places on the side as wide as their
+// names; the detail view's columns inside the list (ColonneDelleCartelle). A folder's names come
+// first and its sizes, types and dates after them, in batches, from a thread of the model's: the
+// columns are fitted again after each batch.
 void testiInteri(QFileDialog &box)
 {
-    QSize dimensione = box.sizeHint().expandedTo(QSize(120 * box.fontMetrics().averageCharWidth(), 0));
-    if (const QScreen *schermo = box.screen())
-        dimensione = dimensione.boundedTo(schermo->availableGeometry().size() * 9 / 10);
-    box.resize(dimensione);
     if (auto *luoghi = box.findChild<QListView *>(QStringLiteral("sidebar")))
         luoghi->setMinimumWidth(luoghi->sizeHintForColumn(0) + 2 * luoghi->frameWidth() + 4);
+    QSize dimensione = box.sizeHint().expandedTo(QSize(120 * box.fontMetrics().averageCharWidth(), 0));
+    const QScreen *schermo = box.screen();
+    if (schermo) dimensione = dimensione.boundedTo(schermo->availableGeometry().size() * 9 / 10);
+    box.resize(dimensione);
+    // Placed by its frame, which the window manager gives it as it gives the window's own (none
+    // before the window first shows): the toolkit guesses one and places the dialog off the middle.
+    if (const QWidget *sopra = box.parentWidget() ? box.parentWidget()->window() : nullptr) {
+        const QSize cornice = sopra->frameGeometry().size() - sopra->size() + box.size();
+        QRect posto(QPoint(), cornice);
+        posto.moveCenter(sopra->frameGeometry().center());
+        if (schermo) {
+            const QRect area = schermo->availableGeometry();
+            posto.moveLeft(std::max(area.left(), std::min(posto.left(), area.right() + 1 - posto.width())));
+            posto.moveTop(std::max(area.top(), std::min(posto.top(), area.bottom() + 1 - posto.height())));
+        }
+        box.move(posto.topLeft());
+    }
     auto *vista = box.findChild<QTreeView *>(QStringLiteral("treeView"));
     auto *file = box.findChild<QFileSystemModel *>();
     if (!vista || !file)

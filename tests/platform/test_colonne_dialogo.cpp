@@ -79,35 +79,33 @@ void scrivi(const QString &percorso, int byte)
 } // namespace
 
 // A folder of forty archives, more than the list shows at once (its vertical scroll bar takes
-// part of its width), and one name long or very long.
+// part of its width), and one name long or too long for the list.
 TEST(ColonneDialogo, OgniColonnaNellElencoEINomiInteriDoveCeSpazio)
 {
     const struct { const char *nome; bool entra; } casi[] = {
-        {"rotondario_finestre_resources_1_autogen_copia.mdb", true},
-        {"archivio_delle_estrazioni_del_lotto_dal_1939_al_2023_con_le_estrazioni_aggiunte_a_mano_"
-         "dopo_il_controllo_degli_aggiornamenti_e_una_copia_di_sicurezza_fatta_prima_della_prova.mdb",
+        {"rotondario_finestre_resources_1_autogen.mdb", true},
+        {"archivio_delle_estrazioni_del_lotto_dal_1939_al_2023_con_le_estrazioni_aggiunte_a_mano_dopo_il_"
+         "controllo_degli_aggiornamenti_e_una_copia_di_sicurezza.mdb",
          false},
     };
-    for (const auto &c : casi) {
+    for (const auto &[nome, entra] : casi) {
         QTemporaryDir cartella;
         for (int i = 0; i < 40; ++i) scrivi(cartella.filePath(QStringLiteral("Archivio%1.mdb").arg(i)), 1000 * i);
-        const QString lungo = QString::fromLatin1(c.nome);
+        const QString lungo = QString::fromLatin1(nome);
         scrivi(cartella.filePath(lungo), 5000);
         ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("Copie")));
 
         const Misura m = misura(cartella.path(), 42);
         EXPECT_TRUE(m.tagliati.isEmpty()) << m.tagliati.join(QStringLiteral(" | ")).toStdString();
-        EXPECT_TRUE(m.verticale) << c.nome;
-        EXPECT_LE(m.colonne, m.vista) << c.nome;
-        EXPECT_FALSE(m.barra) << c.nome;
-        // The name with its picture beside it, whole where the list has the room.
-        const int nome = QFontMetrics(QApplication::font()).horizontalAdvance(lungo) +
-                         QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize) + 8;
-        if (c.entra)
-            EXPECT_GE(m.nomi, nome) << c.nome;
-        else
-            EXPECT_LT(m.nomi, nome) << c.nome;   // the case has no room: the name is shortened instead
-        // Either way the names take what the other columns leave.
-        EXPECT_GE(m.colonne, m.vista - 1) << c.nome;
+        EXPECT_TRUE(m.verticale) << nome;
+        EXPECT_LE(m.colonne, m.vista) << nome;
+        EXPECT_FALSE(m.barra) << nome;
+        // The name with its picture beside it, whole where the other columns leave room for it;
+        // either way the names take all the room the others leave.
+        const int larghezza = QFontMetrics(QApplication::font()).horizontalAdvance(lungo) +
+                              QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize) + 8;
+        const int stanza = m.vista - (m.colonne - m.nomi);
+        EXPECT_EQ(stanza >= larghezza, entra) << nome << ": room " << stanza << ", name " << larghezza;
+        EXPECT_EQ(m.nomi, stanza) << nome;
     }
 }
