@@ -38,6 +38,7 @@
 #include <QTabWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace piattaforma;
@@ -177,6 +178,24 @@ BENCHMARK_CAPTURE(Sentito_Apre, CicliAMbi, "Command7")->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(Sentito_Apre, AmboOltre, "Command8")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sentito_Apre, QuadratoMaltese, "Command9")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sentito_Apre, MiniElenco, "Command2")->Unit(benchmark::kMillisecond);
+
+// The first opening of a window in the process, as the user meets it after PROCEDI: what a window
+// does only the first time (the style's pictures decoded, the faces it draws in loaded, memory the
+// process has never touched) counts here. One click a process, so one measure a run: run it alone
+// and again for more measures. "pagine": pages of memory touched for the first time (minor faults).
+void Sentito_PrimaApertura(benchmark::State &stato, const char *nome)
+{
+    Principale p;
+    rusage prima{}, dopo{};
+    getrusage(RUSAGE_SELF, &prima);
+    for (auto _ : stato) cliccaEAttendi(pulsante(p.c.get(), nome));
+    getrusage(RUSAGE_SELF, &dopo);
+    stato.counters["pagine"] = double(dopo.ru_minflt - prima.ru_minflt);
+}
+BENCHMARK_CAPTURE(Sentito_PrimaApertura, Archivio, "Command1")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(1);
 
 // ---- Rotondario: 50 cycles of 60 draws, "Considera" 60, 18 colpi, a list of 100, every wheel ----
 

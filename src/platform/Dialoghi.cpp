@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
@@ -103,32 +104,101 @@ public:
     }
 };
 
-// The places on the side and the detail view's columns as wide as what they show. A folder's
-// names come first and its sizes, types and dates after them, in batches, from a thread of the
-// model's: the columns widen once after each batch (never narrower than the user made them).
+// The columns of a file list, fitted to what they show and to the list's width.
+class ColonneDelleCartelle : public QObject
+{
+public:
+    explicit ColonneDelleCartelle(QTreeView *vista) : QObject(vista), m_vista(vista)
+    {
+        m_adatta.setSingleShot(true);
+        m_adatta.setInterval(0);
+        connect(&m_adatta, &QTimer::timeout, this, &ColonneDelleCartelle::adatta);
+        // The names take what the other columns leave, not the last column.
+        vista->header()->setStretchLastSection(false);
+        // A column the user sizes by hand keeps the width given it.
+        connect(vista->header(), &QHeaderView::sectionResized, this, [this](int colonna) {
+            if (!m_adattando) m_aMano.insert(colonna);
+        });
+        vista->viewport()->installEventFilter(this);
+    }
+
+    void richiedi() { m_adatta.start(); }
+
+protected:
+    // The list's width changes when the dialog is resized and when the vertical scroll bar comes or goes.
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize) richiedi();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    // Sizes, types and dates as wide as their widest text; the names as wide as the room the list
+    // has left, which long names share (shown shortened in the middle) rather than push the other
+    // columns out of sight. Only when that room falls below a few letters do the columns run past
+    // the list, behind a horizontal scroll bar.
+    void adatta()
+    {
+        QHeaderView *testata = m_vista->header();
+        const QAbstractItemView *elenco = m_vista;   // the contents' width is public there
+        m_adattando = true;
+        int altre = 0;
+        for (int c = 1; c < testata->count(); ++c) {
+            if (testata->isSectionHidden(c)) continue;
+            int larghezza = std::max(elenco->sizeHintForColumn(c), testata->sectionSizeHint(c));
+            if (m_aMano.contains(c)) larghezza = std::max(larghezza, testata->sectionSize(c));
+            testata->resizeSection(c, larghezza);
+            altre += larghezza;
+        }
+        if (!m_aMano.contains(0)) {
+            const int minimo = std::max(testata->sectionSizeHint(0), 12 * m_vista->fontMetrics().averageCharWidth());
+            testata->resizeSection(0, std::max(m_vista->viewport()->width() - altre, minimo));
+        }
+        m_adattando = false;
+    }
+
+    QTreeView *m_vista;
+    QTimer m_adatta;
+    QSet<int> m_aMano;
+    bool m_adattando = false;
+};
+
+// The dialog wide enough for names of some forty letters beside their sizes, types and dates, inside
+// the screen and in the middle of the window it opens over; the places on the side as wide as their
+// names; the detail view's columns inside the list (ColonneDelleCartelle). A folder's names come
+// first and its sizes, types and dates after them, in batches, from a thread of the model's: the
+// columns are fitted again after each batch.
 void testiInteri(QFileDialog &box)
 {
     if (auto *luoghi = box.findChild<QListView *>(QStringLiteral("sidebar")))
         luoghi->setMinimumWidth(luoghi->sizeHintForColumn(0) + 2 * luoghi->frameWidth() + 4);
+    QSize dimensione = box.sizeHint().expandedTo(QSize(120 * box.fontMetrics().averageCharWidth(), 0));
+    const QScreen *schermo = box.screen();
+    if (schermo) dimensione = dimensione.boundedTo(schermo->availableGeometry().size() * 9 / 10);
+    box.resize(dimensione);
+    // Placed by its frame, which the window manager gives it as it gives the window's own (none
+    // before the window first shows): the toolkit guesses one and places the dialog off the middle.
+    if (const QWidget *sopra = box.parentWidget() ? box.parentWidget()->window() : nullptr) {
+        const QSize cornice = sopra->frameGeometry().size() - sopra->size() + box.size();
+        QRect posto(QPoint(), cornice);
+        posto.moveCenter(sopra->frameGeometry().center());
+        if (schermo) {
+            const QRect area = schermo->availableGeometry();
+            posto.moveLeft(std::max(area.left(), std::min(posto.left(), area.right() + 1 - posto.width())));
+            posto.moveTop(std::max(area.top(), std::min(posto.top(), area.bottom() + 1 - posto.height())));
+        }
+        box.move(posto.topLeft());
+    }
     auto *vista = box.findChild<QTreeView *>(QStringLiteral("treeView"));
     auto *file = box.findChild<QFileSystemModel *>();
     if (!vista || !file)
         return;
-    auto *adatta = new QTimer(vista);
-    adatta->setSingleShot(true);
-    adatta->setInterval(0);
-    QObject::connect(adatta, &QTimer::timeout, vista, [vista] {
-        for (int c = 1; c < vista->model()->columnCount(vista->rootIndex()); ++c) {
-            const int prima = vista->header()->sectionSize(c);
-            vista->resizeColumnToContents(c);
-            if (vista->header()->sectionSize(c) < prima)
-                vista->header()->resizeSection(c, prima);
-        }
-    });
-    const auto richiedi = [adatta] { adatta->start(); };
-    QObject::connect(file, &QFileSystemModel::directoryLoaded, adatta, richiedi);
-    QObject::connect(file, &QAbstractItemModel::dataChanged, adatta, richiedi);
-    QObject::connect(file, &QAbstractItemModel::rowsInserted, adatta, richiedi);
+    auto *colonne = new ColonneDelleCartelle(vista);
+    const auto richiedi = [colonne] { colonne->richiedi(); };
+    QObject::connect(file, &QFileSystemModel::directoryLoaded, colonne, richiedi);
+    QObject::connect(file, &QAbstractItemModel::dataChanged, colonne, richiedi);
+    QObject::connect(file, &QAbstractItemModel::rowsInserted, colonne, richiedi);
+    QObject::connect(file, &QAbstractItemModel::rowsRemoved, colonne, richiedi);
 }
 
 void inItaliano(QFileDialog &box)

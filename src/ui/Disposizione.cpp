@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <qdrawutil.h>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -21,14 +23,62 @@
 
 using namespace piattaforma;
 
+namespace {
+
+// The faces the program carries (fonts/, compiled in) and the family each file holds.
+struct FacciaPortata
+{
+    const char *file, *famiglia;
+};
+constexpr FacciaPortata FaccePortate[] = {
+    {":/fonts/LiberationSans-Regular.ttf", "Liberation Sans"},
+    {":/fonts/LiberationSans-Bold.ttf", "Liberation Sans"},
+    {":/fonts/LiberationMono-Regular.ttf", "Liberation Mono"},
+    {":/fonts/DejaVuSans.ttf", "DejaVu Sans"},
+    {":/fonts/DejaVuSans-Bold.ttf", "DejaVu Sans"},
+};
+
+// Some windows ask for a face by the name they were designed in, which few systems have: each name
+// is drawn in the carried face of the same widths. The fixed-pitch lists take Liberation Mono, made
+// to Courier New's widths; the grids of large numbers take DejaVu Sans, whose digits are as wide as
+// Verdana's (0.636 of the size against 0.635; bold 0.696 against 0.710), so two of them still fill
+// the cells they were drawn for.
+constexpr std::pair<const char *, const char *> NomiRichiesti[] = {
+    {"Courier New", "Liberation Mono"},
+    {"Verdana", "DejaVu Sans"},
+};
+
+} // namespace
+
+bool registraFaccia(const QString &file, const QString &famiglia)
+{
+    // A face compiled into the program is handed over where it lies, not copied: a face registered
+    // by its file name would be read again, whole, each time a window first draws in it.
+    QByteArray dati;
+    const QResource risorsa(file);
+    if (risorsa.isValid() && risorsa.compressionAlgorithm() == QResource::NoCompression)
+        dati = QByteArray::fromRawData(reinterpret_cast<const char *>(risorsa.data()), qsizetype(risorsa.size()));
+    else if (QFile f(file); f.open(QIODevice::ReadOnly))
+        dati = f.readAll();
+    const int id = dati.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(dati);
+    if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(famiglia))
+        return true;
+    qWarning("Rotondario: il carattere %s (%s) non si registra: le finestre che lo usano prendono "
+             "quello che il sistema mette al suo posto, e i loro testi possono non entrare",
+             qPrintable(famiglia), qPrintable(file));
+    return false;
+}
+
 QFont carattereProgramma()
 {
-    // The face is the program's own, so that every window is drawn in the face its layout was
+    // The faces are the program's own, so that every window is drawn in the faces its layout was
     // measured in on any machine, whatever faces the system has (or lacks).
-    [[maybe_unused]] static const bool registrato = [] {
+    [[maybe_unused]] static const bool registrate = [] {
         bool ok = true;
-        for (const char *file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
-            ok = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && ok;
+        for (const FacciaPortata &f : FaccePortate)
+            ok = registraFaccia(QString::fromLatin1(f.file), QString::fromLatin1(f.famiglia)) && ok;
+        for (const auto &[nome, faccia] : NomiRichiesti)
+            QFont::insertSubstitution(QString::fromLatin1(nome), QString::fromLatin1(faccia));
         return ok;
     }();
     QFont f(QStringLiteral("Liberation Sans"));

@@ -22,10 +22,16 @@ class QTabWidget;
 class QWidget;
 
 // The UI font: 8-point Liberation Sans, whose widths match the classic dialog face the layouts were
-// measured in; the face is compiled into the program (fonts/), so it is the same on every machine.
+// measured in. Its first call registers every face the program carries (fonts/, compiled in with
+// their licences) and draws the faces some windows ask for by name in the carried ones of the same
+// widths: "Courier New" in Liberation Mono, "Verdana" in DejaVu Sans. So the windows look the same
+// on every machine, whatever faces its system has.
 QFont carattereProgramma();
 // Makes it the application's font; the start of the program and every test and bench main call it.
 void impostaCarattereProgramma();
+// Registers the face in `file` (a font file or resource) for the program; false, after a warning on
+// the standard error, when the file is missing or damaged or holds no face of family `famiglia`.
+bool registraFaccia(const QString &file, const QString &famiglia);
 
 // Twips to pixels, rounded to the nearest pixel.
 constexpr int px(int twips) { return (twips + 7) / 15; }

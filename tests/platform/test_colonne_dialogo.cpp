@@ -1,0 +1,111 @@
+// The file dialog's list uses its width: every column inside it at the dialog's size, the names
+// taking the room the others leave.
+#include "platform/Dialoghi.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+using namespace piattaforma;
+
+namespace {
+
+struct Misura
+{
+    int colonne = 0;       // the shown columns' total width
+    int vista = 0;         // the list's inner width
+    bool barra = true;     // horizontal scroll bar shown
+    bool verticale = false;
+    int nomi = 0;          // the name column's width
+    QStringList tagliati;  // sizes, types and dates narrower than their text
+};
+
+// The dialog opened on `cartella` as the program opens it, measured once the folder's sizes, types
+// and dates are all in its list.
+Misura misura(const QString &cartella, int righe)
+{
+    Misura m;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        auto *vista = box->findChild<QTreeView *>(QStringLiteral("treeView"));
+        ASSERT_TRUE(vista);
+        QHeaderView *testata = vista->header();
+        const auto letta = [&] {
+            const QModelIndex radice = vista->rootIndex();
+            if (vista->model()->rowCount(radice) != righe) return false;
+            m.tagliati.clear();
+            for (int r = 0; r < righe; ++r) {
+                const QString tipo = vista->model()->index(r, 2, radice).data().toString();
+                if (tipo.isEmpty()) return false;
+                for (int c = 1; c <= 3; ++c) {
+                    const QString t = vista->model()->index(r, c, radice).data().toString();
+                    if (testata->sectionSize(c) < vista->fontMetrics().horizontalAdvance(t) + 4) m.tagliati << t;
+                }
+            }
+            return m.tagliati.isEmpty();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(letta)) << "the folder is never read whole, or a column stays narrower than its text";
+        QTest::qWait(50);   // the columns follow the last batch on the next turn of the loop
+        for (int c = 0; c < testata->count(); ++c)
+            if (!testata->isSectionHidden(c)) m.colonne += testata->sectionSize(c);
+        m.vista = vista->viewport()->width();
+        m.barra = vista->horizontalScrollBar()->isVisible();
+        m.verticale = vista->verticalScrollBar()->isVisible();
+        m.nomi = testata->sectionSize(0);
+        box->reject();
+    });
+    OpzioniFile o;
+    o.cartellaIniziale = cartella;
+    EXPECT_FALSE(dialoghi().apriFile(nullptr, o));
+    return m;
+}
+
+void scrivi(const QString &percorso, int byte)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(byte, 'x'));
+}
+
+} // namespace
+
+// A folder of forty archives, more than the list shows at once (its vertical scroll bar takes
+// part of its width), and one name long or too long for the list.
+TEST(ColonneDialogo, OgniColonnaNellElencoEINomiInteriDoveCeSpazio)
+{
+    const struct { const char *nome; bool entra; } casi[] = {
+        {"rotondario_finestre_resources_1_autogen.mdb", true},
+        {"archivio_delle_estrazioni_del_lotto_dal_1939_al_2023_con_le_estrazioni_aggiunte_a_mano_dopo_il_"
+         "controllo_degli_aggiornamenti_e_una_copia_di_sicurezza.mdb",
+         false},
+    };
+    for (const auto &[nome, entra] : casi) {
+        QTemporaryDir cartella;
+        for (int i = 0; i < 40; ++i) scrivi(cartella.filePath(QStringLiteral("Archivio%1.mdb").arg(i)), 1000 * i);
+        const QString lungo = QString::fromLatin1(nome);
+        scrivi(cartella.filePath(lungo), 5000);
+        ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("Copie")));
+
+        const Misura m = misura(cartella.path(), 42);
+        EXPECT_TRUE(m.tagliati.isEmpty()) << m.tagliati.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(m.verticale) << nome;
+        EXPECT_LE(m.colonne, m.vista) << nome;
+        EXPECT_FALSE(m.barra) << nome;
+        // The name with its picture beside it, whole where the other columns leave room for it;
+        // either way the names take all the room the others leave.
+        const int larghezza = QFontMetrics(QApplication::font()).horizontalAdvance(lungo) +
+                              QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize) + 8;
+        const int stanza = m.vista - (m.colonne - m.nomi);
+        EXPECT_EQ(stanza >= larghezza, entra) << nome << ": room " << stanza << ", name " << larghezza;
+        EXPECT_EQ(m.nomi, stanza) << nome;
+    }
+}
