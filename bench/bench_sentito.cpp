@@ -80,6 +80,13 @@ struct ContaDisegni : QObject
     ridisegna();
 }
 
+// A tab page chosen, as a click on its tab does.
+[[gnu::noinline]] void cliccaEAttendi(QTabWidget *schede, int pagina)
+{
+    schede->setCurrentIndex(pagina);
+    ridisegna();
+}
+
 void contaDisegni(benchmark::State &stato, const ContaDisegni &conta)
 {
     stato.counters["disegni"] = benchmark::Counter(double(conta.disegni), benchmark::Counter::kAvgIterations);
@@ -196,6 +203,23 @@ BENCHMARK_CAPTURE(Sentito_PrimaApertura, Archivio, "Command1")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(1);
+
+// The archive window's list of every draw, made when its page is first shown after the window opens.
+void Sentito_ElencoArchivio(benchmark::State &stato)
+{
+    Principale p;
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        auto *schede = p.apri<QWidget>("Command1")->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+        if (!schede) qFatal("SSTab1 mancante");
+        stato.ResumeTiming();
+        cliccaEAttendi(schede, 1);
+        stato.PauseTiming();
+        chiudiFinestre(*p.c);
+        stato.ResumeTiming();
+    }
+}
+BENCHMARK(Sentito_ElencoArchivio)->Unit(benchmark::kMillisecond);
 
 // ---- Rotondario: 50 cycles of 60 draws, "Considera" 60, 18 colpi, a list of 100, every wheel ----
 

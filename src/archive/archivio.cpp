@@ -36,6 +36,7 @@ namespace {
 
 // The window's client area, in twips; every place below is in twips too.
 constexpr int Larghezza = 15915, Altezza = 7380;
+constexpr int PaginaElenco = 1;   // "Elenco estrazioni"
 
 // A button with the face colour its role gives it.
 QPushButton *pulsanteColorato(QWidget *padre, const char *nome, const QString &testo, int x, int y, int l,
@@ -82,9 +83,12 @@ archivio::archivio(QWidget *parent) : QWidget(parent)
                     {QStringLiteral("&Gestione estrazioni"), QStringLiteral("Elenco estrazioni"),
                      QStringLiteral("Salvataggi"), QStringLiteral("Aggiornamenti")});
     creaPaginaGestione(pagina(SSTab1, 0));
-    creaPaginaElenco(pagina(SSTab1, 1));
+    creaPaginaElenco(pagina(SSTab1, PaginaElenco));
     creaPaginaSalvataggi(pagina(SSTab1, 2));
     creaPaginaAggiornamenti(pagina(SSTab1, 3));
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == PaginaElenco && m_elencoDaRifare) riempiElenco();
+    });
     // Below the pages: only a maximized window shows it.
     Command26 = pulsante(this, "Command26", QStringLiteral("Command26"), 120, Altezza + 120, 1500, 390);
     connect(Command26, &QPushButton::clicked, this, &archivio::Command26_Click);
@@ -595,6 +599,13 @@ bool archivio::leggiCaselle(ControlloEstrazione &controllo)
 
 void archivio::aggiornaElenco()
 {
+    m_elencoDaRifare = true;
+    if (SSTab1->currentIndex() == PaginaElenco) riempiElenco();
+}
+
+void archivio::riempiElenco()
+{
+    m_elencoDaRifare = false;
     const ArchivioEstrazioni &a = ::archivioInMemoria();
     const int n = a.numeroEstrazioni();
     {

@@ -91,6 +91,9 @@ public:
     // the one before the write.
     bool ricaricaArchivio(QString *errore);
     // The list of all draws of the archive in memory, scrolled to its last draws, and its count.
+    // The list is made when its page is in view: until then it is only marked out of date, so that
+    // opening the window, and each write to the archive, does not build 110,000 texts that nobody
+    // may look at.
     void aggiornaElenco();
     // The import list of the update page emptied down to its heading row.
     void svuotaImporta();
@@ -178,4 +181,7 @@ private:
     // `ultimaRigaTroncata`: its last line is known to be cut (a download that stopped there).
     void caricaEConfronta(const QString &testo, bool ultimaRigaTroncata = false);
     void avviso(const QString &testo);
+    // The list made anew from the archive in memory.
+    void riempiElenco();
+    bool m_elencoDaRifare = false;   // the list is not the archive in memory: made when its page shows
 };

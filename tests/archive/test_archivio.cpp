@@ -84,9 +84,13 @@ struct FinestraArchivio : ProgrammaAvviato
         EXPECT_EQ(principale("Lbl_Ev"), QString::number(n));
         EXPECT_EQ(etichetta("LBLAGGIORNATO"), ultima);
         EXPECT_EQ(etichetta("Label2"), QString::number(n));
+        // The list of all draws, as its page shows it; the user's page is given back after.
+        const int pagina = w->SSTab1->currentIndex();
+        w->SSTab1->setCurrentIndex(w->SSTab1->indexOf(w->FgDB->parentWidget()));
         EXPECT_EQ(etichetta("Label9"), QString::number(n));
         EXPECT_EQ(w->FgDB->rows(), n + 1);
         EXPECT_EQ(w->FgDB->textMatrix(n, 1), ultima);
+        w->SSTab1->setCurrentIndex(pagina);
         EXPECT_EQ(w->HScrestrazione->maximum(), n);
     }
     void scriviCaselle(const QString &testo)

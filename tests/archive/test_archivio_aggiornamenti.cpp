@@ -405,6 +405,7 @@ TEST_F(PagineArchivio, IndirizzoInternet)
 TEST_F(PagineArchivio, ElencoECalendario)
 {
     Grid *l = w->FgDB;
+    w->SSTab1->setCurrentIndex(w->SSTab1->indexOf(l->parentWidget()));
     l->setRow(10);
     w->FgDB_Click();
     EXPECT_EQ(l->cellBackColor(10, 3), ColoreGiallo);
@@ -707,6 +708,7 @@ TEST_F(PagineArchivio, UnAltroProgrammaCheTieneLArchivioFermaIlRicaricamentoNonL
                                     "aggiunti N° 2 record"}));
     EXPECT_EQ(w->SSTab1->currentIndex(), 3);   // the list of what was written stays in view
     EXPECT_EQ(NumeroEstrazioni(), 6800);
+    w->SSTab1->setCurrentIndex(w->SSTab1->indexOf(w->FgDB->parentWidget()));
     EXPECT_EQ(w->FgDB->rows(), 6801);
     EXPECT_EQ(w->FgImporta->rows(), 1);
 
