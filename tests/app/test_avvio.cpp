@@ -360,12 +360,13 @@ TEST_F(Avvio, UnArchivioCheNonSiApreDiceQualeFileEPerche)
     QTemporaryDir altri;
     const QString estraneo = altri.filePath("estraneo.mdb"), log = altri.filePath("log.mdb"),
                   vuoto = altri.filePath("vuoto.mdb"), testo = altri.filePath("testo.mdb");
+    const auto crea = AltroProgramma::CreaSeManca;
     ASSERT_TRUE(
-        AltroProgramma(estraneo, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+        AltroProgramma(estraneo, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')", crea).riuscito);
     ASSERT_TRUE(AltroProgramma(log, "PRAGMA journal_mode=WAL; CREATE TABLE Clienti (Nome TEXT); "
-                                    "INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+                                    "INSERT INTO Clienti VALUES ('Rossi')", crea).riuscito);
     ASSERT_TRUE(AltroProgramma(vuoto, "PRAGMA journal_mode=WAL; CREATE TABLE EstrazioniLotto (DataEstrazione DATE "
-                                      "PRIMARY KEY, Ba TEXT)").riuscito);
+                                      "PRIMARY KEY, Ba TEXT)", crea).riuscito);
     {
         QFile f(testo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -386,10 +386,12 @@ TEST(Database, UnFileRifiutatoRestaComEra)
     QTemporaryDir cartella;
     // Other programs' databases, one of them in write-ahead-log mode.
     const QString semplice = cartella.filePath("semplice.mdb"), conLog = cartella.filePath("log.mdb");
-    ASSERT_TRUE(
-        AltroProgramma(semplice, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+    ASSERT_TRUE(AltroProgramma(semplice, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')",
+                               AltroProgramma::CreaSeManca)
+                    .riuscito);
     ASSERT_TRUE(AltroProgramma(conLog, "PRAGMA journal_mode=WAL; CREATE TABLE Clienti (Nome TEXT); "
-                                       "INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+                                       "INSERT INTO Clienti VALUES ('Rossi')", AltroProgramma::CreaSeManca)
+                    .riuscito);
     QTest::qWait(20);   // a write now would show in the times
     const auto prima = fileDellaCartella(cartella.path());
     for (const QString &file : {semplice, conLog}) {
@@ -459,7 +461,9 @@ TEST(Database, UnFileCheUnAltroProgrammaTieneNelLogSiScriveNelFileAOgniCommit)
 {
     QTemporaryDir cartella;
     const QString file = cartella.filePath("condiviso.mdb");
-    ASSERT_TRUE(AltroProgramma(file, "PRAGMA journal_mode=WAL; CREATE TABLE T (K INTEGER PRIMARY KEY)").riuscito);
+    ASSERT_TRUE(AltroProgramma(file, "PRAGMA journal_mode=WAL; CREATE TABLE T (K INTEGER PRIMARY KEY)",
+                               AltroProgramma::CreaSeManca)
+                    .riuscito);
     // Another program holds the file open in write-ahead-log mode: the journal cannot change.
     sqlite3 *altro = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &altro), SQLITE_OK);
@@ -471,4 +475,16 @@ TEST(Database, UnFileCheUnAltroProgrammaTieneNelLogSiScriveNelFileAOgniCommit)
     EXPECT_EQ(righe(cartella.filePath("copia.mdb"), "T"), 3);
     db.reset();
     sqlite3_close(altro);
+}
+
+TEST(Database, LAltroProgrammaNonCreaUnFileCheManca)
+{
+    // A check that another program reads a file must fail when the file is not there.
+    QTemporaryDir cartella;
+    const QString manca = cartella.filePath("manca.mdb");
+    const AltroProgramma lettura(manca, "PRAGMA integrity_check");
+    EXPECT_FALSE(lettura.riuscito);
+    EXPECT_FALSE(QFile::exists(manca));
+    EXPECT_TRUE(AltroProgramma(manca, "PRAGMA integrity_check", AltroProgramma::CreaSeManca).riuscito);
+    EXPECT_TRUE(QFile::exists(manca));
 }
