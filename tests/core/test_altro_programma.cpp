@@ -156,6 +156,22 @@ TEST_F(AltroProgrammaSuiFile, UnaScritturaSuUnFileSpostatoOCancellatoDiceQualeEP
     }
 }
 
+TEST_F(AltroProgrammaSuiFile, UnaRicercaCheIlFileRifiutaDiceIlMotivo)
+{
+    const QString impostazioni = programma().PercorsoImpostazioni;
+    // A row that is not there is no failure of the file: nothing is written, and nothing said.
+    QString errore;
+    EXPECT_FALSE(scriviParametro("NessunParametro", "x", &errore));
+    EXPECT_EQ(errore, QString());
+    // Another program renames the table of the settings: the seek itself fails, with its reason.
+    scriveLAltro(impostazioni, "ALTER TABLE ParametriProgramma RENAME TO Altri");
+    EXPECT_FALSE(scriviParametro("IndirizzoInternet", "x", &errore));
+    EXPECT_TRUE(errore.contains("ParametriProgramma")) << errore.toStdString();
+    scriveLAltro(impostazioni, "ALTER TABLE Altri RENAME TO ParametriProgramma");
+    errore.clear();
+    EXPECT_TRUE(scriviParametro("IndirizzoInternet", "x", &errore)) << errore.toStdString();
+}
+
 namespace {
 // What the file alone holds, without the log beside it: a copy made by another process, read by
 // another program.
