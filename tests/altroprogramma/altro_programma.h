@@ -2,6 +2,7 @@
 // Another program on the program's database files, run as a process of its own
 // (altro_programma.cpp): it opens the file, runs one SQL text, prints the rows and closes the file.
 // A file that is not there is an error, unless the test asks for it to be made.
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,19 @@ struct AltroProgramma
         errore = QString::fromUtf8(p.readAllStandardError()).trimmed();
     }
 };
+
+// What the file alone holds, without the log or the journal beside it, as another program reads it:
+// a copy made by another process (a descriptor of this one, closed again, would drop SQLite's locks
+// on the file), the rows of `sql` on it, or what went wrong.
+inline QStringList nelFileDaSolo(const QString &file, const QString &sql)
+{
+    const QString copia = file + QStringLiteral(".copia");
+    QFile::remove(copia);
+    if (QProcess::execute(QStringLiteral("cp"), {file, copia}) != 0) return {QStringLiteral("copia non riuscita")};
+    const AltroProgramma lettura(copia, sql);
+    QFile::remove(copia);
+    return lettura.riuscito ? lettura.righe : QStringList{lettura.errore};
+}
 
 // Another program that reads the file inside a transaction and keeps the transaction open, with
 // the view of the file its reads took (in write-ahead-log mode, a snapshot that no checkpoint may

@@ -17,7 +17,6 @@
 #include <QCalendarWidget>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -171,19 +170,6 @@ TEST_F(AltroProgrammaSuiFile, UnaRicercaCheIlFileRifiutaDiceIlMotivo)
     errore.clear();
     EXPECT_TRUE(scriviParametro("IndirizzoInternet", "x", &errore)) << errore.toStdString();
 }
-
-namespace {
-// What the file alone holds, without the log beside it: a copy made by another process, read by
-// another program.
-QStringList nelFileDaSolo(const QString &file, const QString &sql)
-{
-    const QString copia = file + ".copia";
-    if (QProcess::execute("cp", {file, copia}) != 0) return {QStringLiteral("copia non riuscita")};
-    const AltroProgramma lettura(copia, sql);
-    QFile::remove(copia);
-    return lettura.riuscito ? lettura.righe : QStringList{lettura.errore};
-}
-} // namespace
 
 // Another program keeps the archive open in write-ahead-log mode, reading it inside a transaction,
 // while the program starts and saves draws: every save is done without waiting for it and the user

@@ -471,15 +471,22 @@ struct AvvisiRegistro
     }
     ~AvvisiRegistro() { Database::impostaAvvisoRegistro({}); }
 };
+
+// A database file that another program made in write-ahead-log mode, with an empty table T.
+QString fileNelModoWal(const QTemporaryDir &cartella)
+{
+    const QString file = cartella.filePath("condiviso.mdb");
+    EXPECT_TRUE(AltroProgramma(file, "PRAGMA journal_mode=WAL; CREATE TABLE T (K INTEGER PRIMARY KEY)",
+                               AltroProgramma::CreaSeManca)
+                    .riuscito);
+    return file;
+}
 } // namespace
 
 TEST(Database, UnFileCheUnAltroProgrammaTieneNelLogSiScriveNelFileAOgniCommit)
 {
     QTemporaryDir cartella;
-    const QString file = cartella.filePath("condiviso.mdb");
-    ASSERT_TRUE(AltroProgramma(file, "PRAGMA journal_mode=WAL; CREATE TABLE T (K INTEGER PRIMARY KEY)",
-                               AltroProgramma::CreaSeManca)
-                    .riuscito);
+    const QString file = fileNelModoWal(cartella);
     // Another program holds the file open in write-ahead-log mode: the journal cannot change.
     sqlite3 *altro = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &altro), SQLITE_OK);
@@ -507,28 +514,10 @@ TEST(Database, LAltroProgrammaNonCreaUnFileCheManca)
     EXPECT_TRUE(QFile::exists(manca));
 }
 
-namespace {
-
-// What the file alone holds, without the log beside it: a copy made by another process (a
-// descriptor of this one, closed again, would drop SQLite's locks), read by another program.
-QStringList nelFileDaSolo(const QString &file, const QString &sql)
-{
-    const QString copia = file + ".copia";
-    QFile::remove(copia);
-    if (QProcess::execute("cp", {file, copia}) != 0) return {QStringLiteral("copia non riuscita")};
-    const AltroProgramma lettura(copia, sql);
-    QFile::remove(copia);
-    return lettura.riuscito ? lettura.righe : QStringList{lettura.errore};
-}
-} // namespace
-
 TEST(Database, UnLettoreCheTieneIlLogNonFermaICommitENeSiAvvisaUnaVolta)
 {
     QTemporaryDir cartella;
-    const QString file = cartella.filePath("condiviso.mdb");
-    ASSERT_TRUE(AltroProgramma(file, "PRAGMA journal_mode=WAL; CREATE TABLE T (K INTEGER PRIMARY KEY)",
-                               AltroProgramma::CreaSeManca)
-                    .riuscito);
+    const QString file = fileNelModoWal(cartella);
     // Another program reads the file in write-ahead-log mode and keeps its snapshot.
     LetturaTenuta lettore(file, "SELECT count(*) FROM T");
     ASSERT_TRUE(lettore.aperta()) << lettore.errore.toStdString();
