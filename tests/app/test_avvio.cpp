@@ -108,12 +108,9 @@ TEST_F(Avvio, PrimoAvvioCaricaL_ArchivioDimostrativo)
 TEST_F(Avvio, UnPrimoAvvioInterrottoNonLasciaFileAMeta)
 {
     const QStringList nessuno;
-    // The files of the folder; the logs of a database open meanwhile go with it.
-    auto fileDellaCartella = [&] {
-        QStringList f = QDir(dir.path()).entryList(QDir::Files);
-        f.removeIf([](const QString &n) { return n.endsWith("-wal") || n.endsWith("-shm"); });
-        return f;
-    };
+    // Every file of the folder, the logs SQLite may keep beside a database included: a database
+    // that vanished leaves none of them.
+    auto fileDellaCartella = [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); };
     QString errore;
     // The disk fills up while the demo archive is written: its commit fails and says why.
     {
