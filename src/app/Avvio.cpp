@@ -3,6 +3,7 @@
 #include "app/INIZIO.h"
 #include "core/PrimoAvvio.h"
 #include "core/Programma.h"
+#include "platform/Database.h"
 #include "platform/Dialoghi.h"
 #include "platform/Servizi.h"
 #include <QApplication>
@@ -43,9 +44,16 @@ bool AvviaProgramma(const QString &cartellaProgramma)
                              "Avviso", IconaMessaggio::Critico);
         return false;
     }
+    // A database file that another program holds in write-ahead-log mode is told once in the run,
+    // over the window that opened it or wrote to it.
+    Database::impostaAvvisoRegistro([](const QString &testo) {
+        dialoghi().messaggio(QApplication::activeWindow(), testo, QStringLiteral("Avviso"),
+                             IconaMessaggio::Esclamazione);
+    });
     auto *w = new INIZIO();
     if (!w->Form_Load()) {
         delete w;
+        Database::impostaAvvisoRegistro({});
         return false;
     }
     iniziale = w;
@@ -65,6 +73,8 @@ void chiudiConnessioni()
     d.ParametriProgramma.reset();
     d.Ambatadinamica.reset();
     d.impostazioni.reset();
+    // The run is over: nothing is told over its windows any more.
+    Database::impostaAvvisoRegistro({});
 }
 
 void terminaProgramma()

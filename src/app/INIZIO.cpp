@@ -230,6 +230,17 @@ void INIZIO::Command2_Click()
     const bool ok = caricaArchivioAvvio(
         &errore, [&](int massimo) { pb1->setMaximum(massimo); }, [&](int i) { pb1->setValue(i); });
     if (!ok) {
+        // A file that does not read whole is said to be damaged, by its name, not taken for another
+        // archive: the file is checked rather than the cause guessed.
+        QString danno;
+        if (archivioDanneggiato(programma().PercorsoArchivio, &danno)) {
+            dialoghi().messaggio(this,
+                                 QStringLiteral("Attenzione, l'archivio non può essere caricato.\n") + danno +
+                                     QStringLiteral(": scegliere un altro archivio o rimettere al suo posto "
+                                                    "una copia integra."),
+                                 "Avviso", IconaMessaggio::Critico);
+            return;
+        }
         // The reason on a line of its own: restarting does not mend an archive that cannot be loaded.
         dialoghi().messaggio(this, QStringLiteral("Attenzione, probabilmente è stato selezionato un altro "
                                                   "archivio. Chiudere il programma e riavviarlo\n") + errore,

@@ -71,9 +71,19 @@ bool verificaArchivio(Database &db, QString *errore)
     if (!db.query(QStringLiteral("SELECT 1 FROM EstrazioniLotto LIMIT 1"), {},
                   [&](const QSqlQuery &) { return vuota = false; }, errore))
         return false;
-    if (vuota)
+    if (vuota) {
         imposta(errore, QStringLiteral("L'archivio %1 non contiene estrazioni").arg(db.path()));
-    return !vuota;
+        return false;
+    }
+    // A file whose pages do not all read whole is refused here, by its name, rather than when the
+    // load meets the damage; the check reads the file once, a few milliseconds for 9,999 draws.
+    return !db.danneggiato(errore);
+}
+
+bool archivioDanneggiato(const QString &percorso, QString *motivo)
+{
+    LetturaFile lettura(percorso);
+    return lettura.danneggiato(motivo);
 }
 
 NumeriRuota numeriCampoRuota(QStringView campo)

@@ -22,9 +22,14 @@ bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazi
                           const std::function<void(const piattaforma::RigaLetta &)> &riga = {});
 
 // Whether the database `db` is an archive of draws: it holds the table EstrazioniLotto with at least
-// one draw. False with the reason, naming the file, otherwise. Given to Database::open, so that a
-// file refused as an archive is left as it was found.
+// one draw, and SQLite's quick check finds the file whole. False with the reason, naming the file,
+// otherwise. Given to Database::open, so that a file refused as an archive is left as it was found.
 bool verificaArchivio(piattaforma::Database &db, QString *errore);
+
+// Whether the archive database at `percorso` is damaged, by SQLite's quick check of every page of
+// the file (a read of the whole file, as long as a load): true with the reason, naming the file.
+// A file that is missing, is no database or does not open is not said to be damaged here.
+bool archivioDanneggiato(const QString &percorso, QString *motivo);
 
 // The five numbers of a 14-character wheel field: the two characters at 1, 4, 7, 10 and 13 each read
 // as a leading number (0 when there is none, so an empty field gives five zeros).

@@ -41,7 +41,8 @@ std::optional<QString> leggiParametro(const QString &nome)
 bool scriviParametro(const QString &nome, const QString &valore, QString *errore)
 {
     Recordset *rs = programma().ParametriProgramma.get();
-    if (!rs || !rs->seek("=", nome) || rs->noMatch()) return false;
+    // A seek that the file refuses fails with its reason; only a missing row fails quietly.
+    if (!rs || !rs->seek("=", nome, errore) || rs->noMatch()) return false;
     rs->edit();
     rs->setField("Valore1", valore);
     return rs->update(errore);

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <map>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace piattaforma {
 
@@ -150,26 +151,95 @@ sqlite3 *manigliaSqlite(const QSqlDriver *driver)
 
 sqlite3 *manigliaSqlite(const QSqlDatabase &db) { return db.isOpen() ? manigliaSqlite(db.driver()) : nullptr; }
 
+// The files open on the program's connections, each by the name it was opened with: what the
+// user chose or the program made, which every message names, whatever name SQLite resolves it to.
+struct FileAperto
+{
+    const void *chi;   // the Database or LetturaFile that holds it
+    sqlite3 *h;
+    QString percorso;
+};
+
+std::vector<FileAperto> &fileAperti()
+{
+    // Never destroyed: a database that the program's data still holds at exit leaves the list
+    // after the list's own static objects would have gone.
+    static auto *aperti = new std::vector<FileAperto>;
+    return *aperti;
+}
+
+void dimenticaFile(const void *chi)
+{
+    auto &a = fileAperti();
+    a.erase(std::remove_if(a.begin(), a.end(), [&](const FileAperto &f) { return f.chi == chi; }), a.end());
+}
+
+void registraFile(const void *chi, sqlite3 *h, const QString &percorso)
+{
+    dimenticaFile(chi);
+    fileAperti().push_back({chi, h, percorso});
+}
+
+// The name the file of `h` was opened with; SQLite's own name of it for a connection not listed.
+QString percorsoDi(sqlite3 *h)
+{
+    for (const FileAperto &f : fileAperti())
+        if (f.h == h)
+            return f.percorso;
+    return h ? QString::fromUtf8(sqlite3_db_filename(h, "main")) : QString();
+}
+
 // Why nothing can be written to the file at `percorso`: the file itself cannot be written, or its
 // folder, where the journal of every write is made beside it.
-QString testoSolaLettura(const QString &percorso)
+QString testoSolaLettura(const QString &percorso, bool cartella = false)
 {
     const QFileInfo file(percorso);
-    if (file.isWritable() && !QFileInfo(file.absolutePath()).isWritable())
+    if (cartella || (file.isWritable() && !QFileInfo(file.absolutePath()).isWritable()))
         return QStringLiteral("Il file %1 non può essere scritto: la sua cartella è in sola lettura").arg(percorso);
     return QStringLiteral("Il file %1 non può essere scritto: è in sola lettura").arg(percorso);
 }
 
+// The program's words for an engine failure `codice` (an extended result code) on the file at
+// `percorso`, naming the file; empty for a failure the engine's own text says best.
+QString motivoNoto(int codice, const QString &percorso)
+{
+    switch (codice) {
+    case SQLITE_READONLY:
+        return testoSolaLettura(percorso);
+    case SQLITE_READONLY_DIRECTORY:
+        return testoSolaLettura(percorso, true);
+    case SQLITE_READONLY_DBMOVED:
+        return QStringLiteral("Il file %1 è stato spostato, rinominato o cancellato mentre il programma lo usava")
+            .arg(percorso);
+    case SQLITE_READONLY_ROLLBACK:
+        return QStringLiteral("Il file %1 ha accanto il giornale di una scrittura interrotta (%2), che va "
+                              "riportato nel file prima di leggerlo, ma il file è in sola lettura: aprirlo "
+                              "dove può essere scritto")
+            .arg(percorso, percorso + QLatin1String("-journal"));
+    case SQLITE_READONLY_RECOVERY:
+        return QStringLiteral("Il registro del file %1 (%2) va ripristinato, ma il file è aperto in sola lettura")
+            .arg(percorso, percorso + QLatin1String("-wal"));
+    case SQLITE_READONLY_CANTLOCK:
+    case SQLITE_READONLY_CANTINIT:
+        return QStringLiteral("Il file %1 non può essere usato: l'indice del suo registro (%2) non può essere "
+                              "preparato o bloccato in sola lettura")
+            .arg(percorso, percorso + QLatin1String("-shm"));
+    case SQLITE_NOTADB:
+        return QStringLiteral("Il file %1 non è un database").arg(percorso);
+    }
+    if ((codice & 0xff) == SQLITE_CORRUPT)
+        return QStringLiteral("Il file %1 è danneggiato").arg(percorso);
+    return {};
+}
+
 // The reason of the last error of the engine on `h`, whose own text is `testo`, in the program's
-// words where it has them: a write that the file refuses names the file and why.
+// words where it has them: a write that the file refuses, or a file that cannot be read, names the
+// file and why.
 QString motivoErrore(sqlite3 *h, const QString &testo)
 {
-    const int codice = h ? sqlite3_extended_errcode(h) : SQLITE_OK;
-    // A journal left by an interrupted write, which a reader cannot take back, and a file moved away
-    // under the connection are no read-only file.
-    if ((codice & 0xff) == SQLITE_READONLY && codice != SQLITE_READONLY_ROLLBACK &&
-        codice != SQLITE_READONLY_DBMOVED)
-        return testoSolaLettura(QString::fromUtf8(sqlite3_db_filename(h, "main")));
+    const QString noto = h ? motivoNoto(sqlite3_extended_errcode(h), percorsoDi(h)) : QString();
+    if (!noto.isEmpty())
+        return noto;
     if (testo.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive))
         return QStringLiteral("Esiste già un record con la stessa chiave (%1)").arg(testo);
     return testo;
@@ -208,8 +278,10 @@ bool esegui(QSqlQuery &q, const QString &sql, const QVariantList &params, QStrin
 // program's connection would then take the file for its own alone.
 QString erroreLettura(sqlite3 *h, int esito, const QString &percorso)
 {
-    if ((esito & 0xff) == SQLITE_NOTADB)
-        return QStringLiteral("Il file %1 non è un database").arg(percorso);
+    const int codice = (esito & 0xff) == SQLITE_NOTADB ? SQLITE_NOTADB : sqlite3_extended_errcode(h);
+    const QString noto = motivoNoto(codice, percorso);
+    if (!noto.isEmpty())
+        return noto;
     return QStringLiteral("Impossibile leggere %1: %2").arg(percorso, QString::fromUtf8(sqlite3_errmsg(h)));
 }
 
@@ -270,30 +342,143 @@ QByteArray modoGiornale(sqlite3 *h)
     return modo;
 }
 
-// After each commit on a file that keeps its write-ahead log, the log is written into the file and
-// emptied, so that the file alone holds the commit as with the rollback journal.
-int scriviLogNelFile(void *, sqlite3 *h, const char *nome, int)
+// Takes the file of `h` from the write-ahead log back to the rollback journal: SQLite writes the log
+// into the file and removes it, and does so only when no other connection holds the file open, so
+// the journal never changes under a connection at work. It asks for that once, without waiting:
+// SQLITE_OK when the file keeps the rollback journal now, SQLITE_BUSY when another connection holds
+// it, another code when the switch failed for another reason.
+int tornaAlGiornale(sqlite3 *h)
 {
-    sqlite3_wal_checkpoint_v2(h, nome, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    return SQLITE_OK;
+    sqlite3_stmt *s = nullptr;
+    int esito = sqlite3_prepare_v2(h, "PRAGMA journal_mode=DELETE", -1, &s, nullptr);
+    if (esito == SQLITE_OK) {
+        esito = sqlite3_step(s);
+        if (esito == SQLITE_ROW)
+            esito = qstricmp(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), "delete") == 0 ? SQLITE_OK
+                                                                                                     : SQLITE_BUSY;
+    }
+    sqlite3_finalize(s);
+    return esito;
 }
 
-// Every file of the program keeps SQLite's rollback journal, each commit synced into the file
-// itself before it is reported done: the file alone holds every write, whatever happens afterwards
-// to the process or to the files beside it, and it can be copied, moved or read from storage that
-// cannot be written. A file in write-ahead-log mode (left so by an older run of the program, or
-// made by another program) is brought back to the rollback journal once, here, as it opens: SQLite
-// switches only a file that no other connection, ours or another program's, holds open, so the
-// journal never changes under a connection at work. A file that another program keeps open in that
-// mode keeps its log for this connection, which writes the log into the file after each commit.
-void preparaGiornale(sqlite3 *h)
+// Whether SQLite's quick check, a read of every page of the file of `h`, finds the file damaged. The
+// check reports what it finds as rows, "ok" alone when it finds nothing wrong, and fails outright on
+// a file it cannot make sense of at all; a check that could not run (the file held by a writer too
+// long, say) finds nothing.
+bool controlloRapido(sqlite3 *h)
 {
-    sqlite3_exec(h, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (sqlite3_db_readonly(h, "main") == 1 || modoGiornale(h) != "wal")
+    sqlite3_stmt *s = nullptr;
+    int esito = sqlite3_prepare_v2(h, "PRAGMA quick_check", -1, &s, nullptr);
+    if (esito == SQLITE_OK)
+        esito = sqlite3_step(s);
+    const bool integro =
+        esito == SQLITE_ROW && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), "ok") == 0;
+    sqlite3_finalize(s);
+    return !integro && (esito == SQLITE_ROW || (esito & 0xff) == SQLITE_CORRUPT || (esito & 0xff) == SQLITE_NOTADB);
+}
+
+// The identity of a file on its device, by its name; none when it is not there.
+std::pair<dev_t, ino_t> identitaFile(const QString &percorso)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(percorso).constData(), &st) != 0)
+        return {0, 0};
+    return {st.st_dev, st.st_ino};
+}
+
+std::function<void(const QString &)> &avvisoRegistro()
+{
+    static std::function<void(const QString &)> avviso;
+    return avviso;
+}
+
+// The files already told to be kept in another program's log in this run.
+QStringList &registriDetti()
+{
+    static QStringList detti;
+    return detti;
+}
+
+} // namespace
+
+// What the commits of a connection found of its file's journal: the hook of each commit in
+// write-ahead-log mode writes down what it did, and the layer acts on it once the statement that
+// committed is done, where it may run statements of its own.
+struct Database::Giornale
+{
+    QString percorso;
+    bool commitNelLog = false;     // a commit went to the write-ahead log
+    bool logTrattenuto = false;    // and the log could not be written into the file whole
+
+    // After each commit in write-ahead-log mode, as much of the log as no reader still needs is
+    // written into the file: a checkpoint that never waits (another program's reader may keep its
+    // snapshot for as long as it likes), unlike the automatic one it replaces, which the busy
+    // timeout would let block a commit for seconds each time.
+    static int dopoCommit(void *giornale, sqlite3 *h, const char *nome, int)
+    {
+        auto *g = static_cast<Giornale *>(giornale);
+        int nelLog = 0, scritte = 0;
+        const int esito = sqlite3_wal_checkpoint_v2(h, nome, SQLITE_CHECKPOINT_PASSIVE, &nelLog, &scritte);
+        g->commitNelLog = true;
+        g->logTrattenuto = esito != SQLITE_OK || scritte < nelLog;
+        return SQLITE_OK;
+    }
+
+    // Once the statement that committed is done: a file still in write-ahead-log mode goes back to
+    // the rollback journal if no other connection holds it any more, and the user is told, once in
+    // the run, of one that another program holds.
+    void dopoScrittura(sqlite3 *h)
+    {
+        if (!commitNelLog || !h)
+            return;
+        commitNelLog = false;
+        // A log that a reader still needs cannot leave the file: the switch would be refused.
+        const int esito = logTrattenuto ? SQLITE_BUSY : tornaAlGiornale(h);
+        if (esito == SQLITE_BUSY)
+            avvisaSeDiUnAltro(h);
+    }
+
+    // Tells the user that another program holds the file in write-ahead-log mode, the first time
+    // in the run for this file; another connection of the program's own on it is no other program.
+    void avvisaSeDiUnAltro(sqlite3 *h) const
+    {
+        const auto identita = identitaFile(percorso);
+        for (const FileAperto &f : fileAperti())
+            if (f.h != h && identitaFile(f.percorso) == identita)
+                return;
+        const QString assoluto = QFileInfo(percorso).absoluteFilePath();
+        if (registriDetti().contains(assoluto))
+            return;
+        registriDetti() << assoluto;
+        if (avvisoRegistro())
+            avvisoRegistro()(QStringLiteral("Attenzione: il file %1 è aperto da un altro programma, che lo tiene "
+                                            "nel modo WAL. Finché quel programma non lo chiude, le modifiche "
+                                            "salvate restano anche nel registro %2 accanto al file, e il file "
+                                            "copiato da solo può non contenerle.")
+                                 .arg(percorso, percorso + QLatin1String("-wal")));
+    }
+};
+
+namespace {
+
+// Every file of the program keeps SQLite's rollback journal, each commit synced into the file
+// itself before it is reported done, and the journal's removal, which is the commit, synced into
+// the folder: the file alone holds every write, whatever happens afterwards to the process, to the
+// machine's power or to the files beside it, and it can be copied, moved or read from storage that
+// cannot be written. A file in write-ahead-log mode (left so by an older run of the program, or
+// made by another program) is brought back to the rollback journal here, as it opens; one that
+// another program holds open in that mode keeps its log for this connection, which writes the log
+// into the file after each commit as far as that program's readers allow, and tries the rollback
+// journal again after each commit (Giornale).
+void preparaGiornale(sqlite3 *h, Database::Giornale *giornale)
+{
+    sqlite3_exec(h, "PRAGMA synchronous=EXTRA", nullptr, nullptr, nullptr);
+    if (sqlite3_db_readonly(h, "main") == 1)
         return;
-    sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    if (modoGiornale(h) == "wal")
-        sqlite3_wal_hook(h, scriviLogNelFile, nullptr);
+    // Another program may turn the file to write-ahead-log mode while the program runs.
+    sqlite3_wal_hook(h, &Database::Giornale::dopoCommit, giornale);
+    if (modoGiornale(h) == "wal" && tornaAlGiornale(h) == SQLITE_BUSY)
+        giornale->avvisaSeDiUnAltro(h);
 }
 
 std::vector<Colonna> colonneTabella(const QSqlDatabase &db, const QString &tabella)
@@ -363,6 +548,7 @@ Database::~Database()
         for (Recordset::Impl *r : m_recordsets->aperti) liberaIstruzioni(r);
         m_recordsets->aperti.clear();
     }
+    dimenticaFile(this);
     QSqlDatabase::database(m_connection, false).close();
     QSqlDatabase::removeDatabase(m_connection);
 }
@@ -382,6 +568,8 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
     d->m_connection = nome;
     d->m_path = path;
     d->m_recordsets = std::make_shared<RegistroRecordset>();
+    d->m_giornale = std::make_shared<Giornale>();
+    d->m_giornale->percorso = path;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
     // A file that cannot be written, or whose folder cannot take its journal, is opened for
     // reading: every write is then refused by SQLite, with the reason the program gives for it.
@@ -401,6 +589,7 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
         !connetti(nomeComeSta(path), QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI")))
         return nullptr;
     sqlite3 *h = manigliaSqlite(db);
+    registraFile(d.get(), h, path);
     // The schema is read here: that is where a file that is no database, or cannot be read, shows.
     if (const int esito = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         esito != SQLITE_OK) {
@@ -416,7 +605,7 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
         if (!accettato)
             return nullptr;
     }
-    preparaGiornale(h);
+    preparaGiornale(h, d->m_giornale.get());
     return d;
 }
 
@@ -434,7 +623,30 @@ std::unique_ptr<Database> Database::create(const QString &path, QString *error)
 
 QString Database::path() const { return m_path; }
 
+QStringList Database::percorsiAperti()
+{
+    QStringList percorsi;
+    for (const FileAperto &f : fileAperti())
+        if (!f.percorso.isEmpty() && !percorsi.contains(f.percorso))
+            percorsi << f.percorso;
+    return percorsi;
+}
+
+void Database::impostaAvvisoRegistro(std::function<void(const QString &)> avviso)
+{
+    avvisoRegistro() = std::move(avviso);
+}
+
 QString Database::motivoSolaLettura() const { return solaLettura(manigliaSqlite(connection())); }
+
+bool Database::danneggiato(QString *error) const
+{
+    sqlite3 *h = manigliaSqlite(connection());
+    if (!h || !controlloRapido(h))
+        return false;
+    imposta(error, QStringLiteral("Il file %1 è danneggiato").arg(m_path));
+    return true;
+}
 
 bool Database::isOpen() const { return connection().isOpen(); }
 
@@ -442,8 +654,13 @@ QSqlDatabase Database::connection() const { return QSqlDatabase::database(m_conn
 
 bool Database::execute(const QString &sql, const QVariantList &params, QString *error)
 {
-    QSqlQuery q(connection());
-    return esegui(q, sql, params, error);
+    bool ok = false;
+    {
+        QSqlQuery q(connection());
+        ok = esegui(q, sql, params, error);
+    }
+    m_giornale->dopoScrittura(manigliaSqlite(connection()));
+    return ok;
 }
 
 bool Database::query(const QString &sql, const QVariantList &params,
@@ -495,7 +712,14 @@ bool Database::query(const QString &sql, const QVariantList &params,
 }
 
 bool Database::transaction() { return connection().transaction(); }
-bool Database::commit() { return connection().commit(); }
+
+bool Database::commit()
+{
+    const bool ok = connection().commit();
+    m_giornale->dopoScrittura(manigliaSqlite(connection()));
+    return ok;
+}
+
 bool Database::rollback() { return connection().rollback(); }
 
 bool Database::hasTable(const QString &table)
@@ -749,6 +973,7 @@ LetturaFile::LetturaFile(const QString &percorso) : m_percorso(percorso)
                            .arg(percorso, QString::fromUtf8(m_h ? sqlite3_errmsg(m_h) : ""));
             return -1;
         }
+        registraFile(this, m_h, percorso);
         if (!(opzioni & SQLITE_OPEN_URI) && modoLogSenzaLog(m_h, percorso))
             return -2;
         // A write in progress on the program's own connection holds the file for a moment.
@@ -762,6 +987,7 @@ LetturaFile::LetturaFile(const QString &percorso) : m_percorso(percorso)
     if (esito == -2)
         esito = apri(nomeComeSta(percorso).toUtf8(), SQLITE_OPEN_URI);
     if (esito != SQLITE_OK) {
+        dimenticaFile(this);
         sqlite3_close_v2(m_h);
         m_h = nullptr;
         return;
@@ -773,7 +999,16 @@ LetturaFile::~LetturaFile()
 {
     if (m_lettura)
         sqlite3_exec(m_h, "COMMIT", nullptr, nullptr, nullptr);
+    dimenticaFile(this);
     sqlite3_close_v2(m_h);
+}
+
+bool LetturaFile::danneggiato(QString *error)
+{
+    if (!m_h || !controlloRapido(m_h))
+        return false;
+    imposta(error, QStringLiteral("Il file %1 è danneggiato").arg(m_percorso));
+    return true;
 }
 
 bool LetturaFile::aperta(QString *error) const
@@ -792,12 +1027,8 @@ bool LetturaFile::leggi(const QString &sql, const std::function<bool(const RigaL
         m_lettura = sqlite3_exec(m_h, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     Istruzione q;
     bool presente = false;
-    if (!q.prepara(m_h, sql, error) || !q.esegui({}, &presente, error)) {
-        // The schema is read at the first statement: that is where a file that is no database shows.
-        if (sqlite3_errcode(m_h) == SQLITE_NOTADB)
-            imposta(error, erroreLettura(m_h, SQLITE_NOTADB, m_percorso));
+    if (!q.prepara(m_h, sql, error) || !q.esegui({}, &presente, error))
         return false;
-    }
     if (nomiColonne) {
         nomiColonne->clear();
         for (int i = 0; i < q.colonne(); ++i)
@@ -809,7 +1040,7 @@ bool LetturaFile::leggi(const QString &sql, const std::function<bool(const RigaL
         const int esito = sqlite3_step(q.stmt());
         presente = esito == SQLITE_ROW;
         if (esito != SQLITE_ROW && esito != SQLITE_DONE) {
-            imposta(error, QString::fromUtf8(sqlite3_errmsg(m_h)));
+            imposta(error, motivoErrore(m_h, QString::fromUtf8(sqlite3_errmsg(m_h))));
             ok = false;
             break;
         }
@@ -854,6 +1085,7 @@ struct Recordset::Impl
     std::map<std::vector<bool>, std::unique_ptr<Istruzione>> inserimenti, modifiche;
     // The statements of the recordsets of a connection go before the connection closes.
     std::shared_ptr<Database::RegistroRecordset> registro;
+    std::shared_ptr<Database::Giornale> giornale;
 
     ~Impl();
 
@@ -943,6 +1175,13 @@ struct Recordset::Impl
         return corrente;
     }
 
+    // A write outside a transaction is a commit of its own.
+    void dopoScrittura()
+    {
+        if (giornale->commitNelLog)
+            giornale->dopoScrittura(manigliaSqlite(QSqlDatabase::database(connessione, false)));
+    }
+
     void chiudiModifica()
     {
         modo = Modo::Nessuno;
@@ -987,6 +1226,7 @@ std::unique_ptr<Recordset> Database::openTable(const QString &table, QString *er
         rs->d->chiave = -1;   // a key of several columns is no key we seek on
     rs->d->indice = rs->d->chiave >= 0;
     rs->d->registro = m_recordsets;
+    rs->d->giornale = m_giornale;
     m_recordsets->aperti.push_back(rs->d.get());
     return rs;
 }
@@ -1142,6 +1382,7 @@ bool Recordset::update(QString *error)
     if (modo == Impl::Modo::Nuovo)
         d->rowid = q->ultimoInserito();
     q->fine();
+    d->dopoScrittura();
     d->corrente = true;
     d->letto = false;
     return true;
@@ -1160,6 +1401,7 @@ bool Recordset::deleteRecord(QString *error)
     if (!q || !q->esegui({d->rowid}, nullptr, error))
         return false;
     q->fine();
+    d->dopoScrittura();
     d->corrente = false;
     d->letto = false;
     return true;

@@ -62,6 +62,10 @@ public:
     // False, with the reason, when the file is missing, a folder, empty, no database, or does not
     // open.
     bool aperta(QString *error = nullptr) const;
+    // Whether SQLite's quick check, a read of every page of the file, finds the file damaged: true,
+    // with the reason naming the file, when a page does not hold what SQLite wrote there; false
+    // when the file is whole, or could not be checked (it did not open, say).
+    bool danneggiato(QString *error = nullptr);
     // Runs `sql`, handing each row to `riga` (which may return false to stop); `nomiColonne`, when
     // given, receives the names of the result's columns, rows or none. False with the reason when
     // the file is not open or the SQL fails.
@@ -88,10 +92,13 @@ public:
 
     // Opens an existing database file; a missing file, a folder or a file that is not a database
     // fails, and so does one that `verifica` refuses, which is then left exactly as it was found.
-    // Every file is kept with SQLite's rollback journal, each commit synced into the file itself,
-    // so that the file alone holds all that was written; a file that another program left in
-    // write-ahead-log mode is brought back to the rollback journal here. A file that cannot be
-    // written (read-only storage, no write permission on it or on its folder) opens for reading,
+    // Every file is kept with SQLite's rollback journal, each commit synced into the file itself
+    // and the journal's removal synced into its folder, so that the file alone holds all that was
+    // written, through a power cut too; a file that another program left in write-ahead-log mode
+    // is brought back to the rollback journal here; one that another program holds open in that
+    // mode keeps it, and goes back after a commit made once that program no longer holds it (see
+    // impostaAvvisoRegistro); no commit waits to write that log into the file. A file that cannot
+    // be written (read-only storage, no write permission on it or on its folder) opens for reading,
     // and each write then fails with motivoSolaLettura().
     // The password is accepted for the stored files' sake and never used or logged.
     static std::unique_ptr<Database> open(const QString &path, const QString &password = {},
@@ -104,6 +111,18 @@ public:
     // Empty when the file can be written; otherwise the reason why not, naming the file, as every
     // refused write reports it.
     QString motivoSolaLettura() const;
+    // As LetturaFile::danneggiato, on this connection.
+    bool danneggiato(QString *error = nullptr) const;
+
+    // The files of every database the program holds open, each by the name it was opened with
+    // (path()): the connections of the open databases and the reads of a LetturaFile under way.
+    static QStringList percorsiAperti();
+
+    // Called once in a run for each file that another program holds open in write-ahead-log mode,
+    // found as the file opens or after a commit: the program's writes then go to the log beside
+    // the file as well, and may stay there until that program closes the file. The text, naming
+    // the file, is for the user. None is called when none is set.
+    static void impostaAvvisoRegistro(std::function<void(const QString &)> avviso);
 
     // Runs one statement with bound parameters ("?" placeholders).
     bool execute(const QString &sql, const QVariantList &params = {}, QString *error = nullptr);
@@ -134,6 +153,8 @@ public:
 
     // The recordsets opened on this database, whose statements close with it.
     struct RegistroRecordset;
+    // What the commits of the connection found of the file's journal.
+    struct Giornale;
 
 private:
     Database() = default;
@@ -142,6 +163,7 @@ private:
     QString m_connection;
     QString m_path;
     std::shared_ptr<RegistroRecordset> m_recordsets;
+    std::shared_ptr<Giornale> m_giornale;
 };
 
 class Recordset

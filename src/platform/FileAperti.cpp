@@ -1,4 +1,5 @@
 #include "platform/FileAperti.h"
+#include "platform/Database.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,17 +37,11 @@ Identita identita(const QString &percorso)
     return i;
 }
 
-// The files of the databases open on the program's connections.
+// The files of the databases the program holds open, by the names they were opened with: a file
+// read as it stands is opened under a name of SQLite's own, which is not the file's.
 QStringList databaseAperti()
 {
-    QStringList file;
-    for (const QString &nome : QSqlDatabase::connectionNames()) {
-        const QSqlDatabase db = QSqlDatabase::database(nome, false);
-        const QString percorso = db.databaseName();
-        if (db.isOpen() && !percorso.isEmpty() && percorso != QLatin1String(":memory:") && !file.contains(percorso))
-            file << percorso;
-    }
-    return file;
+    return Database::percorsiAperti();
 }
 
 // The same for a name in the system's bytes, as the folder holds it (no text can stand for it).

@@ -1,9 +1,15 @@
 // Another program on the program's database files, for the tests: it opens the file named by its
-// first argument with SQLite (making it when there is none, as the tools of other programs do), runs
-// the SQL of its second argument, prints each row of the result (values separated by "|") and
-// closes the file, as any other tool that shares a file would.
+// argument with SQLite, runs the SQL of the next argument, prints each row of the result (values
+// separated by "|") and closes the file, as any other tool that shares a file would.
+// Options, before the file:
+//   --crea   makes the file when there is none; without it a missing file is an error, so that a
+//            file that vanished is never read as an empty database;
+//   --tieni  runs the SQL inside a transaction and keeps it open, with the view of the file its
+//            reads took, until its standard input is closed: it prints the line "LETTURA APERTA"
+//            once the rows are out, and then ends the transaction and closes the file.
 // Exit status 0 when everything ran, 1 with the reason on stderr otherwise.
 #include <cstdio>
+#include <cstring>
 #include <sqlite3.h>
 
 static int riga(void *, int colonne, char **valori, char **)
@@ -15,19 +21,39 @@ static int riga(void *, int colonne, char **valori, char **)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "uso: %s file.mdb \"SQL\"\n", argv[0]);
+    bool crea = false, tieni = false;
+    int a = 1;
+    for (; a < argc && argv[a][0] == '-' && argv[a][1] == '-'; ++a) {
+        if (std::strcmp(argv[a], "--crea") == 0)
+            crea = true;
+        else if (std::strcmp(argv[a], "--tieni") == 0)
+            tieni = true;
+        else
+            break;
+    }
+    if (argc - a != 2) {
+        std::fprintf(stderr, "uso: %s [--crea] [--tieni] file.mdb \"SQL\"\n", argv[0]);
         return 1;
     }
+    const char *file = argv[a], *sql = argv[a + 1];
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    const int modo = SQLITE_OPEN_READWRITE | (crea ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(file, &db, modo, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "%s\n", db ? sqlite3_errmsg(db) : "memoria esaurita");
         sqlite3_close(db);
         return 1;
     }
     sqlite3_busy_timeout(db, 5000);
     char *errore = nullptr;
-    const int esito = sqlite3_exec(db, argv[2], riga, nullptr, &errore);
+    int esito = tieni ? sqlite3_exec(db, "BEGIN", nullptr, nullptr, &errore) : SQLITE_OK;
+    if (esito == SQLITE_OK) esito = sqlite3_exec(db, sql, riga, nullptr, &errore);
+    if (esito == SQLITE_OK && tieni) {
+        std::printf("LETTURA APERTA\n");
+        std::fflush(stdout);
+        while (std::getchar() != EOF) {
+        }
+        esito = sqlite3_exec(db, "COMMIT", nullptr, nullptr, &errore);
+    }
     if (esito != SQLITE_OK) std::fprintf(stderr, "%s\n", errore ? errore : sqlite3_errmsg(db));
     sqlite3_free(errore);
     if (sqlite3_close(db) != SQLITE_OK) {

@@ -1,7 +1,9 @@
 #pragma once
 // The program as a process of its own, for what only a real process shows (a kill, a folder that
 // cannot be written): this test binary started again to run one disabled test, which does what a
-// user does in the program while the test that started it watches from outside.
+// user does in the program while the test that started it watches from outside. A kill ends the
+// process, not the machine: what the process wrote stays in the system's file cache, so a kill
+// shows what the files hold, never whether it reached the disk.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

@@ -108,12 +108,9 @@ TEST_F(Avvio, PrimoAvvioCaricaL_ArchivioDimostrativo)
 TEST_F(Avvio, UnPrimoAvvioInterrottoNonLasciaFileAMeta)
 {
     const QStringList nessuno;
-    // The files of the folder; the logs of a database open meanwhile go with it.
-    auto fileDellaCartella = [&] {
-        QStringList f = QDir(dir.path()).entryList(QDir::Files);
-        f.removeIf([](const QString &n) { return n.endsWith("-wal") || n.endsWith("-shm"); });
-        return f;
-    };
+    // Every file of the folder, the logs SQLite may keep beside a database included: a database
+    // that vanished leaves none of them.
+    auto fileDellaCartella = [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); };
     QString errore;
     // The disk fills up while the demo archive is written: its commit fails and says why.
     {
@@ -360,12 +357,13 @@ TEST_F(Avvio, UnArchivioCheNonSiApreDiceQualeFileEPerche)
     QTemporaryDir altri;
     const QString estraneo = altri.filePath("estraneo.mdb"), log = altri.filePath("log.mdb"),
                   vuoto = altri.filePath("vuoto.mdb"), testo = altri.filePath("testo.mdb");
+    const auto crea = AltroProgramma::CreaSeManca;
     ASSERT_TRUE(
-        AltroProgramma(estraneo, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+        AltroProgramma(estraneo, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')", crea).riuscito);
     ASSERT_TRUE(AltroProgramma(log, "PRAGMA journal_mode=WAL; CREATE TABLE Clienti (Nome TEXT); "
-                                    "INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+                                    "INSERT INTO Clienti VALUES ('Rossi')", crea).riuscito);
     ASSERT_TRUE(AltroProgramma(vuoto, "PRAGMA journal_mode=WAL; CREATE TABLE EstrazioniLotto (DataEstrazione DATE "
-                                      "PRIMARY KEY, Ba TEXT)").riuscito);
+                                      "PRIMARY KEY, Ba TEXT)", crea).riuscito);
     {
         QFile f(testo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -8,12 +8,14 @@
 #include "app/Avvio.h"
 #include "app/Container.h"
 #include "app/INIZIO.h"
+#include "core/PrimoAvvio.h"
 #include "core/Programma.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
 #include <QCalendarWidget>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -124,4 +126,112 @@ TEST_F(AltroProgrammaSuiFile, LeScrittureDellArchivioRestano)
                                        "Estrazione cancellata. Archivio ricaricato."}));
     EXPECT_EQ(NumeroEstrazioni(), 6800);
     EXPECT_EQ(contaFuori(), 6800);
+}
+
+TEST_F(AltroProgrammaSuiFile, UnaScritturaSuUnFileSpostatoOCancellatoDiceQualeEPerche)
+{
+    const QString archivioDb = programma().PercorsoArchivio, impostazioni = programma().PercorsoImpostazioni;
+    const auto spostato = [](const QString &file) {
+        return "Il file " + file + " è stato spostato, rinominato o cancellato mentre il programma lo usava";
+    };
+    class archivio w;
+    dialoghi.mostrati.clear();
+    // Both files renamed under the program, then deleted: every write after it names the file and
+    // says what became of it.
+    for (const char *caso : {"rinominati", "cancellati"}) {
+        for (const QString &file : {archivioDb, impostazioni})
+            ASSERT_TRUE(caso[0] == 'r' ? QFile::rename(file, file + ".vecchio") : QFile::remove(file + ".vecchio"));
+        w.MonthView1->setSelectedDate(QDate(2023, 12, 1));
+        Appunti::impostaTesto(Estrazione55);
+        w.Command12_Click();
+        w.Command8_Click();   // "SALVA"
+        w.Text2->setText("http://altro.indirizzo");
+        w.Command15_Click();   // "RENDE PREDEFINITO", a setting written
+        const QStringList m = messaggi();
+        ASSERT_EQ(m.size(), 3) << caso << ": " << m.join('|').toStdString();
+        EXPECT_TRUE(m[1].endsWith(spostato(archivioDb))) << caso << ": " << m[1].toStdString();
+        EXPECT_TRUE(m[2].endsWith(spostato(impostazioni))) << caso << ": " << m[2].toStdString();
+        EXPECT_EQ(NumeroEstrazioni(), 6800);
+    }
+}
+
+TEST_F(AltroProgrammaSuiFile, UnaRicercaCheIlFileRifiutaDiceIlMotivo)
+{
+    const QString impostazioni = programma().PercorsoImpostazioni;
+    // A row that is not there is no failure of the file: nothing is written, and nothing said.
+    QString errore;
+    EXPECT_FALSE(scriviParametro("NessunParametro", "x", &errore));
+    EXPECT_EQ(errore, QString());
+    // Another program renames the table of the settings: the seek itself fails, with its reason.
+    scriveLAltro(impostazioni, "ALTER TABLE ParametriProgramma RENAME TO Altri");
+    EXPECT_FALSE(scriviParametro("IndirizzoInternet", "x", &errore));
+    EXPECT_TRUE(errore.contains("ParametriProgramma")) << errore.toStdString();
+    scriveLAltro(impostazioni, "ALTER TABLE Altri RENAME TO ParametriProgramma");
+    errore.clear();
+    EXPECT_TRUE(scriviParametro("IndirizzoInternet", "x", &errore)) << errore.toStdString();
+}
+
+// Another program keeps the archive open in write-ahead-log mode, reading it inside a transaction,
+// while the program starts and saves draws: every save is done without waiting for it and the user
+// is told once; the draws are safe in the log, and in the file itself once that program is gone.
+TEST(AltroProgrammaTieneIlLog, IlProgrammaSalvaSenzaAttendereEAvvisaUnaVolta)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(preparaPrimoAvvio(cartella.path()));
+    const QString archivioDb = cartella.filePath(NomeArchivioDemo);
+    const QString conta = "SELECT count(*) FROM EstrazioniLotto";
+    ASSERT_TRUE(AltroProgramma(archivioDb, "PRAGMA journal_mode=WAL").riuscito);
+    LetturaTenuta lettore(archivioDb, conta);
+    ASSERT_TRUE(lettore.aperta()) << lettore.errore.toStdString();
+
+    DialoghiProgrammati dialoghi;
+    impostaFineProgramma([] {});
+    Orologio::fissa(QDate(2024, 3, 12), QTime(21, 15, 0));
+    ASSERT_TRUE(AvviaProgramma(cartella.path()));
+    const QString avviso = "Attenzione: il file " + archivioDb + " è aperto da un altro programma, che lo tiene "
+                           "nel modo WAL. Finché quel programma non lo chiude, le modifiche salvate restano anche "
+                           "nel registro " + archivioDb + "-wal accanto al file, e il file copiato da solo può "
+                           "non contenerle.";
+    const auto avvisi = [&] {
+        int n = 0;
+        for (const MessaggioMostrato &m : dialoghi.mostrati) {
+            n += m.testo == avviso;
+            EXPECT_NE(m.titolo, "Anomalia archivio") << m.testo.toStdString();
+        }
+        return n;
+    };
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+    EXPECT_EQ(avvisi(), 1);
+    finestraIniziale()->Command2_Click();   // "PROCEDI"
+    ASSERT_TRUE(containerPrincipale());
+    const auto salva = [](const QDate &data) {
+        class archivio w;
+        w.MonthView1->setSelectedDate(data);
+        Appunti::impostaTesto(Estrazione55);
+        w.Command12_Click();
+        w.Command8_Click();   // "SALVA"
+    };
+    for (const QDate &data : {QDate(2023, 12, 1), QDate(2023, 12, 2), QDate(2023, 12, 5)}) salva(data);
+    EXPECT_EQ(NumeroEstrazioni(), 6803);
+    EXPECT_EQ(avvisi(), 1);
+    // The draws are in the log, which another program reads with the file; the file alone is as
+    // the reader still sees it.
+    EXPECT_EQ(AltroProgramma(archivioDb, conta).righe, QStringList({"6803"}));
+    EXPECT_EQ(nelFileDaSolo(archivioDb, conta), QStringList({"6800"}));
+    EXPECT_EQ(lettore.righe, QStringList({"6800"}));
+
+    // The other program ends its read and closes the file: the next save leaves everything in the
+    // file, back in the rollback journal.
+    EXPECT_TRUE(lettore.chiudi()) << lettore.errore.toStdString();
+    salva(QDate(2023, 12, 7));
+    EXPECT_EQ(NumeroEstrazioni(), 6804);
+    EXPECT_EQ(nelFileDaSolo(archivioDb, conta), QStringList({"6804"}));
+    EXPECT_FALSE(QFile::exists(archivioDb + "-wal"));
+    EXPECT_EQ(avvisi(), 1);
+
+    delete containerPrincipale();
+    terminaProgramma();
+    Orologio::libera();
+    impostaFineProgramma({});
 }

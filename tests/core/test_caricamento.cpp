@@ -1,8 +1,14 @@
+#include "app/Avvio.h"
+#include "app/Container.h"
+#include "app/INIZIO.h"
 #include "core/Caricamento.h"
 #include "core/PrimoAvvio.h"
 #include "core/Programma.h"
 #include "platform/Database.h"
+#include "platform/Dialoghi.h"
 #include <QDate>
+#include <QFile>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
@@ -174,4 +180,76 @@ TEST_F(ArchivioDiProgramma, OgniCampoSiLeggePerCaratteri)
         {0, 0, 0, 0, 0},      {41, 42, 43, 44, 45}, {46, 47, 48, 49, 50}};
     for (int k = 0; k < NumeroRuote; ++k)
         for (int p = 1; p <= 5; ++p) EXPECT_EQ(a.numero(1, k, p), attesi[k][p - 1]) << k << " " << p;
+}
+
+namespace {
+// Overwrites the page in the middle of the database file at `percorso` (no connection holds it),
+// one of the pages of its tables, with bytes that no page of SQLite holds; the first page, with the
+// file's header and its list of tables, stays whole. Returns the page's number, 0 on failure.
+int danneggiaUnaPaginaDiDati(const QString &percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadWrite)) return 0;
+    const QByteArray intestazione = f.read(100);
+    const int dimensione = qFromBigEndian<quint16>(intestazione.constData() + 16);
+    const int pagine = int(qFromBigEndian<quint32>(intestazione.constData() + 28));
+    const int libere = int(qFromBigEndian<quint32>(intestazione.constData() + 36));
+    // A file with free pages might have the damage fall on one that nothing reads.
+    if (dimensione < 512 || pagine < 3 || libere != 0) return 0;
+    const int pagina = pagine / 2;
+    if (!f.seek(qint64(pagina - 1) * dimensione) || f.write(QByteArray(dimensione, '\xff')) != dimensione) return 0;
+    return pagina;
+}
+} // namespace
+
+// An archive whose first page is whole and one of whose data pages is damaged: the start refuses
+// it, and "PROCEDI", which cannot load it, says so too: the file, by its name, is damaged, not
+// another archive probably chosen.
+TEST(ArchivioDanneggiato, ProcediDiceCheIlFileEDanneggiato)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(preparaPrimoAvvio(cartella.path()));
+    const QString archivio = cartella.filePath(NomeArchivioDemo), copia = cartella.filePath("danneggiato.mdb");
+    ASSERT_TRUE(QFile::copy(archivio, copia));
+    ASSERT_GT(danneggiaUnaPaginaDiDati(copia), 1);
+    const QString danneggiato = "Il file " + copia + " è danneggiato";
+
+    QString motivo;
+    EXPECT_FALSE(archivioDanneggiato(archivio, &motivo));
+    EXPECT_EQ(motivo, QString());
+    EXPECT_TRUE(archivioDanneggiato(copia, &motivo));
+    EXPECT_EQ(motivo, danneggiato);
+    EXPECT_FALSE(archivioDanneggiato(cartella.filePath("manca.mdb"), &motivo));
+    // The load says it too, by the file's name, in place of the engine's words.
+    ArchivioEstrazioni a;
+    QString errore;
+    EXPECT_FALSE(leggiTabellaArchivio(copia, a, &errore));
+    EXPECT_EQ(errore, danneggiato);
+
+    {
+        auto db = Database::open(cartella.filePath(NomeDatabaseImpostazioni));
+        ASSERT_TRUE(db->execute("UPDATE ParametriProgramma SET Valore1 = ? WHERE Parametro = 'PercorsoArchivio'",
+                                {copia}));
+    }
+    piattaforma::DialoghiProgrammati dialoghi;
+    dialoghi.risposteFile.push_back(std::nullopt);   // the choice of another archive, cancelled
+    impostaFineProgramma([] {});
+    ASSERT_TRUE(AvviaProgramma(cartella.path()));
+    ASSERT_EQ(dialoghi.mostrati.size(), 2u);
+    EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione, l'archivio non può essere aperto.\n" + danneggiato);
+    EXPECT_EQ(dialoghi.mostrati[1].tipo, "apri");
+    EXPECT_FALSE(programma().EstrazioniLotto);
+    dialoghi.mostrati.clear();
+    programma().estrazioni.svuota();
+    finestraIniziale()->Command2_Click();   // "PROCEDI"
+    EXPECT_FALSE(containerPrincipale());
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+    EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione, l'archivio non può essere caricato.\n" + danneggiato +
+                                              ": scegliere un altro archivio o rimettere al suo posto una copia "
+                                              "integra.");
+    EXPECT_EQ(NumeroEstrazioni(), 0);
+    delete finestraIniziale();
+    terminaProgramma();
+    impostaFineProgramma({});
 }

@@ -2,6 +2,11 @@
 // and a configuration save (the program run as a process of its own, ended as a logout or a crash
 // ends it), it leaves two .mdb files that, copied alone (without anything beside them), hold both;
 // a disk that fills up during an update leaves the file whole, with the draws reported added.
+// A kill shows what the process left in the system's file cache, which outlives it: that a commit
+// reported done is in the file and not only in a journal or a log beside it. It cannot show what
+// reaches the disk itself, which only a power cut tells: there the commit holds when its journal's
+// removal was synced into the folder too, which each connection of the program asks of SQLite
+// (synchronous EXTRA), as the last test reads back.
 #include "../altroprogramma/altro_programma.h"
 #include "../altroprogramma/prova_separata.h"
 #include "../app/programma_avviato.h"
@@ -147,4 +152,19 @@ TEST_F(ProgrammaNel2030, UnDiscoPienoDuranteUnAggiornamentoLasciaIlFileIntero)
     const AltroProgramma copia(cartella.filePath("copia.mdb"),
                                "PRAGMA integrity_check; SELECT count(*) FROM EstrazioniLotto");
     EXPECT_EQ(copia.righe, QStringList({"ok", QString::number(6800 + aggiunte)})) << copia.errore.toStdString();
+}
+
+// Each commit of the program is synced into the folder too, where the removal of its journal ends
+// it: both connections read back SQLite's setting for that, EXTRA (3).
+TEST_F(ProgrammaNel2030, OgniCommitSiSincronizzaAncheNellaCartella)
+{
+    for (Database *db : {programma().impostazioni.get(), programma().archivioDb.get()}) {
+        ASSERT_TRUE(db);
+        int livello = -1;
+        ASSERT_TRUE(db->query("PRAGMA synchronous", {}, [&](const QSqlQuery &q) {
+            livello = q.value(0).toInt();
+            return false;
+        }));
+        EXPECT_EQ(livello, 3) << db->path().toStdString();
+    }
 }

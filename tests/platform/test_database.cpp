@@ -1,11 +1,14 @@
 #include "platform/DataControl.h"
 #include "platform/Database.h"
+#include "platform/FileAperti.h"
 #include "../altroprogramma/altro_programma.h"
+#include "../altroprogramma/prova_separata.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -386,10 +389,12 @@ TEST(Database, UnFileRifiutatoRestaComEra)
     QTemporaryDir cartella;
     // Other programs' databases, one of them in write-ahead-log mode.
     const QString semplice = cartella.filePath("semplice.mdb"), conLog = cartella.filePath("log.mdb");
-    ASSERT_TRUE(
-        AltroProgramma(semplice, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+    ASSERT_TRUE(AltroProgramma(semplice, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')",
+                               AltroProgramma::CreaSeManca)
+                    .riuscito);
     ASSERT_TRUE(AltroProgramma(conLog, "PRAGMA journal_mode=WAL; CREATE TABLE Clienti (Nome TEXT); "
-                                       "INSERT INTO Clienti VALUES ('Rossi')").riuscito);
+                                       "INSERT INTO Clienti VALUES ('Rossi')", AltroProgramma::CreaSeManca)
+                    .riuscito);
     QTest::qWait(20);   // a write now would show in the times
     const auto prima = fileDellaCartella(cartella.path());
     for (const QString &file : {semplice, conLog}) {
@@ -455,20 +460,198 @@ TEST(Database, UnFileConIlLogDiUnAltraVoltaTornaAlGiornaleConTuttiIDati)
     EXPECT_FALSE(QFile::exists(rimasto + "-shm"));
 }
 
+namespace {
+// Every notice of a file held in another program's log, for the time of a test.
+struct AvvisiRegistro
+{
+    QStringList testi;
+    AvvisiRegistro()
+    {
+        Database::impostaAvvisoRegistro([this](const QString &t) { testi << t; });
+    }
+    ~AvvisiRegistro() { Database::impostaAvvisoRegistro({}); }
+};
+
+// A database file that another program made in write-ahead-log mode, with an empty table T.
+QString fileNelModoWal(const QTemporaryDir &cartella)
+{
+    const QString file = cartella.filePath("condiviso.mdb");
+    EXPECT_TRUE(AltroProgramma(file, "PRAGMA journal_mode=WAL; CREATE TABLE T (K INTEGER PRIMARY KEY)",
+                               AltroProgramma::CreaSeManca)
+                    .riuscito);
+    return file;
+}
+} // namespace
+
 TEST(Database, UnFileCheUnAltroProgrammaTieneNelLogSiScriveNelFileAOgniCommit)
 {
     QTemporaryDir cartella;
-    const QString file = cartella.filePath("condiviso.mdb");
-    ASSERT_TRUE(AltroProgramma(file, "PRAGMA journal_mode=WAL; CREATE TABLE T (K INTEGER PRIMARY KEY)").riuscito);
+    const QString file = fileNelModoWal(cartella);
     // Another program holds the file open in write-ahead-log mode: the journal cannot change.
     sqlite3 *altro = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &altro), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(altro, "SELECT count(*) FROM T", nullptr, nullptr, nullptr), SQLITE_OK);
+    AvvisiRegistro avvisi;
     auto db = Database::open(file);
     ASSERT_TRUE(db);
     for (int k = 1; k <= 3; ++k) ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {k}));
     ASSERT_EQ(QProcess::execute("cp", {file, cartella.filePath("copia.mdb")}), 0);
     EXPECT_EQ(righe(cartella.filePath("copia.mdb"), "T"), 3);
+    EXPECT_EQ(avvisi.testi.size(), 1);
     db.reset();
     sqlite3_close(altro);
+}
+
+TEST(Database, LAltroProgrammaNonCreaUnFileCheManca)
+{
+    // A check that another program reads a file must fail when the file is not there.
+    QTemporaryDir cartella;
+    const QString manca = cartella.filePath("manca.mdb");
+    const AltroProgramma lettura(manca, "PRAGMA integrity_check");
+    EXPECT_FALSE(lettura.riuscito);
+    EXPECT_FALSE(QFile::exists(manca));
+    EXPECT_TRUE(AltroProgramma(manca, "PRAGMA integrity_check", AltroProgramma::CreaSeManca).riuscito);
+    EXPECT_TRUE(QFile::exists(manca));
+}
+
+TEST(Database, UnLettoreCheTieneIlLogNonFermaICommitENeSiAvvisaUnaVolta)
+{
+    QTemporaryDir cartella;
+    const QString file = fileNelModoWal(cartella);
+    // Another program reads the file in write-ahead-log mode and keeps its snapshot.
+    LetturaTenuta lettore(file, "SELECT count(*) FROM T");
+    ASSERT_TRUE(lettore.aperta()) << lettore.errore.toStdString();
+    EXPECT_EQ(lettore.righe, QStringList({"0"}));
+
+    AvvisiRegistro avvisi;
+    auto db = Database::open(file);
+    ASSERT_TRUE(db);
+    ASSERT_EQ(avvisi.testi.size(), 1);
+    EXPECT_EQ(avvisi.testi[0], "Attenzione: il file " + file + " è aperto da un altro programma, che lo tiene nel "
+                               "modo WAL. Finché quel programma non lo chiude, le modifiche salvate restano anche "
+                               "nel registro " + file + "-wal accanto al file, e il file copiato da solo può non "
+                               "contenerle.");
+    // Writes of every kind, each a commit, and one transaction of several: each is done, and the
+    // user was told once.
+    auto rs = db->openTable("T");
+    ASSERT_TRUE(rs);
+    ASSERT_TRUE(db->execute("INSERT INTO T VALUES (1)"));
+    rs->addNew();
+    rs->setField("K", 2);
+    ASSERT_TRUE(rs->update());
+    ASSERT_TRUE(db->transaction());
+    ASSERT_TRUE(db->execute("INSERT INTO T VALUES (3)"));
+    ASSERT_TRUE(db->execute("INSERT INTO T VALUES (4)"));
+    ASSERT_TRUE(db->commit());
+    ASSERT_TRUE(rs->seek("=", 4));
+    ASSERT_TRUE(rs->deleteRecord());
+    EXPECT_EQ(avvisi.testi.size(), 1);
+    // The writes are in the log, safe, as another program reading the file sees; not yet in the
+    // file alone, which the reader still needs as it stood.
+    const AltroProgramma conIlLog(file, "SELECT group_concat(K) FROM T");
+    EXPECT_EQ(conIlLog.righe, QStringList({"1,2,3"})) << conIlLog.errore.toStdString();
+    EXPECT_EQ(nelFileDaSolo(file, "SELECT count(*) FROM T"), QStringList({"0"}));
+    EXPECT_TRUE(QFile::exists(file + "-wal"));
+
+    // The reader ends its snapshot, which it kept whole, and closes the file: the next commit writes
+    // the log into the file and takes the file back to the rollback journal.
+    EXPECT_TRUE(lettore.chiudi()) << lettore.errore.toStdString();
+    ASSERT_TRUE(db->execute("INSERT INTO T VALUES (5)"));
+    EXPECT_EQ(nelFileDaSolo(file, "SELECT group_concat(K) FROM T"), QStringList({"1,2,3,5"}));
+    EXPECT_FALSE(QFile::exists(file + "-wal"));
+    QString modo;
+    db->query("PRAGMA journal_mode", {}, [&](const QSqlQuery &q) { modo = q.value(0).toString(); return false; });
+    EXPECT_EQ(modo, "delete");
+    EXPECT_EQ(avvisi.testi.size(), 1);
+}
+
+// A folder on storage that cannot be written, holding a file left in write-ahead-log mode without
+// its log, a file in the rollback journal, and a file with the journal of a write that was cut off
+// beside it. Each opens or is refused with its own reason, every open one is known by its name,
+// and nothing in the folder changes.
+TEST(Database, InSolaLetturaOgniFileApertoSiRiconosceEOgniRifiutoDiceIlPerche)
+{
+    QTemporaryDir dir;
+    const QString c = dir.path();
+    ASSERT_TRUE(AltroProgramma(c + "/log.mdb", "PRAGMA journal_mode=WAL; CREATE TABLE T (K); INSERT INTO T VALUES (1)",
+                               AltroProgramma::CreaSeManca)
+                    .riuscito);
+    ASSERT_TRUE(AltroProgramma(c + "/intero.mdb", "CREATE TABLE T (K); INSERT INTO T VALUES (1)",
+                               AltroProgramma::CreaSeManca)
+                    .riuscito);
+    {
+        // A write too large for the cache has reached the file, its journal synced beside it, when
+        // the files are copied: the copies are a file with a hot journal.
+        QTemporaryDir altrove;
+        sqlite3 *h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(altrove.filePath("t.mdb")).constData(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "PRAGMA cache_size=2; CREATE TABLE T (K); INSERT INTO T VALUES (1); BEGIN; "
+                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                  "INSERT INTO T SELECT randomblob(200) FROM n",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        for (const char *coda : {"", "-journal"})
+            ASSERT_EQ(QProcess::execute("cp", {altrove.filePath("t.mdb") + coda, c + "/interrotto.mdb" + coda}), 0);
+        sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+    ASSERT_TRUE(QFile::link("log.mdb", c + "/collegamento.mdb"));
+    const auto prima = fileDellaCartella(c);
+    ASSERT_EQ(prima.keys(), QStringList({"collegamento.mdb", "intero.mdb", "interrotto.mdb", "interrotto.mdb-journal",
+                                         "log.mdb"}));
+    CartellaProtetta protetta(c);
+    if (!protetta.possibile()) GTEST_SKIP() << "come root senza il diritto di montare una cartella in sola lettura";
+    ProvaSeparata prova("Database.DISABLED_NellaCartellaProtetta", {"ROT_CARTELLA_PROTETTA=" + c},
+                        protetta.involucro());
+    EXPECT_TRUE(prova.riuscita()) << prova.uscita();
+    EXPECT_EQ(fileDellaCartella(c), prima);
+}
+
+TEST(Database, DISABLED_NellaCartellaProtetta)
+{
+    const QString c = qEnvironmentVariable("ROT_CARTELLA_PROTETTA");
+    ASSERT_FALSE(c.isEmpty());
+    const QString log = c + "/log.mdb", intero = c + "/intero.mdb", interrotto = c + "/interrotto.mdb";
+    {
+        // The file in write-ahead-log mode, opened through a link, is read as it stands, under a
+        // name of SQLite's own: the program knows it by the name it opened, and so the file and
+        // the logs that SQLite would keep beside it.
+        const QString collegamento = c + "/collegamento.mdb";
+        auto db = Database::open(collegamento);
+        ASSERT_TRUE(db);
+        EXPECT_EQ(Database::percorsiAperti(), QStringList({collegamento}));
+        for (const char *coda : {"", "-wal", "-shm", "-journal"})
+            EXPECT_TRUE(fileDiDatabaseAperto(log + coda)) << coda;
+        // So is a file read by a load, while the load reads it, here by a name that climbs out of
+        // the folder and back.
+        const QString giro = c + "/../" + QFileInfo(c).fileName() + "/intero.mdb";
+        LetturaFile lettura(giro);
+        ASSERT_TRUE(lettura.aperta());
+        EXPECT_EQ(Database::percorsiAperti(), QStringList({collegamento, giro}));
+        EXPECT_TRUE(fileDiDatabaseAperto(intero));
+        EXPECT_TRUE(fileDiDatabaseAperto(intero + "-journal"));
+        QString errore;
+        EXPECT_FALSE(db->execute("INSERT INTO T VALUES (2)", {}, &errore));
+        EXPECT_EQ(errore, "Il file " + collegamento + " non può essere scritto: è in sola lettura");
+    }
+    EXPECT_EQ(Database::percorsiAperti(), QStringList());
+    EXPECT_FALSE(fileDiDatabaseAperto(log));
+
+    // A file that cannot be written refuses the write; a journal that cannot be taken back into
+    // its file is no file that cannot be written: it says what it is, for the program's connection
+    // and for a load alike.
+    auto db = Database::open(intero);
+    ASSERT_TRUE(db);
+    QString errore;
+    EXPECT_FALSE(db->execute("INSERT INTO T VALUES (2)", {}, &errore));
+    EXPECT_EQ(errore, "Il file " + intero + " non può essere scritto: è in sola lettura");
+    const QString giornale = "Il file " + interrotto + " ha accanto il giornale di una scrittura interrotta (" +
+                             interrotto + "-journal), che va riportato nel file prima di leggerlo, ma il file è "
+                                          "in sola lettura: aprirlo dove può essere scritto";
+    errore.clear();
+    EXPECT_FALSE(Database::open(interrotto, {}, &errore));
+    EXPECT_EQ(errore, giornale);
+    errore.clear();
+    EXPECT_FALSE(LetturaFile(interrotto).aperta(&errore));
+    EXPECT_EQ(errore, giornale);
 }
