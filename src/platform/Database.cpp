@@ -590,6 +590,11 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
         return nullptr;
     sqlite3 *h = manigliaSqlite(db);
     registraFile(d.get(), h, path);
+    // Until the file is taken, closing this connection writes nothing into it: the last connection
+    // to close on a file in write-ahead-log mode would otherwise write a log found beside it into
+    // the file and delete the log. A log made by this connection alone is empty, and goes on close.
+    if (QFileInfo::exists(path + QStringLiteral("-wal")))
+        sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // The schema is read here: that is where a file that is no database, or cannot be read, shows.
     if (const int esito = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         esito != SQLITE_OK) {
@@ -605,6 +610,7 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
         if (!accettato)
             return nullptr;
     }
+    sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     preparaGiornale(h, d->m_giornale.get());
     return d;
 }

@@ -395,9 +395,28 @@ TEST(Database, UnFileRifiutatoRestaComEra)
     ASSERT_TRUE(AltroProgramma(conLog, "PRAGMA journal_mode=WAL; CREATE TABLE Clienti (Nome TEXT); "
                                        "INSERT INTO Clienti VALUES ('Rossi')", AltroProgramma::CreaSeManca)
                     .riuscito);
+    // One whose writes are still in its log, beside it: the last connection to close on such a
+    // file would write the log into it and delete the log.
+    const QString conRegistro = cartella.filePath("registro.mdb");
+    {
+        sqlite3 *h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(conRegistro).constData(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE Clienti "
+                                  "(Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+        ASSERT_GT(QFileInfo(conRegistro + "-wal").size(), 0);
+    }
     QTest::qWait(20);   // a write now would show in the times
-    const auto prima = fileDellaCartella(cartella.path());
-    for (const QString &file : {semplice, conLog}) {
+    // The log's index ("-shm") is shared memory of whoever has the file open: it is left out.
+    const auto senzaIndice = [](QMap<QString, QPair<QByteArray, QDateTime>> m) {
+        m.remove(QStringLiteral("registro.mdb-shm"));
+        return m;
+    };
+    const auto prima = senzaIndice(fileDellaCartella(cartella.path()));
+    for (const QString &file : {semplice, conLog, conRegistro}) {
         QString errore;
         bool scritto = true;
         // The check sees the file on a connection that writes nothing, whatever the check tries.
@@ -411,7 +430,7 @@ TEST(Database, UnFileRifiutatoRestaComEra)
         EXPECT_FALSE(scritto);
         EXPECT_EQ(errore, QStringLiteral("non è un archivio"));
     }
-    EXPECT_EQ(fileDellaCartella(cartella.path()), prima);
+    EXPECT_EQ(senzaIndice(fileDellaCartella(cartella.path())), prima);
 
     // Accepted, the same file opens for writing, in the rollback journal.
     auto db = Database::open(conLog, {}, nullptr, [](Database &, QString *) { return true; });
