@@ -7,16 +7,19 @@
 #include "core/Programma.h"
 #include "platform/BarraProgresso.h"
 #include "platform/Dialoghi.h"
+#include "platform/FileAperti.h"
 #include "platform/FileTesto.h"
 #include "platform/Guida.h"
 #include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
 #include "ui/ScritturaFallita.h"
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace piattaforma;
@@ -154,12 +157,37 @@ void INIZIO::ImpostaInizialix()
 
 bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
 {
-    // Read as "PROCEDI" will read it, on a connection that writes nothing.
-    ArchivioEstrazioni letto;
-    if (!leggiTabellaArchivio(percorso, letto, motivo)) return false;
-    if (letto.numeroEstrazioni() > 0) return true;
-    *motivo = QStringLiteral("L'archivio %1 non contiene estrazioni").arg(percorso);
-    return false;
+    // A file in write-ahead-log mode keeps part of itself in its log, and a reader of the two in
+    // place makes or writes the log's index beside them ("-shm"): the file and its log are read
+    // from a copy instead, so that a file refused is left as it was found, with all beside it. The
+    // program's own open archive is read where it is: a copy would open and close a descriptor of
+    // its own on it, which drops the locks SQLite holds on the file.
+    QTemporaryDir copia;
+    QString letto = percorso;
+    if (QFileInfo::exists(percorso + QStringLiteral("-wal")) && !fileDiDatabaseAperto(percorso)) {
+        letto = copia.filePath(QFileInfo(percorso).fileName());
+        if (!copia.isValid() || !QFile::copy(percorso, letto) ||
+            !QFile::copy(percorso + QStringLiteral("-wal"), letto + QStringLiteral("-wal"))) {
+            *motivo = QStringLiteral("Impossibile leggere il file %1 con il suo registro %1-wal").arg(percorso);
+            return false;
+        }
+    }
+    // Read as "PROCEDI" will read it, on a connection that writes nothing, and every page of it
+    // checked: a damaged file is refused here by its name, not met later by a read.
+    ArchivioEstrazioni estrazioni;
+    QString danno;
+    bool ok = leggiTabellaArchivio(letto, estrazioni, motivo);
+    if (ok && estrazioni.numeroEstrazioni() == 0) {
+        *motivo = QStringLiteral("L'archivio %1 non contiene estrazioni").arg(letto);
+        ok = false;
+    }
+    if (archivioDanneggiato(letto, &danno)) {
+        *motivo = danno;
+        ok = false;
+    }
+    // The reason names the file the user chose, not its copy.
+    motivo->replace(letto, percorso);
+    return ok;
 }
 
 bool INIZIO::apriArchivio(QString *motivo)

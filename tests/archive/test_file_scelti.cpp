@@ -301,15 +301,13 @@ void databaseConIlLog(const QString &file, const char *sql)
     ASSERT_GT(QFileInfo(file + "-wal").size(), 0);
 }
 
-// The checksum and the modification time (to the nanosecond) of each file of a folder; the
-// checksums taken by another process, as somma() does. The index SQLite keeps beside a log
-// ("-shm") is left out: it holds no data, and SQLite builds it anew from the log for the first
-// reader that comes, whoever that is.
+// The checksum and the modification time (to the nanosecond) of each file of a folder, the index
+// SQLite keeps beside a log ("-shm") included; the checksums taken by another process, as somma()
+// does.
 QMap<QString, QString> impronte(const QString &cartella)
 {
     QMap<QString, QString> m;
     for (const QString &f : QDir(cartella).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (f.endsWith("-shm")) continue;
         const QString percorso = QDir(cartella).filePath(f);
         struct stat s{};
         EXPECT_EQ(::stat(QFile::encodeName(percorso).constData(), &s), 0) << percorso.toStdString();
@@ -362,7 +360,10 @@ TEST(SceltaArchivio, UnFileRifiutatoRestaComEraELArchivioPrecedenteResta)
         ASSERT_TRUE(zero.open(QIODevice::WriteOnly));
     }
     ASSERT_TRUE(d.mkdir("cartella.mdb"));
+    // One log without its index: reading the two in place would make the index beside them.
+    ASSERT_TRUE(QFile::remove(d.filePath("clienti.mdb-shm")));
     const auto prima = impronte(d.path()), programmaPrima = impronte(cartella.path());
+    ASSERT_TRUE(prima.contains("vuoto.mdb-shm"));
     ASSERT_TRUE(prima.contains("clienti.mdb-wal") && prima.contains("vuoto.mdb-wal"));
 
     const struct
