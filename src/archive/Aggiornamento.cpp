@@ -2,21 +2,11 @@
 #include "archive/ControlloAggiornamenti.h"
 #include "platform/Database.h"
 #include <QSet>
-#include <QSqlError>
 #include <algorithm>
 
 using namespace piattaforma;
 
 namespace {
-// The engine's reason and the driver's, one line each: the error's own text runs them together.
-QString righeErrore(const QSqlError &e)
-{
-    QStringList righe;
-    for (const QString &t : {e.databaseText().trimmed(), e.driverText().trimmed()})
-        if (!t.isEmpty() && !righe.contains(t)) righe << t;
-    return righe.join(QLatin1Char('\n'));
-}
-
 void scriviCampi(Recordset &rs, const RigaPubblicata &riga, const QDateTime &momento)
 {
     rs.setField(QStringLiteral("DataEstrazione"), riga.data);
@@ -106,11 +96,12 @@ RisultatoAggiornamento applicaAggiornamento(const std::vector<RigaDaAggiornare> 
         // A failed write leaves the table as it was: commit what came before it.
         if (inTransazione && (!ok || i % Lotto == Lotto - 1 || i + 1 == righe.size())) {
             inTransazione = false;
-            if (!db.commit()) {
+            QString erroreCommit;
+            if (!db.commit(&erroreCommit)) {
                 // The batch is lost as a whole: report only what earlier batches saved. A write that
                 // failed on a full disk may have taken its transaction with it already, and the
                 // commit then only says that none is open: the write's own reason is the one to tell.
-                const QString errore = ok ? righeErrore(db.connection().lastError()) : r.errore;
+                const QString errore = ok ? erroreCommit : r.errore;
                 db.rollback();
                 r = primaDelLotto;
                 r.fallito = true;

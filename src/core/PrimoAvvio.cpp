@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
 #include <QTime>
 #include <functional>
 
@@ -26,8 +25,9 @@ void imposta(QString *errore, const QString &testo)
 // Commits the work of `db`, or says why not and takes it back.
 bool conferma(Database &db, QString *errore)
 {
-    if (db.commit()) return true;
-    imposta(errore, QStringLiteral("salvataggio non riuscito: %1").arg(db.connection().lastError().text()));
+    QString motivo;
+    if (db.commit(&motivo)) return true;
+    imposta(errore, QStringLiteral("salvataggio non riuscito: %1").arg(motivo));
     db.rollback();
     return false;
 }
@@ -105,10 +105,7 @@ bool creaDatabaseImpostazioni(const QString &percorso, const QString &percorsoAr
         {"PercorsoDATI32", QDir::toNativeSeparators(casa + "/MRGT3/DATI32.III")},
     };
     return creaAParte(percorso, [&](Database &db, QString *e) {
-        if (!db.transaction()) {
-            imposta(e, db.connection().lastError().text());
-            return false;
-        }
+        if (!db.transaction(e)) return false;
         bool ok = esegui(db, "CREATE TABLE IF NOT EXISTS ParametriProgramma ("
                              "Parametro TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, "
                              "Valore1 TEXT, Valore2 TEXT)", {}, e)
@@ -140,10 +137,7 @@ bool creaArchivioDemo(const QString &percorso, QString *errore)
     }
     return creaAParte(percorso, [&](Database &db, QString *e) {
         if (!creaTabellaArchivio(db, e)) return false;
-        if (!db.transaction()) {
-            imposta(e, db.connection().lastError().text());
-            return false;
-        }
+        if (!db.transaction(e)) return false;
         const QString oggi = QDate::currentDate().toString("dd/MM/yyyy");
         const QString ora = QTime::currentTime().toString("HH:mm:ss");
         QString sql = "INSERT INTO EstrazioniLotto (DataEstrazione";

@@ -13,6 +13,7 @@
 #include <QTime>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <map>
 #include <sqlite3.h>
@@ -199,10 +200,55 @@ QString testoSolaLettura(const QString &percorso, bool cartella = false)
     return QStringLiteral("Il file %1 non può essere scritto: è in sola lettura").arg(percorso);
 }
 
-// The program's words for an engine failure `codice` (an extended result code) on the file at
-// `percorso`, naming the file; empty for a failure the engine's own text says best.
-QString motivoNoto(int codice, const QString &percorso)
+// What the system said of a failed read or write of a file (its errno), in the program's words;
+// empty for a cause without a name of its own here.
+QString causaDiSistema(int numero)
 {
+    switch (numero) {
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("il disco è pieno");
+    case EROFS: return QStringLiteral("il disco è in sola lettura");
+    case EACCES:
+    case EPERM: return QStringLiteral("accesso negato");
+    case EIO: return QStringLiteral("errore del disco");
+    case ENOENT: return QStringLiteral("il file o la sua cartella non esistono");
+    }
+    return {};
+}
+
+// The program's words for an engine failure `codice` (an extended result code) on the file at
+// `percorso`, naming the file; `sistema` is the errno of the system call that failed, when one did.
+// Empty for a failure with no words of its own here (an SQL statement the file's tables do not
+// fit, say): the engine's text then says what it is.
+QString motivoNoto(int codice, const QString &percorso, int sistema = 0)
+{
+    const QString causa = causaDiSistema(sistema);
+    switch (codice & 0xff) {
+    case SQLITE_FULL:
+        return QStringLiteral("Il file %1 non può essere scritto: il disco è pieno").arg(percorso);
+    case SQLITE_IOERR:
+        if (sistema == ENOSPC || sistema == EDQUOT)
+            return QStringLiteral("Il file %1 non può essere scritto: il disco è pieno").arg(percorso);
+        if (sistema == EFBIG)
+            return QStringLiteral("Il file %1 non può essere scritto: non può crescere oltre la dimensione che il "
+                                  "sistema gli consente")
+                .arg(percorso);
+        return QStringLiteral("Errore del disco leggendo o scrivendo il file %1%2")
+            .arg(percorso, causa.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(causa));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Il file %1 è occupato da un'altra scrittura, di questo o di un altro programma: "
+                              "riprovare quando sarà terminata")
+            .arg(percorso);
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Il file %1 non può essere aperto%2")
+            .arg(percorso, causa.isEmpty() ? QString() : QStringLiteral(": %1").arg(causa));
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("Il file %1 non può essere usato: accesso negato").arg(percorso);
+    case SQLITE_NOMEM:
+        return QStringLiteral("Memoria insufficiente per leggere o scrivere il file %1").arg(percorso);
+    }
     switch (codice) {
     case SQLITE_READONLY:
         return testoSolaLettura(percorso);
@@ -237,11 +283,19 @@ QString motivoNoto(int codice, const QString &percorso)
 // file and why.
 QString motivoErrore(sqlite3 *h, const QString &testo)
 {
-    const QString noto = h ? motivoNoto(sqlite3_extended_errcode(h), percorsoDi(h)) : QString();
+    const QString noto =
+        h ? motivoNoto(sqlite3_extended_errcode(h), percorsoDi(h), sqlite3_system_errno(h)) : QString();
     if (!noto.isEmpty())
         return noto;
     if (testo.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive))
         return QStringLiteral("Esiste già un record con la stessa chiave (%1)").arg(testo);
+    // A table or a column that the file lacks: a database of another shape than the program's.
+    static const QRegularExpression manca(QStringLiteral("no such (table|column): (\\S+)"));
+    if (const QRegularExpressionMatch m = manca.match(testo); m.hasMatch() && h)
+        return QStringLiteral("Nel file %1 manca %2 %3")
+            .arg(percorsoDi(h),
+                 m.captured(1) == QLatin1String("table") ? QStringLiteral("la tabella") : QStringLiteral("la colonna"),
+                 m.captured(2));
     return testo;
 }
 
@@ -279,7 +333,7 @@ bool esegui(QSqlQuery &q, const QString &sql, const QVariantList &params, QStrin
 QString erroreLettura(sqlite3 *h, int esito, const QString &percorso)
 {
     const int codice = (esito & 0xff) == SQLITE_NOTADB ? SQLITE_NOTADB : sqlite3_extended_errcode(h);
-    const QString noto = motivoNoto(codice, percorso);
+    const QString noto = motivoNoto(codice, percorso, sqlite3_system_errno(h));
     if (!noto.isEmpty())
         return noto;
     return QStringLiteral("Impossibile leggere %1: %2").arg(percorso, QString::fromUtf8(sqlite3_errmsg(h)));
@@ -580,7 +634,10 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
         db.setConnectOptions(opzioni);
         if (db.open() && manigliaSqlite(db))
             return true;
-        imposta(error, QStringLiteral("Impossibile aprire %1: %2").arg(path, db.lastError().text()));
+        // The driver leaves no connection to ask when the file does not open: its code says why.
+        const QString noto = motivoNoto(db.lastError().nativeErrorCode().toInt(), path);
+        imposta(error, !noto.isEmpty() ? noto
+                                       : QStringLiteral("Impossibile aprire %1: %2").arg(path, db.lastError().text()));
         return false;
     };
     if (!connetti(path, lettura ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString()))
@@ -717,12 +774,22 @@ bool Database::query(const QString &sql, const QVariantList &params,
     return true;
 }
 
-bool Database::transaction() { return connection().transaction(); }
-
-bool Database::commit()
+bool Database::transaction(QString *error)
 {
-    const bool ok = connection().commit();
-    m_giornale->dopoScrittura(manigliaSqlite(connection()));
+    QSqlDatabase db = connection();
+    const bool ok = db.transaction();
+    if (!ok)
+        imposta(error, motivoErrore(manigliaSqlite(db), db.lastError().databaseText()));
+    return ok;
+}
+
+bool Database::commit(QString *error)
+{
+    QSqlDatabase db = connection();
+    const bool ok = db.commit();
+    if (!ok)
+        imposta(error, motivoErrore(manigliaSqlite(db), db.lastError().databaseText()));
+    m_giornale->dopoScrittura(manigliaSqlite(db));
     return ok;
 }
 
@@ -975,8 +1042,11 @@ LetturaFile::LetturaFile(const QString &percorso) : m_percorso(percorso)
         m_h = nullptr;
         if (sqlite3_open_v2(nome.constData(), &m_h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | opzioni,
                             nullptr) != SQLITE_OK) {
-            m_errore = QStringLiteral("Impossibile aprire %1: %2")
-                           .arg(percorso, QString::fromUtf8(m_h ? sqlite3_errmsg(m_h) : ""));
+            m_errore = m_h ? motivoNoto(sqlite3_extended_errcode(m_h), percorso, sqlite3_system_errno(m_h))
+                           : QString();
+            if (m_errore.isEmpty())
+                m_errore = QStringLiteral("Impossibile aprire %1: %2")
+                               .arg(percorso, QString::fromUtf8(m_h ? sqlite3_errmsg(m_h) : ""));
             return -1;
         }
         registraFile(this, m_h, percorso);

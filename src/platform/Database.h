@@ -137,8 +137,9 @@ public:
                           const std::function<bool(const RigaLetta &)> &riga, QString *error = nullptr,
                           QStringList *nomiColonne = nullptr);
 
-    bool transaction();
-    bool commit();
+    // Both false, with the reason in the program's words (naming the file), when they fail.
+    bool transaction(QString *error = nullptr);
+    bool commit(QString *error = nullptr);
     bool rollback();
 
     // A table recordset, positioned on no record; index "PrimaryKey" (any letter case) by default.

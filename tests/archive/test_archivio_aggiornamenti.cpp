@@ -518,8 +518,11 @@ TEST_F(PagineArchivio, UnDiscoPienoDuranteLAggiornamentoDiceOgniMotivoSuUnaRiga)
     // Nothing was committed before the disk filled, and the message does not claim otherwise.
     EXPECT_EQ(righe[0], "Avviso: Attenzione, l'aggiornamento si è interrotto per un errore. Nessuna estrazione è "
                         "stata salvata.");
-    // Each message of the database stands on its own line, as SQLite gives it.
-    const QStringList motivi = {"database or disk is full", "disk I/O error"};
+    // Each reason stands on its own line, naming the file, in the program's words.
+    const QString archivioDb = programma().PercorsoArchivio;
+    const QStringList motivi = {"Il file " + archivioDb + " non può essere scritto: il disco è pieno",
+                                "Il file " + archivioDb + " non può essere scritto: non può crescere oltre la "
+                                                          "dimensione che il sistema gli consente"};
     EXPECT_TRUE(motivi.contains(righe[1])) << righe[1].toStdString();
     for (const QString &r : righe.mid(2)) EXPECT_FALSE(r.contains(righe[1])) << r.toStdString();
     EXPECT_EQ(NumeroEstrazioni(), 6800);
@@ -700,9 +703,10 @@ TEST_F(PagineArchivio, UnAltroProgrammaCheTieneLArchivioFermaIlRicaricamentoNonL
     EXPECT_EQ(messaggi(),
               QStringList({"Anomalia archivio: Attenzione: l'aggiornamento è stato scritto nel file dell'archivio "
                            "(2 estrazioni aggiunte: l'elenco è nella finestra) e non viene annullato.\n"
-                           "L'archivio in memoria però non è stato ricaricato (Impossibile leggere " +
+                           "L'archivio in memoria però non è stato ricaricato (Il file " +
                            archivioDb +
-                           ": database is locked): le finestre lavorano ancora sull'archivio di prima "
+                           " è occupato da un'altra scrittura, di questo o di un altro programma: riprovare "
+                           "quando sarà terminata): le finestre lavorano ancora sull'archivio di prima "
                            "dell'aggiornamento. Riavviare il programma."}));
     EXPECT_EQ(lista(), QStringList({"Aggiunta estrazione del30/11/2023", "Aggiunta estrazione del02/12/2023",
                                     "aggiunti N° 2 record"}));

@@ -140,7 +140,7 @@ TEST_F(ProgrammaNel2030, UnDiscoPienoDuranteUnAggiornamentoLasciaIlFileIntero)
     ASSERT_GE(righe.size(), 2) << avvisi[0].toStdString();
     EXPECT_TRUE(righe[0].startsWith("Attenzione, l'aggiornamento si è interrotto per un errore."))
         << avvisi[0].toStdString();
-    EXPECT_TRUE(righe[1] == "database or disk is full" || righe[1] == "disk I/O error") << avvisi[0].toStdString();
+    EXPECT_TRUE(righe[1].startsWith("Il file " + archivioDb + " non può essere scritto: ")) << avvisi[0].toStdString();
     // The count of the draws added, as the list reports it, is what the file holds, alone.
     const QList<QListWidgetItem *> conteggio = w.List4->findItems("aggiunti N° ", Qt::MatchStartsWith);
     ASSERT_EQ(conteggio.size(), 1);

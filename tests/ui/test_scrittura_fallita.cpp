@@ -17,10 +17,10 @@ TEST(ScritturaFallita, DiceCosaNonEStatoSalvatoEPercheNominandoIlFile)
         {"Il file /programma/DbRotondario.mdb non può essere scritto: è in sola lettura",
          "Attenzione: l'impostazione non è stata salvata.\n"
          "Il file /programma/DbRotondario.mdb non può essere scritto: è in sola lettura"},
-        // The engine's own words are told as a reason of the file.
-        {"database or disk is full",
+        // A reason that does not name the file is told as a reason of the file.
+        {"il disco è pieno",
          "Attenzione: l'impostazione non è stata salvata.\n"
-         "Il file /programma/DbRotondario.mdb non può essere scritto: database or disk is full"},
+         "Il file /programma/DbRotondario.mdb non può essere scritto: il disco è pieno"},
         // A "%" in a reason is text, not a place for an argument.
         {"100% pieno",
          "Attenzione: l'impostazione non è stata salvata.\n"
