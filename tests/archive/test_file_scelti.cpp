@@ -4,6 +4,7 @@
 // follow hold.
 #include "../altroprogramma/altro_programma.h"
 #include "../app/programma_avviato.h"
+#include "../platform/database_con_il_log.h"
 #include "analysis/metodi/MetodoAmbata.h"
 #include "app/Avvio.h"
 #include "app/INIZIO.h"
@@ -286,20 +287,6 @@ TEST(SceltaArchivio, NonPrendeUnAltroDatabaseApertoNeIRegistri)
 }
 
 namespace {
-
-// A database of another program left in write-ahead-log mode with its last writes still in its log
-// (the log and its index beside it): the program that wrote it ended without writing the log back.
-void databaseConIlLog(const QString &file, const char *sql)
-{
-    sqlite3 *h = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &h), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
-    sqlite3_close(h);
-    ASSERT_GT(QFileInfo(file + "-wal").size(), 0);
-}
 
 // The checksum and the modification time (to the nanosecond) of each file of a folder, the index
 // SQLite keeps beside a log ("-shm") included; the checksums taken by another process, as somma()

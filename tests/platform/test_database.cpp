@@ -3,6 +3,7 @@
 #include "platform/FileAperti.h"
 #include "../altroprogramma/altro_programma.h"
 #include "../altroprogramma/prova_separata.h"
+#include "database_con_il_log.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -398,17 +399,7 @@ TEST(Database, UnFileRifiutatoRestaComEra)
     // One whose writes are still in its log, beside it: the last connection to close on such a
     // file would write the log into it and delete the log.
     const QString conRegistro = cartella.filePath("registro.mdb");
-    {
-        sqlite3 *h = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(conRegistro).constData(), &h), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE Clienti "
-                                  "(Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        ASSERT_EQ(sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
-        sqlite3_close(h);
-        ASSERT_GT(QFileInfo(conRegistro + "-wal").size(), 0);
-    }
+    databaseConIlLog(conRegistro, "CREATE TABLE Clienti (Nome TEXT); INSERT INTO Clienti VALUES ('Rossi')");
     QTest::qWait(20);   // a write now would show in the times
     // The log's index ("-shm") is shared memory of whoever has the file open: it is left out.
     const auto senzaIndice = [](QMap<QString, QPair<QByteArray, QDateTime>> m) {
