@@ -296,7 +296,7 @@ TEST(Dialoghi, IlDialogoDeiFileElencaInItalianoEPerIntero)
             }
             return righe.size() == 2 && !riga(0, 2).isEmpty() && !riga(1, 2).isEmpty() && tagliati.isEmpty();
         };
-        QTest::qWaitFor(leggi);
+        EXPECT_TRUE(QTest::qWaitFor(leggi)) << "the folder is never read whole";
         box->reject();
     });
     OpzioniFile o;
