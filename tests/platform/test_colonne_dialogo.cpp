@@ -54,7 +54,11 @@ Misura misura(const QString &cartella, int righe)
             return m.tagliati.isEmpty();
         };
         EXPECT_TRUE(QTest::qWaitFor(letta)) << "the folder is never read whole, or a column stays narrower than its text";
-        QTest::qWait(50);   // the columns follow the last batch on the next turn of the loop
+        // The columns follow the last batch on the next turn of the loop, and the scroll bars follow
+        // the columns on a later one, later still on a busy machine: the list is measured once a bar
+        // shown meanwhile has had its time to go. One that stays is a column past the list's edge.
+        QTest::qWait(50);
+        (void)QTest::qWaitFor([&] { return !vista->horizontalScrollBar()->isVisible(); }, 2000);
         for (int c = 0; c < testata->count(); ++c)
             if (!testata->isSectionHidden(c)) m.colonne += testata->sectionSize(c);
         m.vista = vista->viewport()->width();
