@@ -165,6 +165,22 @@ QImage barraDelTitolo(QWidget *finestra)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The title bar once it has held still for a moment: a box just shown, or just resized, may not have
+// its title drawn yet on a busy machine.
+QImage barraFerma(QWidget *finestra)
+{
+    QImage prima = barraDelTitolo(finestra);
+    int ferma = 0;
+    EventiX::attendi([&] {
+        QTest::qWait(50);
+        const QImage ora = barraDelTitolo(finestra);
+        ferma = ora == prima ? ferma + 1 : 0;
+        prima = ora;
+        return ferma >= 6;
+    });
+    return prima;
+}
+
 // The title bar once the window manager has drawn it again after `prima`.
 QImage ridisegnata(QWidget *finestra, const QImage &prima)
 {
@@ -184,7 +200,7 @@ struct InchiostroTitolo
 InchiostroTitolo inchiostroDelTitolo(QWidget *finestra)
 {
     const QString titolo = finestra->windowTitle();
-    const QImage con = barraDelTitolo(finestra);
+    const QImage con = barraFerma(finestra);
     finestra->setWindowTitle(QStringLiteral(" "));
     const QImage senza = ridisegnata(finestra, con);
     finestra->setWindowTitle(titolo);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -63,17 +64,18 @@ bool EventiX::attiva(QWidget *finestra)
 
 QRect EventiX::cornice(QWidget *finestra)
 {
-    QTest::qWaitForWindowExposed(finestra);
-    // The window manager may still move the window it has just framed: its place is taken once it
-    // has held still for a few rounds.
+    (void)QTest::qWaitForWindowExposed(finestra);
+    // The window manager may still move the window it has just framed, later on a busy machine: its
+    // place is taken once it has held still for 150 ms.
     QRect prima = finestra->frameGeometry();
-    int ferma = 0;
+    QElapsedTimer ferma;
+    ferma.start();
     attendi([&] {
         const QRect ora = finestra->frameGeometry();
-        ferma = ora == prima ? ferma + 1 : 0;
+        if (ora != prima) ferma.restart();
         prima = ora;
-        return ferma >= 5;
-    }, 3000);
+        return ferma.elapsed() >= 150;
+    }, 5000);
     return prima;
 }
 
