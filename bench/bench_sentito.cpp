@@ -25,6 +25,7 @@
 #include "core/Programma.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
+#include "ui/Disposizione.h"
 #include "ui/ParametriCiclo.h"
 #include "ui/SelettoreRuote.h"
 #include "ui/TabelloneNumeri.h"
@@ -126,6 +127,7 @@ struct Principale
         impostaArchivioProgramma(archivio9999());
         programma().PercorsoArchivio = fileArchivio(archivio9999());   // the archive window's file
         programma().EstrazioneIniziale = 1;
+        preparaFigure();   // as the start window does while the user reads it
         c = std::make_unique<Container>();
         c->showMaximized();
         ridisegna();

@@ -26,6 +26,7 @@ int main(int argc, char **argv)
     inoltra = qInstallMessageHandler(messaggio);
     QApplication app(argc, argv);
     impostaCarattereProgramma();
+    impostaPittura();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

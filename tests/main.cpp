@@ -10,6 +10,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     impostaCarattereProgramma();
+    impostaPittura();
     ::testing::InitGoogleTest(&argc, argv);
     const int esito = RUN_ALL_TESTS();
     chiudiConnessioni();   // before the database driver unloads with the application

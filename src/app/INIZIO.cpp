@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace piattaforma;
@@ -78,6 +79,8 @@ INIZIO::INIZIO(QWidget *parent) : QWidget(parent)
     connect(Command4, &QPushButton::clicked, this, &INIZIO::Command4_Click);
     connect(CmDHelp, &QToolButton::clicked, this, &INIZIO::CmDHelp_Click);
     Guida::installa(this, 200);
+    // Once the window is on screen and the user reads it, the pictures of the buttons get ready.
+    QTimer::singleShot(250, this, [] { preparaFigure(); });
 }
 
 void INIZIO::paintEvent(QPaintEvent *)

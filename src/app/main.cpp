@@ -6,6 +6,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     impostaCarattereProgramma();
+    impostaPittura();
     if (!AvviaProgramma(QCoreApplication::applicationDirPath()))
         return 1;
     return app.exec();

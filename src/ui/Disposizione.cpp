@@ -19,6 +19,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThreadPool>
 #include <QTableView>
 
 using namespace piattaforma;
@@ -90,6 +91,11 @@ QFont carattereProgramma()
 void impostaCarattereProgramma()
 {
     QApplication::setFont(carattereProgramma());
+}
+
+void impostaPittura()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 Grid *griglia(QWidget *padre, const char *nome, int x, int y, int l, int a, int righe, int colonne,
@@ -188,6 +194,21 @@ QIcon iconaTema(const QString &nome, QStyle::StandardPixmap riserva)
     auto it = icone.constFind(chiave);
     if (it == icone.constEnd()) it = icone.insert(chiave, QIcon::fromTheme(nome, iconaStandard(riserva)));
     return *it;
+}
+
+void preparaFigure()
+{
+    static constexpr QStyle::StandardPixmap usate[] = {
+        QStyle::SP_MessageBoxQuestion, QStyle::SP_DialogResetButton, QStyle::SP_ArrowRight,
+        QStyle::SP_ArrowLeft, QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_ArrowForward,
+        QStyle::SP_MediaSkipForward, QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekForward,
+        QStyle::SP_MediaPlay, QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogContentsView,
+        QStyle::SP_FileDialogListView, QStyle::SP_DialogApplyButton, QStyle::SP_DialogDiscardButton,
+        QStyle::SP_DialogSaveButton, QStyle::SP_BrowserReload, QStyle::SP_TrashIcon,
+        QStyle::SP_MessageBoxWarning, QStyle::SP_ComputerIcon, QStyle::SP_CommandLink,
+        QStyle::SP_TitleBarMaxButton, QStyle::SP_TitleBarNormalButton};
+    const int lato = QApplication::style()->pixelMetric(QStyle::PM_ButtonIconSize);
+    for (QStyle::StandardPixmap immagine : usate) iconaStandard(immagine).pixmap(lato);
 }
 
 QPushButton *figura(QWidget *padre, const char *nome, QStyle::StandardPixmap immagine,

@@ -29,6 +29,11 @@ class QWidget;
 QFont carattereProgramma();
 // Makes it the application's font; the start of the program and every test and bench main call it.
 void impostaCarattereProgramma();
+// Qt's raster painter hands every fill more than about a hundred lines tall to the threads of the
+// global pool, a piece each, and waits for them all. The program's fills are small and it has no
+// other use for the pool, so one thread takes them: waking a thread for each piece cost a window's
+// first opening more than the fills did. Called with the font, by the same mains.
+void impostaPittura();
 // Registers the face in `file` (a font file or resource) for the program; false, after a warning on
 // the standard error, when the file is missing or damaged or holds no face of family `famiglia`.
 bool registraFaccia(const QString &file, const QString &famiglia);
@@ -88,6 +93,10 @@ QIcon iconaStandard(QStyle::StandardPixmap immagine);
 QIcon iconaRisorsa(const QString &percorso);
 // The desktop theme's picture of that name, the style's standard one where the theme has none.
 QIcon iconaTema(const QString &nome, QStyle::StandardPixmap riserva);
+// Prepares, while the program waits on the user, the standard pictures the windows show: the first
+// look into the desktop's picture theme reads the theme's whole index, and each picture is decoded
+// once, so that the first window to show them pays for neither.
+void preparaFigure();
 // A small picture button: a picture and a tooltip, no text (345 x 315 twips unless told).
 QPushButton *figura(QWidget *padre, const char *nome, QStyle::StandardPixmap immagine,
                     const QString &suggerimento, int x, int y, int l = 345, int a = 315);
