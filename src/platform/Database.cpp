@@ -1,4 +1,5 @@
 #include "platform/Database.h"
+#include "platform/FileAperti.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,7 +18,6 @@
 #include <atomic>
 #include <map>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 namespace piattaforma {
 
@@ -200,6 +200,8 @@ QString testoSolaLettura(const QString &percorso, bool cartella = false)
     return QStringLiteral("Il file %1 non può essere scritto: è in sola lettura").arg(percorso);
 }
 
+QString testoDanneggiato(const QString &percorso) { return QStringLiteral("Il file %1 è danneggiato").arg(percorso); }
+
 // What the system said of a failed read or write of a file (its errno), in the program's words;
 // empty for a cause without a name of its own here.
 QString causaDiSistema(int numero)
@@ -223,12 +225,12 @@ QString causaDiSistema(int numero)
 QString motivoNoto(int codice, const QString &percorso, int sistema = 0)
 {
     const QString causa = causaDiSistema(sistema);
-    switch (codice & 0xff) {
-    case SQLITE_FULL:
+    const bool discoPieno = (codice & 0xff) == SQLITE_FULL ||
+                            ((codice & 0xff) == SQLITE_IOERR && (sistema == ENOSPC || sistema == EDQUOT));
+    if (discoPieno)
         return QStringLiteral("Il file %1 non può essere scritto: il disco è pieno").arg(percorso);
+    switch (codice & 0xff) {
     case SQLITE_IOERR:
-        if (sistema == ENOSPC || sistema == EDQUOT)
-            return QStringLiteral("Il file %1 non può essere scritto: il disco è pieno").arg(percorso);
         if (sistema == EFBIG)
             return QStringLiteral("Il file %1 non può essere scritto: non può crescere oltre la dimensione che il "
                                   "sistema gli consente")
@@ -274,7 +276,7 @@ QString motivoNoto(int codice, const QString &percorso, int sistema = 0)
         return QStringLiteral("Il file %1 non è un database").arg(percorso);
     }
     if ((codice & 0xff) == SQLITE_CORRUPT)
-        return QStringLiteral("Il file %1 è danneggiato").arg(percorso);
+        return testoDanneggiato(percorso);
     return {};
 }
 
@@ -297,6 +299,12 @@ QString motivoErrore(sqlite3 *h, const QString &testo)
                  m.captured(1) == QLatin1String("table") ? QStringLiteral("la tabella") : QStringLiteral("la colonna"),
                  m.captured(2));
     return testo;
+}
+
+// The reason of the last failure on the connection `db`, as motivoErrore words it.
+QString motivoConnessione(const QSqlDatabase &db)
+{
+    return motivoErrore(manigliaSqlite(db), db.lastError().databaseText());
 }
 
 // Empty when the file of the connection `h` can be written; otherwise why not.
@@ -417,10 +425,12 @@ int tornaAlGiornale(sqlite3 *h)
 
 // Whether SQLite's quick check, a read of every page of the file of `h`, finds the file damaged. The
 // check reports what it finds as rows, "ok" alone when it finds nothing wrong, and fails outright on
-// a file it cannot make sense of at all; a check that could not run (the file held by a writer too
-// long, say) finds nothing.
-bool controlloRapido(sqlite3 *h)
+// a file it cannot make sense of at all; a check that could not run (no connection, the file held
+// by a writer too long) finds nothing. A damaged file is told in `error` by its name, `percorso`.
+bool controlloRapido(sqlite3 *h, const QString &percorso, QString *error)
 {
+    if (!h)
+        return false;
     sqlite3_stmt *s = nullptr;
     int esito = sqlite3_prepare_v2(h, "PRAGMA quick_check", -1, &s, nullptr);
     if (esito == SQLITE_OK)
@@ -428,16 +438,11 @@ bool controlloRapido(sqlite3 *h)
     const bool integro =
         esito == SQLITE_ROW && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), "ok") == 0;
     sqlite3_finalize(s);
-    return !integro && (esito == SQLITE_ROW || (esito & 0xff) == SQLITE_CORRUPT || (esito & 0xff) == SQLITE_NOTADB);
-}
-
-// The identity of a file on its device, by its name; none when it is not there.
-std::pair<dev_t, ino_t> identitaFile(const QString &percorso)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(percorso).constData(), &st) != 0)
-        return {0, 0};
-    return {st.st_dev, st.st_ino};
+    const bool danneggiato =
+        !integro && (esito == SQLITE_ROW || (esito & 0xff) == SQLITE_CORRUPT || (esito & 0xff) == SQLITE_NOTADB);
+    if (danneggiato)
+        imposta(error, testoDanneggiato(percorso));
+    return danneggiato;
 }
 
 std::function<void(const QString &)> &avvisoRegistro()
@@ -496,9 +501,8 @@ struct Database::Giornale
     // in the run for this file; another connection of the program's own on it is no other program.
     void avvisaSeDiUnAltro(sqlite3 *h) const
     {
-        const auto identita = identitaFile(percorso);
         for (const FileAperto &f : fileAperti())
-            if (f.h != h && identitaFile(f.percorso) == identita)
+            if (f.h != h && stessoFileSuDisco(f.percorso, percorso))
                 return;
         const QString assoluto = QFileInfo(percorso).absoluteFilePath();
         if (registriDetti().contains(assoluto))
@@ -704,11 +708,7 @@ QString Database::motivoSolaLettura() const { return solaLettura(manigliaSqlite(
 
 bool Database::danneggiato(QString *error) const
 {
-    sqlite3 *h = manigliaSqlite(connection());
-    if (!h || !controlloRapido(h))
-        return false;
-    imposta(error, QStringLiteral("Il file %1 è danneggiato").arg(m_path));
-    return true;
+    return controlloRapido(manigliaSqlite(connection()), m_path, error);
 }
 
 bool Database::isOpen() const { return connection().isOpen(); }
@@ -779,7 +779,7 @@ bool Database::transaction(QString *error)
     QSqlDatabase db = connection();
     const bool ok = db.transaction();
     if (!ok)
-        imposta(error, motivoErrore(manigliaSqlite(db), db.lastError().databaseText()));
+        imposta(error, motivoConnessione(db));
     return ok;
 }
 
@@ -788,7 +788,7 @@ bool Database::commit(QString *error)
     QSqlDatabase db = connection();
     const bool ok = db.commit();
     if (!ok)
-        imposta(error, motivoErrore(manigliaSqlite(db), db.lastError().databaseText()));
+        imposta(error, motivoConnessione(db));
     m_giornale->dopoScrittura(manigliaSqlite(db));
     return ok;
 }
@@ -1079,13 +1079,7 @@ LetturaFile::~LetturaFile()
     sqlite3_close_v2(m_h);
 }
 
-bool LetturaFile::danneggiato(QString *error)
-{
-    if (!m_h || !controlloRapido(m_h))
-        return false;
-    imposta(error, QStringLiteral("Il file %1 è danneggiato").arg(m_percorso));
-    return true;
-}
+bool LetturaFile::danneggiato(QString *error) { return controlloRapido(m_h, m_percorso, error); }
 
 bool LetturaFile::aperta(QString *error) const
 {

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
 #include <QStringList>
 #include <optional>
 #include <sys/stat.h>
@@ -25,32 +24,15 @@ struct Identita
     }
 };
 
-Identita identita(const QString &percorso)
-{
-    struct stat s;
-    Identita i;
-    if (::stat(QFile::encodeName(percorso).constData(), &s) == 0) {
-        i.esiste = true;
-        i.dispositivo = s.st_dev;
-        i.inode = s.st_ino;
-    }
-    return i;
-}
-
-// The files of the databases the program holds open, by the names they were opened with: a file
-// read as it stands is opened under a name of SQLite's own, which is not the file's.
-QStringList databaseAperti()
-{
-    return Database::percorsiAperti();
-}
-
-// The same for a name in the system's bytes, as the folder holds it (no text can stand for it).
+// The file a name in the system's bytes reaches, as the folder holds it (no text can stand for it).
 Identita identita(const QByteArray &percorso)
 {
     struct stat s;
     if (::stat(percorso.constData(), &s) != 0) return {};
     return {true, s.st_dev, s.st_ino};
 }
+
+Identita identita(const QString &percorso) { return identita(QFile::encodeName(percorso)); }
 
 // Where a file is made when a name is opened for writing: the folder the system reaches and the
 // name in it. Two names lead to the same place whatever the text of their paths (a link followed
@@ -115,7 +97,9 @@ Corrispondenza corrispondenza(const QString &percorso, const QString &ammesso)
     const Identita sceltoId = identita(percorso);
     const std::optional<Posto> sceltoPosto = posto(percorso);
     const Identita ammessoId = ammesso.isEmpty() ? Identita() : identita(ammesso);
-    for (const QString &db : databaseAperti()) {
+    // The files by the names they were opened with: a file read as it stands is opened under a name
+    // of SQLite's own, which is not the file's.
+    for (const QString &db : Database::percorsiAperti()) {
         const Identita dbId = identita(db);
         const bool dbAmmesso = dbId.stessoFile(ammessoId);
         // SQLite names its logs after the file the links lead to; an older one after the name as
@@ -133,6 +117,11 @@ Corrispondenza corrispondenza(const QString &percorso, const QString &ammesso)
 }
 
 } // namespace
+
+bool stessoFileSuDisco(const QString &uno, const QString &altro)
+{
+    return identita(uno).stessoFile(identita(altro));
+}
 
 bool fileDiDatabaseAperto(const QString &percorso, const QString &ammesso)
 {

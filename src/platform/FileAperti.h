@@ -15,6 +15,9 @@ namespace piattaforma {
 // named (choosing the archive already open); its companion files may not.
 bool fileDiDatabaseAperto(const QString &percorso, const QString &ammesso = {});
 
+// Whether the two names reach one file that is there (the same device and inode).
+bool stessoFileSuDisco(const QString &uno, const QString &altro);
+
 // What the user is told when a file picked is one of those: the database file named as it is, or
 // a file of that database (one of its logs, or a link to any of them).
 QString messaggioDatabaseAperto(const QString &percorso);
