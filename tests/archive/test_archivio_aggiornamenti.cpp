@@ -746,7 +746,8 @@ TEST_F(PagineArchivio, UnAggiornamentoNonRicaricatoNonSiDiceRiuscito)
         const char *nome;
         QByteArray pubblicato, prima;   // the published file; SQL run before the update
         bool correggi;
-        QString messaggio;              // the whole message, or its start when `finale` follows
+        QString messaggio;              // the whole message; its start when `prima` refuses a write, whose
+                                        // reason and the reload's then follow
         int nelFile;
     } casi[] = {
         {"due aggiunte", riga("30/11/2023", nuova) + riga("02/12/2023", nuova), {}, false,
@@ -775,7 +776,7 @@ TEST_F(PagineArchivio, UnAggiornamentoNonRicaricatoNonSiDiceRiuscito)
 
         const QStringList detti = messaggi();
         ASSERT_EQ(detti.size(), 1) << c.nome << ": " << detti.join("\n---\n").toStdString();
-        if (QLatin1String(c.nome) == QLatin1String("interrotto")) {
+        if (!c.prima.isEmpty()) {
             EXPECT_TRUE(detti[0].startsWith(c.messaggio)) << detti[0].toStdString();
             EXPECT_TRUE(detti[0].contains("scrittura rifiutata")) << detti[0].toStdString();
             EXPECT_TRUE(detti[0].endsWith("\n" + nonRicaricato)) << detti[0].toStdString();

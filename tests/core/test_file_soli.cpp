@@ -148,10 +148,8 @@ TEST_F(ProgrammaNel2030, UnDiscoPienoDuranteUnAggiornamentoLasciaIlFileIntero)
     EXPECT_GT(aggiunte, 0);
     EXPECT_LT(aggiunte, 800);
     EXPECT_EQ(NumeroEstrazioni(), 6800 + aggiunte);
-    ASSERT_EQ(QProcess::execute("cp", {archivioDb, cartella.filePath("copia.mdb")}), 0);
-    const AltroProgramma copia(cartella.filePath("copia.mdb"),
-                               "PRAGMA integrity_check; SELECT count(*) FROM EstrazioniLotto");
-    EXPECT_EQ(copia.righe, QStringList({"ok", QString::number(6800 + aggiunte)})) << copia.errore.toStdString();
+    EXPECT_EQ(nelFileDaSolo(archivioDb, "PRAGMA integrity_check; SELECT count(*) FROM EstrazioniLotto"),
+              QStringList({"ok", QString::number(6800 + aggiunte)}));
 }
 
 // Each commit of the program is synced into the folder too, where the removal of its journal ends

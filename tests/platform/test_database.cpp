@@ -462,8 +462,7 @@ TEST(Database, UnFileConIlLogDiUnAltraVoltaTornaAlGiornaleConTuttiIDati)
                        [&](const QSqlQuery &q) { n = q.value(0).toInt(); return true; });
         EXPECT_EQ(n, 3);
         // The file alone, copied while the program works on it, holds all of it.
-        ASSERT_EQ(QProcess::execute("cp", {rimasto, cartella.filePath("copia.mdb")}), 0);
-        EXPECT_EQ(righe(cartella.filePath("copia.mdb"), "T"), 3);
+        EXPECT_EQ(nelFileDaSolo(rimasto, "SELECT count(*) FROM T"), QStringList({"3"}));
     }
     EXPECT_EQ(intestazione(rimasto).mid(18, 2), QByteArray("\x01\x01"));
     EXPECT_FALSE(QFile::exists(rimasto + "-wal"));
@@ -505,8 +504,7 @@ TEST(Database, UnFileCheUnAltroProgrammaTieneNelLogSiScriveNelFileAOgniCommit)
     auto db = Database::open(file);
     ASSERT_TRUE(db);
     for (int k = 1; k <= 3; ++k) ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {k}));
-    ASSERT_EQ(QProcess::execute("cp", {file, cartella.filePath("copia.mdb")}), 0);
-    EXPECT_EQ(righe(cartella.filePath("copia.mdb"), "T"), 3);
+    EXPECT_EQ(nelFileDaSolo(file, "SELECT count(*) FROM T"), QStringList({"3"}));
     EXPECT_EQ(avvisi.testi.size(), 1);
     db.reset();
     sqlite3_close(altro);

@@ -58,10 +58,7 @@ TEST_F(FinestraQuadrato, ElaboraSullArchivioRealeComeLoVedeLUtente)
     }
     EXPECT_GE(atteso.inGioco, 1);   // the newest case is tested on the latest draw alone
     EXPECT_LE(atteso.inGioco, 9);
-    EXPECT_EQ(unite(righe(paginaQuadrato()->List4)), unite({QString::fromUtf8("N° Casi   100"),
-                                             "Positivi  " + QString::number(atteso.positivi),
-                                             "Negativi  " + QString::number(atteso.negativi),
-                                             "In gioco  " + QString::number(atteso.inGioco)}));
+    EXPECT_EQ(unite(righe(paginaQuadrato()->List4)), unite(righeRiepilogo(atteso)));
 
     // Colours and bold of the case rows, the square of the newest case.
     EXPECT_EQ(sfondo(paginaQuadrato()->Fg1, 5, 9), ColoreVerdeMedio);
@@ -130,14 +127,12 @@ TEST_F(FinestraQuadrato, IColpiSonoLeEstrazioniConNumeriDellaRuota)
         EXPECT_EQ(unite(righe(paginaQuadrato()->List4)), unite(righeRiepilogo(c))) << p.ruota;
         EXPECT_EQ(unite(righeRiepilogo(c)), unite(righeRiepilogo(p.atteso))) << p.ruota;
         if (p.ruota == NA) EXPECT_GE(dopoUnVuoto, 1);
+        if (p.ruota == NZ) {
+            // The newest Nazionale case, 6666/6667: its ambata missed draw 6667, its one colpo.
+            EXPECT_EQ(cella(g, 100, 1), "6666");
+            EXPECT_EQ(sfondo(g, 100, 0), ColoreArancio);
+        }
     }
-    // The newest Nazionale case, 6666/6667: its ambata missed draw 6667, its one colpo.
-    f->Combo1->scegli(NZ);
-    f->Combo3->scegli(9);
-    f->hs1->setValue(n);
-    paginaQuadrato()->Command1_Click();
-    EXPECT_EQ(cella(paginaQuadrato()->Fg1, 100, 1), "6666");
-    EXPECT_EQ(sfondo(paginaQuadrato()->Fg1, 100, 0), ColoreArancio);
 }
 
 TEST_F(FinestraQuadrato, PochiCasiONessuno)
