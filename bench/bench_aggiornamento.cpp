@@ -14,12 +14,15 @@
 using namespace piattaforma;
 
 namespace {
-std::vector<RigaPubblicata> righeReali()
+// The published file of the real draws, 1939 to 2023.
+QByteArray fileReale()
 {
     QFile f(":/data/archivio-1939-2023.txt");
     f.open(QIODevice::ReadOnly);
-    return leggiTestoPubblicato(QString::fromLatin1(f.readAll()));
+    return f.readAll();
 }
+
+std::vector<RigaPubblicata> righeReali() { return leggiTestoPubblicato(QString::fromLatin1(fileReale())); }
 
 struct Archivio_
 {
@@ -45,9 +48,7 @@ QDateTime adesso() { return QDateTime(QDate(2023, 11, 30), QTime(9, 0), Qt::UTC)
 
 void BM_LetturaFile(benchmark::State &s)
 {
-    QFile f(":/data/archivio-1939-2023.txt");
-    f.open(QIODevice::ReadOnly);
-    const QString testo = QString::fromLatin1(f.readAll());
+    const QString testo = QString::fromLatin1(fileReale());
     for (auto _ : s) benchmark::DoNotOptimize(leggiTestoPubblicato(testo));
 }
 BENCHMARK(BM_LetturaFile)->Unit(benchmark::kMillisecond);
@@ -59,10 +60,9 @@ void BM_LetturaFileScelto(benchmark::State &s)
     QTemporaryDir cartella;
     QString percorso = QStringLiteral("/dev/zero");
     if (s.range(0) == 0) {
-        QFile reale(":/data/archivio-1939-2023.txt"), copia(cartella.filePath("reale.txt"));
-        reale.open(QIODevice::ReadOnly);
+        QFile copia(cartella.filePath("reale.txt"));
         copia.open(QIODevice::WriteOnly);
-        copia.write(reale.readAll());
+        copia.write(fileReale());
         percorso = copia.fileName();
     } else if (s.range(0) == 2) {
         QFile sparso(cartella.filePath("giga.txt"));
