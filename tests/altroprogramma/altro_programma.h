@@ -2,6 +2,7 @@
 // Another program on the program's database files, run as a process of its own
 // (altro_programma.cpp): it opens the file, runs one SQL text, prints the rows and closes the file.
 // A file that is not there is an error, unless the test asks for it to be made.
+#include "attendi_riga.h"
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -56,12 +57,9 @@ public:
     {
         m_processo.start(QStringLiteral(ROT_ALTRO_PROGRAMMA), {QStringLiteral("--tieni"), file, sql});
         QByteArray uscita;
-        while (!uscita.split('\n').contains("LETTURA APERTA")) {
-            if (!m_processo.waitForReadyRead(30000)) {
-                errore = QString::fromUtf8(m_processo.readAllStandardError()).trimmed();
-                return;
-            }
-            uscita += m_processo.readAllStandardOutput();
+        if (!attendiRiga(m_processo, uscita, "LETTURA APERTA", 30000)) {
+            errore = QString::fromUtf8(m_processo.readAllStandardError()).trimmed();
+            return;
         }
         righe = QString::fromUtf8(uscita).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         righe.removeAll(QStringLiteral("LETTURA APERTA"));
@@ -73,14 +71,14 @@ public:
     // Ends the transaction and closes the file; true when the program ended well.
     bool chiudi()
     {
-        if (m_processo.state() == QProcess::NotRunning)
-            return m_aperta && m_processo.exitStatus() == QProcess::NormalExit && m_processo.exitCode() == 0;
-        m_processo.closeWriteChannel();
-        if (!m_processo.waitForFinished(30000)) {
-            m_processo.kill();
-            m_processo.waitForFinished();
+        if (m_processo.state() != QProcess::NotRunning) {
+            m_processo.closeWriteChannel();
+            if (!m_processo.waitForFinished(30000)) {
+                m_processo.kill();
+                m_processo.waitForFinished();
+            }
+            errore = QString::fromUtf8(m_processo.readAllStandardError()).trimmed();
         }
-        errore = QString::fromUtf8(m_processo.readAllStandardError()).trimmed();
         return m_aperta && m_processo.exitStatus() == QProcess::NormalExit && m_processo.exitCode() == 0;
     }
 

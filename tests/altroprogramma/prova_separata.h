@@ -4,6 +4,7 @@
 // user does in the program while the test that started it watches from outside. A kill ends the
 // process, not the machine: what the process wrote stays in the system's file cache, so a kill
 // shows what the files hold, never whether it reached the disk.
+#include "attendi_riga.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -41,11 +42,7 @@ public:
     // Waits until the test prints `riga` on a line of its own; false when it ends first.
     bool attendi(const QByteArray &riga, int millisecondi = 120000)
     {
-        while (!m_uscita.split('\n').contains(riga)) {
-            if (!m_processo.waitForReadyRead(millisecondi)) return false;
-            m_uscita += m_processo.readAllStandardOutput();
-        }
-        return true;
+        return attendiRiga(m_processo, m_uscita, riga, millisecondi);
     }
     qint64 pid() const { return m_processo.processId(); }
     // Waits for the end; true when the test ran and passed.

@@ -9,6 +9,29 @@
 #include "platform/Servizi.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+
+// The end of a program that a test starts, on every way out of the test: from its making the
+// program's ending is the test's; at its end the window the program has open (the main one after
+// "PROCEDI", the start one before) goes, the databases close, the clock runs again and the ending
+// is given back.
+class FineProgramma
+{
+public:
+    FineProgramma() { impostaFineProgramma([] {}); }
+    ~FineProgramma()
+    {
+        if (Container *c = containerPrincipale())
+            delete c;
+        else
+            delete finestraIniziale();
+        terminaProgramma();   // closes the databases before the program's data goes
+        piattaforma::Orologio::libera();
+        impostaFineProgramma({});
+    }
+    FineProgramma(const FineProgramma &) = delete;
+    FineProgramma &operator=(const FineProgramma &) = delete;
+};
 
 struct ProgrammaAvviato : ::testing::Test
 {
@@ -19,21 +42,16 @@ struct ProgrammaAvviato : ::testing::Test
 
     void SetUp() override
     {
-        impostaFineProgramma([] {});
+        m_fine.emplace();
         piattaforma::Orologio::fissa(m_oggi, QTime(21, 15, 0));
         ASSERT_TRUE(AvviaProgramma(cartella.path()));
         finestraIniziale()->Command2_Click();
         ASSERT_TRUE(containerPrincipale());
         dialoghi.mostrati.clear();
     }
-    void TearDown() override
-    {
-        delete containerPrincipale();
-        terminaProgramma();   // closes the databases before the program's data goes
-        piattaforma::Orologio::libera();
-        impostaFineProgramma({});
-    }
+    void TearDown() override { m_fine.reset(); }
 
 private:
     QDate m_oggi;
+    std::optional<FineProgramma> m_fine;
 };

@@ -1,5 +1,6 @@
 #include "../altroprogramma/altro_programma.h"
 #include "../app/programma_avviato.h"
+#include "estrazione_salvata.h"
 #include "archive/archivio.h"
 #include "app/Avvio.h"
 #include "app/Container.h"
@@ -99,10 +100,6 @@ struct FinestraArchivio : ProgrammaAvviato
         w->Command12_Click();
     }
 };
-
-const char *const Estrazione55 =
-    "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 "
-    "31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55";
 
 } // namespace
 

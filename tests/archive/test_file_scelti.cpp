@@ -2,9 +2,9 @@
 // chosen file and the choice of the archive refuse them before anything opens them. The databases
 // stay whole, another program can open and close them beside the program, and the saves that
 // follow hold.
-#include "../altroprogramma/altro_programma.h"
 #include "../app/programma_avviato.h"
 #include "../platform/database_con_il_log.h"
+#include "estrazione_salvata.h"
 #include "analysis/metodi/MetodoAmbata.h"
 #include "app/Avvio.h"
 #include "app/INIZIO.h"
@@ -33,10 +33,6 @@ using namespace piattaforma;
 
 namespace {
 
-const char *const Estrazione55 =
-    "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 "
-    "31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55";
-
 // A name the program must refuse, and whether it names the database file itself (not one of its
 // logs, nor a link).
 struct NomeRifiutato
@@ -49,13 +45,6 @@ QString rifiuto(const NomeRifiutato &n)
 {
     return "Avviso: " + n.nome + (n.database ? " è il database" : " è un file del database") +
            " aperto dal programma: scegliere un altro file";
-}
-
-QStringList leggeLAltro(const QString &file, const QString &sql)
-{
-    const AltroProgramma lettura(file, sql);
-    EXPECT_TRUE(lettura.riuscito) << file.toStdString() << ": " << lettura.errore.toStdString();
-    return lettura.righe;
 }
 
 ino_t inode(const QString &file)
@@ -147,11 +136,8 @@ struct FileScelti : ProgrammaAvviato
     // A draw saved and a configuration saved, each seen by another program in the file.
     void salvataggiRiusciti(const QDate &data, const QString &configurazione)
     {
-        w->MonthView1->setSelectedDate(data);
-        Appunti::impostaTesto(Estrazione55);
-        w->Command12_Click();
         const int prima = NumeroEstrazioni();
-        w->Command8_Click();
+        salva(*w, data);
         EXPECT_EQ(messaggi(), QStringList({"Salvataggio estrazione: Dati salvati correttamente. Archivio ricaricato."}))
             << data.toString().toStdString();
         EXPECT_EQ(NumeroEstrazioni(), prima + 1);
@@ -165,6 +151,22 @@ struct FileScelti : ProgrammaAvviato
         EXPECT_EQ(leggeLAltro(impostazioni, "SELECT Denominazione FROM Ambatadinamica WHERE Denominazione = '" +
                                                 configurazione + "'"),
                   QStringList({configurazione}));
+    }
+};
+
+// The program started on the bundled archive, its start window open before "PROCEDI".
+struct SceltaArchivio : ::testing::Test
+{
+    QTemporaryDir cartella;
+    DialoghiProgrammati dialoghi;
+    FineProgramma fine;
+    INIZIO *w = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(AvviaProgramma(cartella.path()));
+        w = finestraIniziale();
+        ASSERT_TRUE(w);
     }
 };
 
@@ -242,14 +244,8 @@ TEST_F(FileScelti, AggiornaDaFileNonApreIDatabase)
     fileInteri();
 }
 
-TEST(SceltaArchivio, NonPrendeUnAltroDatabaseApertoNeIRegistri)
+TEST_F(SceltaArchivio, NonPrendeUnAltroDatabaseApertoNeIRegistri)
 {
-    QTemporaryDir cartella;
-    DialoghiProgrammati dialoghi;
-    impostaFineProgramma([] {});
-    ASSERT_TRUE(AvviaProgramma(cartella.path()));
-    INIZIO *w = finestraIniziale();
-    ASSERT_TRUE(w);
     const QString archivioDb = programma().PercorsoArchivio, impostazioni = programma().PercorsoImpostazioni;
     const QString etichetta = w->Lbl_Archivio->text();
     const QString percorsoTesto = cartella.filePath("PercorsoDatabase.txt");
@@ -281,9 +277,6 @@ TEST(SceltaArchivio, NonPrendeUnAltroDatabaseApertoNeIRegistri)
     }
     w->Command2_Click();
     EXPECT_TRUE(containerPrincipale());
-    delete containerPrincipale();
-    terminaProgramma();
-    impostaFineProgramma({});
 }
 
 namespace {
@@ -318,14 +311,9 @@ std::string cambiati(const QMap<QString, QString> &prima, const QMap<QString, QS
 // A file that is no archive is refused at the choice, with its reason, and read only: it stays as
 // it was to the byte and the nanosecond, its log included (a database left in write-ahead-log mode
 // keeps its writes there), and the archive chosen before stays chosen, open and stored.
-TEST(SceltaArchivio, UnFileRifiutatoRestaComEraELArchivioPrecedenteResta)
+TEST_F(SceltaArchivio, UnFileRifiutatoRestaComEraELArchivioPrecedenteResta)
 {
-    QTemporaryDir cartella, altri;
-    DialoghiProgrammati dialoghi;
-    impostaFineProgramma([] {});
-    ASSERT_TRUE(AvviaProgramma(cartella.path()));
-    INIZIO *w = finestraIniziale();
-    ASSERT_TRUE(w);
+    QTemporaryDir altri;
     const QString archivioDb = programma().PercorsoArchivio;
     const QString etichetta = w->Lbl_Archivio->text();
     const auto memorizzato = [&] {
@@ -388,7 +376,4 @@ TEST(SceltaArchivio, UnFileRifiutatoRestaComEraELArchivioPrecedenteResta)
     w->Command2_Click();
     ASSERT_TRUE(containerPrincipale());
     EXPECT_EQ(NumeroEstrazioni(), 6800);
-    delete containerPrincipale();
-    terminaProgramma();
-    impostaFineProgramma({});
 }

@@ -3,6 +3,7 @@
 // program saves afterwards may be lost, and its lists and loads keep reading the files.
 #include "../altroprogramma/altro_programma.h"
 #include "../app/programma_avviato.h"
+#include "../archive/estrazione_salvata.h"
 #include "analysis/metodi/MetodoAmbata.h"
 #include "archive/archivio.h"
 #include "app/Avvio.h"
@@ -35,22 +36,12 @@ struct AltroProgrammaSuiFile : ProgrammaAvviato
         dialoghi.mostrati.clear();
         return l;
     }
-    static QStringList leggeLAltro(const QString &file, const QString &sql)
-    {
-        const AltroProgramma lettura(file, sql);
-        EXPECT_TRUE(lettura.riuscito) << lettura.errore.toStdString();
-        return lettura.righe;
-    }
     static void scriveLAltro(const QString &file, const QString &sql)
     {
         const AltroProgramma scrittura(file, sql);
         EXPECT_TRUE(scrittura.riuscito) << scrittura.errore.toStdString();
     }
 };
-
-const char *const Estrazione55 =
-    "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 "
-    "31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55";
 } // namespace
 
 TEST_F(AltroProgrammaSuiFile, LeConfigurazioniDellAmbataDinamicaRestano)
@@ -99,10 +90,7 @@ TEST_F(AltroProgrammaSuiFile, LeScrittureDellArchivioRestano)
     };
     // Another program adds a draw and closes the file; the next save reloads both.
     scriveLAltro(archivioDb, "INSERT INTO EstrazioniLotto (DataEstrazione, Ba) VALUES ('2023-12-02', '10-20-30-40-50')");
-    w.MonthView1->setSelectedDate(QDate(2023, 12, 1));
-    Appunti::impostaTesto(Estrazione55);
-    w.Command12_Click();
-    w.Command8_Click();
+    salva(w, QDate(2023, 12, 1));
     EXPECT_EQ(messaggi(), QStringList({"Confermi il salvataggio dell'estrazione del 01/12/2023 ?",
                                        "Dati salvati correttamente. Archivio ricaricato."}));
     EXPECT_EQ(NumeroEstrazioni(), 6802);
@@ -141,10 +129,7 @@ TEST_F(AltroProgrammaSuiFile, UnaScritturaSuUnFileSpostatoOCancellatoDiceQualeEP
     for (const char *caso : {"rinominati", "cancellati"}) {
         for (const QString &file : {archivioDb, impostazioni})
             ASSERT_TRUE(caso[0] == 'r' ? QFile::rename(file, file + ".vecchio") : QFile::remove(file + ".vecchio"));
-        w.MonthView1->setSelectedDate(QDate(2023, 12, 1));
-        Appunti::impostaTesto(Estrazione55);
-        w.Command12_Click();
-        w.Command8_Click();   // "SALVA"
+        salva(w, QDate(2023, 12, 1));
         w.Text2->setText("http://altro.indirizzo");
         w.Command15_Click();   // "RENDE PREDEFINITO", a setting written
         const QStringList m = messaggi();
@@ -185,7 +170,7 @@ TEST(AltroProgrammaTieneIlLog, IlProgrammaSalvaSenzaAttendereEAvvisaUnaVolta)
     ASSERT_TRUE(lettore.aperta()) << lettore.errore.toStdString();
 
     DialoghiProgrammati dialoghi;
-    impostaFineProgramma([] {});
+    FineProgramma fine;
     Orologio::fissa(QDate(2024, 3, 12), QTime(21, 15, 0));
     ASSERT_TRUE(AvviaProgramma(cartella.path()));
     const QString avviso = "Attenzione: il file " + archivioDb + " è aperto da un altro programma, che lo tiene "
@@ -205,14 +190,11 @@ TEST(AltroProgrammaTieneIlLog, IlProgrammaSalvaSenzaAttendereEAvvisaUnaVolta)
     EXPECT_EQ(avvisi(), 1);
     finestraIniziale()->Command2_Click();   // "PROCEDI"
     ASSERT_TRUE(containerPrincipale());
-    const auto salva = [](const QDate &data) {
+    const auto salvaDaUnaFinestra = [](const QDate &data) {
         class archivio w;
-        w.MonthView1->setSelectedDate(data);
-        Appunti::impostaTesto(Estrazione55);
-        w.Command12_Click();
-        w.Command8_Click();   // "SALVA"
+        salva(w, data);
     };
-    for (const QDate &data : {QDate(2023, 12, 1), QDate(2023, 12, 2), QDate(2023, 12, 5)}) salva(data);
+    for (const QDate &data : {QDate(2023, 12, 1), QDate(2023, 12, 2), QDate(2023, 12, 5)}) salvaDaUnaFinestra(data);
     EXPECT_EQ(NumeroEstrazioni(), 6803);
     EXPECT_EQ(avvisi(), 1);
     // The draws are in the log, which another program reads with the file; the file alone is as
@@ -224,14 +206,9 @@ TEST(AltroProgrammaTieneIlLog, IlProgrammaSalvaSenzaAttendereEAvvisaUnaVolta)
     // The other program ends its read and closes the file: the next save leaves everything in the
     // file, back in the rollback journal.
     EXPECT_TRUE(lettore.chiudi()) << lettore.errore.toStdString();
-    salva(QDate(2023, 12, 7));
+    salvaDaUnaFinestra(QDate(2023, 12, 7));
     EXPECT_EQ(NumeroEstrazioni(), 6804);
     EXPECT_EQ(nelFileDaSolo(archivioDb, conta), QStringList({"6804"}));
     EXPECT_FALSE(QFile::exists(archivioDb + "-wal"));
     EXPECT_EQ(avvisi(), 1);
-
-    delete containerPrincipale();
-    terminaProgramma();
-    Orologio::libera();
-    impostaFineProgramma({});
 }

@@ -1,3 +1,4 @@
+#include "../app/programma_avviato.h"
 #include "app/Avvio.h"
 #include "app/Container.h"
 #include "app/INIZIO.h"
@@ -233,7 +234,7 @@ TEST(ArchivioDanneggiato, ProcediDiceCheIlFileEDanneggiato)
     }
     piattaforma::DialoghiProgrammati dialoghi;
     dialoghi.risposteFile.push_back(std::nullopt);   // the choice of another archive, cancelled
-    impostaFineProgramma([] {});
+    FineProgramma fine;
     ASSERT_TRUE(AvviaProgramma(cartella.path()));
     ASSERT_EQ(dialoghi.mostrati.size(), 2u);
     EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione, l'archivio non può essere aperto.\n" + danneggiato);
@@ -249,7 +250,4 @@ TEST(ArchivioDanneggiato, ProcediDiceCheIlFileEDanneggiato)
                                               ": scegliere un altro archivio o rimettere al suo posto una copia "
                                               "integra.");
     EXPECT_EQ(NumeroEstrazioni(), 0);
-    delete finestraIniziale();
-    terminaProgramma();
-    impostaFineProgramma({});
 }
