@@ -3,14 +3,17 @@
 // each dialog that comes up gets the next answer in turn. Whatever an answer does (a failed ASSERT
 // returns from it halfway), its dialog is closed once the answer ends, so that a test whose check
 // fails goes on and fails instead of waiting for ever on a dialog nobody closes.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
 #include <functional>
 #include <utility>
+#include <vector>
 
 class RisposteModali
 {
@@ -70,3 +73,25 @@ private:
     QPointer<QWidget> m_ultimo;
     int m_date = 0;
 };
+
+// What the user saw of a box a dialog showed over itself to refuse an answer.
+struct Rifiuto
+{
+    QString testo;
+    QMessageBox::Icon icona = QMessageBox::NoIcon;
+    bool sopraIlDialogo = false;    // the box's parent is the dialog
+    bool dialogoVisibile = false;   // the dialog, while the box was shown
+};
+
+// Called just before a press in `dialogo` that may bring a box up: the box, if one comes, is read
+// into `rifiuti` and closed by its OK from inside its own loop, so that the press returns. Nothing
+// is read once the dialog is gone.
+inline void leggiIlRifiuto(QWidget *dialogo, std::vector<Rifiuto> &rifiuti)
+{
+    QTimer::singleShot(0, dialogo, [dialogo, &rifiuti] {
+        if (auto *avviso = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            rifiuti.push_back({avviso->text(), avviso->icon(), avviso->parentWidget() == dialogo, dialogo->isVisible()});
+            avviso->button(QMessageBox::Ok)->click();
+        }
+    });
+}

@@ -1,6 +1,7 @@
 // The file dialog's list uses its width: every column inside it at the dialog's size, the names
 // taking the room the others leave.
-#include "platform/Dialoghi.h"
+#include "elenco_dialogo.h"
+#include "risposte_modali.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,11 +11,8 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
-
-using namespace piattaforma;
 
 namespace {
 
@@ -33,8 +31,8 @@ struct Misura
 Misura misura(const QString &cartella, int righe)
 {
     Misura m;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    RisposteModali risposta([&](QWidget *modale) {
+        auto *box = qobject_cast<QFileDialog *>(modale);
         ASSERT_TRUE(box);
         auto *vista = box->findChild<QTreeView *>(QStringLiteral("treeView"));
         ASSERT_TRUE(vista);
@@ -42,15 +40,9 @@ Misura misura(const QString &cartella, int righe)
         const auto letta = [&] {
             const QModelIndex radice = vista->rootIndex();
             if (vista->model()->rowCount(radice) != righe) return false;
-            m.tagliati.clear();
-            for (int r = 0; r < righe; ++r) {
-                const QString tipo = vista->model()->index(r, 2, radice).data().toString();
-                if (tipo.isEmpty()) return false;
-                for (int c = 1; c <= 3; ++c) {
-                    const QString t = vista->model()->index(r, c, radice).data().toString();
-                    if (testata->sectionSize(c) < vista->fontMetrics().horizontalAdvance(t) + 4) m.tagliati << t;
-                }
-            }
+            m.tagliati = testiStretti(vista);
+            for (int r = 0; r < righe; ++r)
+                if (vista->model()->index(r, 2, radice).data().toString().isEmpty()) return false;
             return m.tagliati.isEmpty();
         };
         EXPECT_TRUE(QTest::qWaitFor(letta)) << "the folder is never read whole, or a column stays narrower than its text";
@@ -65,11 +57,8 @@ Misura misura(const QString &cartella, int righe)
         m.barra = vista->horizontalScrollBar()->isVisible();
         m.verticale = vista->verticalScrollBar()->isVisible();
         m.nomi = testata->sectionSize(0);
-        box->reject();
     });
-    OpzioniFile o;
-    o.cartellaIniziale = cartella;
-    EXPECT_FALSE(dialoghi().apriFile(nullptr, o));
+    EXPECT_FALSE(apriNellaCartella(cartella));
     return m;
 }
 

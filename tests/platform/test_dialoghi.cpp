@@ -1,6 +1,8 @@
+#include "elenco_dialogo.h"
 #include "platform/Dialoghi.h"
 #include "risposte_modali.h"
 #include "../ui/EventiX.h"
+#include "../ui/inchiostro.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -191,13 +192,7 @@ QImage ridisegnata(QWidget *finestra, const QImage &prima)
 
 // The ink of a window's title in its title bar: the pixels that change when the title is taken away
 // (its sum of changes and the columns they take). The title is given back after.
-struct InchiostroTitolo
-{
-    qint64 somma = 0;
-    int colonne = 0;
-};
-
-InchiostroTitolo inchiostroDelTitolo(QWidget *finestra)
+Inchiostro::Misura inchiostroDelTitolo(QWidget *finestra)
 {
     const QString titolo = finestra->windowTitle();
     const QImage con = barraFerma(finestra);
@@ -205,19 +200,7 @@ InchiostroTitolo inchiostroDelTitolo(QWidget *finestra)
     const QImage senza = ridisegnata(finestra, con);
     finestra->setWindowTitle(titolo);
     ridisegnata(finestra, senza);
-    InchiostroTitolo k;
-    for (int x = 0; x < con.width(); ++x) {
-        bool colonna = false;
-        for (int y = 0; y < con.height(); ++y) {
-            const QRgb a = con.pixel(x, y), b = senza.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            k.somma += d;
-            colonna = colonna || d > 0;
-        }
-        k.colonne += colonna;
-    }
-    return k;
+    return Inchiostro(con, senza).tutto();
 }
 
 // `box` `larghezza` pixels wide, once the window manager has framed it so.
@@ -237,7 +220,7 @@ TEST(EventiXDialoghi, OgniTitoloSiLeggeIntero)
     RICHIEDE_EVENTI_X();
     if (larghezzaPerIlTitolo(QStringLiteral("Rotondario")) == 0) GTEST_SKIP() << "DejaVu Sans is not installed";
     for (const CasoTitolo &k : CasiTitolo) {
-        InchiostroTitolo aperta, intero, alMinimo, piuStretta;
+        Inchiostro::Misura aperta, intero, alMinimo, piuStretta;
         RisposteModali risposta([&](QWidget *box) {
             ASSERT_TRUE(EventiX::attiva(box));
             aperta = inchiostroDelTitolo(box);
@@ -302,22 +285,15 @@ TEST(Dialoghi, IlDialogoDeiFileElencaInItalianoEPerIntero)
         // follow them.
         const auto leggi = [&] {
             righe.clear();
-            tagliati.clear();
-            for (int r = 0; r < vista->model()->rowCount(vista->rootIndex()); ++r) {
-                for (int c = 1; c <= 3; ++c) {
-                    righe[riga(r, 0)] << riga(r, c);
-                    if (vista->header()->sectionSize(c) < vista->fontMetrics().horizontalAdvance(riga(r, c)) + 4)
-                        tagliati << riga(r, c);
-                }
-            }
+            for (int r = 0; r < vista->model()->rowCount(vista->rootIndex()); ++r)
+                for (int c = 1; c <= 3; ++c) righe[riga(r, 0)] << riga(r, c);
+            tagliati = testiStretti(vista);
             return righe.size() == 2 && !riga(0, 2).isEmpty() && !riga(1, 2).isEmpty() && tagliati.isEmpty();
         };
         EXPECT_TRUE(QTest::qWaitFor(leggi)) << "the folder is never read whole";
         box->reject();
     });
-    OpzioniFile o;
-    o.cartellaIniziale = cartella.path();
-    EXPECT_FALSE(dialoghi().apriFile(nullptr, o));
+    EXPECT_FALSE(apriNellaCartella(cartella.path()));
     EXPECT_EQ(righe.value(QStringLiteral("Archivio.mdb")),
               (QStringList{QStringLiteral("1,50 KiB"), QStringLiteral("File MDB"), QStringLiteral("15/12/2023 09:05")}));
     ASSERT_EQ(righe.value(QStringLiteral("Copie")).size(), 3);

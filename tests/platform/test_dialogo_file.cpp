@@ -3,48 +3,33 @@
 // shown over the dialog, which stays open for the next name.
 #include "platform/Database.h"
 #include "platform/Dialoghi.h"
+#include "risposte_modali.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace piattaforma;
 
 namespace {
 
-// What the user saw of a refusal.
-struct Rifiuto
+// The answer that types `primo` into the dialog's name box and accepts it, closing the box that may
+// come; then types `secondo` and accepts it. What was refused, and whether the dialog was still open
+// after the first name, go to `rifiuti` and `apertoDopoIlPrimo`.
+RisposteModali::Risposta rispondi(const QString &primo, const QString &secondo, std::vector<Rifiuto> &rifiuti,
+                                  bool &apertoDopoIlPrimo)
 {
-    QString testo;
-    QMessageBox::Icon icona = QMessageBox::NoIcon;
-    bool sopraIlDialogo = false;    // the box's parent is the file dialog
-    bool dialogoVisibile = false;   // the file dialog, while the box was shown
-};
-
-// Types `primo` into the dialog's name box and accepts it, closing the box that may come; then
-// types `secondo` and accepts it. What was refused, and whether the dialog was still open after the
-// first name, go to `rifiuti` and `apertoDopoIlPrimo`.
-void rispondi(const QString &primo, const QString &secondo, std::vector<Rifiuto> &rifiuti, bool &apertoDopoIlPrimo)
-{
-    QTimer::singleShot(0, [&, primo, secondo] {
-        auto *box = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    return [&rifiuti, &apertoDopoIlPrimo, primo, secondo](QWidget *modale) {
+        auto *box = qobject_cast<QFileDialog *>(modale);
         auto *nome = box ? box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
         auto *pulsanti = box ? box->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox")) : nullptr;
-        if (!nome || !pulsanti) {
-            ADD_FAILURE() << "nessun dialogo dei file";
-            if (box) box->reject();
-            return;
-        }
+        ASSERT_TRUE(nome && pulsanti) << "nessun dialogo dei file";
         QPushButton *accetta = pulsanti->button(box->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
                                                                                              : QDialogButtonBox::Save);
         const auto premi = [&](const QString &testo) {
@@ -54,20 +39,13 @@ void rispondi(const QString &primo, const QString &secondo, std::vector<Rifiuto>
             if (!QTest::qWaitForWindowActive(box)) ADD_FAILURE() << "il dialogo dei file non è la finestra attiva";
             nome->setFocus();
             nome->setText(testo);
-            // Any box the press brings is read and closed, so the press returns.
-            QTimer::singleShot(0, [&, box] {
-                if (auto *avviso = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                    rifiuti.push_back({avviso->text(), avviso->icon(), avviso->parentWidget() == box, box->isVisible()});
-                    avviso->button(QMessageBox::Ok)->click();
-                }
-            });
+            leggiIlRifiuto(box, rifiuti);
             accetta->click();
         };
         premi(primo);
         apertoDopoIlPrimo = box->isVisible();
         if (apertoDopoIlPrimo) premi(secondo);
-        if (box->isVisible()) box->reject();
-    });
+    };
 }
 
 } // namespace
@@ -105,7 +83,7 @@ TEST(DialogoFile, RifiutaIDatabaseApertiERestaApertoPerUnAltroNome)
         o.databaseAmmesso = c.ammesso;
         std::vector<Rifiuto> rifiuti;
         bool apertoDopoIlPrimo = false;
-        rispondi(c.primo, c.secondo, rifiuti, apertoDopoIlPrimo);
+        RisposteModali risposta(rispondi(c.primo, c.secondo, rifiuti, apertoDopoIlPrimo));
         const std::optional<QString> scelto = c.salva ? dialoghi().salvaFile(nullptr, o) : dialoghi().apriFile(nullptr, o);
         if (c.rifiuto.isEmpty()) {
             EXPECT_EQ(scelto, d.filePath(c.primo)) << caso;
@@ -127,7 +105,7 @@ TEST(DialogoFile, RifiutaIDatabaseApertiERestaApertoPerUnAltroNome)
     o.rifiutaDatabaseAperti = false;
     std::vector<Rifiuto> rifiuti;
     bool apertoDopoIlPrimo = false;
-    rispondi("archivio.mdb-wal", "buono.txt", rifiuti, apertoDopoIlPrimo);
+    RisposteModali risposta(rispondi("archivio.mdb-wal", "buono.txt", rifiuti, apertoDopoIlPrimo));
     EXPECT_EQ(dialoghi().salvaFile(nullptr, o), d.filePath("archivio.mdb-wal"));
     EXPECT_TRUE(rifiuti.empty());
     EXPECT_FALSE(QFile::exists(d.filePath("archivio.mdb-wal")));

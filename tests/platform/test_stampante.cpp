@@ -4,18 +4,17 @@
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/Stampante.h"
+#include "risposte_modali.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QAbstractButton>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
+#include <vector>
 
 using namespace piattaforma;
 
@@ -39,6 +38,20 @@ struct CasaDiProva
     }
     QString documenti(const QString &nome) const { return casa.filePath("Documents/" + nome); }
 };
+
+// The print dialog answered by a user who picks its last printer, "Print to File (PDF)": `poi` then
+// gets the dialog and its file name box, and accepts the dialog or not.
+RisposteModali::Risposta suPdf(std::function<void(QPrintDialog *, QLineEdit *)> poi)
+{
+    return [poi = std::move(poi)](QWidget *modale) {
+        auto *d = qobject_cast<QPrintDialog *>(modale);
+        auto *stampanti = d ? d->findChild<QComboBox *>("printers") : nullptr;
+        auto *campo = d ? d->findChild<QLineEdit *>("filename") : nullptr;
+        ASSERT_TRUE(stampanti && campo) << "il dialogo di stampa non ha i campi attesi";
+        stampanti->setCurrentIndex(stampanti->count() - 1);
+        poi(d, campo);
+    };
+}
 
 } // namespace
 
@@ -73,17 +86,10 @@ TEST(Stampante, LaPrimaStampaSuPdfScriveIlFileProposto)
 
     // The user accepts the dialog as it comes, writing to a PDF file.
     QString proposto;
-    QTimer mano;
-    QObject::connect(&mano, &QTimer::timeout, [&] {
-        auto *d = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        if (!d) return;
-        mano.stop();
-        if (auto *stampanti = d->findChild<QComboBox *>("printers"))
-            stampanti->setCurrentIndex(stampanti->count() - 1);   // "Print to File (PDF)", the last
-        if (auto *campo = d->findChild<QLineEdit *>("filename")) proposto = campo->text();
+    RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *campo) {
+        proposto = campo->text();
         d->accept();
-    });
-    mano.start(20);
+    }));
     EXPECT_TRUE(g.printGrid(titolo, true));
     EXPECT_EQ(proposto, casa.documenti("Estrazione 12-03-2023 Ruote gioco BA.pdf"));
     QFile pdf(casa.documenti("Estrazione 12-03-2023 Ruote gioco BA.pdf"));
@@ -143,38 +149,20 @@ TEST(Stampante, IlDialogoRifiutaUnDatabaseApertoERestaAperto)
     Grid g;
     g.setRows(2);
     g.setCols(2);
-    QString rifiuto;
-    bool sopraIlDialogo = false, apertoDopo = false;
-    QTimer mano;
-    QObject::connect(&mano, &QTimer::timeout, [&] {
-        auto *d = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        if (!d) return;
-        mano.stop();
-        auto *stampanti = d->findChild<QComboBox *>("printers");
-        auto *campo = d->findChild<QLineEdit *>("filename");
-        if (!stampanti || !campo) {
-            ADD_FAILURE() << "il dialogo di stampa non ha i campi attesi";
-            d->reject();
-            return;
-        }
-        stampanti->setCurrentIndex(stampanti->count() - 1);   // "Print to File (PDF)", the last
+    std::vector<Rifiuto> rifiuti;
+    bool apertoDopo = false;
+    RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *campo) {
         campo->setText(file + "-wal");
-        QTimer::singleShot(0, [&] {
-            if (auto *avviso = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                rifiuto = avviso->text();
-                sopraIlDialogo = avviso->parentWidget() == d;
-                avviso->button(QMessageBox::Ok)->click();
-            }
-        });
+        leggiIlRifiuto(d, rifiuti);
         d->accept();
         apertoDopo = d->isVisible();
         campo->setText(cartella.filePath("vera.pdf"));
         d->accept();
-    });
-    mano.start(20);
+    }));
     EXPECT_TRUE(g.printGrid("Prova", true));
-    EXPECT_EQ(rifiuto, file + "-wal è un file del database aperto dal programma: scegliere un altro file");
-    EXPECT_TRUE(sopraIlDialogo);
+    const Rifiuto rifiuto = rifiuti.empty() ? Rifiuto{} : rifiuti.back();
+    EXPECT_EQ(rifiuto.testo, file + "-wal è un file del database aperto dal programma: scegliere un altro file");
+    EXPECT_TRUE(rifiuto.sopraIlDialogo);
     EXPECT_TRUE(apertoDopo);
     EXPECT_FALSE(QFile::exists(file + "-wal"));
     QFile pdf(cartella.filePath("vera.pdf"));
