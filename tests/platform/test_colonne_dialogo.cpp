@@ -47,8 +47,11 @@ Misura misura(const QString &cartella, int righe)
         };
         EXPECT_TRUE(QTest::qWaitFor(letta)) << "the folder is never read whole, or a column stays narrower than its text";
         // The columns follow the last batch on the next turn of the loop, and the scroll bars follow
-        // the columns on a later one, later still on a busy machine: the list is measured once a bar
-        // shown meanwhile has had its time to go. One that stays is a column past the list's edge.
+        // the rows and columns on a later one, later still on a busy machine: the list is measured
+        // once the vertical bar the forty rows need has had its time to come, the columns their time
+        // to fit the narrower list it leaves, and a horizontal bar shown meanwhile its time to go.
+        // One that stays is a column past the list's edge.
+        (void)QTest::qWaitFor([&] { return vista->verticalScrollBar()->isVisible(); }, 2000);
         QTest::qWait(50);
         (void)QTest::qWaitFor([&] { return !vista->horizontalScrollBar()->isVisible(); }, 2000);
         for (int c = 0; c < testata->count(); ++c)
