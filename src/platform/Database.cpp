@@ -1,5 +1,6 @@
 #include "platform/Database.h"
 #include "platform/FileAperti.h"
+#include "platform/MotiviErrore.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -201,22 +202,6 @@ QString testoSolaLettura(const QString &percorso, bool cartella = false)
 }
 
 QString testoDanneggiato(const QString &percorso) { return QStringLiteral("Il file %1 è danneggiato").arg(percorso); }
-
-// What the system said of a failed read or write of a file (its errno), in the program's words;
-// empty for a cause without a name of its own here.
-QString causaDiSistema(int numero)
-{
-    switch (numero) {
-    case ENOSPC:
-    case EDQUOT: return QStringLiteral("il disco è pieno");
-    case EROFS: return QStringLiteral("il disco è in sola lettura");
-    case EACCES:
-    case EPERM: return QStringLiteral("accesso negato");
-    case EIO: return QStringLiteral("errore del disco");
-    case ENOENT: return QStringLiteral("il file o la sua cartella non esistono");
-    }
-    return {};
-}
 
 // The program's words for an engine failure `codice` (an extended result code) on the file at
 // `percorso`, naming the file; `sistema` is the errno of the system call that failed, when one did.

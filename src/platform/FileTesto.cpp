@@ -1,11 +1,11 @@
 #include "platform/FileTesto.h"
+#include "platform/MotiviErrore.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,8 +31,6 @@ char codifica(char16_t c)
             return char(0x80 + i);
     return '?';
 }
-
-QString motivoDiSistema(int numero) { return QString::fromLocal8Bit(std::strerror(numero)); }
 
 // What a path that is no ordinary file leads to, for the message that refuses it.
 QString tipoNonFile(mode_t modo)
@@ -155,7 +153,7 @@ std::optional<QByteArray> leggiFileLimitato(const QString &percorso, qint64 mass
         return std::optional<QByteArray>();
     };
     const auto nonLeggibile = [&](int numero) {
-        return fallito(QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, motivoDiSistema(numero)));
+        return fallito(QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, causaDiSistema(numero)));
     };
     const QByteArray nome = QFile::encodeName(percorso);
     // Looked at by name first: opening a FIFO waits for a writer, opening a device may do what the

@@ -1,0 +1,12 @@
+#pragma once
+// The program's words for why the system refused a read or a write, whatever language the system
+// itself speaks: one text for each cause, used wherever a failure reaches the user.
+#include <QString>
+
+namespace piattaforma {
+
+// What the system said of a failed call on a file (its errno), in Italian; empty for 0. A cause
+// without words of its own here is told by its number.
+QString causaDiSistema(int numero);
+
+} // namespace piattaforma
