@@ -32,16 +32,6 @@ char codifica(char16_t c)
     return '?';
 }
 
-// What a path that is no ordinary file leads to, for the message that refuses it.
-QString tipoNonFile(mode_t modo)
-{
-    if (S_ISDIR(modo)) return QStringLiteral("una cartella");
-    if (S_ISCHR(modo) || S_ISBLK(modo)) return QStringLiteral("un dispositivo");
-    if (S_ISFIFO(modo)) return QStringLiteral("una coda (FIFO)");
-    if (S_ISSOCK(modo)) return QStringLiteral("un socket");
-    return QStringLiteral("un oggetto di sistema");
-}
-
 QString troppoGrande(const QString &percorso, qint64 massimo)
 {
     const qint64 mega = 1024 * 1024;
@@ -54,7 +44,7 @@ QString troppoGrande(const QString &percorso, qint64 massimo)
 QString rifiuto(const QString &percorso, const struct stat &s, qint64 massimo)
 {
     if (!S_ISREG(s.st_mode))
-        return QStringLiteral("Il percorso %1 non è un file ma %2: non viene letto.").arg(percorso, tipoNonFile(s.st_mode));
+        return QStringLiteral("Il percorso %1 non è un file ma %2: non viene letto.").arg(percorso, tipoDiFile(s.st_mode));
     if (s.st_size > massimo) return troppoGrande(percorso, massimo);
     return {};
 }

@@ -1,6 +1,7 @@
 #include "platform/MotiviErrore.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace piattaforma {
 
@@ -37,6 +38,17 @@ QString causaDiSistema(int numero)
     case EMLINK: return QStringLiteral("troppi collegamenti");
     }
     return QStringLiteral("errore di sistema n. %1").arg(numero);
+}
+
+QString tipoDiFile(mode_t modo)
+{
+    if (S_ISREG(modo)) return QStringLiteral("un file");
+    if (S_ISDIR(modo)) return QStringLiteral("una cartella");
+    if (S_ISCHR(modo) || S_ISBLK(modo)) return QStringLiteral("un dispositivo");
+    if (S_ISFIFO(modo)) return QStringLiteral("una coda (FIFO)");
+    if (S_ISSOCK(modo)) return QStringLiteral("un socket");
+    if (S_ISLNK(modo)) return QStringLiteral("un collegamento");
+    return QStringLiteral("un oggetto di sistema");
 }
 
 } // namespace piattaforma
