@@ -419,25 +419,28 @@ void INIZIO::Command4_Click()
 void INIZIO::Command2_Click()
 {
     QString errore;
+    CausaCaricamento causa = CausaCaricamento::Archivio;
     const bool ok = caricaArchivioAvvio(
-        &errore, [&](int massimo) { pb1->setMaximum(massimo); }, [&](int i) { pb1->setValue(i); });
+        &errore, [&](int massimo) { pb1->setMaximum(massimo); }, [&](int i) { pb1->setValue(i); }, &causa);
     if (!ok) {
+        const auto avviso = [this](const QString &testo) {
+            dialoghi().messaggio(this, testo, "Avviso", IconaMessaggio::Critico);
+        };
+        const QString nonCaricato = QStringLiteral("Attenzione, l'archivio non può essere caricato.\n");
         // A file that does not read whole is said to be damaged, by its name, not taken for another
-        // archive: the file is checked rather than the cause guessed.
+        // archive: the file is checked rather than the cause guessed. One that did not open cannot
+        // be checked either.
         QString danno;
-        if (archivioDanneggiato(programma().PercorsoArchivio, &danno)) {
-            dialoghi().messaggio(this,
-                                 QStringLiteral("Attenzione, l'archivio non può essere caricato.\n") + danno +
-                                     QStringLiteral(": scegliere un altro archivio o rimettere al suo posto "
-                                                    "una copia integra."),
-                                 "Avviso", IconaMessaggio::Critico);
-            return;
-        }
+        if (causa != CausaCaricamento::Apertura && archivioDanneggiato(programma().PercorsoArchivio, &danno))
+            return avviso(nonCaricato + danno +
+                          QStringLiteral(": scegliere un altro archivio o rimettere al suo posto una copia integra."));
+        // A file that the engine could not open or read (held by another program's write, say) is
+        // told by that reason alone: no other archive was chosen for it.
+        if (causa != CausaCaricamento::Archivio) return avviso(nonCaricato + errore);
         // The reason on a line of its own: restarting does not mend an archive that cannot be loaded.
-        dialoghi().messaggio(this, QStringLiteral("Attenzione, probabilmente è stato selezionato un altro "
-                                                  "archivio. Chiudere il programma e riavviarlo\n") + errore,
-                             "Avviso", IconaMessaggio::Critico);
-        return;
+        return avviso(QStringLiteral("Attenzione, probabilmente è stato selezionato un altro archivio. "
+                                     "Chiudere il programma e riavviarlo\n") +
+                      errore);
     }
     auto *c = new Container();
     c->setAttribute(Qt::WA_DeleteOnClose);
