@@ -184,20 +184,20 @@ mode_t tipo(const QString &percorso)
 // and what opened is asked again, in case the name changed in between. -1 with the cause otherwise.
 int apriFileSemplice(const QString &percorso, QString *causa)
 {
-    const mode_t m = tipo(percorso);
-    if (!S_ISREG(m)) {
-        *causa = m ? QStringLiteral("è %1").arg(tipoDiFile(m)) : causaDiSistema(ENOENT);
-        return -1;
-    }
-    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        *causa = causaDiSistema(errno);
-        return -1;
-    }
+    const QByteArray nome = QFile::encodeName(percorso);
+    const auto semplice = [&](int esito, const struct stat &s) {
+        if (esito != 0)
+            *causa = causaDiSistema(errno);
+        else if (!S_ISREG(s.st_mode))
+            *causa = QStringLiteral("è %1").arg(tipoDiFile(s.st_mode));
+        return esito == 0 && S_ISREG(s.st_mode);
+    };
     struct stat s{};
-    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
-        *causa = QStringLiteral("è %1").arg(tipoDiFile(s.st_mode));
-        ::close(fd);
+    if (!semplice(::stat(nome.constData(), &s), s)) return -1;
+    const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 || !semplice(::fstat(fd, &s), s)) {
+        if (fd < 0) *causa = causaDiSistema(errno);
+        else ::close(fd);
         return -1;
     }
     return fd;
@@ -320,10 +320,11 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     const QString file = QFileInfo(percorso).canonicalFilePath();
     const QFileInfo scelto(percorso);
     const bool scrivibile = scelto.isWritable() && QFileInfo(scelto.absolutePath()).isWritable();
-    const bool registro = !file.isEmpty() && (tipo(file + Registri[0]) || (scrivibile && tipo(file + Registri[1])));
+    const bool giornale = !file.isEmpty() && tipo(file + Registri[1]);
+    const bool daCopiare = giornale ? scrivibile : !file.isEmpty() && tipo(file + Registri[0]);
     std::optional<QTemporaryDir> copia;
     QString letto = percorso;
-    if (registro && !fileDiDatabaseAperto(percorso)) {
+    if (daCopiare && !fileDiDatabaseAperto(percorso)) {
         copia.emplace();
         if (!copia->isValid()) {
             *motivo = QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, causaDiSistema(errno));
