@@ -10,6 +10,7 @@
 #include "platform/FileAperti.h"
 #include "platform/FileTesto.h"
 #include "platform/Guida.h"
+#include "platform/MotiviErrore.h"
 #include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
 #include "ui/ScritturaFallita.h"
@@ -22,8 +23,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <cerrno>
+#include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace piattaforma;
+
+std::function<void()> INIZIO::traLeCopie;
 
 namespace {
 void coloraPulsante(QPushButton *b, const QColor &c)
@@ -158,20 +166,174 @@ void INIZIO::ImpostaInizialix()
         programma().EstrazioneIniziale = interoDaTesto(*valore);
 }
 
+namespace {
+
+// The logs SQLite keeps beside a database file: the write-ahead log, and the journal of a write
+// under way or cut off.
+const QLatin1String Registri[] = {QLatin1String("-wal"), QLatin1String("-journal")};
+
+// What a name leads to, asked of the system without opening it; 0 when nothing is there.
+mode_t tipo(const QString &percorso)
+{
+    struct stat s{};
+    return ::stat(QFile::encodeName(percorso).constData(), &s) == 0 ? s.st_mode : 0;
+}
+
+// The file at `percorso` opened to be read, only when it is a plain file: the name is asked first,
+// so that a FIFO is never opened (that alone would let a program waiting to write into it go on),
+// and what opened is asked again, in case the name changed in between. -1 with the cause otherwise.
+int apriFileSemplice(const QString &percorso, QString *causa)
+{
+    const QByteArray nome = QFile::encodeName(percorso);
+    const auto semplice = [&](int esito, const struct stat &s) {
+        if (esito != 0)
+            *causa = causaDiSistema(errno);
+        else if (!S_ISREG(s.st_mode))
+            *causa = QStringLiteral("è %1").arg(tipoDiFile(s.st_mode));
+        return esito == 0 && S_ISREG(s.st_mode);
+    };
+    struct stat s{};
+    if (!semplice(::stat(nome.constData(), &s), s)) return -1;
+    const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 || !semplice(::fstat(fd, &s), s)) {
+        if (fd < 0) *causa = causaDiSistema(errno);
+        else ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Copies the plain file at `da` into the new file `a`; false with the cause otherwise.
+bool copiaFile(const QString &da, const QString &a, QString *causa)
+{
+    const int origine = apriFileSemplice(da, causa);
+    if (origine < 0) return false;
+    const int copia = ::open(QFile::encodeName(a).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool ok = copia >= 0;
+    char blocco[1 << 16];
+    while (ok) {
+        const ssize_t letti = ::read(origine, blocco, sizeof blocco);
+        if (letti == 0) break;
+        ok = letti > 0 || errno == EINTR;
+        for (ssize_t scritti = 0, n = 0; ok && scritti < letti; scritti += n) {
+            n = ::write(copia, blocco + scritti, size_t(letti - scritti));
+            ok = n >= 0 || errno == EINTR;
+            n = std::max<ssize_t>(n, 0);
+        }
+    }
+    if (!ok) *causa = causaDiSistema(errno);
+    ::close(origine);
+    if (copia >= 0) ::close(copia);
+    return ok;
+}
+
+// What a copy of a file and of its logs depends on: the file's size and the time of its last
+// change, and for each log whether it is there and its first 32 bytes (in a write-ahead log the
+// salts and the checkpoint's number, which change each time the log starts over once its pages
+// are in the file; in a journal, its nonce). Another program's write between the copy of the file
+// and the copy of its logs changes them: the copies would then not belong together.
+struct Impronta
+{
+    qint64 dimensione = -1, secondi = 0, nanosecondi = 0;
+    QByteArray registri[std::size(Registri)];
+    bool operator==(const Impronta &) const = default;
+};
+
+Impronta impronta(const QString &file)
+{
+    Impronta i;
+    if (struct stat s{}; ::stat(QFile::encodeName(file).constData(), &s) == 0) {
+        i.dimensione = s.st_size;
+        i.secondi = s.st_mtim.tv_sec;
+        i.nanosecondi = s.st_mtim.tv_nsec;
+    }
+    for (size_t k = 0; k < std::size(Registri); ++k) {
+        const mode_t m = tipo(file + Registri[k]);
+        if (!m) continue;
+        i.registri[k] = QByteArray::number(m) + ':';
+        QString causa;
+        if (const int fd = apriFileSemplice(file + Registri[k], &causa); fd >= 0) {
+            char intestazione[32];
+            const ssize_t n = ::pread(fd, intestazione, sizeof intestazione, 0);
+            if (n > 0) i.registri[k].append(intestazione, n);
+            ::close(fd);
+        }
+    }
+    return i;
+}
+
+// Copies the database file `file` (the name the user chose is `percorso`) and each log beside it
+// to `copia` with the log's ending. They are read without a lock, as the program that keeps them
+// may go on writing: a copy made while it wrote over them is made once more, and refused with its
+// reason when that one too was written over.
+bool copiaConIRegistri(const QString &percorso, const QString &file, const QString &copia, QString *motivo)
+{
+    for (int volta = 1;; ++volta) {
+        const Impronta prima = impronta(file);
+        QString causa, registro;
+        bool ok = copiaFile(file, copia, &causa);
+        if (ok && INIZIO::traLeCopie) INIZIO::traLeCopie();
+        for (size_t k = 0; ok && k < std::size(Registri); ++k)
+            if (!prima.registri[k].isEmpty()) {
+                registro = file + Registri[k];
+                ok = copiaFile(registro, copia + Registri[k], &causa);
+            }
+        if (impronta(file) == prima) {
+            if (!ok)
+                *motivo = registro.isEmpty()
+                              ? QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, causa)
+                              : QStringLiteral("Impossibile leggere il file %1 con il suo registro %2: %3")
+                                    .arg(percorso, registro, causa);
+            return ok;
+        }
+        if (volta == 2) {
+            *motivo = QStringLiteral("Il file %1 non può essere controllato mentre un altro programma lo sta "
+                                     "scrivendo: riprovare quando avrà finito")
+                          .arg(percorso);
+            return false;
+        }
+        QFile::remove(copia);
+        for (const QLatin1String &registro : Registri) QFile::remove(copia + registro);
+    }
+}
+
+} // namespace
+
 bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
 {
-    // A file in write-ahead-log mode keeps part of itself in its log, and a reader of the two in
-    // place makes or writes the log's index beside them ("-shm"): the file and its log are read
-    // from a copy instead, so that a file refused is left as it was found, with all beside it. The
-    // program's own open archive is read where it is: a copy would open and close a descriptor of
-    // its own on it, which drops the locks SQLite holds on the file.
-    QTemporaryDir copia;
+    // What the name leads to is asked of the system before anything opens it: a FIFO opened to be
+    // read waits for a writer, a device gives bytes without end.
+    if (const mode_t m = tipo(percorso); m && !S_ISREG(m)) {
+        *motivo = QStringLiteral("Il percorso %1 è %2, non un file di database").arg(percorso, tipoDiFile(m));
+        return false;
+    }
+    // A file with a log beside it is read from a copy of the two. A reader of a file in
+    // write-ahead-log mode in place makes or writes the log's index beside them ("-shm"); the
+    // journal of a write that was cut off goes back into the file only on a connection that may
+    // write, which the check is not: the copy is opened to write, takes the journal back, and
+    // shows whether the file is whole once it has. A file refused is so left as it was found, with
+    // all beside it. A journal beside a file that the program will open only to read (the file or
+    // its folder cannot be written) cannot go back in place: the file is read where it is, and
+    // refused for that reason. The program's own open archive is read where it is too: a copy
+    // would open and close a descriptor of its own on it, which drops the locks SQLite holds on
+    // the file. The logs of a file reached through a link lie beside the file itself.
+    const QString file = QFileInfo(percorso).canonicalFilePath();
+    const QFileInfo scelto(percorso);
+    const bool scrivibile = scelto.isWritable() && QFileInfo(scelto.absolutePath()).isWritable();
+    const bool giornale = !file.isEmpty() && tipo(file + Registri[1]);
+    const bool daCopiare = giornale ? scrivibile : !file.isEmpty() && tipo(file + Registri[0]);
+    std::optional<QTemporaryDir> copia;
     QString letto = percorso;
-    if (QFileInfo::exists(percorso + QStringLiteral("-wal")) && !fileDiDatabaseAperto(percorso)) {
-        letto = copia.filePath(QFileInfo(percorso).fileName());
-        if (!copia.isValid() || !QFile::copy(percorso, letto) ||
-            !QFile::copy(percorso + QStringLiteral("-wal"), letto + QStringLiteral("-wal"))) {
-            *motivo = QStringLiteral("Impossibile leggere il file %1 con il suo registro %1-wal").arg(percorso);
+    if (daCopiare && !fileDiDatabaseAperto(percorso)) {
+        copia.emplace();
+        if (!copia->isValid()) {
+            *motivo = QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, causaDiSistema(errno));
+            return false;
+        }
+        letto = copia->filePath(QFileInfo(file).fileName());
+        if (!copiaConIRegistri(percorso, file, letto, motivo)) return false;
+        if (QFileInfo::exists(letto + Registri[1]) && !Database::open(letto, {}, motivo)) {
+            motivo->replace(letto, percorso);
             return false;
         }
     }
@@ -258,25 +420,28 @@ void INIZIO::Command4_Click()
 void INIZIO::Command2_Click()
 {
     QString errore;
+    CausaCaricamento causa = CausaCaricamento::Archivio;
     const bool ok = caricaArchivioAvvio(
-        &errore, [&](int massimo) { pb1->setMaximum(massimo); }, [&](int i) { pb1->setValue(i); });
+        &errore, [&](int massimo) { pb1->setMaximum(massimo); }, [&](int i) { pb1->setValue(i); }, &causa);
     if (!ok) {
+        const auto avviso = [this](const QString &testo) {
+            dialoghi().messaggio(this, testo, "Avviso", IconaMessaggio::Critico);
+        };
+        const QString nonCaricato = QStringLiteral("Attenzione, l'archivio non può essere caricato.\n");
         // A file that does not read whole is said to be damaged, by its name, not taken for another
-        // archive: the file is checked rather than the cause guessed.
+        // archive: the file is checked rather than the cause guessed. One that did not open cannot
+        // be checked either.
         QString danno;
-        if (archivioDanneggiato(programma().PercorsoArchivio, &danno)) {
-            dialoghi().messaggio(this,
-                                 QStringLiteral("Attenzione, l'archivio non può essere caricato.\n") + danno +
-                                     QStringLiteral(": scegliere un altro archivio o rimettere al suo posto "
-                                                    "una copia integra."),
-                                 "Avviso", IconaMessaggio::Critico);
-            return;
-        }
+        if (causa != CausaCaricamento::Apertura && archivioDanneggiato(programma().PercorsoArchivio, &danno))
+            return avviso(nonCaricato + danno +
+                          QStringLiteral(": scegliere un altro archivio o rimettere al suo posto una copia integra."));
+        // A file that the engine could not open or read (held by another program's write, say) is
+        // told by that reason alone: no other archive was chosen for it.
+        if (causa != CausaCaricamento::Archivio) return avviso(nonCaricato + errore);
         // The reason on a line of its own: restarting does not mend an archive that cannot be loaded.
-        dialoghi().messaggio(this, QStringLiteral("Attenzione, probabilmente è stato selezionato un altro "
-                                                  "archivio. Chiudere il programma e riavviarlo\n") + errore,
-                             "Avviso", IconaMessaggio::Critico);
-        return;
+        return avviso(QStringLiteral("Attenzione, probabilmente è stato selezionato un altro archivio. "
+                                     "Chiudere il programma e riavviarlo\n") +
+                      errore);
     }
     auto *c = new Container();
     c->setAttribute(Qt::WA_DeleteOnClose);

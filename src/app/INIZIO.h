@@ -2,6 +2,7 @@
 // The start window: opens the settings and archive databases, lets the user choose the archive,
 // and with "PROCEDI" loads every draw into memory and opens the main window.
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -30,6 +31,11 @@ public:
     QPushButton *Command4 = nullptr;
     QToolButton *CmDHelp = nullptr;
 
+    // For the tests: what runs at the archive choice between the copy of a file and the copy of
+    // the logs beside it, where another program's write falls when it changes them under the
+    // copy; nothing when empty.
+    static std::function<void()> traLeCopie;
+
 protected:
     void paintEvent(QPaintEvent *e) override;
 
@@ -37,7 +43,8 @@ private:
     // Opens the archive connection on PercorsoArchivio; false with the reason when the file does
     // not open or is no archive of draws (it is then left as it was).
     bool apriArchivio(QString *motivo = nullptr);
-    // Whether the file at `percorso` is an archive of draws that loads, told by reading it alone;
-    // false with the reason, naming the file, otherwise.
+    // Whether the file at `percorso` is an archive of draws that loads, told by reading it alone
+    // (from a copy, when SQLite keeps a log beside it); false with the reason, naming the file,
+    // otherwise. A name that leads to no plain file is refused before anything opens it.
     static bool archivioDaScegliere(const QString &percorso, QString *motivo);
 };

@@ -105,9 +105,11 @@ NumeriRuota numeriCampoRuota(QStringView campo)
 bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazione, QString *errore,
                           const std::function<void(int)> &totale,
                           const std::function<void(int)> &avanzamento,
-                          const std::function<void(const RigaLetta &)> &riga)
+                          const std::function<void(const RigaLetta &)> &riga, CausaCaricamento *causa)
 {
     destinazione.svuota();
+    // What the file holds is the archive's fault unless the engine says otherwise below.
+    if (causa) *causa = CausaCaricamento::Archivio;
     if (percorso.isEmpty() || !QFileInfo::exists(percorso)) {
         imposta(errore, QStringLiteral("Archivio non trovato: %1").arg(percorso));
         return false;
@@ -116,12 +118,20 @@ bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazi
     // leaves the journal of the open archive connection alone and costs no disk writes. The values
     // are read as the file holds them, without a copy for each: the load is the wait of every write.
     LetturaFile lettura(percorso);
+    if (!lettura.aperta(errore)) {
+        if (causa) *causa = CausaCaricamento::Apertura;
+        return false;
+    }
+    const auto letturaFallita = [&] {
+        if (causa) *causa = CausaCaricamento::Lettura;
+        return false;
+    };
     // A database of another program has no table of draws: said in words, not by the engine.
     bool tabella = false;
     if (!lettura.leggi(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') "
                                       "AND name = 'EstrazioniLotto' COLLATE NOCASE"),
                        [&](const RigaLetta &) { tabella = true; return false; }, errore))
-        return false;
+        return letturaFallita();
     if (!tabella) {
         imposta(errore, senzaTabellaEstrazioni(percorso));
         return false;
@@ -129,7 +139,7 @@ bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazi
     int record = 0;
     if (!lettura.leggi(QStringLiteral("SELECT COUNT(*) FROM EstrazioniLotto"),
                        [&](const RigaLetta &r) { record = int(r.intero(0)); return false; }, errore))
-        return false;
+        return letturaFallita();
     if (record > MassimoEstrazioni) {
         imposta(errore, QStringLiteral("L'archivio contiene più di %1 estrazioni").arg(MassimoEstrazioni));
         return false;
@@ -156,16 +166,16 @@ bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazi
         imposta(errore, QStringLiteral("L'archivio contiene più di %1 estrazioni").arg(MassimoEstrazioni));
         return false;
     }
-    return ok;
+    return ok || letturaFallita();
 }
 
 bool caricaArchivioAvvio(QString *errore, const std::function<void(int)> &massimo,
-                         const std::function<void(int)> &avanzamento)
+                         const std::function<void(int)> &avanzamento, CausaCaricamento *causa)
 {
     DatiProgramma &d = programma();
     ArchivioEstrazioni nuovo;
     if (!leggiTabellaArchivio(d.PercorsoArchivio, nuovo, errore,
-                              [&](int n) { if (massimo) massimo(n + 1); }, avanzamento))
+                              [&](int n) { if (massimo) massimo(n + 1); }, avanzamento, {}, causa))
         return false;
     // The progressive numbers start from the date of draw 1: an empty table cannot be worked.
     if (nuovo.numeroEstrazioni() == 0) {

@@ -11,15 +11,23 @@ namespace piattaforma { class Database; class RigaLetta; }
 // The loaders' query, in date order: the k-th record becomes draw k.
 extern const char *const QueryCaricamentoArchivio;
 
+// Where a load failed: the file was read and is no archive of draws that loads (it is missing, has
+// no table of draws, holds none or too many; for the start load, the first draw of the model
+// archive is out of range), the file did not open as a database (held by another program's write,
+// no database at all, a disk error), or a read failed once it was open.
+enum class CausaCaricamento { Archivio, Apertura, Lettura };
+
 // Reads the table of the archive database at `percorso` into `destinazione` (emptied first).
 // `totale` is called once with the number of records before the first one is read, `avanzamento`
 // with the number of each record read. Fails on a file that is missing or holds no archive table,
 // a failing query, and a table of more than MassimoEstrazioni records. `riga`, when given, sees
-// every record of the query as read (the archive window's list is made of them).
+// every record of the query as read (the archive window's list is made of them). `causa`, when
+// given, receives where a failure came from.
 bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazione, QString *errore,
                           const std::function<void(int)> &totale = {},
                           const std::function<void(int)> &avanzamento = {},
-                          const std::function<void(const piattaforma::RigaLetta &)> &riga = {});
+                          const std::function<void(const piattaforma::RigaLetta &)> &riga = {},
+                          CausaCaricamento *causa = nullptr);
 
 // Whether the database `db` is an archive of draws: it holds the table EstrazioniLotto with at least
 // one draw, and SQLite's quick check finds the file whole. False with the reason, naming the file,
@@ -37,8 +45,9 @@ NumeriRuota numeriCampoRuota(QStringView campo);
 
 // Start load ("PROCEDI"): everything, progressive numbers, model archive from EstrazioneIniziale
 // (below 1 fails). Drives the start window's bar through `avanzamento` (value after every draw).
+// `causa`, when given, receives where a failure came from.
 bool caricaArchivioAvvio(QString *errore, const std::function<void(int)> &massimo = {},
-                         const std::function<void(int)> &avanzamento = {});
+                         const std::function<void(int)> &avanzamento = {}, CausaCaricamento *causa = nullptr);
 
 // Full reload after every write to the archive table: everything, model archive = all draws. Reports
 // its failure to the caller. `massimo` gets the number of records plus one before the read,

@@ -303,25 +303,35 @@ TEST_F(Avvio, ProcediDiceIlMotivoPerCuiLArchivioNonSiCarica)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("Questo non è un archivio di estrazioni.\r\n");
     }
+    // The file read and found no archive of draws that loads is probably another archive chosen;
+    // a file that does not even open as a database says why, and only that.
+    const auto altroArchivio = [](const QString &motivo) {
+        return "Attenzione, probabilmente è stato selezionato un altro archivio. Chiudere il programma e riavviarlo\n" +
+               motivo;
+    };
     struct
     {
         const char *caso;
         QString archivio;
         int estrazioneIniziale;
-        QString motivo;
+        QString messaggio;
     } casi[] = {
-        {"archivio mancante", dir.filePath("manca.mdb"), 1, "Archivio non trovato: " + dir.filePath("manca.mdb")},
-        {"file di testo", testo, 1, "Il file " + testo + " non è un database"},
+        {"archivio mancante", dir.filePath("manca.mdb"), 1,
+         altroArchivio("Archivio non trovato: " + dir.filePath("manca.mdb"))},
+        {"file di testo", testo, 1,
+         "Attenzione, l'archivio non può essere caricato.\nIl file " + testo + " non è un database"},
         {"senza tabella", archivioCon("altro.mdb", {"DROP VIEW Query_AAMMGG", "DROP TABLE EstrazioniLotto"}), 1,
-         "Il file " + dir.filePath("altro.mdb") + " non contiene la tabella delle estrazioni (EstrazioniLotto)"},
-        {"tabella vuota", archivioCon("vuoto.mdb", {}), 1, "L'archivio non contiene estrazioni"},
+         altroArchivio("Il file " + dir.filePath("altro.mdb") +
+                       " non contiene la tabella delle estrazioni (EstrazioniLotto)")},
+        {"tabella vuota", archivioCon("vuoto.mdb", {}), 1, altroArchivio("L'archivio non contiene estrazioni")},
         {"diecimila estrazioni",
          archivioCon("troppe.mdb", {"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 9999) "
                                     "INSERT INTO EstrazioniLotto (DataEstrazione, Ba) "
                                     "SELECT date('1990-01-01', '+' || i || ' days'), '01-02-03-04-05' FROM n"}),
-         1, "L'archivio contiene più di 9999 estrazioni"},
+         1, altroArchivio("L'archivio contiene più di 9999 estrazioni")},
         {"estrazione iniziale 0", dir.filePath(NomeArchivioDemo), 0,
-         "Estrazione iniziale non valida (0): il valore di EstrazioneIniziale nelle impostazioni deve essere almeno 1"},
+         altroArchivio("Estrazione iniziale non valida (0): il valore di EstrazioneIniziale nelle impostazioni deve "
+                       "essere almeno 1")},
     };
     for (const auto &c : casi) {
         programma().PercorsoArchivio = c.archivio;
@@ -331,10 +341,38 @@ TEST_F(Avvio, ProcediDiceIlMotivoPerCuiLArchivioNonSiCarica)
         EXPECT_FALSE(containerPrincipale()) << c.caso;
         ASSERT_EQ(dialoghi.mostrati.size(), 1u) << c.caso;
         EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
-        EXPECT_EQ(dialoghi.mostrati[0].testo.toStdString(),
-                  ("Attenzione, probabilmente è stato selezionato un altro archivio. Chiudere il programma e "
-                   "riavviarlo\n" + c.motivo).toStdString()) << c.caso;
+        EXPECT_EQ(dialoghi.mostrati[0].testo.toStdString(), c.messaggio.toStdString()) << c.caso;
     }
+}
+
+// At start the archive is held by another program's write: the start says so, and "PROCEDI" says
+// so again, by that reason alone. Once the other program has finished, "PROCEDI" loads.
+TEST_F(Avvio, ConLArchivioOccupatoProcediDiceIlMotivoESoloQuello)
+{
+    ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
+    const QString archivio = dir.filePath(NomeArchivioDemo);
+    // A write too large for the other program's cache: it holds the file alone until it ends.
+    LetturaTenuta scrittura(archivio, "PRAGMA cache_size=2; CREATE TABLE Altro (Dati BLOB); "
+                                      "INSERT INTO Altro SELECT randomblob(1000) FROM EstrazioniLotto");
+    ASSERT_TRUE(scrittura.aperta()) << scrittura.errore.toStdString();
+    dialoghi.risposteFile.push_back(std::nullopt);   // the choice of another archive, cancelled
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    ASSERT_EQ(dialoghi.mostrati.size(), 2u);
+    const QString occupato = dialoghi.mostrati[0].testo.section('\n', 1);
+    EXPECT_TRUE(occupato.contains("occupato da un'altra scrittura")) << occupato.toStdString();
+    dialoghi.mostrati.clear();
+
+    finestraIniziale()->Command2_Click();
+    EXPECT_FALSE(containerPrincipale());
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+    EXPECT_EQ(dialoghi.mostrati[0].testo.toStdString(),
+              ("Attenzione, l'archivio non può essere caricato.\n" + occupato).toStdString());
+
+    ASSERT_TRUE(scrittura.chiudi()) << scrittura.errore.toStdString();
+    finestraIniziale()->Command2_Click();
+    ASSERT_TRUE(containerPrincipale());
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // chosen file and the choice of the archive refuse them before anything opens them. The databases
 // stay whole, another program can open and close them beside the program, and the saves that
 // follow hold.
+#include "../app/impronte.h"
 #include "../app/programma_avviato.h"
 #include "../platform/database_con_il_log.h"
 #include "estrazione_salvata.h"
@@ -52,16 +53,6 @@ ino_t inode(const QString &file)
     struct stat s{};
     EXPECT_EQ(::stat(QFile::encodeName(file).constData(), &s), 0) << file.toStdString();
     return s.st_ino;
-}
-
-// The checksum of a file, read by another process: a descriptor of this one, closed again, would
-// take SQLite's locks away.
-QString somma(const QString &file)
-{
-    QProcess p;
-    p.start("cksum", {file});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromLatin1(p.readAllStandardOutput());
 }
 
 // The program started on the bundled archive with its archive window open.
@@ -278,35 +269,6 @@ TEST_F(SceltaArchivio, NonPrendeUnAltroDatabaseApertoNeIRegistri)
     w->Command2_Click();
     EXPECT_TRUE(containerPrincipale());
 }
-
-namespace {
-
-// The checksum and the modification time (to the nanosecond) of each file of a folder, the index
-// SQLite keeps beside a log ("-shm") included; the checksums taken by another process, as somma()
-// does.
-QMap<QString, QString> impronte(const QString &cartella)
-{
-    QMap<QString, QString> m;
-    for (const QString &f : QDir(cartella).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString percorso = QDir(cartella).filePath(f);
-        struct stat s{};
-        EXPECT_EQ(::stat(QFile::encodeName(percorso).constData(), &s), 0) << percorso.toStdString();
-        m[f] = QStringLiteral("%1.%2 ").arg(s.st_mtim.tv_sec).arg(s.st_mtim.tv_nsec, 9, 10, QLatin1Char('0')) +
-               (S_ISDIR(s.st_mode) ? QStringLiteral("cartella") : somma(percorso).section(' ', 0, 1));
-    }
-    return m;
-}
-
-// The files whose checksum or time differ between two impronte(), for a failure's message.
-std::string cambiati(const QMap<QString, QString> &prima, const QMap<QString, QString> &dopo)
-{
-    QStringList c;
-    for (const QString &f : prima.keys() + dopo.keys())
-        if (prima.value(f) != dopo.value(f) && !c.contains(f)) c << f + " (" + prima.value(f) + " -> " + dopo.value(f) + ")";
-    return c.join("; ").toStdString();
-}
-
-} // namespace
 
 // A file that is no archive is refused at the choice, with its reason, and read only: it stays as
 // it was to the byte and the nanosecond, its log included (a database left in write-ahead-log mode

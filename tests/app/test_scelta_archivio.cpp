@@ -1,0 +1,240 @@
+// The archive chosen with "SELEZIONE ARCHIVIO" as other programs leave it: cut off in the middle of
+// a write, written while the program checks it, or no file at all.
+#include "../altroprogramma/altro_programma.h"
+#include "../altroprogramma/prova_separata.h"
+#include "../platform/database_con_il_log.h"
+#include "impronte.h"
+#include "programma_avviato.h"
+#include "app/INIZIO.h"
+#include "core/PrimoAvvio.h"
+#include "core/Programma.h"
+#include "platform/Database.h"
+#include <QLabel>
+#include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace piattaforma;
+
+namespace {
+
+// The program started on the bundled archive, its start window open before "PROCEDI".
+struct SceltaDellArchivio : ::testing::Test
+{
+    QTemporaryDir cartella, altri;
+    DialoghiProgrammati dialoghi;
+    FineProgramma fine;
+    INIZIO *w = nullptr;
+    QString demo;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(AvviaProgramma(cartella.path()));
+        w = finestraIniziale();
+        ASSERT_TRUE(w);
+        demo = programma().PercorsoArchivio;
+    }
+
+    // `file` chosen with "SELEZIONE ARCHIVIO": the texts of the messages shown after the dialog.
+    QStringList scegli(const QString &file)
+    {
+        dialoghi.mostrati.clear();
+        dialoghi.risposteFile.push_back(file);
+        w->Command4_Click();
+        QStringList l;
+        for (const MessaggioMostrato &m : dialoghi.mostrati)
+            if (m.tipo == "messaggio") l << m.testo;
+        return l;
+    }
+    // The choice was refused: the archive chosen before stays chosen and open.
+    void restaLArchivioPrecedente()
+    {
+        EXPECT_EQ(programma().PercorsoArchivio.toStdString(), demo.toStdString());
+        ASSERT_TRUE(programma().archivioDb);
+        EXPECT_EQ(programma().archivioDb->path().toStdString(), demo.toStdString());
+    }
+};
+
+QString rifiutato(const QString &motivo)
+{
+    return "Attenzione, il file scelto non può essere usato come archivio.\n" + motivo;
+}
+
+// A copy of the database `da` at `a` as a program leaves it that died in the middle of the write
+// `scrittura`: pages of the file already written over, and beside it the journal that holds what
+// they were. The files are copied by another process while the write is under way (a descriptor of
+// this one, closed, would drop the writer's locks).
+void scritturaInterrotta(const QString &da, const QString &a, const char *scrittura)
+{
+    QTemporaryDir altrove;
+    const QString file = altrove.filePath("database.mdb");
+    ASSERT_EQ(QProcess::execute("cp", {da, file}), 0);
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "PRAGMA cache_size=2; BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, scrittura, nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const char *coda : {"", "-journal"})
+        ASSERT_EQ(QProcess::execute("cp", {file + coda, a + coda}), 0);
+    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    ASSERT_NE(somma(a).section(' ', 0, 0), somma(da).section(' ', 0, 0)) << "nessuna pagina scritta nel file";
+}
+
+// The archive `da` cut off while the draws after 1999 were being deleted.
+void archivioInterrotto(const QString &da, const QString &a)
+{
+    scritturaInterrotta(da, a, "DELETE FROM EstrazioniLotto WHERE DataEstrazione > '2000'");
+}
+
+} // namespace
+
+// An archive cut off in the middle of a write, in a folder that can be written: taken, and loaded
+// with the draws it held before that write. Another program's database cut off the same way is
+// refused for what it holds, and stays as it was with its journal: the journal went back into a
+// copy only.
+TEST_F(SceltaDellArchivio, UnArchivioConIlGiornaleDiUnaScritturaInterrottaSiPrende)
+{
+    const QString clienti = altri.filePath("clienti.mdb"), interrotto = altri.filePath("interrotto.mdb");
+    {
+        QTemporaryDir altrove;
+        ASSERT_TRUE(AltroProgramma(altrove.filePath("clienti.mdb"),
+                                   "CREATE TABLE Clienti (Nome TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                   "SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO Clienti SELECT hex(randomblob(50)) "
+                                   "FROM n",
+                                   AltroProgramma::CreaSeManca)
+                        .riuscito);
+        scritturaInterrotta(altrove.filePath("clienti.mdb"), clienti, "DELETE FROM Clienti WHERE rowid > 10");
+    }
+    const auto prima = impronte(altri.path());
+    EXPECT_EQ(scegli(clienti),
+              QStringList{rifiutato("Il file " + clienti + " non contiene la tabella delle estrazioni (EstrazioniLotto)")});
+    restaLArchivioPrecedente();
+    EXPECT_EQ(cambiati(prima, impronte(altri.path())), "");
+
+    archivioInterrotto(demo, interrotto);
+    EXPECT_EQ(scegli(interrotto), QStringList());
+    EXPECT_EQ(w->Lbl_Archivio->text().toStdString(), ("Database: " + interrotto).toStdString());
+    EXPECT_EQ(programma().PercorsoArchivio.toStdString(), interrotto.toStdString());
+    w->Command2_Click();
+    ASSERT_TRUE(containerPrincipale());
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
+    EXPECT_EQ(archivioInMemoria().data(6800), "28/11/2023");
+    EXPECT_FALSE(QFileInfo::exists(interrotto + "-journal"));
+}
+
+// The same in a folder that cannot be written: nothing can take the journal back into the file,
+// so it is refused for that reason, and the file and its journal stay as they were. Run in a
+// process of its own, where the folder is protected.
+TEST(SceltaArchivioProtetta, UnGiornaleCheNonSiPuoRiportareNelFileSiRifiuta)
+{
+    FineProgramma fine;
+    QTemporaryDir programma, protetta;
+    ASSERT_TRUE(preparaPrimoAvvio(programma.path()));
+    archivioInterrotto(programma.filePath(NomeArchivioDemo), protetta.filePath("interrotto.mdb"));
+    const auto prima = impronte(protetta.path());
+    ASSERT_EQ(prima.keys(), QStringList({"interrotto.mdb", "interrotto.mdb-journal"}));
+    CartellaProtetta cartella(protetta.path());
+    if (!cartella.possibile()) GTEST_SKIP() << "come root senza il diritto di montare una cartella in sola lettura";
+    ProvaSeparata prova("SceltaArchivioProtetta.DISABLED_NellaCartellaProtetta",
+                        {"ROT_CARTELLA_PROTETTA=" + protetta.path(), "ROT_CARTELLA_PROGRAMMA=" + programma.path()},
+                        cartella.involucro());
+    EXPECT_TRUE(prova.riuscita()) << prova.uscita();
+    EXPECT_EQ(cambiati(prima, impronte(protetta.path())), "");
+}
+
+TEST(SceltaArchivioProtetta, DISABLED_NellaCartellaProtetta)
+{
+    const QString interrotto = qEnvironmentVariable("ROT_CARTELLA_PROTETTA") + "/interrotto.mdb";
+    DialoghiProgrammati dialoghi;
+    FineProgramma fine;
+    ASSERT_TRUE(AvviaProgramma(qEnvironmentVariable("ROT_CARTELLA_PROGRAMMA")));
+    const QString demo = programma().PercorsoArchivio;
+    dialoghi.risposteFile.push_back(interrotto);
+    finestraIniziale()->Command4_Click();
+    ASSERT_EQ(dialoghi.mostrati.size(), 2u);
+    EXPECT_EQ(dialoghi.mostrati[1].testo,
+              rifiutato("Il file " + interrotto + " ha accanto il giornale di una scrittura interrotta (" + interrotto +
+                        "-journal), che va riportato nel file prima di leggerlo, ma il file è in sola lettura: "
+                        "aprirlo dove può essere scritto"));
+    EXPECT_EQ(programma().PercorsoArchivio.toStdString(), demo.toStdString());
+}
+
+// A name that leads to no plain file is refused for what it is, and nothing opens it: a program
+// waiting to write into the FIFO waits still. The same for a log beside an archive.
+TEST_F(SceltaDellArchivio, UnFileCheNonESempliceSiRifiutaSenzaAprirlo)
+{
+    const QDir d(altri.path());
+    const QString coda = d.filePath("coda.mdb"), archivio = d.filePath("archivio.mdb");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(coda).constData(), 0600), 0);
+    ASSERT_EQ(QProcess::execute("cp", {demo, archivio}), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(archivio + "-wal").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", d.filePath("zero.mdb")));
+    ASSERT_TRUE(QFile::link(coda, d.filePath("collegamento.mdb")));
+    // Another program waits to write into each FIFO: opening one to read would let it go on.
+    QProcess scrittori;
+    scrittori.start("sh", {"-c", "(echo x > \"$1\" && echo aperta $1) & (echo x > \"$2\" && echo aperta $2) & wait",
+                           "sh", coda, archivio + "-wal"});
+    ASSERT_TRUE(scrittori.waitForStarted());
+
+    const struct
+    {
+        QString file, motivo;
+    } casi[] = {
+        {"/dev/zero", "Il percorso /dev/zero è un dispositivo, non un file di database"},
+        {d.filePath("zero.mdb"), "Il percorso " + d.filePath("zero.mdb") + " è un dispositivo, non un file di database"},
+        {coda, "Il percorso " + coda + " è una coda (FIFO), non un file di database"},
+        {d.filePath("collegamento.mdb"),
+         "Il percorso " + d.filePath("collegamento.mdb") + " è una coda (FIFO), non un file di database"},
+        {archivio, "Impossibile leggere il file " + archivio + " con il suo registro " + archivio +
+                       "-wal: è una coda (FIFO)"},
+    };
+    for (const auto &c : casi) {
+        EXPECT_EQ(scegli(c.file), QStringList{rifiutato(c.motivo)}) << c.file.toStdString();
+        restaLArchivioPrecedente();
+    }
+    EXPECT_FALSE(scrittori.waitForFinished(200));
+    EXPECT_EQ(scrittori.readAllStandardOutput(), QByteArray());
+    // The test opens them itself now, so that the writers end.
+    std::vector<int> lettori;
+    for (const QString &f : {coda, archivio + "-wal"})
+        lettori.push_back(::open(QFile::encodeName(f).constData(), O_RDONLY | O_NONBLOCK));
+    EXPECT_TRUE(scrittori.waitForFinished(30000));
+    for (const int fd : lettori) ::close(fd);
+}
+
+// An archive in write-ahead-log mode that another program writes while the program copies it: its
+// pages go from the log into the file and the log starts over between the copy of the file and
+// the copy of the log. The copies are made again; when the other program writes again meanwhile,
+// the archive is refused for that, never said to be damaged.
+TEST_F(SceltaDellArchivio, UnArchivioScrittoDaUnAltroProgrammaMentreSiCopiaNonSembraDanneggiato)
+{
+    for (const int scritture : {1, 2}) {
+        const QString archivio = altri.filePath(QStringLiteral("archivio%1.mdb").arg(scritture));
+        ASSERT_EQ(QProcess::execute("cp", {demo, archivio}), 0);
+        databaseConIlLog(archivio, "CREATE TABLE Note (Testo TEXT); INSERT INTO Note VALUES ('prima')");
+        int volte = 0;
+        INIZIO::traLeCopie = [&] {
+            if (++volte > scritture) return;
+            // A table that needs new pages, all of it written into the file, then the log begun
+            // again with the next write.
+            const QByteArray n = QByteArray::number(volte);
+            const QByteArray sql = "CREATE TABLE Altro" + n + " (Dati BLOB); WITH RECURSIVE n(i) AS (SELECT 1 "
+                                   "UNION ALL SELECT i + 1 FROM n WHERE i < 200) INSERT INTO Altro" + n +
+                                   " SELECT randomblob(500) FROM n; PRAGMA wal_checkpoint(TRUNCATE); "
+                                   "CREATE TABLE Dopo" + n + " (x)";
+            databaseConIlLog(archivio, sql.constData());
+        };
+        const QStringList messaggi = scegli(archivio);
+        INIZIO::traLeCopie = {};
+        if (scritture == 1)
+            EXPECT_EQ(messaggi, QStringList());
+        else
+            EXPECT_EQ(messaggi, QStringList{rifiutato("Il file " + archivio + " non può essere controllato mentre un "
+                                                      "altro programma lo sta scrivendo: riprovare quando avrà finito")});
+        EXPECT_EQ(programma().PercorsoArchivio.toStdString(), altri.filePath("archivio1.mdb").toStdString());
+    }
+    w->Command2_Click();
+    ASSERT_TRUE(containerPrincipale());
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
+}
