@@ -3,6 +3,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Servizi.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -35,25 +36,43 @@ QString nomeFile(const QString &titolo)
     return nome.isEmpty() ? NomeSenzaTitolo : nome;
 }
 
-// The print dialog checks the PDF file it is to write when the user accepts it, as the file
-// dialogs check theirs: one of the program's open databases is refused over the dialog, which
-// stays open for another name.
+// The print dialog. When it prints into a file, the name in its box is checked by the program before
+// anything else touches it: the toolkit's own check, run on "Stampa", opens the file named (and
+// creates, then deletes, a name that does not exist), and closing any descriptor of a database file
+// drops every lock SQLite holds on it. A refused name is told over the dialog, which stays open for
+// another one.
 class DialogoStampa : public QPrintDialog
 {
 public:
-    using QPrintDialog::QPrintDialog;
-
-    void accept() override
+    DialogoStampa(QPrinter *stampante, QWidget *padre)
+        : QPrintDialog(stampante, padre), m_campo(findChild<QLineEdit *>(QStringLiteral("filename")))
     {
-        // The name box is enabled when the dialog prints into a file; a name without a folder is
-        // written in the home folder.
-        const auto *campo = findChild<QLineEdit *>(QStringLiteral("filename"));
-        if (campo && campo->isEnabled()) {
-            const QString nome = campo->text();
-            if (!fileLibero(this, QDir::isRelativePath(nome) ? QDir::home().filePath(nome) : nome)) return;
-        }
-        QPrintDialog::accept();
+        // "Stampa" reaches the toolkit's check, and its acceptance, only through the program's.
+        auto *pulsanti = findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
+        if (pulsanti && disconnect(pulsanti, &QDialogButtonBox::accepted, this, nullptr))
+            connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoStampa::stampa);
+        else
+            qWarning("Dialogo di stampa: il pulsante Stampa non passa dal controllo del file");
     }
+
+private:
+    // The name box is enabled when the dialog prints into a file. A name without a folder is written
+    // in the home folder: the box gets that whole name first, so that the toolkit, which would read
+    // it from the current folder, looks at the file that is checked and then written.
+    void stampa()
+    {
+        if (m_campo && m_campo->isEnabled()) {
+            if (QDir::isRelativePath(m_campo->text()))
+                m_campo->setText(QDir::home().filePath(m_campo->text()));
+            if (!fileLibero(this, m_campo->text())) return;
+        }
+        // The toolkit's own checks (a folder, a file that cannot be written, one to replace), which
+        // accept the dialog when they pass.
+        if (!QMetaObject::invokeMethod(this, "_q_checkFields"))
+            accept();
+    }
+
+    QLineEdit *m_campo;
 };
 
 } // namespace
