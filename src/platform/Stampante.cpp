@@ -3,8 +3,11 @@
 #include "platform/Dialoghi.h"
 #include "platform/Servizi.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -40,7 +43,7 @@ QString nomeFile(const QString &titolo)
 // anything else touches it: the toolkit's own check, run on "Stampa", opens the file named (and
 // creates, then deletes, a name that does not exist), and closing any descriptor of a database file
 // drops every lock SQLite holds on it. A refused name is told over the dialog, which stays open for
-// another one.
+// another one. The "..." beside the box opens the program's own file dialog.
 class DialogoStampa : public QPrintDialog
 {
 public:
@@ -53,6 +56,10 @@ public:
             connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoStampa::stampa);
         else
             qWarning("Dialogo di stampa: il pulsante Stampa non passa dal controllo del file");
+        if (auto *sfoglia = findChild<QAbstractButton *>(QStringLiteral("fileBrowser"))) {
+            disconnect(sfoglia, &QAbstractButton::clicked, nullptr, nullptr);
+            connect(sfoglia, &QAbstractButton::clicked, this, &DialogoStampa::sfoglia);
+        }
     }
 
 private:
@@ -70,6 +77,26 @@ private:
         // accept the dialog when they pass.
         if (!QMetaObject::invokeMethod(this, "_q_checkFields"))
             accept();
+    }
+
+    // The file to print into, chosen in the program's file dialog; "Stampa" asks before replacing it.
+    void sfoglia()
+    {
+        if (!m_campo) return;
+        const QString nome = m_campo->text();
+        const QFileInfo attuale(QDir::home(), nome);
+        OpzioniFile o;
+        o.titolo = QStringLiteral("Stampa su file");
+        o.cartellaIniziale = nome.isEmpty() ? QDir::homePath() : attuale.absolutePath();
+        o.nomeFile = nome.isEmpty() ? QString() : attuale.fileName();
+        o.filtro = QStringLiteral("File PDF (*.pdf);;Tutti i file (*)");
+        o.chiedeSostituzione = false;
+        const std::optional<QString> scelto = dialoghi().salvaFile(this, o);
+        if (!scelto) return;
+        m_campo->setText(*scelto);
+        // A file chosen is printed into: the last printer of the list, the PDF file.
+        if (auto *stampanti = findChild<QComboBox *>(QStringLiteral("printers")))
+            stampanti->setCurrentIndex(stampanti->count() - 1);
     }
 
     QLineEdit *m_campo;

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -353,3 +354,41 @@ TEST(Stampante, UnNomeSenzaCartellaStaNellaCartellaPersonale)
     EXPECT_EQ(s.eventi[nome].aperture, 0);
     EXPECT_TRUE(eventi.valido());
 }
+
+// The "..." beside the file name box opens the program's own file dialog, on the folder and name in
+// the box; the file chosen there goes into the box.
+TEST(Stampante, IlPulsanteSfogliaApreIlDialogoDeiFileDelProgramma)
+{
+    CasaDiProva casa(true);
+    QString titolo, salva, cartellaMostrata, nomeMostrato, nelCampo;
+    RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *campo) {
+        auto *sfoglia = d->findChild<QAbstractButton *>("fileBrowser");
+        ASSERT_TRUE(sfoglia) << "il dialogo di stampa non ha il pulsante per sfogliare";
+        campo->setText(casa.documenti("prima.pdf"));
+        QTimer::singleShot(0, d, [&] {
+            auto *box = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *pulsanti = box ? box->findChild<QDialogButtonBox *>("buttonBox") : nullptr;
+            auto *nome = box ? box->findChild<QLineEdit *>("fileNameEdit") : nullptr;
+            if (!pulsanti || !nome) return;
+            titolo = box->windowTitle();
+            QPushButton *accetta = pulsanti->button(QDialogButtonBox::Save);
+            if (!accetta) return;
+            salva = accetta->text();
+            cartellaMostrata = box->directory().absolutePath();
+            nomeMostrato = nome->text();
+            nome->setText("scelto.pdf");
+            accetta->click();
+        });
+        QTest::mouseClick(sfoglia, Qt::LeftButton);
+        nelCampo = campo->text();
+        d->reject();
+    }));
+    Grid g;
+    EXPECT_FALSE(g.printGrid("Prova", true));
+    EXPECT_EQ(titolo.toStdString(), "Stampa su file");
+    EXPECT_EQ(salva.toStdString(), "Salva");
+    EXPECT_EQ(cartellaMostrata, casa.casa.filePath("Documents"));
+    EXPECT_EQ(nomeMostrato.toStdString(), "prima.pdf");
+    EXPECT_EQ(nelCampo, casa.documenti("scelto.pdf"));
+}
+
