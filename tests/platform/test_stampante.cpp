@@ -172,6 +172,16 @@ StampaDalDialogo stampaDalDialogo(EventiCartella &cartella, const QString &primo
     return s;
 }
 
+// SQLite's own check of the database and the rows of its table t, as the program reads them.
+QStringList integroERighe(Database &db)
+{
+    QStringList righe;
+    for (const QString sql : {"PRAGMA integrity_check", "SELECT x FROM t"})
+        if (!db.query(sql, {}, [&](const QSqlQuery &q) { righe << q.value(0).toString(); return true; }))
+            righe << "errore: " + sql;
+    return righe;
+}
+
 bool unPdf(const QString &file)
 {
     QFile pdf(file);
@@ -257,10 +267,7 @@ TEST(Stampante, NonStampaSuUnDatabaseAperto)
     Stampante::stampaSuPdf({});
     EXPECT_TRUE(dialoghi.mostrati.empty());
     EXPECT_FALSE(QFile::exists(file + "-journal"));
-    QStringList righe;
-    ASSERT_TRUE(db->query("PRAGMA integrity_check", {}, [&](const QSqlQuery &q) { righe << q.value(0).toString(); return true; }));
-    ASSERT_TRUE(db->query("SELECT x FROM t", {}, [&](const QSqlQuery &q) { righe << q.value(0).toString(); return true; }));
-    EXPECT_EQ(righe, QStringList({"ok", "1"}));
+    EXPECT_EQ(integroERighe(*db), QStringList({"ok", "1"}));
 }
 
 // "Stampa" pressed on a name that is an open database, a log SQLite keeps beside it (there or not),
@@ -326,10 +333,7 @@ TEST(Stampante, IlDialogoRifiutaUnDatabaseApertoPrimaDiAprirlo)
     EXPECT_TRUE(eventi.valido());
     EXPECT_FALSE(QFile::exists(file + "-journal"));
     EXPECT_FALSE(QFile::exists(file + "-wal"));
-    QStringList righe;
-    ASSERT_TRUE(db->query("PRAGMA integrity_check", {}, [&](const QSqlQuery &q) { righe << q.value(0).toString(); return true; }));
-    ASSERT_TRUE(db->query("SELECT x FROM t", {}, [&](const QSqlQuery &q) { righe << q.value(0).toString(); return true; }));
-    EXPECT_EQ(righe, QStringList({"ok", "1"}));
+    EXPECT_EQ(integroERighe(*db), QStringList({"ok", "1"}));
 }
 
 // A name typed without a folder is printed into the home folder, and only that file is looked at:
