@@ -3,7 +3,11 @@
 #include "platform/Dialoghi.h"
 #include "platform/Servizi.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -35,25 +39,67 @@ QString nomeFile(const QString &titolo)
     return nome.isEmpty() ? NomeSenzaTitolo : nome;
 }
 
-// The print dialog checks the PDF file it is to write when the user accepts it, as the file
-// dialogs check theirs: one of the program's open databases is refused over the dialog, which
-// stays open for another name.
+// The print dialog. When it prints into a file, the name in its box is checked by the program before
+// anything else touches it: the toolkit's own check, run on "Stampa", opens the file named (and
+// creates, then deletes, a name that does not exist), and closing any descriptor of a database file
+// drops every lock SQLite holds on it. A refused name is told over the dialog, which stays open for
+// another one. The "..." beside the box opens the program's own file dialog.
 class DialogoStampa : public QPrintDialog
 {
 public:
-    using QPrintDialog::QPrintDialog;
-
-    void accept() override
+    DialogoStampa(QPrinter *stampante, QWidget *padre)
+        : QPrintDialog(stampante, padre), m_campo(findChild<QLineEdit *>(QStringLiteral("filename")))
     {
-        // The name box is enabled when the dialog prints into a file; a name without a folder is
-        // written in the home folder.
-        const auto *campo = findChild<QLineEdit *>(QStringLiteral("filename"));
-        if (campo && campo->isEnabled()) {
-            const QString nome = campo->text();
-            if (!fileLibero(this, QDir::isRelativePath(nome) ? QDir::home().filePath(nome) : nome)) return;
+        // "Stampa" reaches the toolkit's check, and its acceptance, only through the program's.
+        auto *pulsanti = findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
+        if (pulsanti && disconnect(pulsanti, &QDialogButtonBox::accepted, this, nullptr))
+            connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoStampa::stampa);
+        else
+            qWarning("Dialogo di stampa: il pulsante Stampa non passa dal controllo del file");
+        if (auto *sfoglia = findChild<QAbstractButton *>(QStringLiteral("fileBrowser"))) {
+            disconnect(sfoglia, &QAbstractButton::clicked, nullptr, nullptr);
+            connect(sfoglia, &QAbstractButton::clicked, this, &DialogoStampa::sfoglia);
         }
-        QPrintDialog::accept();
     }
+
+private:
+    // The name box is enabled when the dialog prints into a file. A name without a folder is written
+    // in the home folder: the box gets that whole name first, so that the toolkit, which would read
+    // it from the current folder, looks at the file that is checked and then written.
+    void stampa()
+    {
+        if (m_campo && m_campo->isEnabled()) {
+            if (QDir::isRelativePath(m_campo->text()))
+                m_campo->setText(QDir::home().filePath(m_campo->text()));
+            if (!fileLibero(this, m_campo->text())) return;
+        }
+        // The toolkit's own checks (a folder, a file that cannot be written, one to replace), which
+        // accept the dialog when they pass.
+        if (!QMetaObject::invokeMethod(this, "_q_checkFields"))
+            accept();
+    }
+
+    // The file to print into, chosen in the program's file dialog; "Stampa" asks before replacing it.
+    void sfoglia()
+    {
+        if (!m_campo) return;
+        const QString nome = m_campo->text();
+        const QFileInfo attuale(QDir::home(), nome);
+        OpzioniFile o;
+        o.titolo = QStringLiteral("Stampa su file");
+        o.cartellaIniziale = nome.isEmpty() ? QDir::homePath() : attuale.absolutePath();
+        o.nomeFile = nome.isEmpty() ? QString() : attuale.fileName();
+        o.filtro = QStringLiteral("File PDF (*.pdf);;Tutti i file (*)");
+        o.chiedeSostituzione = false;
+        const std::optional<QString> scelto = dialoghi().salvaFile(this, o);
+        if (!scelto) return;
+        m_campo->setText(*scelto);
+        // A file chosen is printed into: the last printer of the list, the PDF file.
+        if (auto *stampanti = findChild<QComboBox *>(QStringLiteral("printers")))
+            stampanti->setCurrentIndex(stampanti->count() - 1);
+    }
+
+    QLineEdit *m_campo;
 };
 
 } // namespace

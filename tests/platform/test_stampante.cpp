@@ -7,14 +7,22 @@
 #include "risposte_modali.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
+#include <map>
 #include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace piattaforma;
 
@@ -53,6 +61,133 @@ RisposteModali::Risposta suPdf(std::function<void(QPrintDialog *, QLineEdit *)> 
     };
 }
 
+// The dialog's "Stampa" button, pressed as the user presses it.
+void premiStampa(QPrintDialog *d)
+{
+    auto *pulsanti = d->findChild<QDialogButtonBox *>();
+    QPushButton *stampa = pulsanti ? pulsanti->button(QDialogButtonBox::Ok) : nullptr;
+    ASSERT_TRUE(stampa) << "il dialogo di stampa non ha il pulsante Stampa";
+    QTest::mouseClick(stampa, Qt::LeftButton);
+}
+
+// What the system saw happen to the names of one folder, whichever process did it: each name opened
+// or created. "The database's file was never opened" measured outside the program's code.
+class EventiCartella
+{
+public:
+    struct Conto
+    {
+        int aperture = 0, creazioni = 0;
+    };
+
+    explicit EventiCartella(const QString &cartella) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        m_valido = m_fd >= 0
+                   && inotify_add_watch(m_fd, QFile::encodeName(cartella).constData(), IN_OPEN | IN_CREATE) >= 0;
+    }
+    ~EventiCartella()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    EventiCartella(const EventiCartella &) = delete;
+    EventiCartella &operator=(const EventiCartella &) = delete;
+
+    bool valido() const { return m_valido && !m_persi; }
+
+    // What happened since the last call, name by name.
+    std::map<QString, Conto> leggi()
+    {
+        std::map<QString, Conto> conti;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;)
+            for (const char *p = buffer; p < buffer + n;) {
+                const auto *e = reinterpret_cast<const inotify_event *>(p);
+                if (e->mask & IN_Q_OVERFLOW) m_persi = true;
+                if (e->len > 0) {
+                    Conto &c = conti[QFile::decodeName(e->name)];
+                    c.aperture += (e->mask & IN_OPEN) != 0;
+                    c.creazioni += (e->mask & IN_CREATE) != 0;
+                }
+                p += sizeof(inotify_event) + e->len;
+            }
+        return conti;
+    }
+
+private:
+    int m_fd;
+    bool m_valido = false, m_persi = false;
+};
+
+// Every box that comes up while this lives is read into `riquadri`, as the user saw it over `dialogo`,
+// and closed from inside its own loop by its OK, or a question by its No.
+class RiquadriLetti
+{
+public:
+    RiquadriLetti(QWidget *dialogo, std::vector<Rifiuto> &riquadri)
+    {
+        m_guardia.setInterval(5);
+        QObject::connect(&m_guardia, &QTimer::timeout, [dialogo, &riquadri] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            riquadri.push_back({box->text(), box->icon(), box->parentWidget() == dialogo, dialogo->isVisible()});
+            QAbstractButton *chiudi = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::No);
+            chiudi ? chiudi->click() : box->reject();
+        });
+        m_guardia.start();
+    }
+
+private:
+    QTimer m_guardia;
+};
+
+// One print from the dialog, by a user who types `primo` into its file name box and presses
+// "Stampa" with the mouse, then, if the dialog is still there, `poi` (none when empty).
+struct StampaDalDialogo
+{
+    std::vector<Rifiuto> riquadri;   // the boxes that came up, in order
+    bool apertoDopoIlPrimo = false;
+    bool stampato = false;
+    std::map<QString, EventiCartella::Conto> eventi;   // in the folder watched, during the print
+};
+
+StampaDalDialogo stampaDalDialogo(EventiCartella &cartella, const QString &primo, const QString &poi = {})
+{
+    StampaDalDialogo s;
+    Grid g;
+    g.setRows(2);
+    g.setCols(2);
+    cartella.leggi();
+    RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *campo) {
+        const RiquadriLetti riquadri(d, s.riquadri);
+        const auto premi = [&](const QString &nome) {
+            campo->setText(nome);
+            premiStampa(d);
+        };
+        premi(primo);
+        s.apertoDopoIlPrimo = d->isVisible();
+        if (s.apertoDopoIlPrimo && !poi.isEmpty()) premi(poi);
+    }));
+    s.stampato = g.printGrid("Prova", true);
+    s.eventi = cartella.leggi();
+    return s;
+}
+
+// SQLite's own check of the database and the rows of its table t, as the program reads them.
+QStringList integroERighe(Database &db)
+{
+    QStringList righe;
+    for (const QString sql : {"PRAGMA integrity_check", "SELECT x FROM t"})
+        if (!db.query(sql, {}, [&](const QSqlQuery &q) { righe << q.value(0).toString(); return true; }))
+            righe << "errore: " + sql;
+    return righe;
+}
+
+bool unPdf(const QString &file)
+{
+    QFile pdf(file);
+    return pdf.open(QIODevice::ReadOnly) && pdf.read(4) == "%PDF";
+}
+
 } // namespace
 
 TEST(Stampante, IlFilePropostoPrendeIlTitoloComeNome)
@@ -84,11 +219,11 @@ TEST(Stampante, LaPrimaStampaSuPdfScriveIlFileProposto)
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c) g.setTextMatrix(r, c, QString::number(r * c));
 
-    // The user accepts the dialog as it comes, writing to a PDF file.
+    // The user prints as the dialog comes, into a PDF file.
     QString proposto;
     RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *campo) {
         proposto = campo->text();
-        d->accept();
+        premiStampa(d);
     }));
     EXPECT_TRUE(g.printGrid(titolo, true));
     EXPECT_EQ(proposto, casa.documenti("Estrazione 12-03-2023 Ruote gioco BA.pdf"));
@@ -132,40 +267,132 @@ TEST(Stampante, NonStampaSuUnDatabaseAperto)
     Stampante::stampaSuPdf({});
     EXPECT_TRUE(dialoghi.mostrati.empty());
     EXPECT_FALSE(QFile::exists(file + "-journal"));
-    QStringList righe;
-    ASSERT_TRUE(db->query("PRAGMA integrity_check", {}, [&](const QSqlQuery &q) { righe << q.value(0).toString(); return true; }));
-    ASSERT_TRUE(db->query("SELECT x FROM t", {}, [&](const QSqlQuery &q) { righe << q.value(0).toString(); return true; }));
-    EXPECT_EQ(righe, QStringList({"ok", "1"}));
+    EXPECT_EQ(integroERighe(*db), QStringList({"ok", "1"}));
 }
 
-// The print dialog refuses a PDF file named over an open database's log when the user accepts it,
-// tells why over itself and stays open; the next name prints.
-TEST(Stampante, IlDialogoRifiutaUnDatabaseApertoERestaAperto)
+// "Stampa" pressed on a name that is an open database, a log SQLite keeps beside it (there or not),
+// or a link to the database: the first box is the program's refusal, over the dialog, which stays
+// open; the database's files are opened no more often than when printing to a harmless name, and a
+// log's name is never created. The next name prints.
+TEST(Stampante, IlDialogoRifiutaUnDatabaseApertoPrimaDiAprirlo)
 {
     QTemporaryDir cartella;
-    const QString file = cartella.filePath("archivio.mdb");
+    const QDir d(cartella.path());
+    const QString nome = "ArchivioLotto.mdb", file = d.filePath(nome);
     auto db = Database::create(file);
-    ASSERT_TRUE(db && db->execute("CREATE TABLE t (x)"));
-    Grid g;
-    g.setRows(2);
-    g.setCols(2);
-    std::vector<Rifiuto> rifiuti;
-    bool apertoDopo = false;
-    RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *campo) {
-        campo->setText(file + "-wal");
-        leggiIlRifiuto(d, rifiuti);
-        d->accept();
-        apertoDopo = d->isVisible();
-        campo->setText(cartella.filePath("vera.pdf"));
-        d->accept();
-    }));
-    EXPECT_TRUE(g.printGrid("Prova", true));
-    const Rifiuto rifiuto = rifiuti.empty() ? Rifiuto{} : rifiuti.back();
-    EXPECT_EQ(rifiuto.testo, file + "-wal è un file del database aperto dal programma: scegliere un altro file");
-    EXPECT_TRUE(rifiuto.sopraIlDialogo);
-    EXPECT_TRUE(apertoDopo);
+    ASSERT_TRUE(db && db->execute("CREATE TABLE t (x)") && db->execute("INSERT INTO t VALUES (1)"));
+    ASSERT_TRUE(QFile::link(file, d.filePath("collegamento.pdf")));
+    const QStringList suoiFile = {nome, nome + "-journal", nome + "-wal"};
+    EventiCartella eventi(cartella.path());
+    ASSERT_TRUE(eventi.valido());
+
+    StampaDalDialogo innocua = stampaDalDialogo(eventi, d.filePath("innocua.pdf"));
+    EXPECT_TRUE(innocua.stampato);
+    EXPECT_TRUE(innocua.riquadri.empty());
+    EXPECT_TRUE(unPdf(d.filePath("innocua.pdf")));
+    for (const QString &f : suoiFile) {
+        EXPECT_EQ(innocua.eventi[f].aperture, 0) << f.toStdString();
+        EXPECT_EQ(innocua.eventi[f].creazioni, 0) << f.toStdString();
+    }
+
+    const QString ilDatabase = " è il database aperto dal programma: scegliere un altro file";
+    const QString unSuoFile = " è un file del database aperto dal programma: scegliere un altro file";
+    const struct
+    {
+        QString nome, rifiuto;
+    } casi[] = {
+        {nome, ilDatabase},
+        {nome + "-journal", unSuoFile},
+        {nome + "-wal", unSuoFile},
+        {"collegamento.pdf", unSuoFile},
+    };
+    int n = 0;
+    for (const auto &c : casi) {
+        const std::string caso = c.nome.toStdString();
+        const QString dopo = d.filePath(QStringLiteral("dopo%1.pdf").arg(++n));
+        StampaDalDialogo s = stampaDalDialogo(eventi, d.filePath(c.nome), dopo);
+        ASSERT_FALSE(s.riquadri.empty()) << caso;
+        EXPECT_EQ(s.riquadri[0].testo.toStdString(), (d.filePath(c.nome) + c.rifiuto).toStdString()) << caso;
+        EXPECT_EQ(s.riquadri[0].icona, QMessageBox::Warning) << caso;
+        EXPECT_TRUE(s.riquadri[0].sopraIlDialogo && s.riquadri[0].dialogoVisibile) << caso;
+        EXPECT_EQ(s.riquadri.size(), 1u) << caso;
+        EXPECT_TRUE(s.apertoDopoIlPrimo) << caso;
+        EXPECT_TRUE(s.stampato && unPdf(dopo)) << caso;
+        for (const QString &f : suoiFile) {
+            EXPECT_EQ(s.eventi[f].aperture, innocua.eventi[f].aperture) << caso << ": " << f.toStdString() << " aperto";
+            EXPECT_EQ(s.eventi[f].creazioni, 0) << caso << ": " << f.toStdString() << " creato";
+        }
+    }
+    // Any other file goes on to the toolkit's own check, which asks before replacing one.
+    StampaDalDialogo esistente = stampaDalDialogo(eventi, d.filePath("innocua.pdf"), d.filePath("dopo.pdf"));
+    ASSERT_EQ(esistente.riquadri.size(), 1u);
+    EXPECT_EQ(esistente.riquadri[0].icona, QMessageBox::Question);
+    EXPECT_TRUE(esistente.apertoDopoIlPrimo);
+    EXPECT_TRUE(esistente.stampato && unPdf(d.filePath("dopo.pdf")));
+
+    EXPECT_TRUE(eventi.valido());
+    EXPECT_FALSE(QFile::exists(file + "-journal"));
     EXPECT_FALSE(QFile::exists(file + "-wal"));
-    QFile pdf(cartella.filePath("vera.pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(4) == "%PDF");
+    EXPECT_EQ(integroERighe(*db), QStringList({"ok", "1"}));
 }
+
+// A name typed without a folder is printed into the home folder, and only that file is looked at:
+// the database of the same name in the current folder is not opened, and no box comes up for it.
+TEST(Stampante, UnNomeSenzaCartellaStaNellaCartellaPersonale)
+{
+    CasaDiProva casa(false);
+    QTemporaryDir cartella;
+    const QString nome = "ArchivioLotto.mdb";
+    auto db = Database::create(QDir(cartella.path()).filePath(nome));
+    ASSERT_TRUE(db && db->execute("CREATE TABLE t (x)"));
+    const QString corrente = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cartella.path()));
+    struct Torna { QString c; ~Torna() { QDir::setCurrent(c); } } torna{corrente};
+    EventiCartella eventi(cartella.path());
+    ASSERT_TRUE(eventi.valido());
+
+    StampaDalDialogo s = stampaDalDialogo(eventi, nome);
+    EXPECT_TRUE(s.riquadri.empty()) << (s.riquadri.empty() ? "" : s.riquadri[0].testo.toStdString());
+    EXPECT_TRUE(s.stampato);
+    EXPECT_TRUE(unPdf(casa.casa.filePath(nome)));
+    EXPECT_EQ(s.eventi[nome].aperture, 0);
+    EXPECT_TRUE(eventi.valido());
+}
+
+// The "..." beside the file name box opens the program's own file dialog, on the folder and name in
+// the box; the file chosen there goes into the box.
+TEST(Stampante, IlPulsanteSfogliaApreIlDialogoDeiFileDelProgramma)
+{
+    CasaDiProva casa(true);
+    QString titolo, salva, cartellaMostrata, nomeMostrato, nelCampo;
+    RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *campo) {
+        auto *sfoglia = d->findChild<QAbstractButton *>("fileBrowser");
+        ASSERT_TRUE(sfoglia) << "il dialogo di stampa non ha il pulsante per sfogliare";
+        campo->setText(casa.documenti("prima.pdf"));
+        QTimer::singleShot(0, d, [&] {
+            auto *box = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *pulsanti = box ? box->findChild<QDialogButtonBox *>("buttonBox") : nullptr;
+            auto *nome = box ? box->findChild<QLineEdit *>("fileNameEdit") : nullptr;
+            if (!pulsanti || !nome) return;
+            titolo = box->windowTitle();
+            QPushButton *accetta = pulsanti->button(QDialogButtonBox::Save);
+            if (!accetta) return;
+            salva = accetta->text();
+            cartellaMostrata = box->directory().absolutePath();
+            nomeMostrato = nome->text();
+            nome->setText("scelto.pdf");
+            accetta->click();
+        });
+        QTest::mouseClick(sfoglia, Qt::LeftButton);
+        nelCampo = campo->text();
+        d->reject();
+    }));
+    Grid g;
+    EXPECT_FALSE(g.printGrid("Prova", true));
+    EXPECT_EQ(titolo.toStdString(), "Stampa su file");
+    EXPECT_EQ(salva.toStdString(), "Salva");
+    EXPECT_EQ(cartellaMostrata, casa.casa.filePath("Documents"));
+    EXPECT_EQ(nomeMostrato.toStdString(), "prima.pdf");
+    EXPECT_EQ(nelCampo, casa.documenti("scelto.pdf"));
+}
+
