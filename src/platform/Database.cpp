@@ -3,6 +3,7 @@
 #include "platform/FileAperti.h"
 #include "platform/MotiviErrore.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -311,12 +312,22 @@ void Database::Giornale::avvisaSeDiUnAltro(sqlite3 *h) const
     if (registriDetti().contains(assoluto))
         return;
     registriDetti() << assoluto;
-    if (avvisoRegistro())
-        avvisoRegistro()(QStringLiteral("Attenzione: il file %1 è aperto da un altro programma, che lo tiene "
-                                        "nel modo WAL. Finché quel programma non lo chiude, le modifiche "
-                                        "salvate restano anche nel registro %2 accanto al file, e il file "
-                                        "copiato da solo può non contenerle.")
-                             .arg(percorso, percorso + QLatin1String("-wal")));
+    const QString testo = QStringLiteral("Attenzione: il file %1 è aperto da un altro programma, che lo tiene nel "
+                                         "modo WAL. Finché quel programma non lo chiude, le modifiche salvate "
+                                         "restano anche nel registro %2 accanto al file, e il file copiato da solo "
+                                         "può non contenerle.")
+                              .arg(percorso, percorso + QLatin1String("-wal"));
+    // Told once the open or the commit that found the log has returned: a dialog shown from here
+    // would run the event loop inside the commit, between the batches of an update, or inside the
+    // opens at start. Whoever is set to tell it by then tells it.
+    const auto avvisa = [testo] {
+        if (avvisoRegistro())
+            avvisoRegistro()(testo);
+    };
+    if (QCoreApplication *applicazione = QCoreApplication::instance())
+        QMetaObject::invokeMethod(applicazione, avvisa, Qt::QueuedConnection);
+    else
+        avvisa();   // no event loop to wait for, none to run inside a write
 }
 
 namespace {

@@ -62,7 +62,9 @@ public:
     // Called once in a run for each file that another program holds open in write-ahead-log mode,
     // found as the file opens or after a commit: the program's writes then go to the log beside
     // the file as well, and may stay there until that program closes the file. The text, naming
-    // the file, is for the user. None is called when none is set.
+    // the file, is for the user. It is called from the application's event loop once the open or
+    // the commit has returned, never inside them, so that it may show a dialog; none is called
+    // when none is set by then.
     static void impostaAvvisoRegistro(std::function<void(const QString &)> avviso);
 
     // Runs one statement with bound parameters ("?" placeholders).

@@ -5,6 +5,7 @@
 #include "../altroprogramma/prova_separata.h"
 #include "database_con_il_log.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -470,15 +471,31 @@ TEST(Database, UnFileConIlLogDiUnAltraVoltaTornaAlGiornaleConTuttiIDati)
 }
 
 namespace {
-// Every notice of a file held in another program's log, for the time of a test.
+// Every notice of a file held in another program's log, for the time of a test, with the call of
+// the database that the test had under way when it came (none: the call had returned).
 struct AvvisiRegistro
 {
     QStringList testi;
+    QStringList durante;
+    const char *inCorso = "";
     AvvisiRegistro()
     {
-        Database::impostaAvvisoRegistro([this](const QString &t) { testi << t; });
+        Database::impostaAvvisoRegistro([this](const QString &t) {
+            testi << t;
+            durante << inCorso;
+        });
     }
-    ~AvvisiRegistro() { Database::impostaAvvisoRegistro({}); }
+    ~AvvisiRegistro()
+    {
+        QCoreApplication::processEvents();
+        Database::impostaAvvisoRegistro({});
+    }
+    // The notices once the program is back in its event loop, where they are shown.
+    const QStringList &mostrati()
+    {
+        QCoreApplication::processEvents();
+        return testi;
+    }
 };
 
 // A database file that another program made in write-ahead-log mode, with an empty table T.
@@ -505,7 +522,7 @@ TEST(Database, UnFileCheUnAltroProgrammaTieneNelLogSiScriveNelFileAOgniCommit)
     ASSERT_TRUE(db);
     for (int k = 1; k <= 3; ++k) ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {k}));
     EXPECT_EQ(nelFileDaSolo(file, "SELECT count(*) FROM T"), QStringList({"3"}));
-    EXPECT_EQ(avvisi.testi.size(), 1);
+    EXPECT_EQ(avvisi.mostrati().size(), 1);
     db.reset();
     sqlite3_close(altro);
 }
@@ -534,7 +551,7 @@ TEST(Database, UnLettoreCheTieneIlLogNonFermaICommitENeSiAvvisaUnaVolta)
     AvvisiRegistro avvisi;
     auto db = Database::open(file);
     ASSERT_TRUE(db);
-    ASSERT_EQ(avvisi.testi.size(), 1);
+    ASSERT_EQ(avvisi.mostrati().size(), 1);
     EXPECT_EQ(avvisi.testi[0], "Attenzione: il file " + file + " è aperto da un altro programma, che lo tiene nel "
                                "modo WAL. Finché quel programma non lo chiude, le modifiche salvate restano anche "
                                "nel registro " + file + "-wal accanto al file, e il file copiato da solo può non "
@@ -553,7 +570,7 @@ TEST(Database, UnLettoreCheTieneIlLogNonFermaICommitENeSiAvvisaUnaVolta)
     ASSERT_TRUE(db->commit());
     ASSERT_TRUE(rs->seek("=", 4));
     ASSERT_TRUE(rs->deleteRecord());
-    EXPECT_EQ(avvisi.testi.size(), 1);
+    EXPECT_EQ(avvisi.mostrati().size(), 1);
     // The writes are in the log, safe, as another program reading the file sees; not yet in the
     // file alone, which the reader still needs as it stood.
     const AltroProgramma conIlLog(file, "SELECT group_concat(K) FROM T");
@@ -570,7 +587,51 @@ TEST(Database, UnLettoreCheTieneIlLogNonFermaICommitENeSiAvvisaUnaVolta)
     QString modo;
     db->query("PRAGMA journal_mode", {}, [&](const QSqlQuery &q) { modo = q.value(0).toString(); return false; });
     EXPECT_EQ(modo, "delete");
+    EXPECT_EQ(avvisi.mostrati().size(), 1);
+}
+
+// The notice of another program's log comes once the open or the commit that found the log has
+// returned, never from inside them: a dialog there would run the event loop in the middle of the
+// program's writes. Once for each file in the run.
+TEST(Database, LAvvisoDelRegistroArrivaAAperturaECommitFiniti)
+{
+    QTemporaryDir cartella;
+    AvvisiRegistro avvisi;
+    // Found as the file opens: another program reads it in its log and keeps its snapshot.
+    const QString file = fileNelModoWal(cartella);
+    LetturaTenuta lettore(file, "SELECT count(*) FROM T");
+    ASSERT_TRUE(lettore.aperta()) << lettore.errore.toStdString();
+    avvisi.inCorso = "apertura";
+    auto db = Database::open(file);
+    avvisi.inCorso = "";
+    ASSERT_TRUE(db);
+    EXPECT_EQ(avvisi.testi.size(), 0);
+    EXPECT_EQ(avvisi.mostrati().size(), 1);
+
+    // Found by a commit: the file was in the rollback journal when it opened, and another program
+    // turned it to its log and keeps reading it in there.
+    const QString secondo = cartella.filePath("secondo.mdb");
+    ASSERT_TRUE(
+        AltroProgramma(secondo, "CREATE TABLE T (K INTEGER PRIMARY KEY)", AltroProgramma::CreaSeManca).riuscito);
+    auto db2 = Database::open(secondo);
+    ASSERT_TRUE(db2);
+    ASSERT_TRUE(AltroProgramma(secondo, "PRAGMA journal_mode=WAL").riuscito);
+    LetturaTenuta lettore2(secondo, "SELECT count(*) FROM T");
+    ASSERT_TRUE(lettore2.aperta()) << lettore2.errore.toStdString();
+    ASSERT_TRUE(db2->transaction());
+    ASSERT_TRUE(db2->execute("INSERT INTO T VALUES (1)"));
+    avvisi.inCorso = "commit";
+    ASSERT_TRUE(db2->commit());
+    avvisi.inCorso = "";
     EXPECT_EQ(avvisi.testi.size(), 1);
+    ASSERT_EQ(avvisi.mostrati().size(), 2);
+    EXPECT_TRUE(avvisi.testi[1].contains(secondo));
+
+    // Neither file is told again, by another commit or another open.
+    ASSERT_TRUE(db2->execute("INSERT INTO T VALUES (2)"));
+    EXPECT_TRUE(Database::open(file));
+    EXPECT_EQ(avvisi.mostrati().size(), 2);
+    EXPECT_EQ(avvisi.durante, QStringList({"", ""})) << avvisi.durante.join(' ').toStdString();
 }
 
 // A folder on storage that cannot be written, holding a file left in write-ahead-log mode without
