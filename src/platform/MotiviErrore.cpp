@@ -136,8 +136,15 @@ QString motivoErrore(sqlite3 *h, const QString &testo)
         h ? motivoNoto(sqlite3_extended_errcode(h), percorsoDi(h), sqlite3_system_errno(h)) : QString();
     if (!noto.isEmpty())
         return noto;
-    if (testo.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive))
-        return QStringLiteral("Esiste già un record con la stessa chiave (%1)").arg(testo);
+    // A second record with the key of one stored: the key's columns as the engine names them
+    // (table.column), without the engine's own words.
+    if (testo.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive)) {
+        static const QRegularExpression chiave(QStringLiteral("failed: ([^ ,]+(, [^ ,]+)*)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = chiave.match(testo);
+        return m.hasMatch() ? QStringLiteral("Esiste già un record con la stessa chiave (%1)").arg(m.captured(1))
+                            : QStringLiteral("Esiste già un record con la stessa chiave");
+    }
     // A table or a column that the file lacks: a database of another shape than the program's.
     static const QRegularExpression manca(QStringLiteral("no such (table|column): (\\S+)"));
     if (const QRegularExpressionMatch m = manca.match(testo); m.hasMatch() && h)

@@ -181,9 +181,14 @@ TEST_F(DatabaseDiProva, DuplicateKeyRefusedAndTableUnchanged)
     rs->addNew();
     rs->setField(QStringLiteral("Parametro"), QStringLiteral("CONFIG"));
     rs->setField(QStringLiteral("Valore1"), QStringLiteral("secondo"));
+    // Refused in the program's words, by a recordset and by a statement alike.
+    const QString doppia = "Esiste già un record con la stessa chiave (ParametriProgramma.Parametro)";
     QString errore;
     EXPECT_FALSE(rs->update(&errore));
-    EXPECT_FALSE(errore.isEmpty());
+    EXPECT_EQ(errore, doppia) << errore.toStdString();
+    errore.clear();
+    EXPECT_FALSE(db->execute("INSERT INTO ParametriProgramma (Parametro) VALUES (?)", {"config"}, &errore));
+    EXPECT_EQ(errore, doppia) << errore.toStdString();
     EXPECT_EQ(conta(QStringLiteral("ParametriProgramma")), 1);
     ASSERT_TRUE(rs->seek(QStringLiteral("="), QStringLiteral("config")));
     EXPECT_EQ(rs->field(QStringLiteral("Valore1")).toString(), QStringLiteral("primo"));
