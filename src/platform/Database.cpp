@@ -18,7 +18,9 @@
 #include <QUrl>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace piattaforma {
 
@@ -217,14 +219,25 @@ sqlite3 *manigliaSqlite(const QSqlDatabase &db) { return db.isOpen() ? manigliaS
 
 bool fileDaAprire(const QString &percorso, QString *errore)
 {
-    const QFileInfo info(percorso);
-    if (info.isDir())
+    // Asked of the name, links followed, as the system finds it: a device or a queue (FIFO) is
+    // never opened, since opening or reading one may not end.
+    struct stat s;
+    if (::stat(QFile::encodeName(percorso).constData(), &s) != 0) {
+        const int numero = errno;
+        if (numero == ENOENT || numero == ENOTDIR)
+            imposta(errore, QStringLiteral("Il file %1 non esiste").arg(percorso));
+        else
+            imposta(errore,
+                    QStringLiteral("Il file %1 non può essere aperto: %2").arg(percorso, causaDiSistema(numero)));
+        return false;
+    }
+    if (S_ISDIR(s.st_mode))
         imposta(errore, QStringLiteral("Il percorso %1 è una cartella, non un file di database").arg(percorso));
-    else if (!info.isFile())
-        imposta(errore, QStringLiteral("Il file %1 non esiste").arg(percorso));
-    else if (info.size() == 0)
+    else if (!S_ISREG(s.st_mode))
+        imposta(errore, QStringLiteral("Il percorso %1 non è un file ma %2").arg(percorso, tipoDiFile(s.st_mode)));
+    else if (s.st_size == 0)
         imposta(errore, QStringLiteral("Il file %1 non è un database").arg(percorso));
-    return info.isFile() && info.size() > 0;
+    return S_ISREG(s.st_mode) && s.st_size > 0;
 }
 
 bool scrivibile(const QString &percorso)

@@ -18,6 +18,7 @@
 #include <QTime>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace piattaforma;
 
@@ -231,24 +232,35 @@ TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
     const QString vuoto = cartella.filePath(QStringLiteral("vuoto.mdb"));
     QFile(vuoto).open(QIODevice::WriteOnly);
 
+    // Names that lead to no plain file, told by what they are, by the name given, and never
+    // opened: a queue with no writer would hold the open for ever, a device would be read without
+    // end.
+    QTemporaryDir speciali;
+    const QString coda = speciali.filePath("coda.mdb"), versoZero = speciali.filePath("zero.mdb");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(coda).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", versoZero));
+
     // Told apart by SQLite's own answer (or by the file's size), with the same reason for a
     // connection of the program and for a read of a list.
     QDir(cartella.path()).mkdir(QStringLiteral("cartella.mdb"));
-    struct { QString percorso; const char *motivo; } casi[] = {
+    struct { QString percorso; QString motivo; } casi[] = {
         {cartella.filePath(QStringLiteral("manca.mdb")), "non esiste"},
         {cartella.filePath(QStringLiteral("cartella.mdb")), "è una cartella"},
         {testo, "non è un database"},
         {vuoto, "non è un database"},
+        {coda, "Il percorso " + coda + " non è un file ma una coda (FIFO)"},
+        {"/dev/zero", "Il percorso /dev/zero non è un file ma un dispositivo"},
+        {versoZero, "Il percorso " + versoZero + " non è un file ma un dispositivo"},
     };
     for (const auto &c : casi) {
         QString errore;
         EXPECT_FALSE(Database::open(c.percorso, QStringLiteral("segreta"), &errore)) << c.percorso.toStdString();
-        EXPECT_TRUE(errore.contains(QString::fromUtf8(c.motivo))) << errore.toStdString();
+        EXPECT_TRUE(errore.contains(c.motivo)) << errore.toStdString();
         EXPECT_FALSE(errore.contains(QStringLiteral("segreta")));
         errore.clear();
         EXPECT_FALSE(Database::leggiFile(c.percorso, QStringLiteral("SELECT count(*) FROM sqlite_master"), [](const RigaLetta &) { return true; },
                                          &errore));
-        EXPECT_TRUE(errore.contains(QString::fromUtf8(c.motivo))) << errore.toStdString();
+        EXPECT_TRUE(errore.contains(c.motivo)) << errore.toStdString();
     }
     EXPECT_FALSE(QFile::exists(cartella.filePath(QStringLiteral("manca.mdb"))));
     EXPECT_FALSE(Database::create(testo));
