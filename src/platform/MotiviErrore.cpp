@@ -110,6 +110,11 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
         return QStringLiteral("Il file %1 è stato spostato, rinominato o cancellato mentre il programma lo usava")
             .arg(percorso);
     case SQLITE_READONLY_ROLLBACK:
+        // Met by a connection that only reads: the file is read-only only when it or its folder is.
+        if (interno::scrivibile(percorso))
+            return QStringLiteral("Il file %1 ha accanto il giornale di una scrittura interrotta (%2), che sarà "
+                                  "riportato nel file quando il file verrà aperto per scrivere")
+                .arg(percorso, percorso + QLatin1String("-journal"));
         return QStringLiteral("Il file %1 ha accanto il giornale di una scrittura interrotta (%2), che va "
                               "riportato nel file prima di leggerlo, ma il file è in sola lettura: aprirlo "
                               "dove può essere scritto")

@@ -451,6 +451,44 @@ TEST(Database, UnFileRifiutatoRestaComEra)
     EXPECT_EQ(righe(conLog, "Clienti"), 2);
 }
 
+// Another program's writer ended in the middle of a transaction: its pages are in the file, and the
+// journal that undoes them lies beside it. Where both can be written, a read alone, which cannot put
+// the journal back, says so, and takes nothing for read-only; the program's own connection puts it
+// back and finds the file as it was before the transaction.
+TEST(Database, UnaScritturaInterrottaDiceCheIlGiornaleTornaNelFileAllApertura)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("interrotto.mdb");
+    ASSERT_TRUE(AltroProgramma(file, "CREATE TABLE T (K); INSERT INTO T VALUES (1), (2)", AltroProgramma::CreaSeManca)
+                    .riuscito);
+    QProcess scrittore;
+    scrittore.start(ROT_ALTRO_PROGRAMMA,
+                    {"--interrompi", file,
+                     "PRAGMA cache_size=2; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                     "WHERE i < 2000) INSERT INTO T SELECT randomblob(200) FROM n"});
+    ASSERT_TRUE(scrittore.waitForFinished(30000));
+    ASSERT_EQ(scrittore.exitCode(), 0) << scrittore.readAllStandardError().toStdString();
+    ASSERT_GT(QFileInfo(file + "-journal").size(), 0);
+    const auto prima = fileDellaCartella(cartella.path());
+
+    QString errore;
+    EXPECT_FALSE(LetturaFile(file).aperta(&errore));
+    EXPECT_EQ(errore, "Il file " + file + " ha accanto il giornale di una scrittura interrotta (" + file +
+                          "-journal), che sarà riportato nel file quando il file verrà aperto per scrivere")
+        << errore.toStdString();
+    EXPECT_EQ(fileDellaCartella(cartella.path()), prima);
+
+    auto db = Database::open(file, {}, &errore);
+    ASSERT_TRUE(db) << errore.toStdString();
+    EXPECT_EQ(db->motivoSolaLettura(), QString());
+    int n = 0;
+    db->query("SELECT count(*) FROM T", {}, [&](const QSqlQuery &q) { n = q.value(0).toInt(); return true; });
+    EXPECT_EQ(n, 2);
+    db.reset();
+    EXPECT_FALSE(QFile::exists(file + "-journal"));
+    EXPECT_EQ(righe(file, "T"), 2);
+}
+
 TEST(Database, UnFileConIlLogDiUnAltraVoltaTornaAlGiornaleConTuttiIDati)
 {
     QTemporaryDir cartella;
