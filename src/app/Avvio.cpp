@@ -45,7 +45,7 @@ bool AvviaProgramma(const QString &cartellaProgramma)
         return false;
     }
     // A database file that another program holds in write-ahead-log mode is told once in the run,
-    // over the window that opened it or wrote to it.
+    // over the window active once the open or the write that found it has returned.
     Database::impostaAvvisoRegistro([](const QString &testo) {
         dialoghi().messaggio(QApplication::activeWindow(), testo, QStringLiteral("Avviso"),
                              IconaMessaggio::Esclamazione);

@@ -5,10 +5,12 @@
 // ORDER BY is chronological; TIME columns as "HH:MM:SS". Every value goes in as a bound parameter.
 // Beware: the Torino column `To` is an SQL keyword; SQL text must write it "To" (double quotes),
 // also after a table name: EstrazioniLotto."To".
+#include "platform/LetturaFile.h"
+#include "platform/Recordset.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
-#include <QUtf8StringView>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
@@ -16,68 +18,7 @@
 #include <memory>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace piattaforma {
-
-class Recordset;
-
-// One row of a read made with Database::leggiFile: the values as the file holds them, handed over
-// without copies; texts are valid only during the call that received the row.
-class RigaLetta
-{
-public:
-    int colonne() const;
-    QString nome(int i) const;          // the column's name in the result
-    bool nullo(int i) const;
-    // The stored text as the file holds it, UTF-8, read without conversion (empty for a field with
-    // no value).
-    QUtf8StringView testo(int i) const;
-    // Whether column i comes from a column declared DATE.
-    bool colonnaData(int i) const;
-    // The text a list shows: dates of DATE columns as "DD/MM/YYYY", numbers with a fraction as
-    // written ("9", "2.5"), an empty field as "".
-    // `data`: the column is a DATE one (colonnaData, asked once for all the rows).
-    QString testoMostrato(int i, bool data) const;
-    qint64 intero(int i) const;
-
-private:
-    friend class LetturaFile;
-    explicit RigaLetta(sqlite3_stmt *s) : m_stmt(s) {}
-    sqlite3_stmt *m_stmt;
-};
-
-// A database file opened read-only on a connection of its own, for reads that all see the file as
-// it stood at the first of them (a load counts the records, then reads them). It writes nothing, so
-// it reads a file on storage that cannot be written too.
-class LetturaFile
-{
-public:
-    explicit LetturaFile(const QString &percorso);
-    ~LetturaFile();
-    LetturaFile(const LetturaFile &) = delete;
-    LetturaFile &operator=(const LetturaFile &) = delete;
-
-    // False, with the reason, when the file is missing, a folder, empty, no database, or does not
-    // open.
-    bool aperta(QString *error = nullptr) const;
-    // Whether SQLite's quick check, a read of every page of the file, finds the file damaged: true,
-    // with the reason naming the file, when a page does not hold what SQLite wrote there; false
-    // when the file is whole, or could not be checked (it did not open, say).
-    bool danneggiato(QString *error = nullptr);
-    // Runs `sql`, handing each row to `riga` (which may return false to stop); `nomiColonne`, when
-    // given, receives the names of the result's columns, rows or none. False with the reason when
-    // the file is not open or the SQL fails.
-    bool leggi(const QString &sql, const std::function<bool(const RigaLetta &)> &riga,
-               QString *error = nullptr, QStringList *nomiColonne = nullptr);
-
-private:
-    sqlite3 *m_h = nullptr;
-    QString m_percorso;
-    QString m_errore;
-    bool m_lettura = false;   // the read transaction that holds the file as it stood
-};
 
 class Database
 {
@@ -121,7 +62,9 @@ public:
     // Called once in a run for each file that another program holds open in write-ahead-log mode,
     // found as the file opens or after a commit: the program's writes then go to the log beside
     // the file as well, and may stay there until that program closes the file. The text, naming
-    // the file, is for the user. None is called when none is set.
+    // the file, is for the user. It is called from the application's event loop once the open or
+    // the commit has returned, never inside them, so that it may show a dialog; none is called
+    // when none is set by then.
     static void impostaAvvisoRegistro(std::function<void(const QString &)> avviso);
 
     // Runs one statement with bound parameters ("?" placeholders).
@@ -165,42 +108,6 @@ private:
     QString m_path;
     std::shared_ptr<RegistroRecordset> m_recordsets;
     std::shared_ptr<Giornale> m_giornale;
-};
-
-class Recordset
-{
-public:
-    ~Recordset();
-
-    QString table() const;
-    // Only the primary-key index exists; the name is matched without regard to letter case.
-    bool setIndex(const QString &name);
-
-    // Seek "=" on the primary key. Sets noMatch(). A key that cannot be a value of the key column
-    // (a text that is not a valid date for a date key) is an error: returns false, error set.
-    bool seek(const QString &op, const QVariant &key, QString *error = nullptr);
-    bool noMatch() const;
-
-    // Field of the current record (after a successful seek, or the pending one after addNew/edit).
-    QVariant field(const QString &name) const;
-    void setField(const QString &name, const QVariant &value);
-
-    void addNew();   // starts a new record with every field empty
-    void edit();     // starts editing the current record
-    // Writes the pending addNew/edit. Fails on a duplicate key, a bad date or any engine error,
-    // leaving the table unchanged.
-    bool update(QString *error = nullptr);
-    // Deletes the current record.
-    bool deleteRecord(QString *error = nullptr);
-    // As Database::motivoSolaLettura, for the file of this table.
-    QString motivoSolaLettura() const;
-
-    struct Impl;
-
-private:
-    friend class Database;
-    Recordset() = default;
-    std::unique_ptr<Impl> d;
 };
 
 } // namespace piattaforma

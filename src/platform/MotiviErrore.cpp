@@ -1,6 +1,12 @@
 #include "platform/MotiviErrore.h"
+#include "platform/DatabaseInterno.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <cerrno>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace piattaforma {
@@ -49,6 +55,138 @@ QString tipoDiFile(mode_t modo)
     if (S_ISSOCK(modo)) return QStringLiteral("un socket");
     if (S_ISLNK(modo)) return QStringLiteral("un collegamento");
     return QStringLiteral("un oggetto di sistema");
+}
+
+// ---------------------------------------------------------------------------------------------
+
+using interno::manigliaSqlite;
+using interno::percorsoDi;
+
+QString testoSolaLettura(const QString &percorso, bool cartella)
+{
+    const QFileInfo file(percorso);
+    if (cartella || (file.isWritable() && !QFileInfo(file.absolutePath()).isWritable()))
+        return QStringLiteral("Il file %1 non può essere scritto: la sua cartella è in sola lettura").arg(percorso);
+    return QStringLiteral("Il file %1 non può essere scritto: è in sola lettura").arg(percorso);
+}
+
+QString testoDanneggiato(const QString &percorso) { return QStringLiteral("Il file %1 è danneggiato").arg(percorso); }
+
+QString motivoNoto(int codice, const QString &percorso, int sistema)
+{
+    const QString causa = causaDiSistema(sistema);
+    const bool discoPieno = (codice & 0xff) == SQLITE_FULL ||
+                            ((codice & 0xff) == SQLITE_IOERR && (sistema == ENOSPC || sistema == EDQUOT));
+    if (discoPieno)
+        return QStringLiteral("Il file %1 non può essere scritto: il disco è pieno").arg(percorso);
+    switch (codice & 0xff) {
+    case SQLITE_IOERR:
+        if (sistema == EFBIG)
+            return QStringLiteral("Il file %1 non può essere scritto: non può crescere oltre la dimensione che il "
+                                  "sistema gli consente")
+                .arg(percorso);
+        return QStringLiteral("Errore del disco leggendo o scrivendo il file %1%2")
+            .arg(percorso, causa.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(causa));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Il file %1 è occupato da un'altra scrittura, di questo o di un altro programma: "
+                              "riprovare quando sarà terminata")
+            .arg(percorso);
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Il file %1 non può essere aperto%2")
+            .arg(percorso, causa.isEmpty() ? QString() : QStringLiteral(": %1").arg(causa));
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("Il file %1 non può essere usato: accesso negato").arg(percorso);
+    case SQLITE_NOMEM:
+        return QStringLiteral("Memoria insufficiente per leggere o scrivere il file %1").arg(percorso);
+    }
+    switch (codice) {
+    case SQLITE_READONLY:
+        return testoSolaLettura(percorso);
+    case SQLITE_READONLY_DIRECTORY:
+        return testoSolaLettura(percorso, true);
+    case SQLITE_READONLY_DBMOVED:
+        return QStringLiteral("Il file %1 è stato spostato, rinominato o cancellato mentre il programma lo usava")
+            .arg(percorso);
+    case SQLITE_READONLY_ROLLBACK:
+        // Met by a connection that only reads: the file is read-only only when it or its folder is.
+        if (interno::scrivibile(percorso))
+            return QStringLiteral("Il file %1 ha accanto il giornale di una scrittura interrotta (%2), che sarà "
+                                  "riportato nel file quando il file verrà aperto per scrivere")
+                .arg(percorso, percorso + QLatin1String("-journal"));
+        return QStringLiteral("Il file %1 ha accanto il giornale di una scrittura interrotta (%2), che va "
+                              "riportato nel file prima di leggerlo, ma il file è in sola lettura: aprirlo "
+                              "dove può essere scritto")
+            .arg(percorso, percorso + QLatin1String("-journal"));
+    case SQLITE_READONLY_RECOVERY:
+        return QStringLiteral("Il registro del file %1 (%2) va ripristinato, ma il file è aperto in sola lettura")
+            .arg(percorso, percorso + QLatin1String("-wal"));
+    case SQLITE_READONLY_CANTLOCK:
+    case SQLITE_READONLY_CANTINIT:
+        return QStringLiteral("Il file %1 non può essere usato: l'indice del suo registro (%2) non può essere "
+                              "preparato o bloccato in sola lettura")
+            .arg(percorso, percorso + QLatin1String("-shm"));
+    case SQLITE_NOTADB:
+        return QStringLiteral("Il file %1 non è un database").arg(percorso);
+    }
+    if ((codice & 0xff) == SQLITE_CORRUPT)
+        return testoDanneggiato(percorso);
+    return {};
+}
+
+QString motivoErrore(sqlite3 *h, const QString &testo)
+{
+    const QString noto =
+        h ? motivoNoto(sqlite3_extended_errcode(h), percorsoDi(h), sqlite3_system_errno(h)) : QString();
+    if (!noto.isEmpty())
+        return noto;
+    // A second record with the key of one stored: the key's columns as the engine names them
+    // (table.column), without the engine's own words.
+    if (testo.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive)) {
+        static const QRegularExpression chiave(QStringLiteral("failed: ([^ ,]+(, [^ ,]+)*)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = chiave.match(testo);
+        return m.hasMatch() ? QStringLiteral("Esiste già un record con la stessa chiave (%1)").arg(m.captured(1))
+                            : QStringLiteral("Esiste già un record con la stessa chiave");
+    }
+    // A table or a column that the file lacks: a database of another shape than the program's.
+    static const QRegularExpression manca(QStringLiteral("no such (table|column): (\\S+)"));
+    if (const QRegularExpressionMatch m = manca.match(testo); m.hasMatch() && h)
+        return QStringLiteral("Nel file %1 manca %2 %3")
+            .arg(percorsoDi(h),
+                 m.captured(1) == QLatin1String("table") ? QStringLiteral("la tabella") : QStringLiteral("la colonna"),
+                 m.captured(2));
+    return testo;
+}
+
+QString motivoConnessione(const QSqlDatabase &db)
+{
+    return motivoErrore(manigliaSqlite(db), db.lastError().databaseText());
+}
+
+QString solaLettura(sqlite3 *h)
+{
+    if (!h || sqlite3_db_readonly(h, "main") != 1)
+        return {};
+    return testoSolaLettura(QString::fromUtf8(sqlite3_db_filename(h, "main")));
+}
+
+QString testoErrore(const QSqlQuery &q)
+{
+    return motivoErrore(manigliaSqlite(q.driver()), q.lastError().text());
+}
+
+// SQLite alone tells a database from anything else (SQLITE_NOTADB on reading the schema): no other
+// descriptor is ever opened on a database file, since closing one would drop every lock that SQLite
+// holds on the file, and another program's connection would then take the file for its own alone.
+QString erroreLettura(sqlite3 *h, int esito, const QString &percorso)
+{
+    const int codice = (esito & 0xff) == SQLITE_NOTADB ? SQLITE_NOTADB : sqlite3_extended_errcode(h);
+    const QString noto = motivoNoto(codice, percorso, sqlite3_system_errno(h));
+    if (!noto.isEmpty())
+        return noto;
+    return QStringLiteral("Impossibile leggere %1: %2").arg(percorso, QString::fromUtf8(sqlite3_errmsg(h)));
 }
 
 } // namespace piattaforma

@@ -6,11 +6,15 @@
 //            file that vanished is never read as an empty database;
 //   --tieni  runs the SQL inside a transaction and keeps it open, with the view of the file its
 //            reads took, until its standard input is closed: it prints the line "LETTURA APERTA"
-//            once the rows are out, and then ends the transaction and closes the file.
+//            once the rows are out, and then ends the transaction and closes the file;
+//   --interrompi  runs the SQL inside a transaction and ends at once, neither committing nor
+//            closing the file, as a writer killed in the middle of its write: what the SQL wrote
+//            beyond the cache is in the file, and the journal that undoes it lies beside it.
 // Exit status 0 when everything ran, 1 with the reason on stderr otherwise.
 #include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
+#include <unistd.h>
 
 static int riga(void *, int colonne, char **valori, char **)
 {
@@ -21,18 +25,20 @@ static int riga(void *, int colonne, char **valori, char **)
 
 int main(int argc, char **argv)
 {
-    bool crea = false, tieni = false;
+    bool crea = false, tieni = false, interrompi = false;
     int a = 1;
     for (; a < argc && argv[a][0] == '-' && argv[a][1] == '-'; ++a) {
         if (std::strcmp(argv[a], "--crea") == 0)
             crea = true;
         else if (std::strcmp(argv[a], "--tieni") == 0)
             tieni = true;
+        else if (std::strcmp(argv[a], "--interrompi") == 0)
+            interrompi = true;
         else
             break;
     }
     if (argc - a != 2) {
-        std::fprintf(stderr, "uso: %s [--crea] [--tieni] file.mdb \"SQL\"\n", argv[0]);
+        std::fprintf(stderr, "uso: %s [--crea] [--tieni] [--interrompi] file.mdb \"SQL\"\n", argv[0]);
         return 1;
     }
     const char *file = argv[a], *sql = argv[a + 1];
@@ -45,8 +51,13 @@ int main(int argc, char **argv)
     }
     sqlite3_busy_timeout(db, 5000);
     char *errore = nullptr;
-    int esito = tieni ? sqlite3_exec(db, "BEGIN", nullptr, nullptr, &errore) : SQLITE_OK;
+    int esito = tieni || interrompi ? sqlite3_exec(db, "BEGIN", nullptr, nullptr, &errore) : SQLITE_OK;
     if (esito == SQLITE_OK) esito = sqlite3_exec(db, sql, riga, nullptr, &errore);
+    if (interrompi) {
+        if (esito != SQLITE_OK) std::fprintf(stderr, "%s\n", errore ? errore : sqlite3_errmsg(db));
+        std::fflush(nullptr);
+        _exit(esito == SQLITE_OK ? 0 : 1);
+    }
     if (esito == SQLITE_OK && tieni) {
         std::printf("LETTURA APERTA\n");
         std::fflush(stdout);

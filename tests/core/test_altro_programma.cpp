@@ -16,6 +16,7 @@
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -173,6 +174,9 @@ TEST(AltroProgrammaTieneIlLog, IlProgrammaSalvaSenzaAttendereEAvvisaUnaVolta)
     FineProgramma fine;
     Orologio::fissa(QDate(2024, 3, 12), QTime(21, 15, 0));
     ASSERT_TRUE(AvviaProgramma(cartella.path()));
+    // Told once the start has returned, from the event loop.
+    EXPECT_TRUE(dialoghi.mostrati.empty());
+    QCoreApplication::processEvents();
     const QString avviso = "Attenzione: il file " + archivioDb + " è aperto da un altro programma, che lo tiene "
                            "nel modo WAL. Finché quel programma non lo chiude, le modifiche salvate restano anche "
                            "nel registro " + archivioDb + "-wal accanto al file, e il file copiato da solo può "

@@ -5,6 +5,7 @@
 #include "../altroprogramma/prova_separata.h"
 #include "database_con_il_log.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QTime>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace piattaforma;
 
@@ -180,9 +182,14 @@ TEST_F(DatabaseDiProva, DuplicateKeyRefusedAndTableUnchanged)
     rs->addNew();
     rs->setField(QStringLiteral("Parametro"), QStringLiteral("CONFIG"));
     rs->setField(QStringLiteral("Valore1"), QStringLiteral("secondo"));
+    // Refused in the program's words, by a recordset and by a statement alike.
+    const QString doppia = "Esiste già un record con la stessa chiave (ParametriProgramma.Parametro)";
     QString errore;
     EXPECT_FALSE(rs->update(&errore));
-    EXPECT_FALSE(errore.isEmpty());
+    EXPECT_EQ(errore, doppia) << errore.toStdString();
+    errore.clear();
+    EXPECT_FALSE(db->execute("INSERT INTO ParametriProgramma (Parametro) VALUES (?)", {"config"}, &errore));
+    EXPECT_EQ(errore, doppia) << errore.toStdString();
     EXPECT_EQ(conta(QStringLiteral("ParametriProgramma")), 1);
     ASSERT_TRUE(rs->seek(QStringLiteral("="), QStringLiteral("config")));
     EXPECT_EQ(rs->field(QStringLiteral("Valore1")).toString(), QStringLiteral("primo"));
@@ -225,24 +232,35 @@ TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
     const QString vuoto = cartella.filePath(QStringLiteral("vuoto.mdb"));
     QFile(vuoto).open(QIODevice::WriteOnly);
 
+    // Names that lead to no plain file, told by what they are, by the name given, and never
+    // opened: a queue with no writer would hold the open for ever, a device would be read without
+    // end.
+    QTemporaryDir speciali;
+    const QString coda = speciali.filePath("coda.mdb"), versoZero = speciali.filePath("zero.mdb");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(coda).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", versoZero));
+
     // Told apart by SQLite's own answer (or by the file's size), with the same reason for a
     // connection of the program and for a read of a list.
     QDir(cartella.path()).mkdir(QStringLiteral("cartella.mdb"));
-    struct { QString percorso; const char *motivo; } casi[] = {
+    struct { QString percorso; QString motivo; } casi[] = {
         {cartella.filePath(QStringLiteral("manca.mdb")), "non esiste"},
         {cartella.filePath(QStringLiteral("cartella.mdb")), "è una cartella"},
         {testo, "non è un database"},
         {vuoto, "non è un database"},
+        {coda, "Il percorso " + coda + " non è un file ma una coda (FIFO)"},
+        {"/dev/zero", "Il percorso /dev/zero non è un file ma un dispositivo"},
+        {versoZero, "Il percorso " + versoZero + " non è un file ma un dispositivo"},
     };
     for (const auto &c : casi) {
         QString errore;
         EXPECT_FALSE(Database::open(c.percorso, QStringLiteral("segreta"), &errore)) << c.percorso.toStdString();
-        EXPECT_TRUE(errore.contains(QString::fromUtf8(c.motivo))) << errore.toStdString();
+        EXPECT_TRUE(errore.contains(c.motivo)) << errore.toStdString();
         EXPECT_FALSE(errore.contains(QStringLiteral("segreta")));
         errore.clear();
         EXPECT_FALSE(Database::leggiFile(c.percorso, QStringLiteral("SELECT count(*) FROM sqlite_master"), [](const RigaLetta &) { return true; },
                                          &errore));
-        EXPECT_TRUE(errore.contains(QString::fromUtf8(c.motivo))) << errore.toStdString();
+        EXPECT_TRUE(errore.contains(c.motivo)) << errore.toStdString();
     }
     EXPECT_FALSE(QFile::exists(cartella.filePath(QStringLiteral("manca.mdb"))));
     EXPECT_FALSE(Database::create(testo));
@@ -433,6 +451,44 @@ TEST(Database, UnFileRifiutatoRestaComEra)
     EXPECT_EQ(righe(conLog, "Clienti"), 2);
 }
 
+// Another program's writer ended in the middle of a transaction: its pages are in the file, and the
+// journal that undoes them lies beside it. Where both can be written, a read alone, which cannot put
+// the journal back, says so, and takes nothing for read-only; the program's own connection puts it
+// back and finds the file as it was before the transaction.
+TEST(Database, UnaScritturaInterrottaDiceCheIlGiornaleTornaNelFileAllApertura)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("interrotto.mdb");
+    ASSERT_TRUE(AltroProgramma(file, "CREATE TABLE T (K); INSERT INTO T VALUES (1), (2)", AltroProgramma::CreaSeManca)
+                    .riuscito);
+    QProcess scrittore;
+    scrittore.start(ROT_ALTRO_PROGRAMMA,
+                    {"--interrompi", file,
+                     "PRAGMA cache_size=2; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                     "WHERE i < 2000) INSERT INTO T SELECT randomblob(200) FROM n"});
+    ASSERT_TRUE(scrittore.waitForFinished(30000));
+    ASSERT_EQ(scrittore.exitCode(), 0) << scrittore.readAllStandardError().toStdString();
+    ASSERT_GT(QFileInfo(file + "-journal").size(), 0);
+    const auto prima = fileDellaCartella(cartella.path());
+
+    QString errore;
+    EXPECT_FALSE(LetturaFile(file).aperta(&errore));
+    EXPECT_EQ(errore, "Il file " + file + " ha accanto il giornale di una scrittura interrotta (" + file +
+                          "-journal), che sarà riportato nel file quando il file verrà aperto per scrivere")
+        << errore.toStdString();
+    EXPECT_EQ(fileDellaCartella(cartella.path()), prima);
+
+    auto db = Database::open(file, {}, &errore);
+    ASSERT_TRUE(db) << errore.toStdString();
+    EXPECT_EQ(db->motivoSolaLettura(), QString());
+    int n = 0;
+    db->query("SELECT count(*) FROM T", {}, [&](const QSqlQuery &q) { n = q.value(0).toInt(); return true; });
+    EXPECT_EQ(n, 2);
+    db.reset();
+    EXPECT_FALSE(QFile::exists(file + "-journal"));
+    EXPECT_EQ(righe(file, "T"), 2);
+}
+
 TEST(Database, UnFileConIlLogDiUnAltraVoltaTornaAlGiornaleConTuttiIDati)
 {
     QTemporaryDir cartella;
@@ -470,15 +526,31 @@ TEST(Database, UnFileConIlLogDiUnAltraVoltaTornaAlGiornaleConTuttiIDati)
 }
 
 namespace {
-// Every notice of a file held in another program's log, for the time of a test.
+// Every notice of a file held in another program's log, for the time of a test, with the call of
+// the database that the test had under way when it came (none: the call had returned).
 struct AvvisiRegistro
 {
     QStringList testi;
+    QStringList durante;
+    const char *inCorso = "";
     AvvisiRegistro()
     {
-        Database::impostaAvvisoRegistro([this](const QString &t) { testi << t; });
+        Database::impostaAvvisoRegistro([this](const QString &t) {
+            testi << t;
+            durante << inCorso;
+        });
     }
-    ~AvvisiRegistro() { Database::impostaAvvisoRegistro({}); }
+    ~AvvisiRegistro()
+    {
+        QCoreApplication::processEvents();
+        Database::impostaAvvisoRegistro({});
+    }
+    // The notices once the program is back in its event loop, where they are shown.
+    const QStringList &mostrati()
+    {
+        QCoreApplication::processEvents();
+        return testi;
+    }
 };
 
 // A database file that another program made in write-ahead-log mode, with an empty table T.
@@ -505,7 +577,7 @@ TEST(Database, UnFileCheUnAltroProgrammaTieneNelLogSiScriveNelFileAOgniCommit)
     ASSERT_TRUE(db);
     for (int k = 1; k <= 3; ++k) ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {k}));
     EXPECT_EQ(nelFileDaSolo(file, "SELECT count(*) FROM T"), QStringList({"3"}));
-    EXPECT_EQ(avvisi.testi.size(), 1);
+    EXPECT_EQ(avvisi.mostrati().size(), 1);
     db.reset();
     sqlite3_close(altro);
 }
@@ -534,7 +606,7 @@ TEST(Database, UnLettoreCheTieneIlLogNonFermaICommitENeSiAvvisaUnaVolta)
     AvvisiRegistro avvisi;
     auto db = Database::open(file);
     ASSERT_TRUE(db);
-    ASSERT_EQ(avvisi.testi.size(), 1);
+    ASSERT_EQ(avvisi.mostrati().size(), 1);
     EXPECT_EQ(avvisi.testi[0], "Attenzione: il file " + file + " è aperto da un altro programma, che lo tiene nel "
                                "modo WAL. Finché quel programma non lo chiude, le modifiche salvate restano anche "
                                "nel registro " + file + "-wal accanto al file, e il file copiato da solo può non "
@@ -553,7 +625,7 @@ TEST(Database, UnLettoreCheTieneIlLogNonFermaICommitENeSiAvvisaUnaVolta)
     ASSERT_TRUE(db->commit());
     ASSERT_TRUE(rs->seek("=", 4));
     ASSERT_TRUE(rs->deleteRecord());
-    EXPECT_EQ(avvisi.testi.size(), 1);
+    EXPECT_EQ(avvisi.mostrati().size(), 1);
     // The writes are in the log, safe, as another program reading the file sees; not yet in the
     // file alone, which the reader still needs as it stood.
     const AltroProgramma conIlLog(file, "SELECT group_concat(K) FROM T");
@@ -570,7 +642,51 @@ TEST(Database, UnLettoreCheTieneIlLogNonFermaICommitENeSiAvvisaUnaVolta)
     QString modo;
     db->query("PRAGMA journal_mode", {}, [&](const QSqlQuery &q) { modo = q.value(0).toString(); return false; });
     EXPECT_EQ(modo, "delete");
+    EXPECT_EQ(avvisi.mostrati().size(), 1);
+}
+
+// The notice of another program's log comes once the open or the commit that found the log has
+// returned, never from inside them: a dialog there would run the event loop in the middle of the
+// program's writes. Once for each file in the run.
+TEST(Database, LAvvisoDelRegistroArrivaAAperturaECommitFiniti)
+{
+    QTemporaryDir cartella;
+    AvvisiRegistro avvisi;
+    // Found as the file opens: another program reads it in its log and keeps its snapshot.
+    const QString file = fileNelModoWal(cartella);
+    LetturaTenuta lettore(file, "SELECT count(*) FROM T");
+    ASSERT_TRUE(lettore.aperta()) << lettore.errore.toStdString();
+    avvisi.inCorso = "apertura";
+    auto db = Database::open(file);
+    avvisi.inCorso = "";
+    ASSERT_TRUE(db);
+    EXPECT_EQ(avvisi.testi.size(), 0);
+    EXPECT_EQ(avvisi.mostrati().size(), 1);
+
+    // Found by a commit: the file was in the rollback journal when it opened, and another program
+    // turned it to its log and keeps reading it in there.
+    const QString secondo = cartella.filePath("secondo.mdb");
+    ASSERT_TRUE(
+        AltroProgramma(secondo, "CREATE TABLE T (K INTEGER PRIMARY KEY)", AltroProgramma::CreaSeManca).riuscito);
+    auto db2 = Database::open(secondo);
+    ASSERT_TRUE(db2);
+    ASSERT_TRUE(AltroProgramma(secondo, "PRAGMA journal_mode=WAL").riuscito);
+    LetturaTenuta lettore2(secondo, "SELECT count(*) FROM T");
+    ASSERT_TRUE(lettore2.aperta()) << lettore2.errore.toStdString();
+    ASSERT_TRUE(db2->transaction());
+    ASSERT_TRUE(db2->execute("INSERT INTO T VALUES (1)"));
+    avvisi.inCorso = "commit";
+    ASSERT_TRUE(db2->commit());
+    avvisi.inCorso = "";
     EXPECT_EQ(avvisi.testi.size(), 1);
+    ASSERT_EQ(avvisi.mostrati().size(), 2);
+    EXPECT_TRUE(avvisi.testi[1].contains(secondo));
+
+    // Neither file is told again, by another commit or another open.
+    ASSERT_TRUE(db2->execute("INSERT INTO T VALUES (2)"));
+    EXPECT_TRUE(Database::open(file));
+    EXPECT_EQ(avvisi.mostrati().size(), 2);
+    EXPECT_EQ(avvisi.durante, QStringList({"", ""})) << avvisi.durante.join(' ').toStdString();
 }
 
 // A folder on storage that cannot be written, holding a file left in write-ahead-log mode without
