@@ -118,8 +118,10 @@ bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazi
     // leaves the journal of the open archive connection alone and costs no disk writes. The values
     // are read as the file holds them, without a copy for each: the load is the wait of every write.
     LetturaFile lettura(percorso);
+    // A file that is there but holds no database is another file chosen, as a file without the table
+    // is; one that the engine could not open (held by another writer, a disk error) is not.
     if (!lettura.aperta(errore)) {
-        if (causa) *causa = CausaCaricamento::Apertura;
+        if (causa && !lettura.nonDatabase()) *causa = CausaCaricamento::Apertura;
         return false;
     }
     const auto letturaFallita = [&] {

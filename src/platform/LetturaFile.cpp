@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QVariant>
 #include <sqlite3.h>
 
@@ -69,8 +70,10 @@ qint64 RigaLetta::intero(int i) const { return sqlite3_column_int64(m_stmt, i); 
 
 LetturaFile::LetturaFile(const QString &percorso) : m_percorso(percorso)
 {
-    if (!fileDaAprire(percorso, &m_errore))
+    if (!fileDaAprire(percorso, &m_errore)) {
+        m_nonDatabase = QFileInfo::exists(percorso);
         return;
+    }
     // The connection lives with this object, on this thread: the engine's locks on every value
     // read would be wasted. The schema is read at once: that is where a file that is no database,
     // or that cannot be read, shows. -1 when the file does not open at all, -2 for a file to read as
@@ -95,6 +98,7 @@ LetturaFile::LetturaFile(const QString &percorso) : m_percorso(percorso)
         const int esito = sqlite3_exec(m_h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         if (esito != SQLITE_OK)
             m_errore = erroreLettura(m_h, esito, percorso);
+        m_nonDatabase = (esito & 0xff) == SQLITE_NOTADB;
         return esito;
     };
     int esito = apri(QFile::encodeName(percorso), 0);

@@ -50,6 +50,10 @@ public:
     // False, with the reason, when the file is missing, a folder, empty, no database, or does not
     // open.
     bool aperta(QString *error = nullptr) const;
+    // Whether the file did not open because it is there but holds no database: a folder, a device
+    // or a FIFO, an empty file, bytes SQLite does not take for a database. False for a file that
+    // could not be opened or read (missing, held by another writer, a disk error).
+    bool nonDatabase() const { return m_nonDatabase; }
     // Whether SQLite's quick check, a read of every page of the file, finds the file damaged: true,
     // with the reason naming the file, when a page does not hold what SQLite wrote there; false
     // when the file is whole, or could not be checked (it did not open, say).
@@ -64,6 +68,7 @@ private:
     sqlite3 *m_h = nullptr;
     QString m_percorso;
     QString m_errore;
+    bool m_nonDatabase = false;
     bool m_lettura = false;   // the read transaction that holds the file as it stood
 };
 

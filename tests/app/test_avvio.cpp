@@ -303,8 +303,8 @@ TEST_F(Avvio, ProcediDiceIlMotivoPerCuiLArchivioNonSiCarica)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("Questo non è un archivio di estrazioni.\r\n");
     }
-    // The file read and found no archive of draws that loads is probably another archive chosen;
-    // a file that does not even open as a database says why, and only that.
+    // A file read and found no archive of draws that loads (no database at all included) is probably
+    // another archive chosen; a file that the engine could not open says why, and only that.
     const auto altroArchivio = [](const QString &motivo) {
         return "Attenzione, probabilmente è stato selezionato un altro archivio. Chiudere il programma e riavviarlo\n" +
                motivo;
@@ -318,8 +318,9 @@ TEST_F(Avvio, ProcediDiceIlMotivoPerCuiLArchivioNonSiCarica)
     } casi[] = {
         {"archivio mancante", dir.filePath("manca.mdb"), 1,
          altroArchivio("Archivio non trovato: " + dir.filePath("manca.mdb"))},
-        {"file di testo", testo, 1,
-         "Attenzione, l'archivio non può essere caricato.\nIl file " + testo + " non è un database"},
+        {"file di testo", testo, 1, altroArchivio("Il file " + testo + " non è un database")},
+        {"cartella", dir.path(), 1,
+         altroArchivio("Il percorso " + dir.path() + " è una cartella, non un file di database")},
         {"senza tabella", archivioCon("altro.mdb", {"DROP VIEW Query_AAMMGG", "DROP TABLE EstrazioniLotto"}), 1,
          altroArchivio("Il file " + dir.filePath("altro.mdb") +
                        " non contiene la tabella delle estrazioni (EstrazioniLotto)")},
