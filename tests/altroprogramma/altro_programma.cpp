@@ -6,7 +6,9 @@
 //            file that vanished is never read as an empty database;
 //   --tieni  runs the SQL inside a transaction and keeps it open, with the view of the file its
 //            reads took, until its standard input is closed: it prints the line "LETTURA APERTA"
-//            once the rows are out, and then ends the transaction and closes the file.
+//            once the rows are out, and then ends the transaction and closes the file;
+//   --esclusiva  as --tieni, in an exclusive transaction: no other connection reads or writes the
+//            file meanwhile. It prints "SCRITTURA TENUTA" once it holds the file and the rows are out.
 // Exit status 0 when everything ran, 1 with the reason on stderr otherwise.
 #include <cstdio>
 #include <cstring>
@@ -21,18 +23,20 @@ static int riga(void *, int colonne, char **valori, char **)
 
 int main(int argc, char **argv)
 {
-    bool crea = false, tieni = false;
+    bool crea = false, tieni = false, esclusiva = false;
     int a = 1;
     for (; a < argc && argv[a][0] == '-' && argv[a][1] == '-'; ++a) {
         if (std::strcmp(argv[a], "--crea") == 0)
             crea = true;
         else if (std::strcmp(argv[a], "--tieni") == 0)
             tieni = true;
+        else if (std::strcmp(argv[a], "--esclusiva") == 0)
+            tieni = esclusiva = true;
         else
             break;
     }
     if (argc - a != 2) {
-        std::fprintf(stderr, "uso: %s [--crea] [--tieni] file.mdb \"SQL\"\n", argv[0]);
+        std::fprintf(stderr, "uso: %s [--crea] [--tieni | --esclusiva] file.mdb \"SQL\"\n", argv[0]);
         return 1;
     }
     const char *file = argv[a], *sql = argv[a + 1];
@@ -45,10 +49,10 @@ int main(int argc, char **argv)
     }
     sqlite3_busy_timeout(db, 5000);
     char *errore = nullptr;
-    int esito = tieni ? sqlite3_exec(db, "BEGIN", nullptr, nullptr, &errore) : SQLITE_OK;
+    int esito = tieni ? sqlite3_exec(db, esclusiva ? "BEGIN EXCLUSIVE" : "BEGIN", nullptr, nullptr, &errore) : SQLITE_OK;
     if (esito == SQLITE_OK) esito = sqlite3_exec(db, sql, riga, nullptr, &errore);
     if (esito == SQLITE_OK && tieni) {
-        std::printf("LETTURA APERTA\n");
+        std::printf(esclusiva ? "SCRITTURA TENUTA\n" : "LETTURA APERTA\n");
         std::fflush(stdout);
         while (std::getchar() != EOF) {
         }
