@@ -90,8 +90,10 @@ std::optional<QRect> nelServer(WId id)
 
 QRect EventiX::cornice(QWidget *finestra, QSize dimensione)
 {
+    const QString chi = finestra->objectName().isEmpty() ? finestra->windowTitle() : finestra->objectName();
+    const std::string nome = "'" + chi.toStdString() + "'";
     if (!QTest::qWaitForWindowExposed(finestra, 10000)) {
-        ADD_FAILURE() << "the window " << finestra->objectName().toStdString() << " never shows";
+        ADD_FAILURE() << "the window " << nome << " never shows";
         return {};
     }
     // The window manager frames a window, places it and may size it as it maps it, on a busy
@@ -110,8 +112,7 @@ QRect EventiX::cornice(QWidget *finestra, QSize dimensione)
             return r ? QStringLiteral("%1,%2 %3x%4").arg(r->x()).arg(r->y()).arg(r->width()).arg(r->height()).toStdString()
                      : std::string("unknown");
         };
-        ADD_FAILURE() << "the window " << finestra->objectName().toStdString()
-                      << " never stands framed where the server holds it: here "
+        ADD_FAILURE() << "the window " << nome << " never stands framed where the server holds it: here "
                       << testo(nativa ? nativa->geometry() : finestra->geometry()) << ", frame "
                       << testo(nativa ? nativa->frameGeometry() : QRect()) << ", on the server " << testo(server)
                       << (dimensione.isValid() ? ", size asked " + testo(QRect(QPoint(), dimensione)) : std::string());
