@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QString>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include "ui/Disposizione.h"
 
@@ -26,7 +27,9 @@ int main(int argc, char **argv)
     inoltra = qInstallMessageHandler(messaggio);
     QApplication app(argc, argv);
     impostaCarattereProgramma();
-    impostaPittura();
+    // One painting thread, as the program's main sets it (and says why): the figures are those of
+    // the windows as a user gets them.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QThreadPool>
 #include "app/Avvio.h"
 #include "ui/Disposizione.h"
 
@@ -6,7 +7,13 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     impostaCarattereProgramma();
-    impostaPittura();
+    // The global thread pool is the painter's: Qt's raster painter cuts every fill taller than about
+    // a hundred lines into pieces, hands each to a thread of that pool and waits for them all. The
+    // program's fills are small, and waking a thread for each piece cost a window's first opening
+    // more than the fills did, so one thread takes them. Work of the program that runs beside the
+    // main thread gets a QThreadPool of its own, never this one: here it would queue behind the
+    // painting, and painting behind it.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     if (!AvviaProgramma(QCoreApplication::applicationDirPath()))
         return 1;
     return app.exec();

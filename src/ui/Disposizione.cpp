@@ -19,7 +19,6 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QThreadPool>
 #include <QTableView>
 
 using namespace piattaforma;
@@ -91,11 +90,6 @@ QFont carattereProgramma()
 void impostaCarattereProgramma()
 {
     QApplication::setFont(carattereProgramma());
-}
-
-void impostaPittura()
-{
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 Grid *griglia(QWidget *padre, const char *nome, int x, int y, int l, int a, int righe, int colonne,

@@ -29,11 +29,6 @@ class QWidget;
 QFont carattereProgramma();
 // Makes it the application's font; the start of the program and every test and bench main call it.
 void impostaCarattereProgramma();
-// Qt's raster painter hands every fill more than about a hundred lines tall to the threads of the
-// global pool, a piece each, and waits for them all. The program's fills are small and it has no
-// other use for the pool, so one thread takes them: waking a thread for each piece cost a window's
-// first opening more than the fills did. Called with the font, by the same mains.
-void impostaPittura();
 // Registers the face in `file` (a font file or resource) for the program; false, after a warning on
 // the standard error, when the file is missing or damaged or holds no face of family `famiglia`.
 bool registraFaccia(const QString &file, const QString &famiglia);

@@ -10,6 +10,8 @@
 //   --interrompi  runs the SQL inside a transaction and ends at once, neither committing nor
 //            closing the file, as a writer killed in the middle of its write: what the SQL wrote
 //            beyond the cache is in the file, and the journal that undoes it lies beside it.
+//   --esclusiva  as --tieni, in an exclusive transaction: no other connection reads or writes the
+//            file meanwhile. It prints "SCRITTURA TENUTA" once it holds the file and the rows are out.
 // Exit status 0 when everything ran, 1 with the reason on stderr otherwise.
 #include <cstdio>
 #include <cstring>
@@ -25,7 +27,7 @@ static int riga(void *, int colonne, char **valori, char **)
 
 int main(int argc, char **argv)
 {
-    bool crea = false, tieni = false, interrompi = false;
+    bool crea = false, tieni = false, interrompi = false, esclusiva = false;
     int a = 1;
     for (; a < argc && argv[a][0] == '-' && argv[a][1] == '-'; ++a) {
         if (std::strcmp(argv[a], "--crea") == 0)
@@ -34,11 +36,13 @@ int main(int argc, char **argv)
             tieni = true;
         else if (std::strcmp(argv[a], "--interrompi") == 0)
             interrompi = true;
+        else if (std::strcmp(argv[a], "--esclusiva") == 0)
+            tieni = esclusiva = true;
         else
             break;
     }
     if (argc - a != 2) {
-        std::fprintf(stderr, "uso: %s [--crea] [--tieni] [--interrompi] file.mdb \"SQL\"\n", argv[0]);
+        std::fprintf(stderr, "uso: %s [--crea] [--tieni | --esclusiva | --interrompi] file.mdb \"SQL\"\n", argv[0]);
         return 1;
     }
     const char *file = argv[a], *sql = argv[a + 1];
@@ -51,7 +55,9 @@ int main(int argc, char **argv)
     }
     sqlite3_busy_timeout(db, 5000);
     char *errore = nullptr;
-    int esito = tieni || interrompi ? sqlite3_exec(db, "BEGIN", nullptr, nullptr, &errore) : SQLITE_OK;
+    int esito = tieni || interrompi
+                    ? sqlite3_exec(db, esclusiva ? "BEGIN EXCLUSIVE" : "BEGIN", nullptr, nullptr, &errore)
+                    : SQLITE_OK;
     if (esito == SQLITE_OK) esito = sqlite3_exec(db, sql, riga, nullptr, &errore);
     if (interrompi) {
         if (esito != SQLITE_OK) std::fprintf(stderr, "%s\n", errore ? errore : sqlite3_errmsg(db));
@@ -59,7 +65,7 @@ int main(int argc, char **argv)
         _exit(esito == SQLITE_OK ? 0 : 1);
     }
     if (esito == SQLITE_OK && tieni) {
-        std::printf("LETTURA APERTA\n");
+        std::printf(esclusiva ? "SCRITTURA TENUTA\n" : "LETTURA APERTA\n");
         std::fflush(stdout);
         while (std::getchar() != EOF) {
         }

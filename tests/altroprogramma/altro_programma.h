@@ -49,20 +49,25 @@ inline QStringList nelFileDaSolo(const QString &file, const QString &sql)
 
 // Another program that reads the file inside a transaction and keeps the transaction open, with
 // the view of the file its reads took (in write-ahead-log mode, a snapshot that no checkpoint may
-// write over), until chiudi() or the end of the object.
+// write over), until chiudi() or the end of the object. An exclusive transaction (Esclusiva) holds
+// the file so that no other connection reads or writes it meanwhile.
 class LetturaTenuta
 {
 public:
-    LetturaTenuta(const QString &file, const QString &sql)
+    enum Presa { Lettura, Esclusiva };
+
+    LetturaTenuta(const QString &file, const QString &sql, Presa presa = Lettura)
     {
-        m_processo.start(QStringLiteral(ROT_ALTRO_PROGRAMMA), {QStringLiteral("--tieni"), file, sql});
+        const QByteArray pronta = presa == Esclusiva ? "SCRITTURA TENUTA" : "LETTURA APERTA";
+        m_processo.start(QStringLiteral(ROT_ALTRO_PROGRAMMA),
+                         {presa == Esclusiva ? QStringLiteral("--esclusiva") : QStringLiteral("--tieni"), file, sql});
         QByteArray uscita;
-        if (!attendiRiga(m_processo, uscita, "LETTURA APERTA", 30000)) {
+        if (!attendiRiga(m_processo, uscita, pronta, 30000)) {
             errore = QString::fromUtf8(m_processo.readAllStandardError()).trimmed();
             return;
         }
         righe = QString::fromUtf8(uscita).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        righe.removeAll(QStringLiteral("LETTURA APERTA"));
+        righe.removeAll(QString::fromLatin1(pronta));
         m_aperta = true;
     }
     ~LetturaTenuta() { chiudi(); }

@@ -29,10 +29,10 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -680,25 +680,17 @@ TEST_F(PagineArchivio, UnAltroProgrammaCheTieneLArchivioFermaIlRicaricamentoNonL
     const QString archivioDb = programma().PercorsoArchivio;
     controllaDueNuove(*this);
     w->SSTab1->setCurrentIndex(3);
-    QProcess altro;
-    struct Fine
-    {
-        QProcess &p;
-        ~Fine() { p.kill(); p.waitForFinished(); }
-    } fine{altro};
-    bool tenuto = false;
-    QObject::connect(w->List4->model(), &QAbstractItemModel::rowsInserted, &altro, [&] {
-        if (altro.state() != QProcess::NotRunning) return;
-        altro.start(QStringLiteral(ROT_ALTRO_PROGRAMMA),
-                    {archivioDb, "BEGIN EXCLUSIVE; WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
-                                 "SELECT count(*) FROM c"});
-        for (int volta = 0; volta < 1000 && !tenuto; ++volta) {
-            tenuto = archivioTenuto(archivioDb);
-            if (!tenuto) QThread::msleep(20);
-        }
+    // The list is written inside the update's step, and the reload follows in the same step: the
+    // other program's answer that it holds the file is awaited there.
+    std::unique_ptr<LetturaTenuta> altro;
+    QObject ascolto;   // the connection ends with the test
+    QObject::connect(w->List4->model(), &QAbstractItemModel::rowsInserted, &ascolto, [&] {
+        if (!altro) altro = std::make_unique<LetturaTenuta>(archivioDb, "SELECT 1", LetturaTenuta::Esclusiva);
     });
     w->Command28_Click();
-    ASSERT_TRUE(tenuto) << QString::fromUtf8(altro.readAllStandardError()).toStdString();
+    ASSERT_TRUE(altro) << "the update never lists what it wrote";
+    ASSERT_TRUE(altro->aperta()) << "the other program never says it holds the archive: " << altro->errore.toStdString();
+    ASSERT_TRUE(archivioTenuto(archivioDb));
     // One message: what was written stays in the file, the archive in memory is the one before.
     EXPECT_EQ(messaggi(),
               QStringList({"Anomalia archivio: Attenzione: l'aggiornamento è stato scritto nel file dell'archivio "
@@ -717,8 +709,7 @@ TEST_F(PagineArchivio, UnAltroProgrammaCheTieneLArchivioFermaIlRicaricamentoNonL
     EXPECT_EQ(w->FgImporta->rows(), 1);
 
     // The other program ends; the file holds both draws, and the next reload brings them in.
-    altro.kill();
-    altro.waitForFinished();
+    EXPECT_TRUE(altro->chiudi()) << altro->errore.toStdString();
     const AltroProgramma conta(archivioDb, "SELECT count(*) FROM EstrazioniLotto");
     EXPECT_EQ(conta.righe, QStringList({"6802"})) << conta.errore.toStdString();
     ASSERT_TRUE(w->ricaricaArchivio(nullptr));

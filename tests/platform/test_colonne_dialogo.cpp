@@ -48,18 +48,21 @@ Misura misura(const QString &cartella, int righe)
         EXPECT_TRUE(QTest::qWaitFor(letta)) << "the folder is never read whole, or a column stays narrower than its text";
         // The columns follow the last batch on the next turn of the loop, and the scroll bars follow
         // the rows and columns on a later one, later still on a busy machine: the list is measured
-        // once the vertical bar the forty rows need has had its time to come, the columns their time
-        // to fit the narrower list it leaves, and a horizontal bar shown meanwhile its time to go.
-        // One that stays is a column past the list's edge.
-        (void)QTest::qWaitFor([&] { return vista->verticalScrollBar()->isVisible(); }, 2000);
-        QTest::qWait(50);
-        (void)QTest::qWaitFor([&] { return !vista->horizontalScrollBar()->isVisible(); }, 2000);
-        for (int c = 0; c < testata->count(); ++c)
-            if (!testata->isSectionHidden(c)) m.colonne += testata->sectionSize(c);
-        m.vista = vista->viewport()->width();
-        m.barra = vista->horizontalScrollBar()->isVisible();
-        m.verticale = vista->verticalScrollBar()->isVisible();
-        m.nomi = testata->sectionSize(0);
+        // once it has settled as the dialog lays it out, with the vertical bar the forty rows need,
+        // every column inside the narrower list it leaves, the names taking the room the others
+        // leave (the columns as wide as the list), and no horizontal bar. The test fails when it
+        // never gets there; the measures then tell where it stopped.
+        const auto leggi = [&] {
+            m = Misura{0, vista->viewport()->width(), vista->horizontalScrollBar()->isVisible(),
+                       vista->verticalScrollBar()->isVisible(), testata->sectionSize(0), m.tagliati};
+            for (int c = 0; c < testata->count(); ++c)
+                if (!testata->isSectionHidden(c)) m.colonne += testata->sectionSize(c);
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            leggi();
+            return m.verticale && !m.barra && m.colonne == m.vista;
+        })) << "the list never settles: columns " << m.colonne << " in " << m.vista << " px, names " << m.nomi
+            << ", vertical bar " << m.verticale << ", horizontal bar " << m.barra;
     });
     EXPECT_FALSE(apriNellaCartella(cartella));
     return m;

@@ -166,27 +166,32 @@ QImage barraDelTitolo(QWidget *finestra)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// The title bar once it has held still for a moment: a box just shown, or just resized, may not have
-// its title drawn yet on a busy machine.
+// The title bar as the window manager draws it for the box as it stands: the box framed where the
+// server holds it (EventiX::cornice), and the bar the same in six grabs 50 ms apart, as a box just
+// shown or resized may have its title drawn later on a busy machine. The test fails when the bar is
+// still changing after 10 s.
 QImage barraFerma(QWidget *finestra)
 {
     QImage prima = barraDelTitolo(finestra);
     int ferma = 0;
-    EventiX::attendi([&] {
+    const bool disegnata = EventiX::attendi([&] {
         QTest::qWait(50);
         const QImage ora = barraDelTitolo(finestra);
-        ferma = ora == prima ? ferma + 1 : 0;
+        ferma = !ora.isNull() && ora == prima ? ferma + 1 : 0;
         prima = ora;
         return ferma >= 6;
-    });
+    }, 10000);
+    EXPECT_TRUE(disegnata) << "the title bar of '" << finestra->windowTitle().toStdString() << "' never holds still";
     return prima;
 }
 
-// The title bar once the window manager has drawn it again after `prima`.
+// The title bar once the window manager has drawn it again after `prima`; the test fails when it
+// has not within 10 s.
 QImage ridisegnata(QWidget *finestra, const QImage &prima)
 {
     QImage ora;
-    EventiX::attendi([&] { return (ora = barraDelTitolo(finestra)) != prima; });
+    EXPECT_TRUE(EventiX::attendi([&] { return (ora = barraDelTitolo(finestra)) != prima; }, 10000))
+        << "the title bar is never drawn again for '" << finestra->windowTitle().toStdString() << "'";
     return ora;
 }
 
@@ -207,7 +212,7 @@ Inchiostro::Misura inchiostroDelTitolo(QWidget *finestra)
 void larga(QWidget *box, int larghezza)
 {
     box->setFixedWidth(larghezza);
-    EventiX::cornice(box);
+    EventiX::cornice(box, QSize(larghezza, box->height()));
 }
 
 } // namespace

@@ -5,11 +5,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <xcb/xcb.h>
 
 using namespace piattaforma;
 
@@ -58,25 +64,61 @@ bool EventiX::attiva(QWidget *finestra)
     finestra->raise();
     finestra->activateWindow();
     if (!QTest::qWaitForWindowExposed(finestra) || !QTest::qWaitForWindowActive(finestra)) return false;
-    cornice(finestra);
-    return true;
+    return !cornice(finestra).isNull();
 }
 
-QRect EventiX::cornice(QWidget *finestra)
+namespace {
+
+// The place and size of the window `id` as the X server holds them now: its inside, in the
+// screen's coordinates, asked on the program's own connection to the server.
+std::optional<QRect> nelServer(WId id)
 {
-    (void)QTest::qWaitForWindowExposed(finestra);
-    // The window manager may still move the window it has just framed, later on a busy machine: its
-    // place is taken once it has held still for 150 ms.
-    QRect prima = finestra->frameGeometry();
-    QElapsedTimer ferma;
-    ferma.start();
-    attendi([&] {
-        const QRect ora = finestra->frameGeometry();
-        if (ora != prima) ferma.restart();
-        prima = ora;
-        return ferma.elapsed() >= 150;
-    }, 5000);
-    return prima;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return {};
+    xcb_connection_t *c = x11->connection();
+    const auto finestra = xcb_window_t(id);
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, finestra), nullptr), &std::free);
+    if (!g) return {};
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> t(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, finestra, g->root, 0, 0), nullptr), &std::free);
+    if (!t) return {};
+    return QRect(t->dst_x, t->dst_y, g->width, g->height);
+}
+
+} // namespace
+
+QRect EventiX::cornice(QWidget *finestra, QSize dimensione)
+{
+    const QString chi = finestra->objectName().isEmpty() ? finestra->windowTitle() : finestra->objectName();
+    const std::string nome = "'" + chi.toStdString() + "'";
+    if (!QTest::qWaitForWindowExposed(finestra, 10000)) {
+        ADD_FAILURE() << "the window " << nome << " never shows";
+        return {};
+    }
+    // The window manager frames a window, places it and may size it as it maps it, on a busy
+    // machine well after the window shows: its place is taken once the window stands in its frame
+    // and the toolkit knows the place and size the server holds. The frame is the native window's,
+    // which asks the server for it: the widget's own copy of it may not have been brought up to date.
+    QWindow *nativa = finestra->windowHandle();
+    std::optional<QRect> server;
+    const bool ferma = nativa && attendi([&] {
+        if (nativa->frameMargins().isNull()) return false;
+        server = nelServer(nativa->winId());
+        return server && *server == nativa->geometry() && (!dimensione.isValid() || server->size() == dimensione);
+    }, 10000);
+    if (!ferma) {
+        const auto testo = [](const std::optional<QRect> &r) {
+            return r ? QStringLiteral("%1,%2 %3x%4").arg(r->x()).arg(r->y()).arg(r->width()).arg(r->height()).toStdString()
+                     : std::string("unknown");
+        };
+        ADD_FAILURE() << "the window " << nome << " never stands framed where the server holds it: here "
+                      << testo(nativa ? nativa->geometry() : finestra->geometry()) << ", frame "
+                      << testo(nativa ? nativa->frameGeometry() : QRect()) << ", on the server " << testo(server)
+                      << (dimensione.isValid() ? ", size asked " + testo(QRect(QPoint(), dimensione)) : std::string());
+        return {};
+    }
+    return nativa->frameGeometry();
 }
 
 bool EventiX::clic(QWidget *w, QPoint punto, int volte)

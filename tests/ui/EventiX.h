@@ -5,6 +5,7 @@
 // window manager, as tests/eventi_x.sh starts them from ctest; elsewhere they are skipped.
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,8 +21,10 @@ QString mancano();
 bool attendi(const std::function<bool()> &condizione, int ms = 5000);
 // Shows the window and waits until the window manager has made it the active one.
 bool attiva(QWidget *finestra);
-// Where the window manager has put the window, frame included, once it holds still.
-QRect cornice(QWidget *finestra);
+// Where the window manager has put the window, frame included, once it stands in its frame where the
+// X server holds it (and, with `dimensione`, at that inside size). When that does not come within
+// 10 s the test fails, and the rect is null.
+QRect cornice(QWidget *finestra, QSize dimensione = {});
 // A click of the left button on `punto` of `w` (two: a double click).
 bool clic(QWidget *w, QPoint punto, int volte = 1);
 // A key ("Escape", "Return", "a"), to the window that has the keyboard.

@@ -9,6 +9,7 @@
 #include "analysis/quadratomaltese/PaginaQuadrato.h"
 #include "archive/archivio.h"
 #include "platform/Grid.h"
+#include "platform/Guida.h"
 #include "ui/Disposizione.h"
 #include <QCoreApplication>
 #include <QFile>
@@ -18,11 +19,13 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QtEndian>
 
 using namespace piattaforma;
 
@@ -130,6 +133,72 @@ TEST(Caratteri, LeLicenzeSonoNellaGuida)
         // Paragraphs as the text has them, not run together in one block.
         EXPECT_GT(testo.document()->blockCount(), 10) << l.licenza;
     }
+}
+
+namespace {
+
+// The English texts of `nome` (0 the copyright notice, 13 the licence) that the face in `file`
+// carries in its own name table, as its authors put them there.
+QStringList testiDellaFaccia(const QString &file, quint16 nome)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray tabella = QRawFont(f.readAll(), 12).fontTable("name");
+    const auto u16 = [&tabella](qsizetype i) { return qFromBigEndian<quint16>(tabella.constData() + i); };
+    QStringList testi;
+    if (tabella.size() < 6) return testi;
+    const qsizetype conteggio = u16(2), inizio = u16(4);
+    for (qsizetype i = 0; i < conteggio && 6 + 12 * i + 12 <= tabella.size(); ++i) {
+        const qsizetype r = 6 + 12 * i;
+        // Windows, Unicode, US English: big-endian UTF-16.
+        if (u16(r) != 3 || u16(r + 2) != 1 || u16(r + 4) != 0x409 || u16(r + 6) != nome) continue;
+        const QByteArray byte = tabella.mid(inizio + u16(r + 10), u16(r + 8));
+        QString t(byte.size() / 2, Qt::Uninitialized);
+        for (qsizetype k = 0; k < t.size(); ++k) t[k] = QChar(qFromBigEndian<quint16>(byte.constData() + 2 * k));
+        testi << t;
+    }
+    return testi;
+}
+
+} // namespace
+
+// Each licence reads as its authors wrote it, in the help as on file: the Open Font License with
+// the dashes of its definition of a modified version, read in the encoding it is written in; the
+// DejaVu faces' notice and licence as the faces themselves carry them, to the last space. No text
+// of either has a question mark or a character that failed to decode.
+TEST(Caratteri, OgniLicenzaSiLeggeComeLaScrisseroGliAutori)
+{
+    Guida::apri(220);
+    QTextBrowser *guida = Guida::finestra();
+    ASSERT_TRUE(guida);
+    const auto mostrata = [guida](const char *licenza) {
+        guida->setSource(QUrl(QStringLiteral("qrc:/help/caratteri.html")));
+        guida->setSource(guida->source().resolved(QUrl(QStringLiteral("../fonts/") + QString::fromLatin1(licenza))));
+        return guida->toPlainText();
+    };
+    const QString liberation = mostrata("LICENSE-Liberation.md");
+    EXPECT_TRUE(liberation.contains(QString::fromUtf8("or substituting \u2014 in part or in whole \u2014 any of the components")))
+        << liberation.toStdString();
+    for (const char *licenza : {"LICENSE-Liberation.md", "LICENSE-DejaVu.md"}) {
+        QFile f(QStringLiteral(":/fonts/") + QString::fromLatin1(licenza));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << licenza;
+        const QByteArray byte = f.readAll();
+        EXPECT_FALSE(byte.contains('?')) << licenza;
+        EXPECT_FALSE(QString::fromUtf8(byte).contains(QChar::ReplacementCharacter)) << licenza;
+        const QString testo = mostrata(licenza);
+        EXPECT_FALSE(testo.contains(QLatin1Char('?')) || testo.contains(QChar::ReplacementCharacter)) << licenza;
+        EXPECT_GT(testo.size(), 2000) << licenza;
+    }
+
+    QFile dejavu(QStringLiteral(":/fonts/LICENSE-DejaVu.md"));
+    ASSERT_TRUE(dejavu.open(QIODevice::ReadOnly));
+    const QString file = QString::fromUtf8(dejavu.readAll());
+    for (const char *faccia : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf"})
+        for (const quint16 nome : {0, 13}) {
+            const QStringList testi = testiDellaFaccia(QString::fromLatin1(faccia), nome);
+            ASSERT_FALSE(testi.isEmpty()) << faccia << ' ' << nome;
+            for (const QString &t : testi) EXPECT_TRUE(file.contains(t)) << faccia << ' ' << nome;
+        }
 }
 
 // The windows that ask for those names draw in the carried faces.

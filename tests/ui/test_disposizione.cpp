@@ -52,7 +52,7 @@ TEST(Didascalie, CresconoNelloSpazioAccanto)
              return l;
          }, Esito::ASinistra},
         {"a check box", [](QWidget *f) {
-             return casella(f, "Check1", "Utilizza somme", 300, 150, false, 600, 195);
+             return casella(f, "Check1", "Utilizza somme", 300, 150, false, 600, 240);
          }, Esito::ADestra},
         {"a drop-down list whose longest entry needs more", [](QWidget *f) {
              QComboBox *e = elenco(f, "Combo_Cicli", 300, 150, 450, 315);

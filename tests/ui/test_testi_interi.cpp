@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QStyle>
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -207,6 +208,35 @@ TEST(TestiInteri, LeggeOgniDidascaliaConLeMisureDelloStile)
              l->setWordWrap(true);
              l->setGeometry(0, 0, 200, 16);
          }, "Label2: 'Da utilizzare solamente al primo utilizzo del programma'"},
+    });
+}
+
+// The mark of a check box or option button is read by its ink too: one whose control is lower than
+// the mark, or that the frame it stands in cuts, shows its box or circle cut at the bottom even with
+// the whole caption beside it.
+TEST(TestiInteri, SegnalaUnSegnoTagliato)
+{
+    const auto segno = [](QWidget *w, QStyle::PixelMetric altezza) { return w->style()->pixelMetric(altezza, nullptr, w); };
+    provaCasi({
+        {"a check box a pixel lower than its mark", [&](QWidget *f) {
+             auto *c = new QCheckBox("Ordine decrescente", f);
+             c->setObjectName("Check1");
+             c->setChecked(true);
+             c->setGeometry(0, 0, c->sizeHint().width(), segno(c, QStyle::PM_IndicatorHeight) - 1);
+         }, "Check1: the mark of 'Ordine decrescente'"},
+        {"the same check box as tall as its mark", [&](QWidget *f) {
+             auto *c = new QCheckBox("Ordine decrescente", f);
+             c->setChecked(true);
+             c->setGeometry(0, 0, c->sizeHint().width(), segno(c, QStyle::PM_IndicatorHeight));
+         }, QString()},
+        {"an option button whose frame ends a pixel above its mark's bottom", [&](QWidget *f) {
+             auto *cornice = new QWidget(f);
+             auto *o = new QRadioButton("Tutte", cornice);
+             o->setObjectName("Option1");
+             o->setGeometry(QRect(QPoint(), o->sizeHint()));
+             const int alto = segno(o, QStyle::PM_ExclusiveIndicatorHeight);
+             cornice->setGeometry(0, 0, 200, (o->height() - alto) / 2 + alto - 1);
+         }, "Option1: the mark of 'Tutte'"},
     });
 }
 

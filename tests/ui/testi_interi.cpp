@@ -319,10 +319,47 @@ void controllaEtichetta(QLabel *l, const QRegion &vista, QStringList &out)
     controllaDidascalia(l, t, vista, out, [l, t](bool si) { l->setText(si ? t : QString()); }, l->wordWrap());
 }
 
+// What a control of `w`'s palette and background leaves where nothing is drawn on it.
+QImage fondo(const QWidget *w)
+{
+    QWidget vuoto;
+    vuoto.setAttribute(Qt::WA_DontShowOnScreen);
+    vuoto.setPalette(w->palette());
+    vuoto.setBackgroundRole(w->backgroundRole());
+    vuoto.setAutoFillBackground(w->autoFillBackground());
+    vuoto.resize(w->size());
+    return vuoto.grab().toImage();
+}
+
+// The mark of a check box or option button (its box or circle and the tick in it), read by its ink as
+// a caption is: the control drawn without its caption against its bare background, as placed and
+// with room to spare. The mark is whole when all its ink with room to spare is in view as placed.
+void controllaSegno(QAbstractButton *b, const QRegion &vista, QStringList &out)
+{
+    const QString t = b->text();
+    const auto segno = [b, t] {
+        b->setText(QString());
+        const QImage senzaDidascalia = b->grab().toImage();
+        b->setText(t);
+        return Inchiostro(senzaDidascalia, fondo(b));
+    };
+    const QSize posto = b->size();
+    const Inchiostro comeSta = segno();
+    b->resize(conSpazio(b, true));
+    const Inchiostro libero = segno();
+    b->resize(posto);
+    const Inchiostro::Misura visto = comeSta.in(vista), intero = libero.tutto();
+    if (intero.somma == 0 || visto.somma >= intero.somma) return;
+    out << QStringLiteral("%1: the mark of '%2' %3 x %4 > %5 x %6 px")
+               .arg(b->objectName(), t)
+               .arg(intero.colonne).arg(intero.righe).arg(visto.colonne).arg(visto.righe);
+}
+
 void controllaCasella(QAbstractButton *b, const QRegion &vista, QStringList &out)
 {
     const QString t = b->text();
     controllaDidascalia(b, t, vista, out, [b, t](bool si) { b->setText(si ? t : QString()); });
+    controllaSegno(b, vista, out);
 }
 
 // A closed drop-down list draws its chosen entry: a list of the same kind, face, style and size,

@@ -1,10 +1,10 @@
 #pragma once
 // What a user sees of a window, checked the way one would by eye: every caption whole inside its
-// control, every entry of a drop-down list whole in the list's box, every text of a grid (headers
-// and the cells of its first rows, all columns) whole inside its column, every row of a grid without
-// scroll bars in view. The captions of labels, check boxes, option buttons and drop-down lists are
-// read by their ink, drawn by the controls themselves: the check shares no rule with the layout
-// helper that sizes them. With ROT_SCATTI set to a folder, scatta() also leaves a PNG of the window
+// control, the mark of every check box and option button whole, every entry of a drop-down list
+// whole in the list's box, every text of a grid (headers and the cells of its first rows, all
+// columns) whole inside its column, every row of a grid without scroll bars in view. The captions of
+// labels, check boxes, option buttons and drop-down lists, and the marks, are read by their ink,
+// drawn by the controls themselves: the check shares no rule with the layout helper that sizes them. With ROT_SCATTI set to a folder, scatta() also leaves a PNG of the window
 // there to look at.
 #include <QMap>
 #include <QString>

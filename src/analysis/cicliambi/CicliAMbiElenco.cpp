@@ -49,7 +49,8 @@ CicliAMbiElenco::CicliAMbiElenco(CicliAMbi &finestra, QWidget *parent) : QWidget
     suRighe(Fg1, &Grid::doubleClicked, this, &CicliAMbiElenco::Fg1_DblClick);
     suRighe(FG9, &Grid::doubleClicked, this, &CicliAMbiElenco::FG9_DblClick);
 
-    Check1 = casella(finestra.SSTab1, "Check1", "Ordine decrescente", 120, 120, true, 1785, 195);
+    // As tall as its mark (195 twips cut the box's bottom edge), about the designed middle.
+    Check1 = casella(finestra.SSTab1, "Check1", "Ordine decrescente", 120, 105, true, 1785, 240);
     sullaLinguetta(finestra.SSTab1, 0, Check1);
     Command15 =
         figura(finestra.SSTab1, "Command15", QStyle::SP_MessageBoxQuestion, "Apre la guida", 5820, 60);

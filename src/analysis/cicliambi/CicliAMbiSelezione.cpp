@@ -87,7 +87,8 @@ CicliAMbiSelezione::CicliAMbiSelezione(CicliAMbi &finestra, QWidget *parent)
                                  2895, 405, ArancioCampo);
     Command12 = figura(this, "Command12", QStyle::SP_MessageBoxWarning, "Evidenzia negativi", 4410,
                        inPagina(5010), 345, 345);
-    Check3 = casella(this, "Check3", "Solo evidenziati", 4800, inPagina(5070), false, 1485, 195);
+    // As tall as its mark (195 twips cut the box's bottom edge), about the designed middle.
+    Check3 = casella(this, "Check3", "Solo evidenziati", 4800, inPagina(5055), false, 1485, 240);
     Command21 = figura(this, "Command21", QStyle::SP_CommandLink, "Aggiunge i numeri degli ambi nel modulo 2",
                        6960, inPagina(3000), 345, 345);
     Command18 = figura(this, "Command18", QStyle::SP_MediaPlay, "Mostra esiti dopo estrazione di riferimento",

@@ -162,7 +162,8 @@ void MetodoAmbata::costruisci()
     FgG = selettore("Label4_1", "Gioco", 765, "FgG", 900, "Label5", "Label7", Label5, Label7);
     Command5 = figura(this, "Command5", QStyle::SP_ComputerIcon, "Visualizza evoluzione ambata", 6270,
                       1200, 525, 405);
-    Check1 = casella(this, "Check1", "Utilizza somme", 11190, 1260, false, 1440, 195);
+    // As tall as its mark (195 twips cut the box's bottom edge), about the designed middle.
+    Check1 = casella(this, "Check1", "Utilizza somme", 11190, 1245, false, 1440, 240);
     etichetta(this, "Label2", "Posizioni", 2250, 1290, 690, 195);
     Fgp = posa(new SelettorePosizioni(nullptr, VerdePuro), this, "Fgp", 2970, 1260, 1515, 255);
     connect(FgR, &Grid::clicked, this, &MetodoAmbata::FgR_Click);
