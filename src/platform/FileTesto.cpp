@@ -1,5 +1,6 @@
 #include "platform/FileTesto.h"
 #include "platform/MotiviErrore.h"
+#include "platform/PostoFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -145,14 +146,16 @@ std::optional<QByteArray> leggiFileLimitato(const QString &percorso, qint64 mass
     const auto nonLeggibile = [&](int numero) {
         return fallito(QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, causaDiSistema(numero)));
     };
-    const QByteArray nome = QFile::encodeName(percorso);
-    // Looked at by name first: opening a FIFO waits for a writer, opening a device may do what the
-    // device does on an open.
-    struct stat s;
-    if (::stat(nome.constData(), &s) != 0) return nonLeggibile(errno);
+    // Looked at where the name leads first, without opening it: opening a FIFO waits for a writer,
+    // opening a device may do what the device does on an open.
+    const PostoFile posto(percorso);
+    if (!posto.raggiunto()) return nonLeggibile(posto.errore());
+    if (!posto.esiste()) return nonLeggibile(ENOENT);
+    struct stat s = posto.stato();
     if (const QString motivo = rifiuto(percorso, s, massimo); !motivo.isEmpty()) return fallito(motivo);
-    // Not waiting, and taking no terminal, should the name lead elsewhere by now.
-    const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    // Opened at that place, not waiting, taking no terminal, following no link put there since;
+    // what is opened is looked at again, should the name have been given to another file.
+    const int fd = posto.apriInLettura();
     if (fd < 0) return nonLeggibile(errno);
     struct Chiudi { int fd; ~Chiudi() { ::close(fd); } } chiudi{fd};
     if (::fstat(fd, &s) != 0) return nonLeggibile(errno);

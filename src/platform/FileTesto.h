@@ -24,9 +24,10 @@ bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString 
 std::optional<QStringList> leggiFileTesto(const QString &percorso, QString *errore = nullptr);
 
 // The bytes of a file that must be an ordinary file of at most `massimo` bytes, read in that much
-// memory at most. The path is looked at before anything is opened: a folder, a device, a FIFO or a
-// socket is never opened, a file larger than `massimo` never read. What is opened is looked at
-// again (the name may lead elsewhere by then), and no more than `massimo` + 1 bytes are read, so a
+// memory at most. The name is resolved as the system resolves it (PostoFile) and what it leads to
+// is looked at before anything is opened: a folder, a device, a FIFO or a socket is never opened,
+// a file larger than `massimo` never read. What is opened is what the name led to (a link put at
+// it since is not followed), looked at again, and no more than `massimo` + 1 bytes are read, so a
 // file that grows, or one whose size tells nothing (the system's own files), stops there.
 // nullopt with a message in Italian when the file is refused or cannot be read.
 std::optional<QByteArray> leggiFileLimitato(const QString &percorso, qint64 massimo, QString *errore = nullptr);
