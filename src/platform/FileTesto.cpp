@@ -1,9 +1,10 @@
 #include "platform/FileTesto.h"
 #include "platform/MotiviErrore.h"
 #include "platform/PostoFile.h"
+#include "platform/ScritturaFile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -72,44 +73,18 @@ QString decodificaWindows1252(const QByteArray &byte)
     return testo;
 }
 
-bool scriviFileAParte(const QString &percorso, const QByteArray &byte, QString *errore)
-{
-    // Unbuffered: a write the disk cuts short is seen here, where a buffered one can be lost on
-    // the way and the shortened file put in place as if whole.
-    QSaveFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (errore) *errore = f.errorString();
-        return false;
-    }
-    qint64 scritti = 0;
-    QString motivo;
-    while (scritti < byte.size()) {
-        const qint64 n = f.write(byte.constData() + scritti, byte.size() - scritti);
-        if (n <= 0) {
-            motivo = f.errorString();   // the system's reason, before anything else resets it
-            break;
-        }
-        scritti += n;
-    }
-    if (scritti == byte.size()) {
-        if (f.commit()) return true;
-        motivo = f.errorString();
-    } else {
-        f.cancelWriting();   // what was written aside goes with the file object
-    }
-    if (errore) *errore = motivo.isEmpty() ? QStringLiteral("scrittura incompleta") : motivo;
-    return false;
-}
-
 bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString *errore)
 {
     QByteArray byte;
     for (const QString &r : righe)
         byte += codificaWindows1252(r) + "\r\n";
-    // Written aside and renamed over the old file, so a failure never leaves half a file.
     QString motivo;
-    if (!scriviFileAParte(percorso, byte, &motivo)) {
-        if (errore) *errore = QStringLiteral("Impossibile scrivere il file %1: %2").arg(percorso, motivo);
+    if (!scriviFile(percorso, byte, &motivo)) {
+        // A refusal names the file itself.
+        if (errore)
+            *errore = motivo.contains(QDir::toNativeSeparators(percorso))
+                          ? motivo
+                          : QStringLiteral("Impossibile scrivere il file %1: %2").arg(percorso, motivo);
         return false;
     }
     return true;

@@ -8,16 +8,12 @@
 
 namespace piattaforma {
 
-// Writes `byte` into a file beside `percorso` and renames it over the old one only when every byte
-// is written and on disk: on any failure (a full disk) the old file stays as it was and nothing is
-// left beside it. False with the system's reason in `errore`.
-bool scriviFileAParte(const QString &percorso, const QByteArray &byte, QString *errore = nullptr);
-
 // Characters Windows-1252 cannot hold become "?".
 QByteArray codificaWindows1252(const QString &testo);
 QString decodificaWindows1252(const QByteArray &byte);
 
-// Writes the lines, each ended by CR LF, replacing the file. False with a message on failure.
+// Writes the lines, each ended by CR LF, replacing the whole file through the program's one writer
+// (ScritturaFile). False with a message naming the file on failure.
 bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString *errore = nullptr);
 // The lines of the file without their ends (CR LF, or the bare LF or bare CR of a file from
 // elsewhere); a last line ended by nothing counts too. nullopt with a message when the file cannot be read.
