@@ -78,7 +78,7 @@ int ScritturaFile::prepara()
     // Made new, never opened through a name that is there (a link put at it included).
     for (int prova = 0; prova < 100; ++prova) {
         const QByteArray nome = nomeAParte(m_posto.nome());
-        m_fd = ::openat(m_posto.cartella(), nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        m_fd = ::openat(m_posto.cartella(), nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (m_fd >= 0) {
             m_temporaneo = nome;
             return m_fd;

@@ -29,7 +29,8 @@ public:
     // names the name as given.
     const QString &rifiuto() const { return m_rifiuto; }
 
-    // Makes the file aside and returns its descriptor, which stays the writer's (-1 on failure).
+    // Makes the file aside and returns its descriptor, open for reading and writing, which stays
+    // the writer's (-1 on failure).
     int prepara();
     // Writes every byte into the file aside (made first when it is not yet).
     bool scrivi(const QByteArray &byte);

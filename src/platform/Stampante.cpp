@@ -10,6 +10,10 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace piattaforma {
 
 namespace {
@@ -68,6 +72,18 @@ void stampaNonSalvata(QWidget *padre, const QString &file, const QString &motivo
                          QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
 }
 
+// Whether the PDF in `fd` ends with its trailer: the toolkit does not tell a write that failed on the
+// way (a disk that fills up), after which the file stops short of it.
+bool pdfIntero(int fd)
+{
+    struct stat s;
+    if (::fstat(fd, &s) != 0 || s.st_size < 5) return false;
+    char coda[64];
+    const off_t da = std::max<off_t>(0, s.st_size - off_t(sizeof coda));
+    const ssize_t n = ::pread(fd, coda, size_t(s.st_size - da), da);
+    return n > 0 && QByteArray::fromRawData(coda, int(n)).contains("%%EOF");
+}
+
 } // namespace
 
 Stampa::Stampa() : QPrinter(QPrinter::HighResolution) {}
@@ -96,6 +112,10 @@ bool Stampa::concludi(QWidget *padre, bool dipinta)
     const std::unique_ptr<ScritturaFile> file = std::move(m_file);
     if (!dipinta) {
         stampaNonSalvata(padre, m_nome, QStringLiteral("la stampa non è riuscita"));
+        return false;
+    }
+    if (outputFormat() == QPrinter::PdfFormat && !pdfIntero(file->prepara())) {
+        stampaNonSalvata(padre, m_nome, QStringLiteral("la scrittura si è interrotta e il file è rimasto incompleto"));
         return false;
     }
     if (!file->completa()) {
