@@ -3,7 +3,6 @@
 #include "platform/PostoFile.h"
 #include "platform/ScritturaFile.h"
 
-#include <QFile>
 #include <QDir>
 
 #include <algorithm>
@@ -92,13 +91,11 @@ bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString 
 
 std::optional<QStringList> leggiFileTesto(const QString &percorso, QString *errore)
 {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (errore)
-            *errore = QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, f.errorString());
-        return std::nullopt;
-    }
-    const QByteArray byte = f.readAll();
+    // The program's text files are small: a bound far above them keeps a device or a FIFO given
+    // for one from being read for ever.
+    const std::optional<QByteArray> letti = leggiFileLimitato(percorso, 64 * 1024 * 1024, errore);
+    if (!letti) return std::nullopt;
+    const QByteArray &byte = *letti;
     QStringList righe;
     qsizetype inizio = 0;
     const qsizetype n = byte.size();

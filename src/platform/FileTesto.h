@@ -16,7 +16,8 @@ QString decodificaWindows1252(const QByteArray &byte);
 // (ScritturaFile). False with a message naming the file on failure.
 bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString *errore = nullptr);
 // The lines of the file without their ends (CR LF, or the bare LF or bare CR of a file from
-// elsewhere); a last line ended by nothing counts too. nullopt with a message when the file cannot be read.
+// elsewhere); a last line ended by nothing counts too. The file is read as leggiFileLimitato reads
+// it (an ordinary file only, up to 64 MB). nullopt with a message when the file cannot be read.
 std::optional<QStringList> leggiFileTesto(const QString &percorso, QString *errore = nullptr);
 
 // The bytes of a file that must be an ordinary file of at most `massimo` bytes, read in that much
