@@ -1,6 +1,6 @@
 #include "archive/Esportazioni.h"
 #include "core/Programma.h"
-#include "platform/FileTesto.h"
+#include "platform/ScritturaFile.h"
 #include <QDir>
 #include <QFile>
 
@@ -28,8 +28,9 @@ void aggiungiCifreClassiche(QByteArray &b, const ArchivioEstrazioni &a, int e)
         for (int p = 1; p <= 5; ++p) aggiungiDueCifre(b, a.numero(e, r, p));
 }
 
-// Writes the bytes of every draw, 1 to the last, into a new file beside the old one, which it
-// replaces only once complete: a failure (a full disk) leaves the old file as it was.
+// Writes the bytes of every draw, 1 to the last, through the program's one writer: into a new file
+// beside the old one, which it replaces only once complete, so a failure (a full disk) leaves the
+// old file as it was.
 bool scriviEstrazioni(const QString &percorso, const ArchivioEstrazioni &a,
                       const AvanzamentoEsportazione &avanzamento, QString *errore,
                       const std::function<void(QByteArray &, int)> &contenuto)
@@ -42,7 +43,7 @@ bool scriviEstrazioni(const QString &percorso, const ArchivioEstrazioni &a,
         if (i % 10 == 0 && avanzamento.valore) avanzamento.valore(i);
         contenuto(byte, i);
     }
-    return scriviFileAParte(percorso, byte, errore);
+    return scriviFile(percorso, byte, errore);
 }
 }
 

@@ -29,8 +29,10 @@ QString rigaNazionale(const ArchivioEstrazioni &a, int estrazione);
 
 // Each writer creates or replaces the whole file (a "Dati.iii" file ends after the last record,
 // even where an older file was longer) and never creates a folder. The file is written aside and
-// put in place only when complete: on any failure (a full disk) an older file stays as it was and
-// the function returns false with the system's reason in `errore`.
+// put in place only when complete (ScritturaFile): on any failure (a full disk) an older file stays
+// as it was and the function returns false with the system's reason in `errore`; a name refused
+// (an open database, a file SQLite keeps beside one, something other than a plain file, a name that
+// leads nowhere a file can be made) with the refusal, a sentence naming the file.
 bool scriviDatiIII(const QString &percorso, const ArchivioEstrazioni &a,
                    const AvanzamentoEsportazione &avanzamento = {}, QString *errore = nullptr);
 bool scriviDati32(const QString &percorso, const ArchivioEstrazioni &a,

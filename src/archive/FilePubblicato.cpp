@@ -2,6 +2,7 @@
 #include "core/Programma.h"
 #include "platform/Download.h"
 #include "platform/FileTesto.h"
+#include "platform/ScritturaFile.h"
 #include <QDate>
 #include <QRegularExpression>
 
@@ -215,7 +216,7 @@ bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QS
     if (ultimaRigaTroncata)
         *ultimaRigaTroncata = e.fineIncerta && !e.dati.endsWith('\n') && !e.dati.endsWith('\r');
     // Written aside and then put in place, so a failed write never leaves half a copy.
-    return scriviFileAParte(copiaLocale, e.dati + "\r\n", errore);
+    return scriviFile(copiaLocale, e.dati + "\r\n", errore);
 }
 
 std::optional<QString> leggiTestoFile(const QString &percorso, QString *errore)

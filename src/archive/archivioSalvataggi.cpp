@@ -9,6 +9,7 @@
 #include "core/Programma.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
+#include "platform/PostoFile.h"
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/Principale.h"
@@ -29,13 +30,17 @@ AvanzamentoEsportazione avanzamentoPrincipale()
     return {barraPrincipaleMassimo, barraPrincipaleValore};
 }
 
-// A failed export says why; the file that stood there before is untouched.
+// A failed export says why; the file that stood there before is untouched. A name refused is told
+// as the file dialog tells it, by the refusal that names the file.
 void esportazioneFallita(QWidget *finestra, const QString &percorso, const QString &errore)
 {
+    const QString nome = QDir::toNativeSeparators(percorso);
     dialoghi().messaggio(finestra,
-                         QStringLiteral("Attenzione: il file %1 non è stato salvato (%2). Un file già "
-                                        "presente con lo stesso nome è rimasto com'era.")
-                             .arg(QDir::toNativeSeparators(percorso), errore),
+                         errore.contains(nome)
+                             ? errore
+                             : QStringLiteral("Attenzione: il file %1 non è stato salvato (%2). Un file già "
+                                              "presente con lo stesso nome è rimasto com'era.")
+                                   .arg(nome, errore),
                          QStringLiteral("Avviso"), IconaMessaggio::Critico);
 }
 
@@ -89,13 +94,14 @@ void archivio::Command7_Click()   // "SALVA IN FORMATO PANDICORI"
 {
     CursoreAttesa attesa;
     const QString percorso = percorsoDati32();
+    // No folder of the other program: it is not installed. Any other failure says its reason.
+    if (PostoFile(percorso).cartellaMancante()) {
+        dialoghi().messaggio(this, QStringLiteral("Attenzione Pandicori non presente."));
+        return;
+    }
     if (!fileLibero(this, percorso)) return;
     QString errore;
-    if (scriviDati32(percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore)) return;
-    // No folder of the other program: it is not installed. Any other failure says its reason.
-    if (!QFileInfo(percorso).absoluteDir().exists())
-        dialoghi().messaggio(this, QStringLiteral("Attenzione Pandicori non presente."));
-    else
+    if (!scriviDati32(percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore))
         esportazioneFallita(this, percorso, errore);
 }
 

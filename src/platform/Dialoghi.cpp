@@ -1,6 +1,8 @@
 #include "platform/Dialoghi.h"
 
 #include "platform/FileAperti.h"
+#include "platform/PostoFile.h"
+#include "platform/ScritturaFile.h"
 #include "platform/Servizi.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace piattaforma {
 
@@ -210,12 +213,28 @@ void inItaliano(QFileDialog &box)
     testiInteri(box);
 }
 
-// True, after `d` has told the user why, when `percorso` is refused as `o` asks.
-bool rifiutato(Dialoghi &d, QWidget *padre, const QString &percorso, const OpzioniFile &o)
+// True, after `d` has told the user why, when `percorso` is refused as `o` asks. A file to be
+// written gets the writer's whole check (ScritturaFile: no open database nor a file SQLite keeps
+// beside one, nothing but a plain file, a name that leads where a file can be made); a file to be
+// read only the first, as its reader refuses what is no plain file itself.
+bool rifiutato(Dialoghi &d, QWidget *padre, const QString &percorso, const OpzioniFile &o, bool scrittura)
 {
-    if (!o.rifiutaDatabaseAperti || !fileDiDatabaseAperto(percorso, o.databaseAmmesso)) return false;
-    d.messaggio(padre, messaggioDatabaseAperto(percorso), QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
+    if (!o.rifiutaDatabaseAperti) return false;
+    QString motivo;
+    if (scrittura)
+        motivo = rifiutoScrittura(percorso, o.databaseAmmesso);
+    else if (fileDiDatabaseAperto(percorso, o.databaseAmmesso))
+        motivo = messaggioDatabaseAperto(percorso);
+    if (motivo.isEmpty()) return false;
+    d.messaggio(padre, motivo, QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
     return true;
+}
+
+// Whether `percorso` leads to a folder, which a file dialog opens when its name is typed.
+bool cartella(const QString &percorso)
+{
+    const PostoFile posto(percorso);
+    return posto.esiste() && S_ISDIR(posto.stato().st_mode);
 }
 
 // A file dialog that checks the file when the user accepts it: a refused name keeps the dialog
@@ -227,10 +246,13 @@ public:
 
     void accept() override
     {
-        // The names the dialog would hand back, the default extension added: a folder typed is
-        // opened by the dialog itself, and checked here like any name.
+        // The names the dialog would hand back, the default extension added; a folder typed is
+        // opened by the dialog itself.
         const QStringList scelti = selectedFiles();
-        if (!scelti.isEmpty() && rifiutato(dialoghi(), this, scelti.constFirst(), m_opzioni)) return;
+        const bool salva = acceptMode() == QFileDialog::AcceptSave;
+        if (!scelti.isEmpty() && !(salva && cartella(scelti.constFirst())) &&
+            rifiutato(dialoghi(), this, scelti.constFirst(), m_opzioni, salva))
+            return;
         QFileDialog::accept();
     }
 
@@ -370,7 +392,7 @@ bool fileLibero(QWidget *padre, const QString &percorso, const QString &ammesso)
 {
     OpzioniFile o;
     o.databaseAmmesso = ammesso;
-    return !rifiutato(dialoghi(), padre, percorso, o);
+    return !rifiutato(dialoghi(), padre, percorso, o, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -402,7 +424,7 @@ static std::optional<QString> rispostaFile(DialoghiProgrammati &d, const QString
     d.mostrati.push_back({tipo, o.titolo, o.filtro, IconaMessaggio::Nessuna, {}, o});
     for (;;) {
         const std::optional<QString> scelto = prossima(d.risposteFile, std::optional<QString>());
-        if (!scelto || !rifiutato(d, nullptr, *scelto, o)) return scelto;
+        if (!scelto || !rifiutato(d, nullptr, *scelto, o, tipo == QLatin1String("salva"))) return scelto;
     }
 }
 

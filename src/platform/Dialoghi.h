@@ -24,8 +24,10 @@ struct OpzioniFile
     bool chiedeSostituzione = true;
     // A file picked that is one of the program's open databases, or a file SQLite keeps beside one,
     // is refused when the user accepts it, unless told not to: the dialog tells why and stays open
-    // for another name. `databaseAmmesso`, when given, is the one database whose own file may be
-    // picked (the archive already open, chosen again); its logs may not.
+    // for another name. A save dialog refuses as well what no file can be written at (ScritturaFile:
+    // something other than a plain file, a name that leads nowhere a file can be made).
+    // `databaseAmmesso`, when given, is the one database whose own file may be picked (the archive
+    // already open, chosen again); its logs may not.
     bool rifiutaDatabaseAperti = true;
     QString databaseAmmesso;
 };
@@ -61,10 +63,11 @@ public:
 
 // The dialogs the program uses; a test replaces them with DialoghiProgrammati.
 Dialoghi &dialoghi();
-// False, after telling the user, when the file at `percorso` is one of the program's open
-// databases or a file SQLite keeps beside one: nothing but SQLite may open it. `ammesso` as for
-// fileDiDatabaseAperto. For a file named without a dialog (a setting, a file the program
-// proposes); a file dialog checks its own picks (OpzioniFile::rifiutaDatabaseAperti).
+// False, after telling the user, when no file may be written at `percorso` (rifiutoScrittura): one
+// of the program's open databases or a file SQLite keeps beside one, something other than a plain
+// file, a name that leads nowhere a file can be made. `ammesso` as for fileDiDatabaseAperto. For a
+// file to be written that is named without a file dialog (a setting, the print dialog's file); a
+// file dialog checks its own picks (OpzioniFile::rifiutaDatabaseAperti).
 bool fileLibero(QWidget *padre, const QString &percorso, const QString &ammesso = {});
 // A Qt file-dialog filter from "Desc (*.ext)" or VB-style "Desc|*.ext|Desc2|*.e2" text.
 QString filtroQt(const QString &filtro);

@@ -7,12 +7,20 @@
 
 namespace piattaforma {
 
-// Whether `percorso` names, directly or through links, a database file open on one of the
-// program's connections or one of the files SQLite keeps beside it ("-journal", "-wal", "-shm").
-// Files that exist are compared by device and inode; a name of a file not there (yet) by the
-// folder the system reaches for it (device and inode: through links, "..", bind mounts) and its
-// file name, letter case included. `ammesso`, when given, is a database whose own file may be
+class PostoFile;
+
+// What a name is among the files of the program's open databases.
+enum class FileDiDatabase { Nessuno, Database, Registro };
+
+// Whether the name resolved in `scelto` reaches a database file open on one of the program's
+// connections (Database) or one of the files SQLite keeps beside it, "-journal", "-wal", "-shm"
+// (Registro). A file that exists is compared by device and inode; a name of a file not there (yet)
+// by the folder the system reaches for it (device and inode: through links, "..", bind mounts) and
+// its file name, letter case included. `ammesso`, when given, is a database whose own file may be
 // named (choosing the archive already open); its companion files may not.
+FileDiDatabase fileDiDatabase(const PostoFile &scelto, const QString &ammesso = {});
+
+// The same for a name not yet resolved.
 bool fileDiDatabaseAperto(const QString &percorso, const QString &ammesso = {});
 
 // Whether the two names reach one file that is there (the same device and inode).
@@ -21,5 +29,6 @@ bool stessoFileSuDisco(const QString &uno, const QString &altro);
 // What the user is told when a file picked is one of those: the database file named as it is, or
 // a file of that database (one of its logs, or a link to any of them).
 QString messaggioDatabaseAperto(const QString &percorso);
+QString messaggioDatabaseAperto(const PostoFile &scelto, FileDiDatabase cosa);
 
 } // namespace piattaforma

@@ -1,8 +1,9 @@
 #include "platform/FileTesto.h"
 #include "platform/MotiviErrore.h"
+#include "platform/PostoFile.h"
+#include "platform/ScritturaFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -71,44 +72,18 @@ QString decodificaWindows1252(const QByteArray &byte)
     return testo;
 }
 
-bool scriviFileAParte(const QString &percorso, const QByteArray &byte, QString *errore)
-{
-    // Unbuffered: a write the disk cuts short is seen here, where a buffered one can be lost on
-    // the way and the shortened file put in place as if whole.
-    QSaveFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (errore) *errore = f.errorString();
-        return false;
-    }
-    qint64 scritti = 0;
-    QString motivo;
-    while (scritti < byte.size()) {
-        const qint64 n = f.write(byte.constData() + scritti, byte.size() - scritti);
-        if (n <= 0) {
-            motivo = f.errorString();   // the system's reason, before anything else resets it
-            break;
-        }
-        scritti += n;
-    }
-    if (scritti == byte.size()) {
-        if (f.commit()) return true;
-        motivo = f.errorString();
-    } else {
-        f.cancelWriting();   // what was written aside goes with the file object
-    }
-    if (errore) *errore = motivo.isEmpty() ? QStringLiteral("scrittura incompleta") : motivo;
-    return false;
-}
-
 bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString *errore)
 {
     QByteArray byte;
     for (const QString &r : righe)
         byte += codificaWindows1252(r) + "\r\n";
-    // Written aside and renamed over the old file, so a failure never leaves half a file.
     QString motivo;
-    if (!scriviFileAParte(percorso, byte, &motivo)) {
-        if (errore) *errore = QStringLiteral("Impossibile scrivere il file %1: %2").arg(percorso, motivo);
+    if (!scriviFile(percorso, byte, &motivo)) {
+        // A refusal names the file itself.
+        if (errore)
+            *errore = motivo.contains(QDir::toNativeSeparators(percorso))
+                          ? motivo
+                          : QStringLiteral("Impossibile scrivere il file %1: %2").arg(percorso, motivo);
         return false;
     }
     return true;
@@ -116,13 +91,11 @@ bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString 
 
 std::optional<QStringList> leggiFileTesto(const QString &percorso, QString *errore)
 {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (errore)
-            *errore = QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, f.errorString());
-        return std::nullopt;
-    }
-    const QByteArray byte = f.readAll();
+    // The program's text files are small: a bound far above them keeps a device or a FIFO given
+    // for one from being read for ever.
+    const std::optional<QByteArray> letti = leggiFileLimitato(percorso, 64 * 1024 * 1024, errore);
+    if (!letti) return std::nullopt;
+    const QByteArray &byte = *letti;
     QStringList righe;
     qsizetype inizio = 0;
     const qsizetype n = byte.size();
@@ -145,14 +118,16 @@ std::optional<QByteArray> leggiFileLimitato(const QString &percorso, qint64 mass
     const auto nonLeggibile = [&](int numero) {
         return fallito(QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, causaDiSistema(numero)));
     };
-    const QByteArray nome = QFile::encodeName(percorso);
-    // Looked at by name first: opening a FIFO waits for a writer, opening a device may do what the
-    // device does on an open.
-    struct stat s;
-    if (::stat(nome.constData(), &s) != 0) return nonLeggibile(errno);
+    // Looked at where the name leads first, without opening it: opening a FIFO waits for a writer,
+    // opening a device may do what the device does on an open.
+    const PostoFile posto(percorso);
+    if (!posto.raggiunto()) return nonLeggibile(posto.errore());
+    if (!posto.esiste()) return nonLeggibile(ENOENT);
+    struct stat s = posto.stato();
     if (const QString motivo = rifiuto(percorso, s, massimo); !motivo.isEmpty()) return fallito(motivo);
-    // Not waiting, and taking no terminal, should the name lead elsewhere by now.
-    const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    // Opened at that place, not waiting, taking no terminal, following no link put there since;
+    // what is opened is looked at again, should the name have been given to another file.
+    const int fd = posto.apriInLettura();
     if (fd < 0) return nonLeggibile(errno);
     struct Chiudi { int fd; ~Chiudi() { ::close(fd); } } chiudi{fd};
     if (::fstat(fd, &s) != 0) return nonLeggibile(errno);

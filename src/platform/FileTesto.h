@@ -8,25 +8,23 @@
 
 namespace piattaforma {
 
-// Writes `byte` into a file beside `percorso` and renames it over the old one only when every byte
-// is written and on disk: on any failure (a full disk) the old file stays as it was and nothing is
-// left beside it. False with the system's reason in `errore`.
-bool scriviFileAParte(const QString &percorso, const QByteArray &byte, QString *errore = nullptr);
-
 // Characters Windows-1252 cannot hold become "?".
 QByteArray codificaWindows1252(const QString &testo);
 QString decodificaWindows1252(const QByteArray &byte);
 
-// Writes the lines, each ended by CR LF, replacing the file. False with a message on failure.
+// Writes the lines, each ended by CR LF, replacing the whole file through the program's one writer
+// (ScritturaFile). False with a message naming the file on failure.
 bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString *errore = nullptr);
 // The lines of the file without their ends (CR LF, or the bare LF or bare CR of a file from
-// elsewhere); a last line ended by nothing counts too. nullopt with a message when the file cannot be read.
+// elsewhere); a last line ended by nothing counts too. The file is read as leggiFileLimitato reads
+// it (an ordinary file only, up to 64 MB). nullopt with a message when the file cannot be read.
 std::optional<QStringList> leggiFileTesto(const QString &percorso, QString *errore = nullptr);
 
 // The bytes of a file that must be an ordinary file of at most `massimo` bytes, read in that much
-// memory at most. The path is looked at before anything is opened: a folder, a device, a FIFO or a
-// socket is never opened, a file larger than `massimo` never read. What is opened is looked at
-// again (the name may lead elsewhere by then), and no more than `massimo` + 1 bytes are read, so a
+// memory at most. The name is resolved as the system resolves it (PostoFile) and what it leads to
+// is looked at before anything is opened: a folder, a device, a FIFO or a socket is never opened,
+// a file larger than `massimo` never read. What is opened is what the name led to (a link put at
+// it since is not followed), looked at again, and no more than `massimo` + 1 bytes are read, so a
 // file that grows, or one whose size tells nothing (the system's own files), stops there.
 // nullopt with a message in Italian when the file is refused or cannot be read.
 std::optional<QByteArray> leggiFileLimitato(const QString &percorso, qint64 massimo, QString *errore = nullptr);

@@ -911,15 +911,16 @@ bool Grid::printGrid(const QString &docName, bool showDialog, int orientation, i
                      int marginTopBottom)
 {
     // With the dialog, the program's printer service asks the user (or, in tests, prints to PDF).
-    std::unique_ptr<QPrinter> printer = showDialog ? Stampante::crea(this, docName)
-                                                   : std::make_unique<QPrinter>(QPrinter::HighResolution);
+    std::unique_ptr<Stampa> printer = showDialog ? Stampante::crea(this, docName) : std::make_unique<Stampa>();
     if (!printer)
         return false;
     printer->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     // A twip is a twentieth of a point.
     const double lr = marginLeftRight / 20.0, tb = marginTopBottom / 20.0;
     printer->setPageMargins(QMarginsF(lr, tb, lr, tb), QPageLayout::Point);
-    return printTo(*printer, docName);
+    // A file printed into is put in place once every page is painted, or the user told why not.
+    const bool painted = printTo(*printer, docName);
+    return printer->concludi(this, painted);
 }
 
 bool Grid::printTo(QPrinter &printer, const QString &docName)

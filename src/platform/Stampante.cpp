@@ -1,6 +1,7 @@
 #include "platform/Stampante.h"
 
 #include "platform/Dialoghi.h"
+#include "platform/ScritturaFile.h"
 #include "platform/Servizi.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace piattaforma {
 
@@ -102,7 +107,69 @@ private:
     QLineEdit *m_campo;
 };
 
+// What the user is told when the printed file could not be written: what was lost, then why, with
+// the file named.
+void stampaNonSalvata(QWidget *padre, const QString &file, const QString &motivo)
+{
+    const QString nome = QDir::toNativeSeparators(file);
+    const QString perche = motivo.contains(nome) ? motivo
+                                                 : QStringLiteral("Il file %1 non può essere scritto: %2").arg(nome, motivo);
+    dialoghi().messaggio(padre, QStringLiteral("Attenzione: la stampa non è stata salvata.\n%1").arg(perche),
+                         QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
+}
+
+// Whether the PDF in `fd` ends with its trailer: the toolkit does not tell a write that failed on the
+// way (a disk that fills up), after which the file stops short of it.
+bool pdfIntero(int fd)
+{
+    struct stat s;
+    if (::fstat(fd, &s) != 0 || s.st_size < 5) return false;
+    char coda[64];
+    const off_t da = std::max<off_t>(0, s.st_size - off_t(sizeof coda));
+    const ssize_t n = ::pread(fd, coda, size_t(s.st_size - da), da);
+    return n > 0 && QByteArray::fromRawData(coda, int(n)).contains("%%EOF");
+}
+
 } // namespace
+
+Stampa::Stampa() : QPrinter(QPrinter::HighResolution) {}
+
+Stampa::~Stampa() = default;
+
+bool Stampa::suFile(QWidget *padre, const QString &file)
+{
+    m_file = std::make_unique<ScritturaFile>(file);
+    const int fd = m_file->prepara();
+    if (fd < 0) {
+        stampaNonSalvata(padre, file, m_file->errore());
+        m_file.reset();
+        return false;
+    }
+    m_nome = file;
+    // The toolkit opens the file by a name of its own: this one is the file made aside, reopened
+    // through its descriptor, whatever the folder's names lead to meanwhile.
+    setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    return true;
+}
+
+bool Stampa::concludi(QWidget *padre, bool dipinta)
+{
+    if (!m_file) return dipinta;
+    const std::unique_ptr<ScritturaFile> file = std::move(m_file);
+    if (!dipinta) {
+        stampaNonSalvata(padre, m_nome, QStringLiteral("la stampa non è riuscita"));
+        return false;
+    }
+    if (outputFormat() == QPrinter::PdfFormat && !pdfIntero(file->prepara())) {
+        stampaNonSalvata(padre, m_nome, QStringLiteral("la scrittura si è interrotta e il file è rimasto incompleto"));
+        return false;
+    }
+    if (!file->completa()) {
+        stampaNonSalvata(padre, m_nome, file->errore());
+        return false;
+    }
+    return true;
+}
 
 QString Stampante::filePdfProposto(const QString &titoloDocumento)
 {
@@ -112,16 +179,17 @@ QString Stampante::filePdfProposto(const QString &titoloDocumento)
     return QDir(cartella).filePath(nomeFile(titoloDocumento) + QStringLiteral(".pdf"));
 }
 
-std::unique_ptr<QPrinter> Stampante::crea(QWidget *padre, const QString &titoloDocumento)
+std::unique_ptr<Stampa> Stampante::crea(QWidget *padre, const QString &titoloDocumento)
 {
     const QString titolo = titoloDocumento.isEmpty() ? NomeSenzaTitolo : titoloDocumento;
-    auto stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    auto stampante = std::make_unique<Stampa>();
     stampante->setDocName(titolo);
     if (!filePdf.isEmpty()) {
         stampante->setOutputFormat(QPrinter::PdfFormat);
-        stampante->setOutputFileName(filePdf);
-        // A PDF written over an open database would destroy it.
-        return fileLibero(padre, filePdf) ? std::move(stampante) : nullptr;
+        // A PDF written over an open database would destroy it; a FIFO would hold the print for
+        // ever: neither is opened.
+        if (!fileLibero(padre, filePdf) || !stampante->suFile(padre, filePdf)) return nullptr;
+        return stampante;
     }
     installaTraduzioniQt();
     // The dialog proposes a PDF file named after the document: the title itself, with the "/" of
@@ -134,10 +202,12 @@ std::unique_ptr<QPrinter> Stampante::crea(QWidget *padre, const QString &titoloD
         campo->setText(filePdfProposto(titolo));
     const bool confermato = dialogo.exec() == QDialog::Accepted;
     stampante->setDocName(titolo);
-    // The file the dialog hands over is checked once more: the dialog's own check reads a field
-    // of Qt's dialog by its name.
-    if (!confermato || !fileLibero(padre, stampante->outputFileName()))
-        return nullptr;
+    if (!confermato) return nullptr;
+    // The file the dialog hands over is checked once more (the dialog's own check reads a field of
+    // Qt's dialog by its name) and printed into through the writer; a printer prints as it is.
+    const QString file = stampante->outputFileName();
+    if (file.isEmpty()) return stampante;
+    if (!fileLibero(padre, file) || !stampante->suFile(padre, file)) return nullptr;
     return stampante;
 }
 

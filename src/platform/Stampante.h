@@ -1,18 +1,43 @@
 #pragma once
 // The printer the program prints on: the system's, confirmed by the user in the print dialog,
 // or, in tests, a PDF file with no dialog.
+#include <QPrinter>
 #include <QString>
 #include <memory>
 
-class QPrinter;
 class QWidget;
 
 namespace piattaforma {
 
+class ScritturaFile;
+
+// A printer ready to paint on. One that prints into a file (a PDF) paints into a new file the
+// program's writer makes aside in that file's folder (ScritturaFile), which concludi() puts at the
+// name once the painting has ended: the name is resolved and checked once, a link put at it later
+// is replaced rather than followed, and a file that cannot be written leaves an older one as it was.
+class Stampa : public QPrinter
+{
+public:
+    Stampa();
+    ~Stampa() override;
+    // From now on the pages go into the file `file`, through the writer. False, after telling the
+    // user why (a folder that is not there or cannot be written), when no file can be made there.
+    bool suFile(QWidget *padre, const QString &file);
+    // After painting, `dipinta` telling whether it went well: the file in place. False, after
+    // telling the user why, when it could not be written; for a printer, `dipinta` itself.
+    bool concludi(QWidget *padre, bool dipinta = true);
+
+private:
+    std::unique_ptr<ScritturaFile> m_file;
+    QString m_nome;
+};
+
 namespace Stampante {
 // A printer ready to paint on; nullptr when the user cancels the print dialog, or when the file
-// to print into is one of the program's open databases (the user is told).
-std::unique_ptr<QPrinter> crea(QWidget *padre, const QString &titoloDocumento = {});
+// to print into cannot be written (one of the program's open databases, something other than a
+// plain file, a name that leads nowhere a file can be made, a folder that refuses it: the user is
+// told).
+std::unique_ptr<Stampa> crea(QWidget *padre, const QString &titoloDocumento = {});
 // Seam: from now on every printer prints into this PDF file, with no dialog (empty: the system's).
 void stampaSuPdf(const QString &file);
 // The PDF file the print dialog proposes for a document: its title as a file name (a date's "/"

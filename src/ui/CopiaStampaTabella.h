@@ -29,8 +29,8 @@ public:
     // "Estrazione: " + the label + "   Ruote gioco  " + two blanks and the code of every chosen
     // wheel, in wheel order.
     QString titolo() const;
-    // Prints with the print dialog, portrait, margins of 450 twips; a cancel or a failure ends it
-    // quietly.
+    // Prints with the print dialog, portrait, margins of 450 twips; a cancel ends it quietly, a file
+    // printed into that cannot be written is told by the printer service.
     void premi();
 
 private:

@@ -11,6 +11,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Download.h"
 #include "platform/Grid.h"
+#include "platform/MotiviErrore.h"
 #include "platform/Servizi.h"
 #include "server_pubblicato.h"
 #include "../app/programma_avviato.h"
@@ -327,7 +328,7 @@ TEST_F(PagineArchivio, Esportazioni)
     ASSERT_EQ(pieni.size(), 3);
     for (const QString &m : pieni) {
         EXPECT_TRUE(m.startsWith("Avviso: Attenzione: il file ")) << m.toStdString();
-        EXPECT_TRUE(m.contains("non è stato salvato (" + QString::fromLocal8Bit(std::strerror(EFBIG)) + ")"))
+        EXPECT_TRUE(m.contains("non è stato salvato (" + causaDiSistema(EFBIG) + ")"))
             << m.toStdString();
     }
     EXPECT_EQ(w->Label13->text(), dati);

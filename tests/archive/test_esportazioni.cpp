@@ -1,11 +1,11 @@
 #include "archive/Esportazioni.h"
 #include "../platform/disco_pieno.h"
+#include "platform/MotiviErrore.h"
 #include <QDir>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
-#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,7 +152,7 @@ TEST(Esportazioni, UnDiscoPienoLasciaIlFilePrecedente)
             DiscoPieno disco(30);   // every export here is longer
             EXPECT_FALSE(e.scrivi(percorso, archivioPiccolo(), {}, &errore)) << e.nome;
         }
-        EXPECT_EQ(errore, QString::fromLocal8Bit(std::strerror(EFBIG))) << e.nome;   // the system's reason
+        EXPECT_EQ(errore, piattaforma::causaDiSistema(EFBIG)) << e.nome;   // the system's reason
         EXPECT_EQ(leggi(percorso), "esportazione precedente") << e.nome;
         // With room again the export replaces it whole.
         ASSERT_TRUE(e.scrivi(percorso, archivioPiccolo(), {}, &errore)) << e.nome << errore.toStdString();

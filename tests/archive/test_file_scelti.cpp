@@ -5,6 +5,7 @@
 #include "../app/impronte.h"
 #include "../app/programma_avviato.h"
 #include "../platform/database_con_il_log.h"
+#include "../platform/risposte_modali.h"
 #include "estrazione_salvata.h"
 #include "analysis/metodi/MetodoAmbata.h"
 #include "app/Avvio.h"
@@ -15,7 +16,10 @@
 #include "core/Programma.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
+#include "platform/MotiviErrore.h"
+#include "platform/ScritturaFile.h"
 #include "platform/Servizi.h"
+#include "platform/Stampante.h"
 #include "ui/BarraEstrazione.h"
 #include <QCalendarWidget>
 #include <QDir>
@@ -26,9 +30,19 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QMap>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace piattaforma;
 
@@ -338,4 +352,313 @@ TEST_F(SceltaArchivio, UnFileRifiutatoRestaComEraELArchivioPrecedenteResta)
     w->Command2_Click();
     ASSERT_TRUE(containerPrincipale());
     EXPECT_EQ(NumeroEstrazioni(), 6800);
+}
+
+namespace {
+
+// The dialogs of a test whose save dialogs are the real ones, answered as a user answers them (the
+// refusal they show over themselves included, which goes through the program's dialogs); every
+// other dialog goes to the scripted double.
+class SalvaConIlDialogoVero : public Dialoghi
+{
+public:
+    explicit SalvaConIlDialogoVero(DialoghiProgrammati &doppio) : m_doppio(doppio)
+    {
+        impostaDialoghi(nullptr);
+        m_veri = &piattaforma::dialoghi();
+        impostaDialoghi(this);
+    }
+    ~SalvaConIlDialogoVero() override { impostaDialoghi(&m_doppio); }
+
+    void messaggio(QWidget *p, const QString &testo, const QString &titolo, IconaMessaggio icona) override
+    {
+        m_doppio.messaggio(p, testo, titolo, icona);
+    }
+    bool domanda(QWidget *p, const QString &testo, const QString &titolo, IconaMessaggio icona) override
+    {
+        return m_doppio.domanda(p, testo, titolo, icona);
+    }
+    std::optional<QString> input(QWidget *p, const QString &prompt, const QString &titolo,
+                                 const QString &predefinito) override
+    {
+        return m_doppio.input(p, prompt, titolo, predefinito);
+    }
+    std::optional<QString> apriFile(QWidget *p, const OpzioniFile &o) override { return m_doppio.apriFile(p, o); }
+    std::optional<QString> salvaFile(QWidget *p, const OpzioniFile &o) override { return m_veri->salvaFile(p, o); }
+
+private:
+    DialoghiProgrammati &m_doppio;
+    Dialoghi *m_veri = nullptr;
+};
+
+// A user in the save dialog: goes to `cartella`, types `nome` in the name box and presses Save;
+// cancels the dialog if it is still open. `restaAperto` tells whether it was.
+RisposteModali::Risposta digitaESalva(const QString &cartella, const QString &nome, bool &restaAperto)
+{
+    return [cartella, nome, &restaAperto](QWidget *modale) {
+        auto *box = qobject_cast<QFileDialog *>(modale);
+        auto *campo = box ? box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        auto *pulsanti = box ? box->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox")) : nullptr;
+        ASSERT_TRUE(campo && pulsanti) << "nessun dialogo dei file";
+        box->setDirectory(cartella);
+        box->activateWindow();
+        if (!QTest::qWaitForWindowActive(box)) ADD_FAILURE() << "il dialogo dei file non è la finestra attiva";
+        campo->setFocus();
+        campo->setText(nome);
+        pulsanti->button(QDialogButtonBox::Save)->click();
+        restaAperto = box->isVisible();
+        if (restaAperto) box->reject();
+    };
+}
+
+// Opens the FIFO `coda` for reading if the step under way has not returned within a few seconds,
+// and reads what comes to its end, so that a step that waits on the FIFO for a reader returns and
+// the test fails instead of hanging. bloccato() tells whether it had to.
+class SbloccaCoda
+{
+public:
+    explicit SbloccaCoda(const QString &coda)
+        : m_filo([this, nome = QFile::encodeName(coda)] {
+              for (int i = 0; i < 200 && !m_fatto; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              if (m_fatto) return;
+              m_bloccato = true;
+              const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK);
+              char b[4096];
+              while (fd >= 0 && (::read(fd, b, sizeof b) != 0 || !m_fatto))
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              if (fd >= 0) ::close(fd);
+          })
+    {
+    }
+    ~SbloccaCoda() { fine(); }
+    // The step has returned.
+    bool fine()
+    {
+        m_fatto = true;
+        if (m_filo.joinable()) m_filo.join();
+        return m_bloccato;
+    }
+
+private:
+    std::atomic<bool> m_fatto{false}, m_bloccato{false};
+    std::thread m_filo;
+};
+
+// What a user can write the archive to from the archive window, and the print of a table.
+struct Esportazione
+{
+    enum Nome { Dialogo, Impostazione, Stampa };
+    const char *nome;
+    Nome come;                     // where the name comes from: a save dialog, a setting, the print's
+    std::function<void()> premi;   // what the user presses
+};
+
+// The program started as FileScelti starts it, and a folder of the user's beside it, in which
+// "prog" is a link to the program's folder.
+struct NomiCollegati : FileScelti
+{
+    QTemporaryDir radice;
+    std::optional<SalvaConIlDialogoVero> salvaVero;
+
+    void SetUp() override
+    {
+        FileScelti::SetUp();
+        ASSERT_TRUE(QFile::link(QFileInfo(archivioDb).absolutePath(), radice.filePath("prog")));
+    }
+
+    QString percorso(const QString &relativo) const { return radice.filePath(relativo); }
+
+    std::vector<Esportazione> esportazioni()
+    {
+        return {
+            {"Dati.iii", Esportazione::Dialogo, [this] { w->Command10_Click(); }},
+            {"Nazionale", Esportazione::Dialogo, [this] { w->Command34_Click(); }},
+            {"DATI32.III", Esportazione::Impostazione, [this] { w->Command7_Click(); }},
+            {"PDF", Esportazione::Stampa, [] {
+                 Grid g;
+                 g.setRows(3);
+                 g.setCols(3);
+                 g.printGrid("Prova", true);
+             }},
+        };
+    }
+
+    // What comes before the export: the setting that names the file.
+    void prepara(const Esportazione &e, const QString &scelto)
+    {
+        if (e.come == Esportazione::Impostazione)
+            ASSERT_TRUE(scriviParametro(QLatin1String(ParametroPercorsoDati32), scelto));
+    }
+
+    // The export into `scelto`: named in the real save dialog by typing `digitato` in the user's
+    // folder when the real dialogs are in use (the dialog must stay open), else given by the scripted
+    // double (a refusal is followed by a cancel).
+    void esporta(const Esportazione &e, const QString &scelto, const QString &digitato = {})
+    {
+        switch (e.come) {
+        case Esportazione::Dialogo:
+            if (salvaVero) {
+                bool restaAperto = false;
+                RisposteModali risposta(digitaESalva(radice.path(), digitato, restaAperto));
+                e.premi();
+                if (!restaAperto) ADD_FAILURE() << e.nome << ": il dialogo si è chiuso su " << digitato.toStdString();
+                return;
+            }
+            dialoghi.risposteFile = {scelto, std::nullopt};
+            return e.premi();
+        case Esportazione::Impostazione:
+            return e.premi();
+        case Esportazione::Stampa:
+            Stampante::stampaSuPdf(scelto);
+            e.premi();
+            Stampante::stampaSuPdf({});
+            return;
+        }
+    }
+
+    // Each database file, its checksum and inode as another process reads them, and which logs
+    // stand beside either.
+    QString impronta()
+    {
+        QString s;
+        for (const QString &file : {archivioDb, impostazioni}) s += somma(file) + QString::number(inode(file)) + ' ';
+        for (const QString &file : {archivioDb, impostazioni})
+            for (const char *registro : {"-journal", "-wal", "-shm"})
+                if (QFileInfo::exists(file + registro)) s += file + registro + " c'è ";
+        return s;
+    }
+
+    // A draw and a configuration saved, then the two files copied alone and read by another program:
+    // whole, with both. Empty when so, otherwise what is wrong.
+    QString salvatiNeiFileDaSoli(const QDate &data, const QString &configurazione)
+    {
+        salvataggiRiusciti(data, configurazione);
+        const QStringList archivio = nelFileDaSolo(archivioDb, "PRAGMA integrity_check; SELECT count(*) FROM EstrazioniLotto "
+                                                               "WHERE DataEstrazione = '" + data.toString(Qt::ISODate) + "'");
+        const QStringList config = nelFileDaSolo(impostazioni, "PRAGMA integrity_check; SELECT count(*) FROM Ambatadinamica "
+                                                               "WHERE Denominazione = '" + configurazione + "'");
+        if (archivio == QStringList({"ok", "1"}) && config == QStringList({"ok", "1"})) return {};
+        return "archivio: " + archivio.join(", ") + "; impostazioni: " + config.join(", ");
+    }
+};
+
+const QDate DateSalvate[] = {QDate(2023, 12, 1), QDate(2023, 12, 2), QDate(2023, 12, 5), QDate(2023, 12, 7)};
+
+} // namespace
+
+// The name typed leads, through links, where the system finds no file (a folder reached by a link
+// and then left by "..", a target ending in "/" or "/."), while the text of the links leads to a
+// database or to a log beside it: each export, named in the real save dialog, by its setting or as
+// the print's file, is refused with a message and writes nothing there; both files, copied alone
+// after the saves that follow, are whole with them.
+TEST_F(NomiCollegati, OgniFormaDiCollegamentoVersoIDatabaseERifiutata)
+{
+    salvaVero.emplace(dialoghi);
+    const QDir r(radice.path());
+    ASSERT_TRUE(r.mkpath("o/deep") && r.mkpath("z/sub"));
+    ASSERT_TRUE(QFile::link("o/deep", r.filePath("x")) && QFile::link("z/sub", r.filePath("l")));
+    const QString nomi[] = {NomeArchivioDemo, NomeDatabaseImpostazioni, NomeArchivioDemo + "-wal",
+                            NomeDatabaseImpostazioni + "-journal"};
+    struct Forma { const char *lettera; QString collegamento, bersaglio, digitato; };
+    std::vector<std::pair<QString, std::vector<Forma>>> casi;
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i), nome = nomi[i];
+        const std::vector<Forma> forme = {
+            {"a", "o/deep/a" + n + ".txt", "../prog/" + nome, "x/a" + n + ".txt"},
+            {"b", "b" + n + ".txt", "l/../prog/" + nome, "b" + n + ".txt"},
+            {"c", "c" + n + ".txt", "prog/" + nome + "/", "c" + n + ".txt"},
+            {"d", "d" + n + ".txt", "prog/" + nome + "/.", "d" + n + ".txt"},
+        };
+        for (const Forma &f : forme) ASSERT_TRUE(QFile::link(f.bersaglio, r.filePath(f.collegamento)));
+        casi.emplace_back(nome, forme);
+    }
+
+    int interi = 0, k = 0;
+    for (const Esportazione &e : esportazioni()) {
+        int riusciti = 0;
+        for (const auto &[nome, forme] : casi)
+            for (const Forma &f : forme) {
+                const QString scelto = percorso(f.digitato);
+                const std::string caso = std::string(e.nome) + " " + f.lettera + " " + nome.toStdString();
+                prepara(e, scelto);
+                messaggi();
+                const QString prima = impronta();
+                esporta(e, scelto, f.digitato);
+                const QStringList l = messaggi();
+                const bool detto = l.size() == 1 && l[0].startsWith("Avviso: " + scelto + " ");
+                const bool nienteScritto = impronta() == prima;
+                EXPECT_TRUE(detto) << caso << ": " << l.join(" | ").toStdString();
+                EXPECT_TRUE(nienteScritto) << caso << ": " << prima.toStdString() << " -> " << impronta().toStdString();
+                riusciti += detto && nienteScritto;
+            }
+        const QString danno = salvatiNeiFileDaSoli(DateSalvate[k++], QStringLiteral("Dopo %1").arg(e.nome));
+        EXPECT_EQ(danno, "") << e.nome;
+        if (danno.isEmpty()) interi += riusciti;
+    }
+    EXPECT_EQ(interi, 64);
+}
+
+// A link put at the name after the name was checked, as the file is about to take its place: the
+// file replaces the link, and the database it leads to stays as it was.
+TEST_F(NomiCollegati, UnCollegamentoMessoDopoIlControlloNonPortaAiDatabase)
+{
+    int interi = 0, k = 0;
+    for (const Esportazione &e : esportazioni()) {
+        const QString scelto = percorso(QStringLiteral("corsa%1.txt").arg(k));
+        const QString database = k % 2 ? impostazioni : archivioDb;
+        prepara(e, scelto);
+        const QString prima = impronta();
+        int messi = 0;
+        impostaPrimaDellaSostituzione([&](const QString &) {
+            QFile::remove(scelto);
+            messi += QFile::link(database, scelto);
+        });
+        esporta(e, scelto);
+        impostaPrimaDellaSostituzione({});
+        EXPECT_EQ(messi, 1) << e.nome;
+        EXPECT_EQ(messaggi(), QStringList()) << e.nome;
+        struct stat s{};
+        EXPECT_EQ(::lstat(QFile::encodeName(scelto).constData(), &s), 0);
+        EXPECT_TRUE(S_ISREG(s.st_mode) && s.st_size > 0) << e.nome;
+        const bool intatti = impronta() == prima;
+        EXPECT_TRUE(intatti) << e.nome << ": " << prima.toStdString() << " -> " << impronta().toStdString();
+        const QString danno = salvatiNeiFileDaSoli(DateSalvate[k++], QStringLiteral("Corsa %1").arg(e.nome));
+        EXPECT_EQ(danno, "") << e.nome;
+        interi += intatti && danno.isEmpty();
+    }
+    EXPECT_EQ(interi, 4);
+}
+
+// A FIFO or a device at the name: refused with what it is, and left there. A FIFO is never opened
+// (nobody reads it: an open for writing would wait for ever); a PDF into a folder that is not there
+// is told.
+TEST_F(NomiCollegati, UnFileSpecialeNonVieneSostituito)
+{
+    const struct { QString file; mode_t tipo; } speciali[] = {{percorso("coda.txt"), S_IFIFO}, {percorso("nulla.txt"), S_IFCHR}};
+    for (const Esportazione &e : esportazioni())
+        for (const auto &[file, tipo] : speciali) {
+            // Made again for each export: one replaced by an export before must not hide the next.
+            const QByteArray nome = QFile::encodeName(file);
+            ::unlink(nome.constData());
+            if (tipo == S_IFIFO) ASSERT_EQ(::mkfifo(nome.constData(), 0600), 0);
+            else if (::mknod(nome.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) continue;   // needs root
+            prepara(e, file);
+            const QString prima = impronta();
+            SbloccaCoda guardia(speciali[0].file);
+            esporta(e, file);
+            EXPECT_FALSE(guardia.fine()) << e.nome << ": il passo attendeva sulla coda";
+            EXPECT_EQ(messaggi(), QStringList({"Avviso: " + file + " non è un file ma " + tipoDiFile(tipo) +
+                                               ": scegliere un altro file"}))
+                << e.nome << " " << file.toStdString();
+            struct stat s{};
+            EXPECT_EQ(::lstat(nome.constData(), &s), 0);
+            EXPECT_EQ(s.st_mode & S_IFMT, tipo) << e.nome << " " << file.toStdString();
+            EXPECT_EQ(impronta(), prima) << e.nome << " " << file.toStdString();
+        }
+
+    // A PDF into a folder that is not there.
+    const QString manca = percorso("manca/stampa.pdf");
+    esporta(esportazioni().back(), manca);
+    EXPECT_EQ(messaggi(), QStringList({"Avviso: " + manca + " non porta a un file che si possa scrivere (" +
+                                       causaDiSistema(ENOENT) + "): scegliere un altro file"}));
 }

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace piattaforma;
 
@@ -61,6 +62,7 @@ TEST(DialogoFile, RifiutaIDatabaseApertiERestaApertoPerUnAltroNome)
         ASSERT_TRUE(altro.open(QIODevice::WriteOnly));
         altro.write("x");
     }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath("coda")).constData(), 0600), 0);
     const QString ilDatabase = QStringLiteral(" è il database aperto dal programma: scegliere un altro file");
     const QString unSuoFile = QStringLiteral(" è un file del database aperto dal programma: scegliere un altro file");
     const struct
@@ -75,6 +77,8 @@ TEST(DialogoFile, RifiutaIDatabaseApertiERestaApertoPerUnAltroNome)
         // The archive already open, chosen again: its own file is taken.
         {false, d.filePath("archivio.mdb"), "archivio.mdb", "altro.mdb", {}},
         {true, {}, "buono.txt", "altro.mdb", {}},
+        // A file to be written must be a plain file.
+        {true, {}, "coda", "buono.txt", d.filePath("coda") + " non è un file ma una coda (FIFO): scegliere un altro file"},
     };
     for (const auto &c : casi) {
         const std::string caso = c.primo.toStdString() + (c.salva ? " salva" : " apri");

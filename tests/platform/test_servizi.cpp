@@ -323,10 +323,13 @@ TEST(Stampante, TestsPrintIntoAPdfWithoutDialog)
     const QString pdf = cartella.filePath(QStringLiteral("griglia.pdf"));
     Stampante::stampaSuPdf(pdf);
     {
-        std::unique_ptr<QPrinter> p = Stampante::crea(nullptr, QStringLiteral("Ciclo2"));
+        std::unique_ptr<Stampa> p = Stampante::crea(nullptr, QStringLiteral("Ciclo2"));
         ASSERT_TRUE(p);
-        QPainter pittore(p.get());
-        pittore.drawText(100, 100, QStringLiteral("BA 05 17 33"));
+        {
+            QPainter pittore(p.get());
+            pittore.drawText(100, 100, QStringLiteral("BA 05 17 33"));
+        }
+        EXPECT_TRUE(p->concludi(nullptr));
     }
     Stampante::stampaSuPdf(QString());
     QFile f(pdf);

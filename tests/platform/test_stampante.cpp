@@ -4,6 +4,8 @@
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/Stampante.h"
+#include "disco_pieno.h"
+#include "platform/MotiviErrore.h"
 #include "risposte_modali.h"
 
 #include <QComboBox>
@@ -17,12 +19,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <functional>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <sys/inotify.h>
-#include <unistd.h>
 
 using namespace piattaforma;
 
@@ -396,3 +400,61 @@ TEST(Stampante, IlPulsanteSfogliaApreIlDialogoDeiFileDelProgramma)
     EXPECT_EQ(nelCampo, casa.documenti("scelto.pdf"));
 }
 
+// A PDF that cannot be written is told, with its reason, and an older file of that name stays as it
+// was: a folder the system refuses to write into, a disk that fills up while the pages are written.
+TEST(Stampante, UnPdfCheNonSiScriveVieneDetto)
+{
+    QTemporaryDir cartella;
+    DialoghiProgrammati dialoghi;
+    Grid g;
+    g.setRows(40);
+    g.setCols(6);
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 6; ++c) g.setTextMatrix(r, c, QString::number(r * c));
+
+    // A folder that refuses new files: one without write permission, or for root, who may write
+    // anywhere else, the system's own /sys. The reason is what the system says to a file made there.
+    QString chiusa = cartella.filePath("chiusa");
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("chiusa"));
+    ASSERT_EQ(::chmod(QFile::encodeName(chiusa).constData(), 0555), 0);
+    if (::geteuid() == 0) chiusa = "/sys";
+    const QByteArray prova = QFile::encodeName(chiusa + "/.prova-stampa");
+    const int fd = ::open(prova.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    const int numero = errno;
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(prova.constData());
+        GTEST_SKIP() << chiusa.toStdString() << " accetta nuovi file";
+    }
+    const QString negato = chiusa + "/stampa.pdf";
+    Stampante::stampaSuPdf(negato);
+    EXPECT_FALSE(g.printGrid("Prova", true));
+    Stampante::stampaSuPdf({});
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+    EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione: la stampa non è stata salvata.\nIl file " + negato +
+                                              " non può essere scritto: " + causaDiSistema(numero));
+    dialoghi.mostrati.clear();
+
+    // The disk fills up as the pages are written: the older PDF stays, nothing is left beside it.
+    const QString pdf = cartella.filePath("stampa.pdf");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF vecchio");
+    }
+    Stampante::stampaSuPdf(pdf);
+    {
+        DiscoPieno disco(2000);
+        EXPECT_FALSE(g.printGrid("Prova", true));
+    }
+    Stampante::stampaSuPdf({});
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_TRUE(dialoghi.mostrati[0].testo.startsWith("Attenzione: la stampa non è stata salvata.\nIl file " + pdf +
+                                                      " non può essere scritto: "))
+        << dialoghi.mostrati[0].testo.toStdString();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "%PDF vecchio");
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"stampa.pdf"}));
+}

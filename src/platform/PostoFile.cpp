@@ -1,0 +1,184 @@
+#include "platform/PostoFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace piattaforma {
+
+namespace {
+
+// The links the system follows for one name before it calls it a loop.
+constexpr int MassimoCollegamenti = 40;
+
+// A folder held for what follows: readable, so that it can be synced after a file is put in it;
+// only reached, where it may be searched but not read.
+int apriCartella(int da, const QByteArray &percorso)
+{
+    const int fd = ::openat(da, percorso.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 || errno != EACCES) return fd;
+    return ::openat(da, percorso.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// A last name that no file can have: the path names a folder, whatever is there.
+bool nomeDiCartella(const QByteArray &nome)
+{
+    return nome.isEmpty() || nome == "." || nome == "..";
+}
+
+} // namespace
+
+PostoFile::PostoFile(const QString &percorso) : m_percorso(percorso)
+{
+    const QByteArray p = QFile::encodeName(percorso);
+    if (p.isEmpty())
+        fallisce(ENOENT);
+    else if (p.contains('\0'))
+        fallisce(EINVAL);
+    else
+        segui(AT_FDCWD, p, true);
+}
+
+PostoFile::~PostoFile()
+{
+    if (m_cartella >= 0) ::close(m_cartella);
+}
+
+PostoFile::PostoFile(PostoFile &&altro) noexcept
+    : m_percorso(std::move(altro.m_percorso)), m_cartella(std::exchange(altro.m_cartella, -1)),
+      m_nome(std::move(altro.m_nome)), m_bersaglio(std::move(altro.m_bersaglio)),
+      m_statoCartella(altro.m_statoCartella), m_stato(altro.m_stato), m_esiste(altro.m_esiste),
+      m_cartellaMancante(altro.m_cartellaMancante), m_errore(altro.m_errore)
+{
+}
+
+PostoFile &PostoFile::operator=(PostoFile &&altro) noexcept
+{
+    if (this != &altro) {
+        if (m_cartella >= 0) ::close(m_cartella);
+        m_percorso = std::move(altro.m_percorso);
+        m_cartella = std::exchange(altro.m_cartella, -1);
+        m_nome = std::move(altro.m_nome);
+        m_bersaglio = std::move(altro.m_bersaglio);
+        m_statoCartella = altro.m_statoCartella;
+        m_stato = altro.m_stato;
+        m_esiste = altro.m_esiste;
+        m_cartellaMancante = altro.m_cartellaMancante;
+        m_errore = altro.m_errore;
+    }
+    return *this;
+}
+
+void PostoFile::fallisce(int numero)
+{
+    if (m_cartella >= 0) ::close(m_cartella);
+    m_cartella = -1;
+    m_nome.clear();
+    m_esiste = false;
+    m_errore = numero ? numero : EIO;
+}
+
+// One path after another: the name as given, then the target of each link met at the last name.
+// Each path's folder part is opened from the folder the path is read in (the current folder for
+// the name given, the link's own folder for a target), and its last name looked at there.
+bool PostoFile::segui(int da, const QByteArray &iniziale, bool primo)
+{
+    QByteArray p = iniziale;
+    for (int salti = 0;; ++salti) {
+        const qsizetype barra = p.lastIndexOf('/');
+        const QByteArray nome = p.mid(barra + 1);
+        int nuova = -1;
+        if (nomeDiCartella(nome)) {
+            // "x/", "x/.", "x/..": the folder itself, or nothing when it is no folder.
+            nuova = apriCartella(da, p);
+        } else if (barra < 0) {
+            nuova = da == AT_FDCWD ? apriCartella(AT_FDCWD, ".") : ::fcntl(da, F_DUPFD_CLOEXEC, 0);
+        } else {
+            nuova = apriCartella(da, barra == 0 ? QByteArray("/") : p.left(barra));
+        }
+        if (nuova < 0) {
+            const int numero = errno;
+            m_cartellaMancante = primo && numero == ENOENT && !nomeDiCartella(nome);
+            fallisce(numero);
+            return false;
+        }
+        if (m_cartella >= 0) ::close(m_cartella);
+        m_cartella = nuova;
+        da = nuova;
+        primo = false;
+        if (::fstat(m_cartella, &m_statoCartella) != 0) {
+            fallisce(errno);
+            return false;
+        }
+        if (nomeDiCartella(nome)) {
+            m_nome.clear();
+            m_esiste = true;
+            m_stato = m_statoCartella;
+            return true;
+        }
+        if (::fstatat(m_cartella, nome.constData(), &m_stato, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) {
+                fallisce(errno);
+                return false;
+            }
+            m_nome = nome;
+            m_esiste = false;
+            return true;
+        }
+        if (!S_ISLNK(m_stato.st_mode)) {
+            m_nome = nome;
+            m_esiste = true;
+            return true;
+        }
+        if (salti >= MassimoCollegamenti) {
+            fallisce(ELOOP);
+            return false;
+        }
+        QByteArray bersaglio(4096, '\0');
+        const ssize_t n = ::readlinkat(m_cartella, nome.constData(), bersaglio.data(), size_t(bersaglio.size()));
+        if (n < 0) {
+            fallisce(errno);
+            return false;
+        }
+        if (n >= bersaglio.size()) {
+            fallisce(ENAMETOOLONG);
+            return false;
+        }
+        if (n == 0) {
+            fallisce(ENOENT);
+            return false;
+        }
+        bersaglio.truncate(n);
+        m_bersaglio = bersaglio;
+        p = bersaglio;
+    }
+}
+
+QString PostoFile::bersaglio() const { return QFile::decodeName(m_bersaglio); }
+
+bool PostoFile::stessoPosto(const PostoFile &altro) const
+{
+    return raggiunto() && altro.raggiunto() && !m_nome.isEmpty() && m_nome == altro.m_nome &&
+           m_statoCartella.st_dev == altro.m_statoCartella.st_dev &&
+           m_statoCartella.st_ino == altro.m_statoCartella.st_ino;
+}
+
+bool PostoFile::stessoFile(const PostoFile &altro) const
+{
+    return m_esiste && altro.m_esiste && m_stato.st_dev == altro.m_stato.st_dev && m_stato.st_ino == altro.m_stato.st_ino;
+}
+
+int PostoFile::apriInLettura() const
+{
+    if (!raggiunto()) {
+        errno = m_errore;
+        return -1;
+    }
+    return ::openat(m_cartella, m_nome.isEmpty() ? "." : m_nome.constData(),
+                    O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+}
+
+} // namespace piattaforma

@@ -1,0 +1,76 @@
+#pragma once
+// Where a file name leads, found once as the system finds it when the name is opened: the folder
+// part handed to the system (which follows its links, "..", bind mounts), that folder held open,
+// and a link at the last name followed by the system's own rules. Whatever is done with the file
+// afterwards (checked, read, written, replaced) acts on that folder and that name, so no later
+// change of the path's links can send it elsewhere.
+#include <QByteArray>
+#include <QString>
+#include <sys/stat.h>
+
+namespace piattaforma {
+
+class PostoFile
+{
+public:
+    // Resolves `percorso` (relative names from the current folder). A link at the last name is
+    // read and its target taken from the folder the link lies in (an absolute one from "/"), as
+    // often as links follow links, up to the system's own bound. Nothing is opened but folders:
+    // the file at the end is looked at, never opened.
+    explicit PostoFile(const QString &percorso);
+    ~PostoFile();
+    PostoFile(PostoFile &&altro) noexcept;
+    PostoFile &operator=(PostoFile &&altro) noexcept;
+    PostoFile(const PostoFile &) = delete;
+    PostoFile &operator=(const PostoFile &) = delete;
+
+    const QString &percorso() const { return m_percorso; }   // as given
+
+    // False when the name leads nowhere: a folder that is not there (a link to one too), a name
+    // ending in "/" or "." that is no folder, a loop of links. errore() says why (an errno).
+    bool raggiunto() const { return m_errore == 0; }
+    int errore() const { return m_errore; }
+
+    // The folder held, and the name in it (as the folder holds it: letter case counts). A name
+    // that leads to a folder itself ("x/", or a link to "y/.") has no name in a folder: nome() is
+    // empty, cartella() is that folder, and esiste() and stato() describe it.
+    int cartella() const { return m_cartella; }
+    const QByteArray &nome() const { return m_nome; }
+    const struct stat &statoCartella() const { return m_statoCartella; }
+
+    // What stands at that name: never a link, since links are followed.
+    bool esiste() const { return m_esiste; }
+    const struct stat &stato() const { return m_stato; }
+
+    // Whether a link was followed at the last name, and the target of the last one read.
+    bool collegamento() const { return !m_bersaglio.isNull(); }
+    QString bersaglio() const;
+
+    // Whether the folder of the name as given is itself missing (before any link is followed).
+    bool cartellaMancante() const { return m_cartellaMancante; }
+
+    // The same place: the same folder (device and inode) and the same name in it.
+    bool stessoPosto(const PostoFile &altro) const;
+    // The same file there: both exist and are one on disk (device and inode).
+    bool stessoFile(const PostoFile &altro) const;
+
+    // Opens what stands at the name for reading, never following a link put there since, never
+    // waiting (a FIFO), never taking a terminal. -1 with errno set on failure.
+    int apriInLettura() const;
+
+private:
+    bool segui(int cartella, const QByteArray &percorso, bool primo);
+    void fallisce(int numero);
+
+    QString m_percorso;
+    int m_cartella = -1;
+    QByteArray m_nome;
+    QByteArray m_bersaglio;
+    struct stat m_statoCartella{};
+    struct stat m_stato{};
+    bool m_esiste = false;
+    bool m_cartellaMancante = false;
+    int m_errore = 0;
+};
+
+} // namespace piattaforma
