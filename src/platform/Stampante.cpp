@@ -44,10 +44,10 @@ QString nomeFile(const QString &titolo)
     return nome.isEmpty() ? NomeSenzaTitolo : nome;
 }
 
-// The print dialog. When it prints into a file, the name in its box is checked by the program before
-// anything else touches it: the toolkit's own check, run on "Stampa", opens the file named (and
-// creates, then deletes, a name that does not exist), and closing any descriptor of a database file
-// drops every lock SQLite holds on it. A refused name is told over the dialog, which stays open for
+// The print dialog. When it prints into a file, the name in its box is checked by the program and
+// nothing else: the toolkit's own check, run on "Stampa", opens the file named (and creates, then
+// deletes, a name that does not exist), and closing any descriptor of a database file drops every
+// lock SQLite holds on it; a name swapped for a link after any check would be followed too. A refused name is told over the dialog, which stays open for
 // another one. The "..." beside the box opens the program's own file dialog.
 class DialogoStampa : public QPrintDialog
 {
@@ -73,15 +73,26 @@ private:
     // it from the current folder, looks at the file that is checked and then written.
     void stampa()
     {
-        if (m_campo && m_campo->isEnabled()) {
+        const bool suFile = m_campo && m_campo->isEnabled();
+        if (suFile) {
             if (QDir::isRelativePath(m_campo->text()))
                 m_campo->setText(QDir::home().filePath(m_campo->text()));
-            if (!fileLibero(this, m_campo->text())) return;
+            const QString nome = m_campo->text();
+            if (!fileLibero(this, nome)) return;
+            // A file already there is replaced only when the user says so. The toolkit asks that
+            // too, but only after opening the file to see whether it can be written: the writer
+            // tells that itself, without opening anything at the name.
+            if (PostoFile(nome).esiste() &&
+                !dialoghi().domanda(this, QStringLiteral("%1 esiste già.\nVuoi sostituirlo?").arg(nome), windowTitle()))
+                return;
         }
-        // The toolkit's own checks (a folder, a file that cannot be written, one to replace), which
-        // accept the dialog when they pass.
+        // The toolkit's remaining checks (its printers' options), which accept the dialog when they
+        // pass; with the name box off, they leave the file alone. The box's text is still what the
+        // dialog hands the printer.
+        if (suFile) m_campo->setEnabled(false);
         if (!QMetaObject::invokeMethod(this, "_q_checkFields"))
             accept();
+        if (suFile) m_campo->setEnabled(true);
     }
 
     // The file to print into, chosen in the program's file dialog; "Stampa" asks before replacing it.

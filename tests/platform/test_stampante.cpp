@@ -294,6 +294,10 @@ TEST(Stampante, IlDialogoRifiutaUnDatabaseApertoPrimaDiAprirlo)
     EXPECT_TRUE(innocua.stampato);
     EXPECT_TRUE(innocua.riquadri.empty());
     EXPECT_TRUE(unPdf(d.filePath("innocua.pdf")));
+    // Not even a harmless name is opened, or made and deleted, by the toolkit: the PDF is written
+    // aside and renamed onto it, and nothing else touches it.
+    EXPECT_EQ(innocua.eventi["innocua.pdf"].aperture, 0);
+    EXPECT_EQ(innocua.eventi["innocua.pdf"].creazioni, 0);
     for (const QString &f : suoiFile) {
         EXPECT_EQ(innocua.eventi[f].aperture, 0) << f.toStdString();
         EXPECT_EQ(innocua.eventi[f].creazioni, 0) << f.toStdString();
@@ -327,10 +331,12 @@ TEST(Stampante, IlDialogoRifiutaUnDatabaseApertoPrimaDiAprirlo)
             EXPECT_EQ(s.eventi[f].creazioni, 0) << caso << ": " << f.toStdString() << " creato";
         }
     }
-    // Any other file goes on to the toolkit's own check, which asks before replacing one.
+    // A file already there is replaced only when the user says so, and asking opens nothing.
     StampaDalDialogo esistente = stampaDalDialogo(eventi, d.filePath("innocua.pdf"), d.filePath("dopo.pdf"));
     ASSERT_EQ(esistente.riquadri.size(), 1u);
     EXPECT_EQ(esistente.riquadri[0].icona, QMessageBox::Question);
+    EXPECT_EQ(esistente.riquadri[0].testo, d.filePath("innocua.pdf") + " esiste già.\nVuoi sostituirlo?");
+    EXPECT_EQ(esistente.eventi["innocua.pdf"].aperture, 0);
     EXPECT_TRUE(esistente.apertoDopoIlPrimo);
     EXPECT_TRUE(esistente.stampato && unPdf(d.filePath("dopo.pdf")));
 
