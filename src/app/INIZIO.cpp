@@ -11,6 +11,7 @@
 #include "platform/FileTesto.h"
 #include "platform/Guida.h"
 #include "platform/MotiviErrore.h"
+#include "platform/PostoFile.h"
 #include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
 #include "ui/ScritturaFallita.h"
@@ -172,32 +173,39 @@ namespace {
 // under way or cut off.
 const QLatin1String Registri[] = {QLatin1String("-wal"), QLatin1String("-journal")};
 
-// What a name leads to, asked of the system without opening it; 0 when nothing is there.
+// What a name leads to, found as the system finds it and without opening it; 0 when nothing is
+// there.
 mode_t tipo(const QString &percorso)
 {
-    struct stat s{};
-    return ::stat(QFile::encodeName(percorso).constData(), &s) == 0 ? s.st_mode : 0;
+    const PostoFile posto(percorso);
+    return posto.raggiunto() && posto.esiste() ? posto.stato().st_mode : 0;
 }
 
-// The file at `percorso` opened to be read, only when it is a plain file: the name is asked first,
-// so that a FIFO is never opened (that alone would let a program waiting to write into it go on),
-// and what opened is asked again, in case the name changed in between. -1 with the cause otherwise.
+// The file at `percorso` opened to be read, only when it is a plain file: the name is resolved and
+// looked at first, so that a FIFO is never opened (that alone would let a program waiting to write
+// into it go on), then what stands there is opened without following a link put there since, and
+// asked again. -1 with the cause otherwise.
 int apriFileSemplice(const QString &percorso, QString *causa)
 {
-    const QByteArray nome = QFile::encodeName(percorso);
-    const auto semplice = [&](int esito, const struct stat &s) {
-        if (esito != 0)
-            *causa = causaDiSistema(errno);
-        else if (!S_ISREG(s.st_mode))
-            *causa = QStringLiteral("è %1").arg(tipoDiFile(s.st_mode));
-        return esito == 0 && S_ISREG(s.st_mode);
+    const PostoFile posto(percorso);
+    const auto semplice = [&](const struct stat &s) {
+        if (!S_ISREG(s.st_mode)) *causa = QStringLiteral("è %1").arg(tipoDiFile(s.st_mode));
+        return S_ISREG(s.st_mode);
     };
+    if (!posto.raggiunto() || !posto.esiste()) {
+        *causa = causaDiSistema(posto.raggiunto() ? ENOENT : posto.errore());
+        return -1;
+    }
+    if (!semplice(posto.stato())) return -1;
+    const int fd = posto.apriInLettura();
+    if (fd < 0) {
+        *causa = causaDiSistema(errno);
+        return -1;
+    }
     struct stat s{};
-    if (!semplice(::stat(nome.constData(), &s), s)) return -1;
-    const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 || !semplice(::fstat(fd, &s), s)) {
-        if (fd < 0) *causa = causaDiSistema(errno);
-        else ::close(fd);
+    if (::fstat(fd, &s) != 0 || !semplice(s)) {
+        if (causa->isEmpty()) *causa = causaDiSistema(errno);
+        ::close(fd);
         return -1;
     }
     return fd;
