@@ -544,6 +544,55 @@ TEST(Grid, ClickComesBeforeDoubleClickAndHeadersDoNotMoveTheCurrentCell)
     EXPECT_EQ(colonna(g, 1).mid(1, 3), (QStringList{"9", "8", "7"}));   // then the other way
 }
 
+// A grid whose cells do not scroll shows its fixed rows and columns in the pane of the scrolling
+// cells, where their own panes would stand: the same pixels, the same clicks. The pane of each comes
+// when the cells scroll its way.
+TEST(Grid, TheFixedCellsHaveTheirOwnPanesOnlyWhereTheCellsScroll)
+{
+    Grid g;
+    mostra(g, 10, 4);
+    Eventi e(g);
+    const auto panes = [&g] { return g.findChildren<QTableView *>().size(); };
+    ASSERT_EQ(panes(), 1);
+    auto *celle = g.findChild<QTableView *>();
+    const auto centroIn = [&](int r, int c) { return celle->visualRect(g.model()->index(r, c)).center(); };
+    const QImage prima = g.grab().toImage();
+
+    g.setSortOnHeaderClick(true);
+    for (int r = 1; r < 10; ++r)
+        g.setTextMatrix(r, 1, QString::number(10 - r));
+    QTest::mouseClick(celle->viewport(), Qt::LeftButton, {}, centroIn(0, 1));
+    EXPECT_EQ(e.visti, (QStringList{"click 1,1", "header 1"}));
+    EXPECT_EQ(colonna(g, 1).mid(1, 3), (QStringList{"1", "2", "3"}));
+    QTest::mouseClick(celle->viewport(), Qt::LeftButton, {}, centroIn(4, 0));   // the fixed column
+    EXPECT_EQ(g.row(), 4);
+    EXPECT_EQ(panes(), 1);
+
+    // The same pixels as with the fixed panes laid over the cells.
+    Grid h;
+    mostra(h, 10, 4);
+    h.view();
+    h.topRow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.findChildren<QTableView *>().size(), 4);
+    EXPECT_EQ(h.grab().toImage(), prima);
+
+    // Longer than the grid: the header row keeps its place over the cells as they scroll.
+    riempi(g, 40, 4);
+    g.topRow();
+    EXPECT_EQ(panes(), 2);
+    EXPECT_TRUE(celle->isRowHidden(0));
+    EXPECT_FALSE(celle->isColumnHidden(0));
+    // Narrower than its columns: the fixed column's pane, and their corner.
+    g.resize(120, 300);
+    QCoreApplication::processEvents();
+    g.topRow();
+    EXPECT_EQ(panes(), 4);
+    EXPECT_TRUE(celle->isColumnHidden(0));
+    g.setTopRow(20);
+    EXPECT_EQ(g.topRow(), 20);
+}
+
 TEST(Grid, APressOnTheFixedCellOfADataRowMakesThatRowCurrent)
 {
     Grid g;
