@@ -33,6 +33,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -58,6 +59,16 @@ namespace {
 void ridisegna()
 {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// A window manager places and maximises the main window a while after it shows, and each of its
+// moves lays out and paints the whole window again: the clicks wait until it is done, as the user
+// does, so that no figure takes in a move of the window manager.
+void attendiSchermo()
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 // The paints of widgets since it was made: each figure reports those of a click ("disegni"), so that
@@ -132,6 +143,7 @@ struct Principale
         c = std::make_unique<Container>();
         c->showMaximized();
         ridisegna();
+        attendiSchermo();
     }
     ~Principale() { chiudiFinestre(*c); }
     // The window of a toolbar button, opened and on screen.
