@@ -102,10 +102,11 @@ Grid::Grid(QWidget *parent) : QFrame(parent), m_model(new GridModel(this))
 // The panes are views with headers, scroll bars and delegates: most of what a grid costs to build.
 // A window builds many grids it may never show (pages not chosen, work grids), so the pane of the
 // scrolling cells comes with the grid's first showing, or the first call that needs it. The fixed
-// panes keep the fixed rows (columns) in view while the cells scroll up and down (sideways); where
-// the cells cannot scroll that way the pane of the scrolling cells shows those rows (columns) itself,
-// where they would stand, so a window opens with fewer views. A fixed pane comes when the layout
-// finds that the cells scroll its way (a longer fill, a narrower grid) and then stays.
+// panes keep the fixed rows and columns in view while the cells scroll; until the cells first
+// scroll, the pane of the scrolling cells shows those rows and columns itself, where they stand, and
+// its scroll bars are set as they stand beside the fixed panes, so a window opens with one view per
+// grid and looks the same. The fixed panes come (completePanes) when the cells first scroll, before
+// the current cell or the top row is moved, and for whoever reaches for the views; then they stay.
 void Grid::createPanes()
 {
     if (m_main)
@@ -121,10 +122,9 @@ void Grid::createPanes()
     for (QScrollBar *bar : {m_main->verticalScrollBar(), m_main->horizontalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, &Grid::syncScroll);
         connect(bar, &QScrollBar::rangeChanged, this, &Grid::syncScroll);
-        // A range found outside the layout (the grid resized, shown at last) may call for a pane.
-        connect(bar, &QScrollBar::rangeChanged, this, [this] {
-            if (!m_laying && addScrollingPanes())
-                invalidateLayout();
+        connect(bar, &QScrollBar::valueChanged, this, [this](int value) {
+            if (value != 0)
+                completePanes();
         });
     }
     setScrollBars(m_scrollBars);
@@ -148,23 +148,6 @@ GridView *Grid::makePane(QWidget *parent, bool main)
         v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     return v;
-}
-
-// The fixed panes of the rows and columns the cells now scroll away from; true when one was made.
-bool Grid::addScrollingPanes()
-{
-    // Only a settled layout tells: the cells laid out, and the pane of the scrolling cells placed in
-    // the grid as it stands (not a range met on the way, from columns of a default width or a pane
-    // of a default size).
-    if (m_layoutDirty || m_model->inBatch() || !layout() || layout()->geometry() != rect())
-        return false;
-    const bool top = !m_top && fixedRows() > 0 && rows() > 0 && m_main->verticalScrollBar()->maximum() > 0;
-    const bool left = !m_left && fixedCols() + frozenCols() > 0 && cols() > 0
-                      && m_main->horizontalScrollBar()->maximum() > 0;
-    if (!top && !left)
-        return false;
-    createFixedPanes(top || m_top, left || m_left);
-    return true;
 }
 
 // The height of the cells in view below the fixed rows.
@@ -674,7 +657,6 @@ void Grid::ensureLayout() const
 void Grid::syncLayout()
 {
     m_layoutDirty = false;
-    m_laying = true;
 
     const int nRows = rows(), nCols = cols();
     // The fixed rows and columns with a pane of their own; the others show among the cells.
@@ -761,14 +743,52 @@ void Grid::syncLayout()
     m_main->setHeaderExtents(leftPx, topPx);
     placePanes();
     repaintPanes();
-    m_laying = false;
-    // The cells laid out may now scroll a way their fixed rows or columns have no pane for.
-    if (addScrollingPanes())
-        syncLayout();
+}
+
+// Before the fixed panes come, the scroll bars of the cells (set for every row and column the pane
+// shows, the fixed ones included) are set as the fixed panes would leave them: in whole rows and
+// columns, over the scrolling ones and the room beside the fixed ones, as the view counts them.
+void Grid::scrollBarsAsWithFixedPanes()
+{
+    const QHeaderView *hh = m_main->horizontalHeader(), *vh = m_main->verticalHeader();
+    QSize room = m_main->viewport()->size();
+    const QSize largest = m_main->largestViewport();
+    if (largest.width() >= hh->length() && largest.height() >= vh->length())
+        room = largest;
+    const auto set = [](QScrollBar *bar, const QHeaderView *h, int fixed, int room) {
+        fixed = std::min(fixed, h->count());
+        int fixedPx = 0, shown = 0;   // the fixed ones' room; the scrolling ones in view
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i))
+                continue;
+            if (i < fixed)
+                fixedPx += h->sectionSize(i);
+            else
+                ++shown;
+        }
+        int inView = 0;
+        for (int i = h->count() - 1, px = 0; i >= fixed; --i) {
+            if (h->isSectionHidden(i))
+                continue;
+            px += h->sectionSize(i);
+            if (px > room - fixedPx)
+                break;
+            ++inView;
+        }
+        inView = std::max(inView, 1);
+        bar->setRange(0, shown - inView);
+        bar->setPageStep(inView);
+    };
+    if (fixedRows() > 0)
+        set(m_main->verticalScrollBar(), vh, fixedRows(), room.height());
+    if (fixedCols() + frozenCols() > 0)
+        set(m_main->horizontalScrollBar(), hh, fixedCols() + frozenCols(), room.width());
 }
 
 void Grid::placePanes()
 {
+    if (!m_top && !m_left && !m_corner)
+        scrollBarsAsWithFixedPanes();
     const QRect hh = m_main->horizontalHeader()->geometry();
     const QRect vh = m_main->verticalHeader()->geometry();
     const QRect vp = m_main->viewport()->geometry();

@@ -217,7 +217,7 @@ private:
     GridView *makePane(QWidget *parent, bool main);
     void completePanes();
     void createFixedPanes(bool top, bool left);
-    bool addScrollingPanes();
+    void scrollBarsAsWithFixedPanes();
     int cellsHeight() const;
     GridView *paneFor(int r, int c) const;
     GridView *paneOfViewport(QObject *o) const;
@@ -259,7 +259,6 @@ private:
     bool m_headerSortAscending = true;
     bool m_redraw = true;
     bool m_layoutDirty = true;
-    bool m_laying = false;    // inside syncLayout
     bool m_layoutQueued = false;
     bool m_pressed = false;
     bool m_swallowRelease = false;

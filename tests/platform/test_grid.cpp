@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -544,53 +545,60 @@ TEST(Grid, ClickComesBeforeDoubleClickAndHeadersDoNotMoveTheCurrentCell)
     EXPECT_EQ(colonna(g, 1).mid(1, 3), (QStringList{"9", "8", "7"}));   // then the other way
 }
 
-// A grid whose cells do not scroll shows its fixed rows and columns in the pane of the scrolling
-// cells, where their own panes would stand: the same pixels, the same clicks. The pane of each comes
-// when the cells scroll its way.
-TEST(Grid, TheFixedCellsHaveTheirOwnPanesOnlyWhereTheCellsScroll)
+// Until its cells first scroll, a grid shows its fixed rows and columns in the pane of the scrolling
+// cells, where the fixed panes would stand: the same pixels, scroll bars and clicks. The fixed panes
+// come when the cells scroll, and then keep the header row and column in view.
+TEST(Grid, TheFixedCellsGetPanesOfTheirOwnWhenTheCellsFirstScroll)
 {
-    Grid g;
-    mostra(g, 10, 4);
-    Eventi e(g);
-    const auto panes = [&g] { return g.findChildren<QTableView *>().size(); };
-    ASSERT_EQ(panes(), 1);
-    auto *celle = g.findChild<QTableView *>();
-    const auto centroIn = [&](int r, int c) { return celle->visualRect(g.model()->index(r, c)).center(); };
-    const QImage prima = g.grab().toImage();
-
-    g.setSortOnHeaderClick(true);
-    for (int r = 1; r < 10; ++r)
-        g.setTextMatrix(r, 1, QString::number(10 - r));
-    QTest::mouseClick(celle->viewport(), Qt::LeftButton, {}, centroIn(0, 1));
-    EXPECT_EQ(e.visti, (QStringList{"click 1,1", "header 1"}));
-    EXPECT_EQ(colonna(g, 1).mid(1, 3), (QStringList{"1", "2", "3"}));
-    QTest::mouseClick(celle->viewport(), Qt::LeftButton, {}, centroIn(4, 0));   // the fixed column
-    EXPECT_EQ(g.row(), 4);
-    EXPECT_EQ(panes(), 1);
-
-    // The same pixels as with the fixed panes laid over the cells.
-    Grid h;
-    mostra(h, 10, 4);
+    Grid g, h;   // h with every pane from the start, as whoever reaches for the views finds it
+    mostra(g, 40, 12);
+    mostra(h, 40, 12);
     h.view();
     h.topRow();
     QCoreApplication::processEvents();
-    EXPECT_EQ(h.findChildren<QTableView *>().size(), 4);
-    EXPECT_EQ(h.grab().toImage(), prima);
+    ASSERT_EQ(g.findChildren<QTableView *>().size(), 1);
+    ASSERT_EQ(h.findChildren<QTableView *>().size(), 4);
+    QTableView *celle = g.findChild<QTableView *>();
+    const auto stesseBarre = [&] {
+        for (auto barra : {&QAbstractScrollArea::verticalScrollBar, &QAbstractScrollArea::horizontalScrollBar}) {
+            const QScrollBar *a = (celle->*barra)(), *b = (h.view()->*barra)();
+            EXPECT_EQ(a->isVisible(), b->isVisible());
+            EXPECT_EQ(a->maximum(), b->maximum());
+            EXPECT_EQ(a->pageStep(), b->pageStep());
+            EXPECT_EQ(a->value(), b->value());
+        }
+    };
+    stesseBarre();
+    EXPECT_EQ(g.grab().toImage(), h.grab().toImage());
 
-    // Longer than the grid: the header row keeps its place over the cells as they scroll.
-    riempi(g, 40, 4);
-    g.topRow();
-    EXPECT_EQ(panes(), 2);
-    EXPECT_TRUE(celle->isRowHidden(0));
-    EXPECT_FALSE(celle->isColumnHidden(0));
-    // Narrower than its columns: the fixed column's pane, and their corner.
-    g.resize(120, 300);
+    // Scrolled as a turn of the wheel does: the panes come, and both grids show the same rows.
+    celle->verticalScrollBar()->setValue(3);
+    h.view()->verticalScrollBar()->setValue(3);
+    celle->horizontalScrollBar()->setValue(2);
+    h.view()->horizontalScrollBar()->setValue(2);
     QCoreApplication::processEvents();
-    g.topRow();
-    EXPECT_EQ(panes(), 4);
+    EXPECT_EQ(g.findChildren<QTableView *>().size(), 4);
+    EXPECT_TRUE(celle->isRowHidden(0));
     EXPECT_TRUE(celle->isColumnHidden(0));
-    g.setTopRow(20);
-    EXPECT_EQ(g.topRow(), 20);
+    EXPECT_EQ(g.topRow(), h.topRow());
+    stesseBarre();
+    EXPECT_EQ(g.grab().toImage(), h.grab().toImage());
+
+    // Clicks on the fixed cells shown among the cells.
+    Grid k;
+    mostra(k, 10, 4);
+    Eventi e(k);
+    QTableView *celleK = k.findChild<QTableView *>();
+    const auto centroIn = [&](int r, int c) { return celleK->visualRect(k.model()->index(r, c)).center(); };
+    k.setSortOnHeaderClick(true);
+    for (int r = 1; r < 10; ++r)
+        k.setTextMatrix(r, 1, QString::number(10 - r));
+    QTest::mouseClick(celleK->viewport(), Qt::LeftButton, {}, centroIn(0, 1));
+    EXPECT_EQ(e.visti, (QStringList{"click 1,1", "header 1"}));
+    EXPECT_EQ(colonna(k, 1).mid(1, 3), (QStringList{"1", "2", "3"}));
+    QTest::mouseClick(celleK->viewport(), Qt::LeftButton, {}, centroIn(4, 0));   // the fixed column
+    EXPECT_EQ(k.row(), 4);
+    EXPECT_EQ(k.findChildren<QTableView *>().size(), 1);
 }
 
 TEST(Grid, APressOnTheFixedCellOfADataRowMakesThatRowCurrent)
