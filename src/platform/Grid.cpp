@@ -545,7 +545,7 @@ void Grid::setTopRow(int r)
 
 void Grid::ensureVisible(int r, int c)
 {
-    createPanes();
+    completePanes();
     ensureLayout();
     const int lead = fixedCols() + frozenCols();
     const int scrollCol = c >= lead ? c : m_main->columnAt(0);

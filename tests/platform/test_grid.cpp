@@ -550,39 +550,46 @@ TEST(Grid, ClickComesBeforeDoubleClickAndHeadersDoNotMoveTheCurrentCell)
 // come when the cells scroll, and then keep the header row and column in view.
 TEST(Grid, TheFixedCellsGetPanesOfTheirOwnWhenTheCellsFirstScroll)
 {
-    Grid g, h;   // h with every pane from the start, as whoever reaches for the views finds it
-    mostra(g, 40, 12);
-    mostra(h, 40, 12);
-    h.view();
-    h.topRow();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(g.findChildren<QTableView *>().size(), 1);
-    ASSERT_EQ(h.findChildren<QTableView *>().size(), 4);
-    QTableView *celle = g.findChild<QTableView *>();
-    const auto stesseBarre = [&] {
-        for (auto barra : {&QAbstractScrollArea::verticalScrollBar, &QAbstractScrollArea::horizontalScrollBar}) {
-            const QScrollBar *a = (celle->*barra)(), *b = (h.view()->*barra)();
-            EXPECT_EQ(a->isVisible(), b->isVisible());
-            EXPECT_EQ(a->maximum(), b->maximum());
-            EXPECT_EQ(a->pageStep(), b->pageStep());
-            EXPECT_EQ(a->value(), b->value());
+    // Header rows as high as the others, and one higher.
+    for (int testata : {0, 420}) {
+        Grid g, h;   // h with every pane from the start, as whoever reaches for the views finds it
+        for (Grid *x : {&g, &h}) {
+            mostra(*x, 40, 12);
+            if (testata > 0) x->setRowHeight(0, testata);
+            x->topRow();
         }
-    };
-    stesseBarre();
-    EXPECT_EQ(g.grab().toImage(), h.grab().toImage());
+        h.view();
+        h.topRow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(g.findChildren<QTableView *>().size(), 1);
+        ASSERT_EQ(h.findChildren<QTableView *>().size(), 4);
+        QTableView *celle = g.findChild<QTableView *>();
+        const auto stesseBarre = [&] {
+            for (auto barra : {&QAbstractScrollArea::verticalScrollBar, &QAbstractScrollArea::horizontalScrollBar}) {
+                const QScrollBar *a = (celle->*barra)(), *b = (h.view()->*barra)();
+                EXPECT_EQ(a->isVisible(), b->isVisible()) << testata;
+                EXPECT_EQ(a->maximum(), b->maximum()) << testata;
+                EXPECT_EQ(a->pageStep(), b->pageStep()) << testata;
+                EXPECT_EQ(a->value(), b->value()) << testata;
+            }
+        };
+        stesseBarre();
+        EXPECT_EQ(g.grab().toImage(), h.grab().toImage()) << testata;
 
-    // Scrolled as a turn of the wheel does: the panes come, and both grids show the same rows.
-    celle->verticalScrollBar()->setValue(3);
-    h.view()->verticalScrollBar()->setValue(3);
-    celle->horizontalScrollBar()->setValue(2);
-    h.view()->horizontalScrollBar()->setValue(2);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(g.findChildren<QTableView *>().size(), 4);
-    EXPECT_TRUE(celle->isRowHidden(0));
-    EXPECT_TRUE(celle->isColumnHidden(0));
-    EXPECT_EQ(g.topRow(), h.topRow());
-    stesseBarre();
-    EXPECT_EQ(g.grab().toImage(), h.grab().toImage());
+        // Scrolled as a turn of the wheel does: the panes come, and both grids show the same rows.
+        celle->verticalScrollBar()->setValue(3);
+        h.view()->verticalScrollBar()->setValue(3);
+        celle->horizontalScrollBar()->setValue(2);
+        h.view()->horizontalScrollBar()->setValue(2);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g.findChildren<QTableView *>().size(), 4);
+        EXPECT_TRUE(celle->isRowHidden(0));
+        EXPECT_TRUE(celle->isColumnHidden(0));
+        EXPECT_EQ(g.topRow(), 4);
+        EXPECT_EQ(g.topRow(), h.topRow());
+        stesseBarre();
+        EXPECT_EQ(g.grab().toImage(), h.grab().toImage()) << testata;
+    }
 
     // Clicks on the fixed cells shown among the cells.
     Grid k;
