@@ -10,6 +10,7 @@
 #include "analysis/ciclo2/Formazioni2.h"
 #include "analysis/cicliambi/AmbiNeiCicli.h"
 #include "analysis/cicliambi/CicliAMbi.h"
+#include "analysis/cicliambi/CicliAMbiElenco.h"
 #include "analysis/metodi/RitardiSequenza.h"
 #include "analysis/metodi/StoricoRitardi.h"
 #include "analysis/quadratomaltese/Giocate.h"
@@ -32,6 +33,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -57,6 +59,16 @@ namespace {
 void ridisegna()
 {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// A window manager places and maximises the main window a while after it shows, and each of its
+// moves lays out and paints the whole window again: the clicks wait until it is done, as the user
+// does, so that no figure takes in a move of the window manager.
+void attendiSchermo()
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 // The paints of widgets since it was made: each figure reports those of a click ("disegni"), so that
@@ -131,6 +143,7 @@ struct Principale
         c = std::make_unique<Container>();
         c->showMaximized();
         ridisegna();
+        attendiSchermo();
     }
     ~Principale() { chiudiFinestre(*c); }
     // The window of a toolbar button, opened and on screen.
@@ -202,6 +215,14 @@ void Sentito_PrimaApertura(benchmark::State &stato, const char *nome)
     stato.counters["pagine"] = double(dopo.ru_minflt - prima.ru_minflt);
 }
 BENCHMARK_CAPTURE(Sentito_PrimaApertura, Archivio, "Command1")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(1);
+BENCHMARK_CAPTURE(Sentito_PrimaApertura, Rotondario, "Command10")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(1);
+BENCHMARK_CAPTURE(Sentito_PrimaApertura, Ciclo2, "Command3")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(1);
@@ -484,6 +505,21 @@ void Sentito(benchmark::State &stato, Finestra apri, const char *nome)
 
 QWidget *ritardiPredefiniti(Principale &p) { return p.apri<RitardiSequenza>("Command4"); }
 
+CicliAMbi *cicliAmbiElaborato(Principale &p)
+{
+    CicliAMbi *f = cicliAmbiAlMassimo(p);
+    f->paginaElenco()->Command1_Click();
+    return f;
+}
+
+// The first 15 ambi of the complete list moved to the selection, every one active.
+QWidget *cicliAmbiSelezione(Principale &p)
+{
+    CicliAMbi *f = cicliAmbiElaborato(p);
+    f->paginaElenco()->Command7_Click();
+    return f;
+}
+
 QWidget *rotondarioElaborato(Principale &p)
 {
     Rotondario *f = rotondarioAlMassimo(p);
@@ -504,8 +540,28 @@ SENTITO(Ciclo2_VerificaAmbetti, ciclo2ConFormazioni, "Command4");
 SENTITO(CicliAMbi_Elabora, cicliAmbiAlMassimo, "Command1");
 SENTITO(CicliAMbi_CG, cicliAmbiAlMassimo, "Command10");
 SENTITO(CicliAMbi_GeneraAmbi, cicliAmbiAlMassimo, "Command20");
+SENTITO(CicliAMbi_ElaboraSelezione, cicliAmbiSelezione, "Command6");
 SENTITO(Quadrato_Metodo3, quadratoAlMassimo, "Command10");
 SENTITO(Ritardi_Presenze, ritardiAlMassimo, "Command1");
 SENTITO(Ritardi_Periodo, ritardiPredefiniti, "Command2");
+
+// "Evidenzia ultime negative" over the 200 combinations of "2", the question answered 3: the last
+// combination's analysis made on the selection page, and the complete list back in view.
+void Sentito_CicliAMbiEvidenzia(benchmark::State &stato)
+{
+    Principale p;
+    CicliAMbi *f = cicliAmbiElaborato(p);
+    f->paginaElenco()->cMD_4_Click();
+    QAbstractButton *b = f->paginaElenco()->Command22;
+    mostraPagina(b);
+    ridisegna();
+    ContaDisegni conta;
+    for (auto _ : stato) {
+        p.dialoghi.risposteInput.push_back(QStringLiteral("3"));
+        cliccaEAttendi(b);
+    }
+    contaDisegni(stato, conta);
+}
+BENCHMARK(Sentito_CicliAMbiEvidenzia)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -100,8 +101,12 @@ Grid::Grid(QWidget *parent) : QFrame(parent), m_model(new GridModel(this))
 
 // The panes are views with headers, scroll bars and delegates: most of what a grid costs to build.
 // A window builds many grids it may never show (pages not chosen, work grids), so the pane of the
-// scrolling cells comes with the grid's first showing, or the first call that needs it; each fixed
-// pane with it when the grid has fixed cells to show there, or when the layout first finds some.
+// scrolling cells comes with the grid's first showing, or the first call that needs it. The fixed
+// panes keep the fixed rows and columns in view while the cells scroll; until the cells first
+// scroll, the pane of the scrolling cells shows those rows and columns itself, where they stand, and
+// its scroll bars are set as they stand beside the fixed panes, so a window opens with one view per
+// grid and looks the same. The fixed panes come (completePanes) when the cells first scroll, before
+// the current cell or the top row is moved, and for whoever reaches for the views; then they stay.
 void Grid::createPanes()
 {
     if (m_main)
@@ -117,8 +122,11 @@ void Grid::createPanes()
     for (QScrollBar *bar : {m_main->verticalScrollBar(), m_main->horizontalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, &Grid::syncScroll);
         connect(bar, &QScrollBar::rangeChanged, this, &Grid::syncScroll);
+        connect(bar, &QScrollBar::valueChanged, this, [this](int value) {
+            if (value != 0)
+                completePanes();
+        });
     }
-    createFixedPanes(fixedRows() > 0, fixedCols() + frozenCols() > 0);
     setScrollBars(m_scrollBars);
     invalidateLayout();
 }
@@ -141,6 +149,9 @@ GridView *Grid::makePane(QWidget *parent, bool main)
     }
     return v;
 }
+
+// The height of the cells in view below the fixed rows.
+int Grid::cellsHeight() const { return m_main->viewport()->height() - (m_top ? 0 : m_topPx); }
 
 // The fixed panes the layout needs, made in the order they are stacked over the scrolling cells.
 void Grid::createFixedPanes(bool top, bool left)
@@ -183,8 +194,30 @@ Grid::~Grid()
 
 QTableView *Grid::view() const
 {
-    const_cast<Grid *>(this)->createPanes();
+    const_cast<Grid *>(this)->completePanes();
     return m_main;
+}
+
+// Whoever reaches for the views finds them all: the fixed panes as they are when the cells scroll,
+// laid out at once.
+void Grid::completePanes()
+{
+    createPanes();
+    const bool top = !m_top && fixedRows() > 0 && rows() > 0;
+    const bool left = !m_left && fixedCols() + frozenCols() > 0 && cols() > 0;
+    if (!top && !left)
+        return;
+    createFixedPanes(top || m_top, left || m_left);
+    {
+        // The scrolling cells are laid out and repainted whole here; the repaints their headers
+        // would schedule for each row and column hidden now would only paint them once more.
+        const QSignalBlocker columns(m_main->horizontalHeader()), rowsBlocked(m_main->verticalHeader());
+        m_layoutDirty = true;
+        ensureLayout();
+    }
+    for (GridView *v : {m_main, m_top, m_left, m_corner})
+        if (v)
+            v->layoutNow();
 }
 
 // ---- Shape ----
@@ -489,8 +522,7 @@ void Grid::setTopRow(int r)
         return;
     r = std::clamp(r, fixedRows(), rows() - 1);
     // No further than the row that leaves the last one at the bottom of the cells in view.
-    const int height = isVisible() ? m_main->viewport()->height()
-                                   : this->height() - 2 * m_main->frameWidth() - m_topPx;
+    const int height = isVisible() ? cellsHeight() : this->height() - 2 * m_main->frameWidth() - m_topPx;
     int lastTop = rows() - 1, filled = 0;
     for (int i = rows() - 1; i >= fixedRows(); --i) {
         if (m_model->rowHidden(i))
@@ -513,7 +545,7 @@ void Grid::setTopRow(int r)
 
 void Grid::ensureVisible(int r, int c)
 {
-    createPanes();
+    completePanes();
     ensureLayout();
     const int lead = fixedCols() + frozenCols();
     const int scrollCol = c >= lead ? c : m_main->columnAt(0);
@@ -589,7 +621,7 @@ void Grid::setRedraw(bool on)
 
 GridView *Grid::paneFor(int r, int c) const
 {
-    const bool top = r < fixedRows(), left = c < fixedCols() + frozenCols();
+    const bool top = m_top && r < fixedRows(), left = m_left && c < fixedCols() + frozenCols();
     return top ? (left ? m_corner : m_top) : (left ? m_left : m_main);
 }
 
@@ -627,10 +659,10 @@ void Grid::syncLayout()
     m_layoutDirty = false;
 
     const int nRows = rows(), nCols = cols();
-    const int F = std::min(fixedRows(), nRows);
-    const int L = std::min(fixedCols() + frozenCols(), nCols);
+    // The fixed rows and columns with a pane of their own; the others show among the cells.
+    const int F = m_top ? std::min(fixedRows(), nRows) : 0;
+    const int L = m_left ? std::min(fixedCols() + frozenCols(), nCols) : 0;
     const int rowDefault = rowDefaultPx();
-    createFixedPanes(F > 0, L > 0);
 
     for (GridView *v : {m_main, m_top, m_left, m_corner}) {
         if (!v)
@@ -696,23 +728,67 @@ void Grid::syncLayout()
     for (int c = 0; c < L; ++c)
         if (!m_model->colHidden(c))
             leftPx += colPx(c);
-    for (int r = 0; r < F; ++r)
+    for (int r = 0; r < std::min(fixedRows(), nRows); ++r)
         if (!m_model->rowHidden(r))
             topPx += rowPx(r);
+    m_topPx = topPx;   // the fixed rows, in their pane or among the cells
+    if (!m_top)
+        topPx = 0;
     if (m_top)
         m_top->setVisible(topPx > 0);
     if (m_left)
         m_left->setVisible(leftPx > 0);
     if (m_corner)
         m_corner->setVisible(topPx > 0 && leftPx > 0);
-    m_topPx = topPx;
     m_main->setHeaderExtents(leftPx, topPx);
     placePanes();
     repaintPanes();
 }
 
+// Before the fixed panes come, the scroll bars of the cells (set for every row and column the pane
+// shows, the fixed ones included) are set as the fixed panes would leave them: in whole rows and
+// columns, over the scrolling ones and the room beside the fixed ones, as the view counts them.
+void Grid::scrollBarsAsWithFixedPanes()
+{
+    const QHeaderView *hh = m_main->horizontalHeader(), *vh = m_main->verticalHeader();
+    QSize room = m_main->viewport()->size();
+    const QSize largest = m_main->largestViewport();
+    if (largest.width() >= hh->length() && largest.height() >= vh->length())
+        room = largest;
+    const auto set = [](QScrollBar *bar, const QHeaderView *h, int fixed, int room) {
+        fixed = std::min(fixed, h->count());
+        int fixedPx = 0, shown = 0;   // the fixed ones' room; the scrolling ones in view
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i))
+                continue;
+            if (i < fixed)
+                fixedPx += h->sectionSize(i);
+            else
+                ++shown;
+        }
+        int inView = 0;
+        for (int i = h->count() - 1, px = 0; i >= fixed; --i) {
+            if (h->isSectionHidden(i))
+                continue;
+            px += h->sectionSize(i);
+            if (px > room - fixedPx)
+                break;
+            ++inView;
+        }
+        inView = std::max(inView, 1);
+        bar->setRange(0, shown - inView);
+        bar->setPageStep(inView);
+    };
+    if (fixedRows() > 0)
+        set(m_main->verticalScrollBar(), vh, fixedRows(), room.height());
+    if (fixedCols() + frozenCols() > 0)
+        set(m_main->horizontalScrollBar(), hh, fixedCols() + frozenCols(), room.width());
+}
+
 void Grid::placePanes()
 {
+    if (!m_top && !m_left && !m_corner)
+        scrollBarsAsWithFixedPanes();
     const QRect hh = m_main->horizontalHeader()->geometry();
     const QRect vh = m_main->verticalHeader()->geometry();
     const QRect vp = m_main->viewport()->geometry();
@@ -831,7 +907,7 @@ void Grid::moveCurrent(int dr, int dc, bool page, bool toEnd)
                 i -= delta > 0 ? 1 : -1;
             return (i >= first && i < count) ? i : cur;
         }
-        int moves = page ? std::max(1, m_main->viewport()->height() / std::max(1, rowPx(cur)) - 1) : 1;
+        int moves = page ? std::max(1, cellsHeight() / std::max(1, rowPx(cur)) - 1) : 1;
         int i = cur, last = cur;
         while (moves > 0) {
             i += delta;

@@ -215,7 +215,10 @@ private:
     friend class GridDelegate;
     void createPanes();
     GridView *makePane(QWidget *parent, bool main);
+    void completePanes();
     void createFixedPanes(bool top, bool left);
+    void scrollBarsAsWithFixedPanes();
+    int cellsHeight() const;
     GridView *paneFor(int r, int c) const;
     GridView *paneOfViewport(QObject *o) const;
     int defaultRowPx() const;
@@ -245,7 +248,7 @@ private:
     int m_row = -1, m_col = -1;
     int m_mouseRow = -1, m_mouseCol = -1;
     int m_defaultRowPx = 16;
-    int m_topPx = 0;          // height of the fixed rows
+    int m_topPx = 0;          // height of the fixed rows, in their pane or among the cells
     int m_topRow = 0;         // the top row asked for while off screen
     int m_colWidthMin = 0, m_colWidthMax = 0, m_rowHeightMin = 0;
     bool m_extendLastCol = false;

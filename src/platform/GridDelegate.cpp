@@ -117,8 +117,15 @@ GridDelegate::GridDelegate(Grid *grid) : QStyledItemDelegate(grid), m_grid(grid)
 void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m, int r, int c, bool focusFrame,
                              double pixelsPerPoint, bool highlight)
 {
-    p.save();
-    p.setClipRect(rect, Qt::IntersectClip);
+    // On screen everything drawn here stays inside the cell and sets the pen and font it needs, so
+    // the painter is neither saved nor clipped for each cell, and the lines are one-pixel fills (the
+    // very pixels of the lines, at a fraction of their cost). A printed cell is clipped and its
+    // lines are lines, at the printer's scale.
+    const bool printing = pixelsPerPoint > 0;
+    if (printing) {
+        p.save();
+        p.setClipRect(rect, Qt::IntersectClip);
+    }
     p.fillRect(rect, highlight ? QApplication::palette().color(QPalette::Highlight)
                                : GridModel::toQColor(m.backColor(r, c)));
 
@@ -132,31 +139,37 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
     const QString text = m.text(r, c);
     if (!text.isEmpty()) {
         QFont font = m.cellFont(r, c);
-        if (pixelsPerPoint > 0)
+        if (printing)
             font.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * pixelsPerPoint))));
         p.setFont(font);
         p.setPen(highlight ? QApplication::palette().color(QPalette::HighlightedText)
                            : GridModel::toQColor(m.foreColor(r, c)));
         const QRect box = inner.adjusted(2, 0, -2, 0);
         const Qt::Alignment align = m.cellAlignment(r, c);
-        // The printer scales its fonts, and a text with breaks or tabs is made one line by drawText.
-        if (pixelsPerPoint > 0 || !singleLine(text))
+        // The printer scales its fonts, and a text with breaks or tabs is made one line by drawText,
+        // which keeps it inside the box.
+        if (printing || !singleLine(text))
             p.drawText(box, int(align) | Qt::TextSingleLine, text);
         else
             drawLaidOut(p, box, align, font, text);
     }
 
+    const auto line = [&](const QPoint &from, const QPoint &to, const QColor &color) {
+        if (printing) {
+            p.setPen(color);
+            p.drawLine(from, to);
+        } else {
+            p.fillRect(QRect(from, to), color);
+        }
+    };
     if (m.isFixed(r, c)) {
-        p.setPen(kFixedLight);
-        p.drawLine(rect.topLeft(), rect.topRight());
-        p.drawLine(rect.topLeft(), rect.bottomLeft());
-        p.setPen(kFixedShadow);
-        p.drawLine(rect.topRight(), rect.bottomRight());
-        p.drawLine(rect.bottomLeft(), rect.bottomRight());
+        line(rect.topLeft(), rect.topRight(), kFixedLight);
+        line(rect.topLeft(), rect.bottomLeft(), kFixedLight);
+        line(rect.topRight(), rect.bottomRight(), kFixedShadow);
+        line(rect.bottomLeft(), rect.bottomRight(), kFixedShadow);
     } else if (m.gridLines()) {
-        p.setPen(kLines);
-        p.drawLine(rect.topRight(), rect.bottomRight());
-        p.drawLine(rect.bottomLeft(), rect.bottomRight());
+        line(rect.topRight(), rect.bottomRight(), kLines);
+        line(rect.bottomLeft(), rect.bottomRight(), kLines);
     }
 
     if (focusFrame) {
@@ -166,7 +179,8 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect.adjusted(1, 1, -3, -3));
     }
-    p.restore();
+    if (printing)
+        p.restore();
 }
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

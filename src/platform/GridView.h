@@ -33,6 +33,8 @@ public:
     // Room kept at the left and top of the scrolling cells for the fixed and frozen panes.
     void setHeaderExtents(int left, int top);
     void relayout() { updateGeometries(); }
+    void layoutNow() { executeDelayedItemsLayout(); }   // what the pane would lay out on its timer
+    QSize largestViewport() const { return maximumViewportSize(); }   // without scroll bars
     void setBeforePaint(std::function<void()> f) { m_beforePaint = std::move(f); }
     // The last visible column and its own width when the pane last laid its columns out.
     void setStretched(int column, int width) { m_stretchedColumn = column; m_stretchedWidth = width; }

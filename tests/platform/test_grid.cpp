@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -542,6 +543,69 @@ TEST(Grid, ClickComesBeforeDoubleClickAndHeadersDoNotMoveTheCurrentCell)
     EXPECT_EQ(colonna(g, 1).mid(1, 3), (QStringList{"1", "2", "3"}));   // first click: ascending
     QTest::mouseClick(testata->viewport(), Qt::LeftButton, {}, testa1);
     EXPECT_EQ(colonna(g, 1).mid(1, 3), (QStringList{"9", "8", "7"}));   // then the other way
+}
+
+// Until its cells first scroll, a grid shows its fixed rows and columns in the pane of the scrolling
+// cells, where the fixed panes would stand: the same pixels, scroll bars and clicks. The fixed panes
+// come when the cells scroll, and then keep the header row and column in view.
+TEST(Grid, TheFixedCellsGetPanesOfTheirOwnWhenTheCellsFirstScroll)
+{
+    // Header rows as high as the others, and one higher.
+    for (int testata : {0, 420}) {
+        Grid g, h;   // h with every pane from the start, as whoever reaches for the views finds it
+        for (Grid *x : {&g, &h}) {
+            mostra(*x, 40, 12);
+            if (testata > 0) x->setRowHeight(0, testata);
+            x->topRow();
+        }
+        h.view();
+        h.topRow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(g.findChildren<QTableView *>().size(), 1);
+        ASSERT_EQ(h.findChildren<QTableView *>().size(), 4);
+        QTableView *celle = g.findChild<QTableView *>();
+        const auto stesseBarre = [&] {
+            for (auto barra : {&QAbstractScrollArea::verticalScrollBar, &QAbstractScrollArea::horizontalScrollBar}) {
+                const QScrollBar *a = (celle->*barra)(), *b = (h.view()->*barra)();
+                EXPECT_EQ(a->isVisible(), b->isVisible()) << testata;
+                EXPECT_EQ(a->maximum(), b->maximum()) << testata;
+                EXPECT_EQ(a->pageStep(), b->pageStep()) << testata;
+                EXPECT_EQ(a->value(), b->value()) << testata;
+            }
+        };
+        stesseBarre();
+        EXPECT_EQ(g.grab().toImage(), h.grab().toImage()) << testata;
+
+        // Scrolled as a turn of the wheel does: the panes come, and both grids show the same rows.
+        celle->verticalScrollBar()->setValue(3);
+        h.view()->verticalScrollBar()->setValue(3);
+        celle->horizontalScrollBar()->setValue(2);
+        h.view()->horizontalScrollBar()->setValue(2);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g.findChildren<QTableView *>().size(), 4);
+        EXPECT_TRUE(celle->isRowHidden(0));
+        EXPECT_TRUE(celle->isColumnHidden(0));
+        EXPECT_EQ(g.topRow(), 4);
+        EXPECT_EQ(g.topRow(), h.topRow());
+        stesseBarre();
+        EXPECT_EQ(g.grab().toImage(), h.grab().toImage()) << testata;
+    }
+
+    // Clicks on the fixed cells shown among the cells.
+    Grid k;
+    mostra(k, 10, 4);
+    Eventi e(k);
+    QTableView *celleK = k.findChild<QTableView *>();
+    const auto centroIn = [&](int r, int c) { return celleK->visualRect(k.model()->index(r, c)).center(); };
+    k.setSortOnHeaderClick(true);
+    for (int r = 1; r < 10; ++r)
+        k.setTextMatrix(r, 1, QString::number(10 - r));
+    QTest::mouseClick(celleK->viewport(), Qt::LeftButton, {}, centroIn(0, 1));
+    EXPECT_EQ(e.visti, (QStringList{"click 1,1", "header 1"}));
+    EXPECT_EQ(colonna(k, 1).mid(1, 3), (QStringList{"1", "2", "3"}));
+    QTest::mouseClick(celleK->viewport(), Qt::LeftButton, {}, centroIn(4, 0));   // the fixed column
+    EXPECT_EQ(k.row(), 4);
+    EXPECT_EQ(k.findChildren<QTableView *>().size(), 1);
 }
 
 TEST(Grid, APressOnTheFixedCellOfADataRowMakesThatRowCurrent)

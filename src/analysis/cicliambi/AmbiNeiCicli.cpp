@@ -1,6 +1,7 @@
 #include "analysis/cicliambi/AmbiNeiCicli.h"
 #include "core/Tabelle.h"
 #include <algorithm>
+#include <bit>
 
 namespace cicliambi {
 
@@ -59,6 +60,16 @@ InsiemeNumeri numeriFormazione(char tipo, int v)
 namespace {
 
 constexpr int Lato = 91;   // pair (a, b) at a * 91 + b
+// Up to this many ambi, each is looked for in a wheel by its bits; beyond, the wheel's ten pairs are
+// looked up, which costs the same however many ambi are listed.
+constexpr size_t AmbiPerMaschera = 32;
+
+// The lowest number of a mask that holds one.
+int bitPiuBasso(Maschera90 m)
+{
+    const uint64_t basso = uint64_t(m);
+    return basso != 0 ? std::countr_zero(basso) : 64 + std::countr_zero(uint64_t(m >> 64));
+}
 
 // Where each wanted pair's counts go: the row of its first listing, -1 for a pair not wanted.
 class IndiceAmbi
@@ -97,6 +108,24 @@ ColpiAmbi contaColpi(const ArchivioEstrazioni &a, const std::vector<CicloAmbi> &
     const IndiceAmbi indice(r.ambi);
     const int ultima = a.numeroEstrazioni();
 
+    // A short list (a selection, a few combinations) is looked for in a wheel of five different
+    // numbers through the listed ambi of each of its numbers: those met twice came out. The long
+    // lists take each wheel's ten pairs, which costs the same however many ambi are listed.
+    std::vector<size_t> cercati;                  // the first listing of each pair counted
+    std::array<uint32_t, Lato> conNumero{};       // [n]: the cercati with the number n, by bit
+    Maschera90 numeriCercati = 0;
+    const bool pochi = n <= AmbiPerMaschera;
+    if (pochi)
+        for (size_t i = 0; i < n; ++i) {
+            const Ambo &x = r.ambi[i];
+            if (x.n1 < 1 || x.n2 > 90 || x.n1 >= x.n2 || indice.riga(x.n1, x.n2) != int(i)) continue;
+            const uint32_t bit = uint32_t(1) << cercati.size();
+            conNumero[size_t(x.n1)] |= bit;
+            conNumero[size_t(x.n2)] |= bit;
+            numeriCercati |= bitNumero(x.n1) | bitNumero(x.n2);
+            cercati.push_back(i);
+        }
+
     for (const CicloAmbi &c : cicli) {
         // No pair listed: nothing to count (and no column to point into).
         if (c.numero < 1 || c.numero > r.numeroCicli || r.colpi.empty()) continue;
@@ -109,6 +138,21 @@ ColpiAmbi contaColpi(const ArchivioEstrazioni &a, const std::vector<CicloAmbi> &
         for (int d = std::max(1, c.inizio); d <= std::min(c.fine, ultima); ++d) {
             for (int w = 0; w < NumeroRuote; ++w) {
                 if (!ruote[size_t(w)]) continue;
+                if (pochi) {
+                    const Maschera90 uscita = a.maschera(d, w);
+                    if (uscita == 0) continue;   // nothing drawn on the wheel
+                    if (cinqueNumeri(uscita)) {
+                        uint32_t una = 0, due = 0;
+                        for (Maschera90 m = uscita & numeriCercati; m != 0; m &= m - 1) {
+                            const uint32_t con = conNumero[size_t(bitPiuBasso(m))];
+                            due |= una & con;
+                            una |= con;
+                        }
+                        for (; due != 0; due &= due - 1)
+                            ++colonna[cercati[size_t(std::countr_zero(due))] * colonne];
+                        continue;
+                    }
+                }
                 int v[5];
                 bool ripetuto = false;
                 for (int p = 0; p < 5; ++p) {

@@ -54,6 +54,18 @@ std::vector<Ambo> ambiDeiDueElenchi(const InsiemeNumeri &primo, const InsiemeNum
 // figure v (n mod 9, 0 read as 9); any other type chooses nothing.
 InsiemeNumeri numeriFormazione(char tipo, int v);
 
+// Whether a wheel's numbers (its mask, five bits at most) are five different ones, as nearly every
+// wheel holds: there, exactly two of the five are an ambo's numbers when both are among them. With
+// its four lowest bits cleared, such a mask keeps one.
+inline bool cinqueNumeri(Maschera90 m)
+{
+    m &= m - 1;
+    m &= m - 1;
+    m &= m - 1;
+    m &= m - 1;
+    return m != 0;
+}
+
 // Hits of a list of ambi cycle by cycle.
 struct ColpiAmbi
 {

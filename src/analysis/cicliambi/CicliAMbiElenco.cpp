@@ -241,8 +241,13 @@ void CicliAMbiElenco::miglioriCombinazioniFg1(int quanti, int limite)
 
 void CicliAMbiElenco::FG9_DblClick()
 {
+    if (consegnaCombinazione()) finestra.SSTab1->setCurrentWidget(finestra.paginaSelezione());
+}
+
+bool CicliAMbiElenco::consegnaCombinazione()
+{
     const int r = FG9->row();
-    if (FG9->rows() <= 1 || r < 1) return;
+    if (FG9->rows() <= 1 || r < 1) return false;
     // The row's two or three ambi, each active, into the selection, and its analysis.
     std::vector<std::pair<QString, QString>> ambi;
     for (int j = 0; j < 2; ++j)
@@ -251,7 +256,7 @@ void CicliAMbiElenco::FG9_DblClick()
     CicliAMbiSelezione &selezione = *finestra.paginaSelezione();
     selezione.elencaAmbi(ambi, int(ambi.size()));
     selezione.Command6_Click();
-    finestra.SSTab1->setCurrentWidget(&selezione);
+    return true;
 }
 
 void CicliAMbiElenco::Command22_Click()
@@ -269,7 +274,8 @@ void CicliAMbiElenco::Command22_Click()
     }
 
     // Each combination judged on the cycles the selection analysis would cut now; only the last
-    // one is then really handed over, so that the page shows its analysis.
+    // one is then really handed over, so that the selection page holds its analysis. This page
+    // stays in view: the selection page is not shown on the way.
     CicliAMbi &f = finestra;
     f.leggiParametri();
     std::vector<int> esaminate;
@@ -290,7 +296,7 @@ void CicliAMbiElenco::Command22_Click()
         if (negative[i]) FG9->setCellBackColor(esaminate[i], 0, RossoPuro);
     if (!esaminate.empty()) {
         FG9->setRow(esaminate.back());
-        FG9_DblClick();
+        consegnaCombinazione();
     }
     f.SSTab1->setCurrentWidget(this);
 }

@@ -84,6 +84,9 @@ private:
     // `ambi` generates (the progress bar following their first numbers) written into Fg1.
     void contaAmbi(const std::function<std::vector<Ambo>()> &ambi, bool centra);
     void miglioriCombinazioniFg1(int quanti, int limite);
+    // The current row of FG9 handed to the selection page and analysed there, as a double click
+    // does, without showing that page; false when no row is current.
+    bool consegnaCombinazione();
 
     CicliAMbi &finestra;
 };

@@ -5,6 +5,12 @@ namespace cicliambi {
 
 bool amboEsce(const ArchivioEstrazioni &a, int d, int w, const Ambo &x)
 {
+    const Maschera90 uscita = a.maschera(d, w);
+    const Maschera90 primo = bitNumero(x.n1), secondo = bitNumero(x.n2);
+    // Neither of its numbers came out on the wheel (or nothing was drawn there).
+    if ((uscita & (primo | secondo)) == 0) return false;
+    if (cinqueNumeri(uscita)) return primo != 0 && secondo != 0 && primo != secondo && (uscita & primo) && (uscita & secondo);
+    // A number held twice (an old or hand-edited archive): counted as the rule reads literally.
     int quanti = 0;
     for (int p = 1; p <= 5; ++p) {
         const int v = a.numero(d, w, p);
@@ -17,9 +23,11 @@ EsitoAmbo esitoAmbo(const ArchivioEstrazioni &a, const Ambo &x, int primo, int u
                     const SceltaRuoteAmbi &ruote)
 {
     EsitoAmbo e;
+    // Only a wheel holding one of its numbers can hold the ambo: most are passed over by their bits.
+    const Maschera90 numeri = bitNumero(x.n1) | bitNumero(x.n2);
     for (int d = primo; d <= ultimo; ++d) {
         for (int w = 0; w < NumeroRuote; ++w)
-            if (ruote[size_t(w)] && amboEsce(a, d, w, x)) e.ruote.push_back(w);
+            if (ruote[size_t(w)] && (a.maschera(d, w) & numeri) != 0 && amboEsce(a, d, w, x)) e.ruote.push_back(w);
         if (!e.ruote.empty()) {
             e.colpo = d - primo + 1;
             break;

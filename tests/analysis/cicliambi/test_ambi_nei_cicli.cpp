@@ -1,6 +1,7 @@
 // The counts of "Gli ambi nei cicli" on archives small enough to work every count by hand, and
 // against the rule read literally on a random archive.
 #include "analysis/cicliambi/AmbiNeiCicli.h"
+#include "analysis/cicliambi/EsitiAmbi.h"
 #include <gtest/gtest.h>
 #include <random>
 
@@ -197,7 +198,8 @@ TEST(InsiemiDiAmbi, Formazioni)
 }
 
 // The rule as the counting was first written: every ambo, every cycle, every draw, every chosen
-// wheel, counting the numbers equal to either of the ambo's.
+// wheel, counting the numbers equal to either of the ambo's; for every ambo and for a short list,
+// and for one wheel at a time.
 TEST(ColpiAmbi, ComeIlConteggioLetteraleSuUnArchivioCasuale)
 {
     std::mt19937 caso(14);
@@ -220,31 +222,53 @@ TEST(ColpiAmbi, ComeIlConteggioLetteraleSuUnArchivioCasuale)
         std::array<bool, NumeroRuote> scelte{};
         for (bool &w : scelte) w = tra(0, 2) > 0;
         const auto cicli = tagliaCicliContigui(riferimento, durata, numeroCicli);
-        const ColpiAmbi r = contaColpi(a, cicli, numeroCicli, scelte, ambiDeiNumeri(tutti()));
-
-        ASSERT_EQ(r.ambi.size(), 4005u);
-        for (size_t i = 0; i < r.ambi.size(); ++i) {
-            const Ambo x = r.ambi[i];
-            int cc = 0, np = 0;
-            for (int k = 1; k <= numeroCicli; ++k) {
-                int colpi = 0;
-                if (k <= int(cicli.size()))
-                    for (int d = cicli[size_t(k - 1)].inizio; d <= cicli[size_t(k - 1)].fine; ++d)
-                        for (int w = 0; w < NumeroRuote; ++w) {
-                            if (!scelte[size_t(w)]) continue;
-                            int uguali = 0;
-                            for (int p = 1; p <= 5; ++p) {
-                                const int n = a.numero(d, w, p);
-                                uguali += n == x.n1 || n == x.n2;
-                            }
-                            colpi += uguali == 2;
-                        }
-                ASSERT_EQ(r.colpo(int(i), k), colpi) << "prova " << prova << ' ' << x.n1 << '-' << x.n2 << " ciclo " << k;
-                cc += colpi > 0;
-                np += colpi;
-            }
-            ASSERT_EQ(r.cc[i], cc);
-            ASSERT_EQ(r.np[i], np);
+        // Every ambo, and a short list as a selection brings (an ambo listed twice now and then).
+        std::vector<Ambo> pochi;
+        for (int k = tra(1, 32); k > 0; --k) {
+            const int n1 = tra(1, 12);
+            pochi.push_back(!pochi.empty() && tra(0, 5) == 0 ? pochi.front() : Ambo{n1, tra(n1 + 1, 13)});
         }
+        for (const std::vector<Ambo> &elenco : {ambiDeiNumeri(tutti()), pochi}) {
+            const ColpiAmbi r = contaColpi(a, cicli, numeroCicli, scelte, elenco);
+
+            ASSERT_EQ(r.ambi, elenco);
+            for (size_t i = 0; i < r.ambi.size(); ++i) {
+                const Ambo x = r.ambi[i];
+                int cc = 0, np = 0;
+                for (int k = 1; k <= numeroCicli; ++k) {
+                    int colpi = 0;
+                    if (k <= int(cicli.size()))
+                        for (int d = cicli[size_t(k - 1)].inizio; d <= cicli[size_t(k - 1)].fine; ++d)
+                            for (int w = 0; w < NumeroRuote; ++w) {
+                                if (!scelte[size_t(w)]) continue;
+                                int uguali = 0;
+                                for (int p = 1; p <= 5; ++p) {
+                                    const int n = a.numero(d, w, p);
+                                    uguali += n == x.n1 || n == x.n2;
+                                }
+                                colpi += uguali == 2;
+                            }
+                    ASSERT_EQ(r.colpo(int(i), k), colpi) << "prova " << prova << ' ' << x.n1 << '-' << x.n2 << " ciclo " << k;
+                    cc += colpi > 0;
+                    np += colpi;
+                }
+                ASSERT_EQ(r.cc[i], cc);
+                ASSERT_EQ(r.np[i], np);
+            }
+        }
+
+        // One wheel of one draw, for every pair of small numbers, a number with itself, and a
+        // number outside 1..90.
+        for (int d = 1; d <= estrazioni; ++d)
+            for (int w = 0; w < NumeroRuote; ++w)
+                for (int n1 = 0; n1 <= 13; ++n1)
+                    for (int n2 : {n1, n1 + 1, n1 + 2, 91}) {
+                        int uguali = 0;
+                        for (int p = 1; p <= 5; ++p) {
+                            const int n = a.numero(d, w, p);
+                            uguali += n != 0 && (n == n1 || n == n2);
+                        }
+                        ASSERT_EQ(amboEsce(a, d, w, {n1, n2}), uguali == 2) << "prova " << prova << ' ' << n1 << '-' << n2;
+                    }
     }
 }
