@@ -15,11 +15,13 @@
 #include "archive/archivio.h"
 #include "platform/BarraProgresso.h"
 #include "platform/Guida.h"
+#include "platform/RiservaMemoria.h"
 #include "ui/Disposizione.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -151,6 +153,8 @@ void Container::MDIForm_Load()
     Picture1->setPalette(p);
     colora(Lbl_Ev, Bianco, ColoreVerdeBosco);
     ImpostazioniArchivioModello();
+    // Once the window is on screen and the user looks at it, memory gets ready for the first window.
+    QTimer::singleShot(200, this, [this] { piattaforma::riservaMemoria(this); });
 }
 
 void Container::SettaValoriBase()

@@ -117,20 +117,26 @@ int parteInteraDaTesto(const QString &testo)
     return intLimitato(std::trunc(numeroIniziale(testo)));
 }
 
+namespace {
+constexpr int TestiCondivisi = 10001;
+// The texts of 0 to 10,000, each ended by a 0 as a string's data is expected to be; made by the
+// compiler, so that they cost a process nothing until read.
+using TestoCifre = std::array<char16_t, 6>;
+constexpr std::array<TestoCifre, TestiCondivisi> TestiInteri = [] {
+    std::array<TestoCifre, TestiCondivisi> t{};
+    for (int v = 0; v < TestiCondivisi; ++v) {
+        int cifre = 1;
+        for (int r = v / 10; r > 0; r /= 10) ++cifre;
+        for (int i = cifre - 1, r = v; i >= 0; --i, r /= 10) t[size_t(v)][size_t(i)] = char16_t(u'0' + r % 10);
+    }
+    return t;
+}();
+} // namespace
+
 QString testoIntero(int n)
 {
-    constexpr int Condivisi = 10001;
-    // Each text ended by a 0, as a string's data is expected to be.
-    static const std::vector<std::array<char16_t, 6>> cifre = [] {
-        std::vector<std::array<char16_t, 6>> t(Condivisi);
-        for (int v = 0; v < Condivisi; ++v) {
-            const QString testo = QString::number(v);
-            for (int i = 0; i < testo.size(); ++i) t[size_t(v)][size_t(i)] = testo[i].unicode();
-        }
-        return t;
-    }();
-    if (n < 0 || n >= Condivisi) return QString::number(n);
-    const char16_t *testo = cifre[size_t(n)].data();
+    if (n < 0 || n >= TestiCondivisi) return QString::number(n);
+    const char16_t *testo = TestiInteri[size_t(n)].data();
     return QString::fromRawData(reinterpret_cast<const QChar *>(testo),
                                 qsizetype(std::char_traits<char16_t>::length(testo)));
 }

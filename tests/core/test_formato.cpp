@@ -84,8 +84,10 @@ TEST(Formato, NumeriEnormiSiFermanoAiLimitiDegliInteri)
 
 TEST(Formato, TestiDegliInteriCondivisiComeQuelliScritti)
 {
-    for (int n : {-7, 0, 9, 10, 99, 100, 999, 1000, 9999, 10000, 10001, 123456})
+    for (int n : {-7, 10001, 123456})
         EXPECT_EQ(testoIntero(n), QString::number(n)) << n;
+    for (int n = 0; n <= 10000; ++n)
+        ASSERT_EQ(testoIntero(n), QString::number(n)) << n;
     // A shared text changed in one place leaves the others as they were.
     QString t = testoIntero(42);
     t.append('!');

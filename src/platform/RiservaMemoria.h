@@ -1,0 +1,16 @@
+#pragma once
+// Memory made ready for the windows while the user has not asked for one yet.
+
+class QObject;
+
+namespace piattaforma {
+
+// Touches about `megabyte` MB of the main thread's heap a little at a time on the event loop
+// (one MB a step, a step every 10 ms) and then frees it where it stays with the process, so that
+// the first window opened afterwards builds its widgets on memory already there. A page the
+// process touches for the first time costs the system a fault, and a window's first opening
+// touches about two MB of new heap: that was a good part of its time. The steps stop with
+// `contesto`.
+void riservaMemoria(QObject *contesto, int megabyte = 8);
+
+} // namespace piattaforma
