@@ -43,9 +43,9 @@ void riservaMemoria(QObject *contesto, int megabyte)
         // The last block, cut from the top of the heap after the others, stays: freed, the blocks
         // would join that top, which malloc gives back to the system beyond 128 KB. Below it they
         // become one free stretch that the next allocations are cut from.
-        static std::vector<char *> confini;
+        static auto *confini = new std::vector<char *>;   // held to the end, never destroyed
         if (!riserva->blocchi.empty()) {
-            confini.push_back(riserva->blocchi.back());
+            confini->push_back(riserva->blocchi.back());
             riserva->blocchi.pop_back();
         }
         timer->stop();
