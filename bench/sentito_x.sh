@@ -12,15 +12,8 @@ dopo=$(realpath "$2")
 processi=${3:-3}
 filtro=${4:-^Sentito}
 out=$(mktemp -d)
-pronto=$(mktemp -u)
-openbox --sm-disable --startup "touch $pronto" >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true; rm -f "$pronto"' EXIT
-for _ in $(seq 100); do
-  [ -e "$pronto" ] && break
-  sleep 0.1
-done
-[ -e "$pronto" ] || { echo "openbox non è pronto dopo 10 s" >&2; exit 1; }
+. "$(dirname "$0")/../scripts/gestore_finestre.sh"
+avvia_gestore_finestre || exit 1
 
 nomi=$("$dopo" --benchmark_list_tests=true | grep -E "$filtro")
 for giro in $(seq "$processi"); do

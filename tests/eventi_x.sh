@@ -20,16 +20,8 @@ if [ "${ROT_DENTRO_X:-}" != 1 ]; then
 fi
 
 # On the virtual server: the window manager first, then the tests once it is up.
-pronto=$(mktemp -u)
-openbox --sm-disable --startup "touch $pronto" >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true; rm -f "$pronto"' EXIT
-for _ in $(seq 100); do
-  [ -e "$pronto" ] && break
-  kill -0 $wm 2>/dev/null || { echo "openbox non si avvia"; exit 1; }
-  sleep 0.1
-done
-[ -e "$pronto" ] || { echo "openbox non è pronto dopo 10 s"; exit 1; }
+. "$(dirname "$0")/../scripts/gestore_finestre.sh"
+avvia_gestore_finestre || exit 1
 # Under AddressSanitizer (scripts/sanitizzatori.sh) the libraries of the X platform report
 # leaks of their own, which are not the program's.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/eventi_x.lsan${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

@@ -181,13 +181,12 @@ mode_t tipo(const QString &percorso)
     return posto.raggiunto() && posto.esiste() ? posto.stato().st_mode : 0;
 }
 
-// The file at `percorso` opened to be read, only when it is a plain file: the name is resolved and
+// The file `posto` leads to opened to be read, only when it is a plain file: the name, resolved, is
 // looked at first, so that a FIFO is never opened (that alone would let a program waiting to write
 // into it go on), then what stands there is opened without following a link put there since, and
 // asked again. -1 with the cause otherwise.
-int apriFileSemplice(const QString &percorso, QString *causa)
+int apriFileSemplice(const PostoFile &posto, QString *causa)
 {
-    const PostoFile posto(percorso);
     const auto semplice = [&](const struct stat &s) {
         if (!S_ISREG(s.st_mode)) *causa = QStringLiteral("è %1").arg(tipoDiFile(s.st_mode));
         return S_ISREG(s.st_mode);
@@ -214,7 +213,7 @@ int apriFileSemplice(const QString &percorso, QString *causa)
 // Copies the plain file at `da` into the new file `a`; false with the cause otherwise.
 bool copiaFile(const QString &da, const QString &a, QString *causa)
 {
-    const int origine = apriFileSemplice(da, causa);
+    const int origine = apriFileSemplice(PostoFile(da), causa);
     if (origine < 0) return false;
     const int copia = ::open(QFile::encodeName(a).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     bool ok = copia >= 0;
@@ -256,11 +255,11 @@ Impronta impronta(const QString &file)
         i.nanosecondi = s.st_mtim.tv_nsec;
     }
     for (size_t k = 0; k < std::size(Registri); ++k) {
-        const mode_t m = tipo(file + Registri[k]);
-        if (!m) continue;
-        i.registri[k] = QByteArray::number(m) + ':';
+        const PostoFile registro(file + Registri[k]);
+        if (!registro.raggiunto() || !registro.esiste()) continue;
+        i.registri[k] = QByteArray::number(registro.stato().st_mode) + ':';
         QString causa;
-        if (const int fd = apriFileSemplice(file + Registri[k], &causa); fd >= 0) {
+        if (const int fd = apriFileSemplice(registro, &causa); fd >= 0) {
             char intestazione[32];
             const ssize_t n = ::pread(fd, intestazione, sizeof intestazione, 0);
             if (n > 0) i.registri[k].append(intestazione, n);
@@ -326,8 +325,7 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     // would open and close a descriptor of its own on it, which drops the locks SQLite holds on
     // the file. The logs of a file reached through a link lie beside the file itself.
     const QString file = QFileInfo(percorso).canonicalFilePath();
-    const QFileInfo scelto(percorso);
-    const bool scrivibile = scelto.isWritable() && QFileInfo(scelto.absolutePath()).isWritable();
+    const bool scrivibile = Database::scrivibile(percorso);
     const bool giornale = !file.isEmpty() && tipo(file + Registri[1]);
     const bool daCopiare = giornale ? scrivibile : !file.isEmpty() && tipo(file + Registri[0]);
     std::optional<QTemporaryDir> copia;

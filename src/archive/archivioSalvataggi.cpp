@@ -10,6 +10,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/PostoFile.h"
+#include "platform/ScritturaFile.h"
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/Principale.h"
@@ -36,7 +37,7 @@ void esportazioneFallita(QWidget *finestra, const QString &percorso, const QStri
 {
     const QString nome = QDir::toNativeSeparators(percorso);
     dialoghi().messaggio(finestra,
-                         errore.contains(nome)
+                         rifiutoNominato(errore, percorso)
                              ? errore
                              : QStringLiteral("Attenzione: il file %1 non è stato salvato (%2). Un file già "
                                               "presente con lo stesso nome è rimasto com'era.")

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -21,6 +20,7 @@
 #include <cerrno>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace piattaforma {
 
@@ -596,6 +596,11 @@ QString Database::isoFromDateText(const QString &ddmmyyyy)
     for (int i = 0; i < 4; ++i) c[i] = s[6 + i];
     c[5] = s[3], c[6] = s[4], c[8] = s[0], c[9] = s[1];
     return iso;
+}
+
+bool Database::scrivibile(const QString &path)
+{
+    return interno::scrivibile(path);
 }
 
 QString Database::dateTextFromIso(const QString &iso)

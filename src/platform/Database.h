@@ -16,7 +16,6 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace piattaforma {
 
@@ -46,6 +45,10 @@ public:
                                           QString *error = nullptr, const Verifica &verifica = {});
     // Creates a new empty database file (an existing file is opened as it is).
     static std::unique_ptr<Database> create(const QString &path, QString *error = nullptr);
+
+    // Whether open() would open the file at `path` to be written: the file and its folder, where the
+    // journal of each write is made, can both be written. Any other file is opened to be read.
+    static bool scrivibile(const QString &path);
 
     QString path() const;
     bool isOpen() const;

@@ -221,10 +221,13 @@ bool rifiutato(Dialoghi &d, QWidget *padre, const QString &percorso, const Opzio
 {
     if (!o.rifiutaDatabaseAperti) return false;
     QString motivo;
-    if (scrittura)
+    if (scrittura) {
         motivo = rifiutoScrittura(percorso, o.databaseAmmesso);
-    else if (fileDiDatabaseAperto(percorso, o.databaseAmmesso))
-        motivo = messaggioDatabaseAperto(percorso);
+    } else {
+        const PostoFile scelto(percorso);
+        if (const FileDiDatabase cosa = fileDiDatabase(scelto, o.databaseAmmesso); cosa != FileDiDatabase::Nessuno)
+            motivo = messaggioDatabaseAperto(scelto, cosa);
+    }
     if (motivo.isEmpty()) return false;
     d.messaggio(padre, motivo, QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
     return true;

@@ -21,14 +21,14 @@ FileDiDatabase fileDiDatabase(const PostoFile &scelto, const QString &ammesso)
     // The files by the names they were opened with: a file read as it stands is opened under a name
     // of SQLite's own, which is not the file's.
     for (const QString &db : Database::percorsiAperti()) {
-        const PostoFile dbPosto(db);
-        const bool dbAmmesso = !ammesso.isEmpty() && dbPosto.stessoFile(ammessoPosto);
+        const bool dbAmmesso = !ammesso.isEmpty() && PostoFile(db).stessoFile(ammessoPosto);
         // SQLite names its logs after the file the links lead to; an older one after the name as
-        // opened: either counts.
+        // opened: either counts (the same name once).
         const QString reale = QFileInfo(db).canonicalFilePath();
+        const QString basi[] = {reale, reale == db ? QString() : db};
         for (const char *compagno : Compagni) {
             if (!*compagno && dbAmmesso) continue;
-            for (const QString &base : {reale, db}) {
+            for (const QString &base : basi) {
                 if (base.isEmpty()) continue;
                 // A file there is the same file by any name (a second name, a bind mount); a name
                 // of a file not there (yet) is the same folder and the same name in it.

@@ -81,7 +81,7 @@ bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString 
     if (!scriviFile(percorso, byte, &motivo)) {
         // A refusal names the file itself.
         if (errore)
-            *errore = motivo.contains(QDir::toNativeSeparators(percorso))
+            *errore = rifiutoNominato(motivo, percorso)
                           ? motivo
                           : QStringLiteral("Impossibile scrivere il file %1: %2").arg(percorso, motivo);
         return false;

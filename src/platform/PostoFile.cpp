@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
-#include <utility>
 
 namespace piattaforma {
 
@@ -39,37 +38,12 @@ PostoFile::PostoFile(const QString &percorso) : m_percorso(percorso)
     else if (p.contains('\0'))
         fallisce(EINVAL);
     else
-        segui(AT_FDCWD, p, true);
+        segui(p);
 }
 
 PostoFile::~PostoFile()
 {
     if (m_cartella >= 0) ::close(m_cartella);
-}
-
-PostoFile::PostoFile(PostoFile &&altro) noexcept
-    : m_percorso(std::move(altro.m_percorso)), m_cartella(std::exchange(altro.m_cartella, -1)),
-      m_nome(std::move(altro.m_nome)), m_bersaglio(std::move(altro.m_bersaglio)),
-      m_statoCartella(altro.m_statoCartella), m_stato(altro.m_stato), m_esiste(altro.m_esiste),
-      m_cartellaMancante(altro.m_cartellaMancante), m_errore(altro.m_errore)
-{
-}
-
-PostoFile &PostoFile::operator=(PostoFile &&altro) noexcept
-{
-    if (this != &altro) {
-        if (m_cartella >= 0) ::close(m_cartella);
-        m_percorso = std::move(altro.m_percorso);
-        m_cartella = std::exchange(altro.m_cartella, -1);
-        m_nome = std::move(altro.m_nome);
-        m_bersaglio = std::move(altro.m_bersaglio);
-        m_statoCartella = altro.m_statoCartella;
-        m_stato = altro.m_stato;
-        m_esiste = altro.m_esiste;
-        m_cartellaMancante = altro.m_cartellaMancante;
-        m_errore = altro.m_errore;
-    }
-    return *this;
 }
 
 void PostoFile::fallisce(int numero)
@@ -84,9 +58,11 @@ void PostoFile::fallisce(int numero)
 // One path after another: the name as given, then the target of each link met at the last name.
 // Each path's folder part is opened from the folder the path is read in (the current folder for
 // the name given, the link's own folder for a target), and its last name looked at there.
-bool PostoFile::segui(int da, const QByteArray &iniziale, bool primo)
+void PostoFile::segui(const QByteArray &iniziale)
 {
     QByteArray p = iniziale;
+    int da = AT_FDCWD;
+    bool primo = true;
     for (int salti = 0;; ++salti) {
         const qsizetype barra = p.lastIndexOf('/');
         const QByteArray nome = p.mid(barra + 1);
@@ -103,7 +79,7 @@ bool PostoFile::segui(int da, const QByteArray &iniziale, bool primo)
             const int numero = errno;
             m_cartellaMancante = primo && numero == ENOENT && !nomeDiCartella(nome);
             fallisce(numero);
-            return false;
+            return;
         }
         if (m_cartella >= 0) ::close(m_cartella);
         m_cartella = nuova;
@@ -111,45 +87,45 @@ bool PostoFile::segui(int da, const QByteArray &iniziale, bool primo)
         primo = false;
         if (::fstat(m_cartella, &m_statoCartella) != 0) {
             fallisce(errno);
-            return false;
+            return;
         }
         if (nomeDiCartella(nome)) {
             m_nome.clear();
             m_esiste = true;
             m_stato = m_statoCartella;
-            return true;
+            return;
         }
         if (::fstatat(m_cartella, nome.constData(), &m_stato, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT) {
                 fallisce(errno);
-                return false;
+                return;
             }
             m_nome = nome;
             m_esiste = false;
-            return true;
+            return;
         }
         if (!S_ISLNK(m_stato.st_mode)) {
             m_nome = nome;
             m_esiste = true;
-            return true;
+            return;
         }
         if (salti >= MassimoCollegamenti) {
             fallisce(ELOOP);
-            return false;
+            return;
         }
         QByteArray bersaglio(4096, '\0');
         const ssize_t n = ::readlinkat(m_cartella, nome.constData(), bersaglio.data(), size_t(bersaglio.size()));
         if (n < 0) {
             fallisce(errno);
-            return false;
+            return;
         }
         if (n >= bersaglio.size()) {
             fallisce(ENAMETOOLONG);
-            return false;
+            return;
         }
         if (n == 0) {
             fallisce(ENOENT);
-            return false;
+            return;
         }
         bersaglio.truncate(n);
         m_bersaglio = bersaglio;

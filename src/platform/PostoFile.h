@@ -19,8 +19,6 @@ public:
     // the file at the end is looked at, never opened.
     explicit PostoFile(const QString &percorso);
     ~PostoFile();
-    PostoFile(PostoFile &&altro) noexcept;
-    PostoFile &operator=(PostoFile &&altro) noexcept;
     PostoFile(const PostoFile &) = delete;
     PostoFile &operator=(const PostoFile &) = delete;
 
@@ -36,7 +34,6 @@ public:
     // empty, cartella() is that folder, and esiste() and stato() describe it.
     int cartella() const { return m_cartella; }
     const QByteArray &nome() const { return m_nome; }
-    const struct stat &statoCartella() const { return m_statoCartella; }
 
     // What stands at that name: never a link, since links are followed.
     bool esiste() const { return m_esiste; }
@@ -59,7 +56,7 @@ public:
     int apriInLettura() const;
 
 private:
-    bool segui(int cartella, const QByteArray &percorso, bool primo);
+    void segui(const QByteArray &percorso);
     void fallisce(int numero);
 
     QString m_percorso;

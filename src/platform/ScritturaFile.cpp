@@ -133,6 +133,12 @@ bool scriviFile(const QString &percorso, const QByteArray &byte, QString *errore
     return false;
 }
 
+bool rifiutoNominato(const QString &motivo, const QString &percorso)
+{
+    // Every refusal starts with the name, as the user gave it.
+    return motivo.startsWith(QDir::toNativeSeparators(percorso) + u' ');
+}
+
 QString rifiutoScrittura(const QString &percorso, const QString &ammesso)
 {
     return rifiutoPer(PostoFile(percorso), ammesso);

@@ -20,6 +20,7 @@ class ScritturaFile
 public:
     // Resolves and checks `percorso`; nothing is made yet. `ammesso` as for fileDiDatabase.
     explicit ScritturaFile(const QString &percorso, const QString &ammesso = {});
+    const QString &percorso() const { return m_posto.percorso(); }   // as given
     // A write not completed leaves nothing behind: the file aside goes.
     ~ScritturaFile();
     ScritturaFile(const ScritturaFile &) = delete;
@@ -54,6 +55,10 @@ private:
 // Writes `byte` as the whole file at `percorso` through ScritturaFile. False with the reason in
 // `errore`: a refusal as a sentence naming the file, a failure of the system by its reason alone.
 bool scriviFile(const QString &percorso, const QByteArray &byte, QString *errore = nullptr);
+
+// Whether `motivo`, why a write at `percorso` failed, is the refusal of the name, which names the
+// file itself and is shown as it stands, rather than the system's cause of a failed write.
+bool rifiutoNominato(const QString &motivo, const QString &percorso);
 
 // Why no file may be written at `percorso`, as ScritturaFile tells it; empty when one may.
 QString rifiutoScrittura(const QString &percorso, const QString &ammesso = {});

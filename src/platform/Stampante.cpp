@@ -123,7 +123,7 @@ private:
 void stampaNonSalvata(QWidget *padre, const QString &file, const QString &motivo)
 {
     const QString nome = QDir::toNativeSeparators(file);
-    const QString perche = motivo.contains(nome) ? motivo
+    const QString perche = rifiutoNominato(motivo, file) ? motivo
                                                  : QStringLiteral("Il file %1 non può essere scritto: %2").arg(nome, motivo);
     dialoghi().messaggio(padre, QStringLiteral("Attenzione: la stampa non è stata salvata.\n%1").arg(perche),
                          QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
@@ -156,7 +156,6 @@ bool Stampa::suFile(QWidget *padre, const QString &file)
         m_file.reset();
         return false;
     }
-    m_nome = file;
     // The toolkit opens the file by a name of its own: this one is the file made aside, reopened
     // through its descriptor, whatever the folder's names lead to meanwhile.
     setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(fd));
@@ -168,15 +167,15 @@ bool Stampa::concludi(QWidget *padre, bool dipinta)
     if (!m_file) return dipinta;
     const std::unique_ptr<ScritturaFile> file = std::move(m_file);
     if (!dipinta) {
-        stampaNonSalvata(padre, m_nome, QStringLiteral("la stampa non è riuscita"));
+        stampaNonSalvata(padre, file->percorso(), QStringLiteral("la stampa non è riuscita"));
         return false;
     }
     if (outputFormat() == QPrinter::PdfFormat && !pdfIntero(file->prepara())) {
-        stampaNonSalvata(padre, m_nome, QStringLiteral("la scrittura si è interrotta e il file è rimasto incompleto"));
+        stampaNonSalvata(padre, file->percorso(), QStringLiteral("la scrittura si è interrotta e il file è rimasto incompleto"));
         return false;
     }
     if (!file->completa()) {
-        stampaNonSalvata(padre, m_nome, file->errore());
+        stampaNonSalvata(padre, file->percorso(), file->errore());
         return false;
     }
     return true;

@@ -29,7 +29,6 @@ public:
 
 private:
     std::unique_ptr<ScritturaFile> m_file;
-    QString m_nome;
 };
 
 namespace Stampante {
