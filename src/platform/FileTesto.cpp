@@ -1,4 +1,5 @@
 #include "platform/FileTesto.h"
+#include "platform/FileSemplice.h"
 #include "platform/MotiviErrore.h"
 #include "platform/PostoFile.h"
 #include "platform/ScritturaFile.h"
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,22 +118,14 @@ std::optional<QByteArray> leggiFileLimitato(const QString &percorso, qint64 mass
     const auto nonLeggibile = [&](int numero) {
         return fallito(QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, causaDiSistema(numero)));
     };
-    // Looked at where the name leads first, without opening it: opening a FIFO waits for a writer,
-    // opening a device may do what the device does on an open.
-    const PostoFile posto(percorso);
-    if (!posto.raggiunto()) return nonLeggibile(posto.errore());
-    if (!posto.esiste()) return nonLeggibile(ENOENT);
-    struct stat s = posto.stato();
+    // Only a plain file is opened (a FIFO would wait for a writer, a device do what it does on an
+    // open), and one too large is not read.
+    const FileSemplice file{PostoFile(percorso)};
+    if (!file.aperto())
+        return file.errore() ? nonLeggibile(file.errore()) : fallito(rifiuto(percorso, file.stato(), massimo));
+    const struct stat &s = file.stato();
     if (const QString motivo = rifiuto(percorso, s, massimo); !motivo.isEmpty()) return fallito(motivo);
-    // Opened at that place, not waiting, taking no terminal, following no link put there since;
-    // what is opened is looked at again, should the name have been given to another file.
-    const int fd = posto.apriInLettura();
-    if (fd < 0) return nonLeggibile(errno);
-    struct Chiudi { int fd; ~Chiudi() { ::close(fd); } } chiudi{fd};
-    if (::fstat(fd, &s) != 0) return nonLeggibile(errno);
-    if (const QString motivo = rifiuto(percorso, s, massimo); !motivo.isEmpty()) return fallito(motivo);
-    // An ordinary file after all: its reads may wait as usual.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const int fd = file.fd();
 
     // Room for the size the file gives and one byte more, which shows the end; a file whose size
     // says nothing gets room as it comes.
