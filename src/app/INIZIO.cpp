@@ -6,6 +6,7 @@
 #include "core/PrimoAvvio.h"
 #include "core/Programma.h"
 #include "platform/BarraProgresso.h"
+#include "platform/CopiaDatabase.h"
 #include "platform/Dialoghi.h"
 #include "platform/FileAperti.h"
 #include "platform/FileTesto.h"
@@ -26,13 +27,9 @@
 #include <QToolButton>
 #include <cerrno>
 #include <optional>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace piattaforma;
-
-std::function<void()> INIZIO::traLeCopie;
 
 namespace {
 void coloraPulsante(QPushButton *b, const QColor &c)
@@ -169,139 +166,12 @@ void INIZIO::ImpostaInizialix()
 
 namespace {
 
-// The logs SQLite keeps beside a database file: the write-ahead log, and the journal of a write
-// under way or cut off.
-const QLatin1String Registri[] = {QLatin1String("-wal"), QLatin1String("-journal")};
-
 // What a name leads to, found as the system finds it and without opening it; 0 when nothing is
 // there.
 mode_t tipo(const QString &percorso)
 {
     const PostoFile posto(percorso);
     return posto.raggiunto() && posto.esiste() ? posto.stato().st_mode : 0;
-}
-
-// The file `posto` leads to opened to be read, only when it is a plain file: the name, resolved, is
-// looked at first, so that a FIFO is never opened (that alone would let a program waiting to write
-// into it go on), then what stands there is opened without following a link put there since, and
-// asked again. -1 with the cause otherwise.
-int apriFileSemplice(const PostoFile &posto, QString *causa)
-{
-    const auto semplice = [&](const struct stat &s) {
-        if (!S_ISREG(s.st_mode)) *causa = QStringLiteral("è %1").arg(tipoDiFile(s.st_mode));
-        return S_ISREG(s.st_mode);
-    };
-    if (!posto.raggiunto() || !posto.esiste()) {
-        *causa = causaDiSistema(posto.raggiunto() ? ENOENT : posto.errore());
-        return -1;
-    }
-    if (!semplice(posto.stato())) return -1;
-    const int fd = posto.apriInLettura();
-    if (fd < 0) {
-        *causa = causaDiSistema(errno);
-        return -1;
-    }
-    struct stat s{};
-    if (::fstat(fd, &s) != 0 || !semplice(s)) {
-        if (causa->isEmpty()) *causa = causaDiSistema(errno);
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// Copies the plain file at `da` into the new file `a`; false with the cause otherwise.
-bool copiaFile(const QString &da, const QString &a, QString *causa)
-{
-    const int origine = apriFileSemplice(PostoFile(da), causa);
-    if (origine < 0) return false;
-    const int copia = ::open(QFile::encodeName(a).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    bool ok = copia >= 0;
-    char blocco[1 << 16];
-    while (ok) {
-        const ssize_t letti = ::read(origine, blocco, sizeof blocco);
-        if (letti == 0) break;
-        ok = letti > 0 || errno == EINTR;
-        for (ssize_t scritti = 0, n = 0; ok && scritti < letti; scritti += n) {
-            n = ::write(copia, blocco + scritti, size_t(letti - scritti));
-            ok = n >= 0 || errno == EINTR;
-            n = std::max<ssize_t>(n, 0);
-        }
-    }
-    if (!ok) *causa = causaDiSistema(errno);
-    ::close(origine);
-    if (copia >= 0) ::close(copia);
-    return ok;
-}
-
-// What a copy of a file and of its logs depends on: the file's size and the time of its last
-// change, and for each log whether it is there and its first 32 bytes (in a write-ahead log the
-// salts and the checkpoint's number, which change each time the log starts over once its pages
-// are in the file; in a journal, its nonce). Another program's write between the copy of the file
-// and the copy of its logs changes them: the copies would then not belong together.
-struct Impronta
-{
-    qint64 dimensione = -1, secondi = 0, nanosecondi = 0;
-    QByteArray registri[std::size(Registri)];
-    bool operator==(const Impronta &) const = default;
-};
-
-Impronta impronta(const QString &file)
-{
-    Impronta i;
-    if (struct stat s{}; ::stat(QFile::encodeName(file).constData(), &s) == 0) {
-        i.dimensione = s.st_size;
-        i.secondi = s.st_mtim.tv_sec;
-        i.nanosecondi = s.st_mtim.tv_nsec;
-    }
-    for (size_t k = 0; k < std::size(Registri); ++k) {
-        const PostoFile registro(file + Registri[k]);
-        if (!registro.raggiunto() || !registro.esiste()) continue;
-        i.registri[k] = QByteArray::number(registro.stato().st_mode) + ':';
-        QString causa;
-        if (const int fd = apriFileSemplice(registro, &causa); fd >= 0) {
-            char intestazione[32];
-            const ssize_t n = ::pread(fd, intestazione, sizeof intestazione, 0);
-            if (n > 0) i.registri[k].append(intestazione, n);
-            ::close(fd);
-        }
-    }
-    return i;
-}
-
-// Copies the database file `file` (the name the user chose is `percorso`) and each log beside it
-// to `copia` with the log's ending. They are read without a lock, as the program that keeps them
-// may go on writing: a copy made while it wrote over them is made once more, and refused with its
-// reason when that one too was written over.
-bool copiaConIRegistri(const QString &percorso, const QString &file, const QString &copia, QString *motivo)
-{
-    for (int volta = 1;; ++volta) {
-        const Impronta prima = impronta(file);
-        QString causa, registro;
-        bool ok = copiaFile(file, copia, &causa);
-        if (ok && INIZIO::traLeCopie) INIZIO::traLeCopie();
-        for (size_t k = 0; ok && k < std::size(Registri); ++k)
-            if (!prima.registri[k].isEmpty()) {
-                registro = file + Registri[k];
-                ok = copiaFile(registro, copia + Registri[k], &causa);
-            }
-        if (impronta(file) == prima) {
-            if (!ok)
-                *motivo = registro.isEmpty()
-                              ? QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, causa)
-                              : QStringLiteral("Impossibile leggere il file %1 con il suo registro %2: %3")
-                                    .arg(percorso, registro, causa);
-            return ok;
-        }
-        if (volta == 2) {
-            *motivo = QStringLiteral("Il file %1 non può essere controllato mentre un altro programma lo sta "
-                                     "scrivendo: riprovare quando avrà finito")
-                          .arg(percorso);
-            return false;
-        }
-        QFile::remove(copia);
-        for (const QLatin1String &registro : Registri) QFile::remove(copia + registro);
-    }
 }
 
 } // namespace
@@ -326,8 +196,8 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     // the file. The logs of a file reached through a link lie beside the file itself.
     const QString file = QFileInfo(percorso).canonicalFilePath();
     const bool scrivibile = Database::scrivibile(percorso);
-    const bool giornale = !file.isEmpty() && tipo(file + Registri[1]);
-    const bool daCopiare = giornale ? scrivibile : !file.isEmpty() && tipo(file + Registri[0]);
+    const bool giornale = !file.isEmpty() && tipo(file + CodaGiornale);
+    const bool daCopiare = giornale ? scrivibile : !file.isEmpty() && tipo(file + CodaRegistro);
     std::optional<QTemporaryDir> copia;
     QString letto = percorso;
     if (daCopiare && !fileDiDatabaseAperto(percorso)) {
@@ -337,8 +207,8 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
             return false;
         }
         letto = copia->filePath(QFileInfo(file).fileName());
-        if (!copiaConIRegistri(percorso, file, letto, motivo)) return false;
-        if (QFileInfo::exists(letto + Registri[1]) && !Database::open(letto, {}, motivo)) {
+        if (!copiaDatabase(percorso, file, letto, motivo)) return false;
+        if (QFileInfo::exists(letto + CodaGiornale) && !Database::open(letto, {}, motivo)) {
             motivo->replace(letto, percorso);
             return false;
         }

@@ -2,7 +2,6 @@
 // The start window: opens the settings and archive databases, lets the user choose the archive,
 // and with "PROCEDI" loads every draw into memory and opens the main window.
 #include <QWidget>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -30,11 +29,6 @@ public:
     QPushButton *Command3 = nullptr;
     QPushButton *Command4 = nullptr;
     QToolButton *CmDHelp = nullptr;
-
-    // For the tests: what runs at the archive choice between the copy of a file and the copy of
-    // the logs beside it, where another program's write falls when it changes them under the
-    // copy; nothing when empty.
-    static std::function<void()> traLeCopie;
 
 protected:
     void paintEvent(QPaintEvent *e) override;

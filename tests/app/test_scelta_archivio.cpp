@@ -8,6 +8,7 @@
 #include "app/INIZIO.h"
 #include "core/PrimoAvvio.h"
 #include "core/Programma.h"
+#include "platform/CopiaDatabase.h"
 #include "platform/Database.h"
 #include <QLabel>
 #include <sqlite3.h>
@@ -214,7 +215,7 @@ TEST_F(SceltaDellArchivio, UnArchivioScrittoDaUnAltroProgrammaMentreSiCopiaNonSe
         ASSERT_EQ(QProcess::execute("cp", {demo, archivio}), 0);
         databaseConIlLog(archivio, "CREATE TABLE Note (Testo TEXT); INSERT INTO Note VALUES ('prima')");
         int volte = 0;
-        INIZIO::traLeCopie = [&] {
+        impostaTraLeCopie([&] {
             if (++volte > scritture) return;
             // A table that needs new pages, all of it written into the file, then the log begun
             // again with the next write.
@@ -224,9 +225,9 @@ TEST_F(SceltaDellArchivio, UnArchivioScrittoDaUnAltroProgrammaMentreSiCopiaNonSe
                                    " SELECT randomblob(500) FROM n; PRAGMA wal_checkpoint(TRUNCATE); "
                                    "CREATE TABLE Dopo" + n + " (x)";
             databaseConIlLog(archivio, sql.constData());
-        };
+        });
         const QStringList messaggi = scegli(archivio);
-        INIZIO::traLeCopie = {};
+        impostaTraLeCopie({});
         if (scritture == 1)
             EXPECT_EQ(messaggi, QStringList());
         else

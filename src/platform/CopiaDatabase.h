@@ -1,0 +1,28 @@
+#pragma once
+// A database file copied with the logs SQLite keeps beside it, so that what SQLite makes of them
+// (a journal taken back into the file, a log read) can be seen on the copy while the files
+// themselves stay exactly as they were.
+#include <QLatin1String>
+#include <QString>
+#include <functional>
+
+namespace piattaforma {
+
+// The endings of the logs beside a database file: the journal of a write under way or cut off,
+// and the write-ahead log.
+inline constexpr QLatin1String CodaGiornale("-journal");
+inline constexpr QLatin1String CodaRegistro("-wal");
+
+// Copies the database file `file` to the new file `copia`, and each log beside it to `copia` with
+// the log's ending. The files are read without a lock, as the program that keeps them may go on
+// writing: a copy made while it wrote over them is made once more, and refused with its reason
+// when that one too was written over. Anything but a plain file, at the file's name or at a log's,
+// is refused without being opened. `percorso` is the name the user gave the file, which the reason
+// (`motivo`, in Italian) names.
+bool copiaDatabase(const QString &percorso, const QString &file, const QString &copia, QString *motivo);
+
+// For the tests: what runs between the copy of the file and the copies of its logs, where another
+// program's write falls when it changes them under the copy; nothing when empty.
+void impostaTraLeCopie(std::function<void()> traLeCopie);
+
+} // namespace piattaforma
