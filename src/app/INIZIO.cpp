@@ -207,7 +207,7 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
             return false;
         }
         letto = copia->filePath(QFileInfo(file).fileName());
-        if (!copiaDatabase(percorso, file, letto, motivo)) return false;
+        if (copiaDatabase(percorso, file, letto, motivo) != EsitoCopia::Fatta) return false;
         if (QFileInfo::exists(letto + CodaGiornale) && !Database::open(letto, {}, motivo)) {
             motivo->replace(letto, percorso);
             return false;

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <iterator>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@ namespace piattaforma {
 namespace {
 
 const QLatin1String Registri[] = {CodaRegistro, CodaGiornale};
+constexpr size_t Wal = 0, Giornale = 1;
 
 std::function<void()> &traLeCopie()
 {
@@ -26,31 +29,123 @@ std::function<void()> &traLeCopie()
     return f;
 }
 
-// Copies the whole of the open file `da` into the new file `a`. False with the errno, and whether it
-// was the copy that could not be written.
-bool copiaFile(int da, const QString &a, int *errore, bool *scrittura)
+quint32 be32(const unsigned char *p)
+{
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+}
+
+bool leggi(int fd, unsigned char *dove, size_t quanti, off_t da)
+{
+    return ::pread(fd, dove, quanti, da) == ssize_t(quanti);
+}
+
+bool paginaValida(quint32 byte)
+{
+    return byte >= 512 && byte <= 65536 && (byte & (byte - 1)) == 0;
+}
+
+// How much of a database file SQLite reads, told by the file's header: the pages it counts, or the
+// whole file where the count is not kept (older writers leave it out of step with the change
+// counter). -1 when the header is not one SQLite opens: such a file is no database.
+qint64 byteDelDatabase(int fd, qint64 dimensione)
+{
+    unsigned char h[100];
+    if (!leggi(fd, h, sizeof h, 0) || std::memcmp(h, "SQLite format 3", 16) != 0) return -1;
+    const quint32 pagina = quint32(h[16]) << 8 | quint32(h[17]) << 16;   // 1 stands for 65536
+    if (!paginaValida(pagina) || h[19] > 2 || h[21] != 64 || h[22] != 32 || h[23] != 32 || pagina - h[20] < 480)
+        return -1;
+    const quint32 pagine = be32(h + 28);
+    return pagine != 0 && std::memcmp(h + 24, h + 92, 4) == 0 ? qint64(pagine) * pagina : dimensione;
+}
+
+// How large the journal of a write cut off makes the file when SQLite takes it back: the pages the
+// file had before that write, which the journal's header records. Pages past them are cut off and
+// never read; a journal that grew the file holds none of the pages it added. 0 for a header that
+// SQLite does not take back.
+qint64 byteDopoIlGiornale(int fd)
+{
+    static const unsigned char Firma[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    unsigned char h[28];
+    if (!leggi(fd, h, sizeof h, 0) || std::memcmp(h, Firma, sizeof Firma) != 0 || !paginaValida(be32(h + 24)))
+        return 0;
+    return qint64(be32(h + 16)) * be32(h + 24);
+}
+
+// What SQLite reads of a write-ahead log: its header, and its frames as long as each carries the
+// header's salts (the first that does not ends the log; a hole reads as one that does not), and
+// how many bytes of the file the commits among those frames give it.
+struct LetturaRegistro
+{
+    qint64 registro = 0, database = 0;
+};
+
+LetturaRegistro letturaRegistro(int fd, qint64 dimensione)
+{
+    unsigned char h[32];
+    if (dimensione < qint64(sizeof h) || !leggi(fd, h, sizeof h, 0)) return {dimensione, 0};
+    const quint32 pagina = be32(h + 8);
+    // A header SQLite does not take makes an empty log of it.
+    if ((be32(h) & ~1u) != 0x377f0682 || be32(h + 4) != 3007000 || !paginaValida(pagina)) return {sizeof h, 0};
+    LetturaRegistro l{sizeof h, 0};
+    unsigned char f[24];
+    for (const qint64 fotogramma = 24 + pagina; l.registro + fotogramma <= dimensione; l.registro += fotogramma) {
+        if (!leggi(fd, f, sizeof f, l.registro) || std::memcmp(f + 8, h + 16, 8) != 0 || be32(f) == 0) break;
+        l.database = std::max(l.database, qint64(be32(f + 4)) * pagina);
+    }
+    return l;
+}
+
+// Copies the first `byte` bytes of the open file `da` (the whole file when it is shorter) into the
+// new file `a`. Only the parts that hold data are read and written; holes stay holes, so that a
+// file that is mostly hole costs neither time nor room. False with the errno, and whether it was
+// the copy that could not be written.
+bool copiaParte(int da, qint64 byte, const QString &a, int *errore, bool *scrittura)
 {
     const int verso = ::open(QFile::encodeName(a).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    bool letto = verso >= 0, scritto = verso >= 0;
-    char blocco[1 << 16];
-    while (letto && scritto) {
-        const ssize_t letti = ::read(da, blocco, sizeof blocco);
-        if (letti == 0) break;
-        letto = letti > 0 || errno == EINTR;
-        for (ssize_t scritti = 0, n = 0; letto && scritto && scritti < letti; scritti += n) {
-            n = ::write(verso, blocco + scritti, size_t(letti - scritti));
-            scritto = n >= 0 || errno == EINTR;
-            n = std::max<ssize_t>(n, 0);
-        }
-    }
-    *errore = errno;
-    *scrittura = !scritto;
-    if (verso >= 0 && ::close(verso) != 0 && scritto && letto) {
+    if (verso < 0) {
         *errore = errno;
         *scrittura = true;
         return false;
     }
-    return letto && scritto;
+    const auto fallisce = [&](bool nellaCopia) {
+        *errore = errno ? errno : EIO;
+        *scrittura = nellaCopia;
+        ::close(verso);
+        return false;
+    };
+    struct stat s{};
+    if (::fstat(da, &s) != 0) return fallisce(false);
+    const qint64 lunghezza = std::min<qint64>(byte, s.st_size);
+    char blocco[1 << 16];
+    for (qint64 dati = 0; dati < lunghezza;) {
+        dati = ::lseek(da, dati, SEEK_DATA);
+        if (dati < 0) {
+            if (errno == ENXIO) break;   // holes to the end
+            return fallisce(false);
+        }
+        const qint64 fineDati = ::lseek(da, dati, SEEK_HOLE);
+        const qint64 buco = fineDati > dati ? std::min(fineDati, lunghezza) : lunghezza;
+        while (dati < buco) {
+            const ssize_t letti = ::pread(da, blocco, size_t(std::min<qint64>(sizeof blocco, buco - dati)), dati);
+            if (letti < 0 && errno == EINTR) continue;
+            if (letti < 0) return fallisce(false);
+            // Shorter than it was a moment ago: the caller's fingerprint of the file tells.
+            if (letti == 0) dati = lunghezza;
+            for (ssize_t scritti = 0; scritti < letti;) {
+                const ssize_t n = ::pwrite(verso, blocco + scritti, size_t(letti - scritti), dati + scritti);
+                if (n < 0 && errno != EINTR) return fallisce(true);
+                scritti += std::max<ssize_t>(n, 0);
+            }
+            dati += letti;
+        }
+    }
+    if (::ftruncate(verso, lunghezza) != 0) return fallisce(true);
+    if (::close(verso) != 0) {
+        *errore = errno;
+        *scrittura = true;
+        return false;
+    }
+    return true;
 }
 
 // What a copy of a file and of its logs depends on: the file's size and the time of its last
@@ -87,39 +182,66 @@ Impronta impronta(const QString &file)
 }
 
 // One copy of the file and of the logs `prima` found beside it.
-bool copiaUnaVolta(const QString &percorso, const QString &file, const QString &copia, const Impronta &prima,
-                   QString *motivo)
+EsitoCopia copiaUnaVolta(const QString &percorso, const QString &file, const QString &copia, const Impronta &prima,
+                         QString *motivo)
 {
-    const auto copiaDa = [&](const QString &coda) {
-        const QString registro = coda.isEmpty() ? QString() : file + coda;
-        const FileSemplice da{PostoFile(file + coda)};
+    const auto nonLetto = [&](const QString &registro, const QString &causa) {
+        *motivo = registro.isEmpty() ? QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, causa)
+                                     : QStringLiteral("Impossibile leggere il file %1 con il suo registro %2: %3")
+                                           .arg(percorso, registro, causa);
+        return EsitoCopia::Fallita;
+    };
+    const FileSemplice database{PostoFile(file)};
+    if (!database.aperto()) return nonLetto({}, database.causa());
+    qint64 daCopiare = byteDelDatabase(database.fd(), database.stato().st_size);
+    // Nothing SQLite would open as a database: there is nothing to copy, however large the file.
+    if (daCopiare < 0) {
+        *motivo = QStringLiteral("Il file %1 non è un database").arg(percorso);
+        return EsitoCopia::NonDatabase;
+    }
+    // The logs are read before the file: they say how much of the file SQLite reads with them.
+    std::optional<FileSemplice> registri[std::size(Registri)];
+    qint64 lunghezze[std::size(Registri)] = {};
+    for (size_t k = 0; k < std::size(Registri); ++k) {
+        if (prima.registri[k].isEmpty()) continue;
+        const FileSemplice &r = registri[k].emplace(PostoFile(file + Registri[k]));
+        if (!r.aperto()) return nonLetto(file + Registri[k], r.causa());
+        lunghezze[k] = r.stato().st_size;
+        if (k == Wal) {
+            const LetturaRegistro l = letturaRegistro(r.fd(), lunghezze[k]);
+            lunghezze[k] = l.registro;
+            daCopiare = std::max(daCopiare, l.database);
+        } else if (k == Giornale) {
+            daCopiare = std::max(daCopiare, byteDopoIlGiornale(r.fd()));
+        }
+    }
+    const auto copiaDa = [&](const FileSemplice &da, qint64 byte, const QString &coda) {
         int errore = 0;
         bool scrittura = false;
-        if (da.aperto() && copiaFile(da.fd(), copia + coda, &errore, &scrittura)) return true;
-        const QString causa = da.aperto() ? causaDiSistema(errore) : da.causa();
+        if (copiaParte(da.fd(), byte, copia + coda, &errore, &scrittura)) return true;
+        const QString registro = coda.isEmpty() ? QString() : file + coda;
         if (scrittura)
             *motivo = QStringLiteral("Impossibile copiare il file %1 nella cartella %2 per controllarlo: %3")
-                          .arg(registro.isEmpty() ? percorso : registro, QFileInfo(copia).absolutePath(), causa);
+                          .arg(registro.isEmpty() ? percorso : registro, QFileInfo(copia).absolutePath(),
+                               causaDiSistema(errore));
         else
-            *motivo = registro.isEmpty() ? QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, causa)
-                                         : QStringLiteral("Impossibile leggere il file %1 con il suo registro %2: %3")
-                                               .arg(percorso, registro, causa);
+            nonLetto(registro, causaDiSistema(errore));
         return false;
     };
-    if (!copiaDa({})) return false;
+    if (!copiaDa(database, daCopiare, {})) return EsitoCopia::Fallita;
     if (traLeCopie()) traLeCopie()();
     for (size_t k = 0; k < std::size(Registri); ++k)
-        if (!prima.registri[k].isEmpty() && !copiaDa(Registri[k])) return false;
-    return true;
+        if (registri[k] && !copiaDa(*registri[k], lunghezze[k], Registri[k])) return EsitoCopia::Fallita;
+    return EsitoCopia::Fatta;
 }
 
 } // namespace
 
-bool copiaDatabase(const QString &percorso, const QString &file, const QString &copia, QString *motivo)
+EsitoCopia copiaDatabase(const QString &percorso, const QString &file, const QString &copia, QString *motivo)
 {
     for (int volta = 1;; ++volta) {
         const Impronta prima = impronta(file);
-        const bool esito = copiaUnaVolta(percorso, file, copia, prima, motivo);
+        const EsitoCopia esito = copiaUnaVolta(percorso, file, copia, prima, motivo);
         if (impronta(file) == prima) return esito;
         QFile::remove(copia);
         for (const QLatin1String &registro : Registri) QFile::remove(copia + registro);
@@ -127,7 +249,7 @@ bool copiaDatabase(const QString &percorso, const QString &file, const QString &
             *motivo = QStringLiteral("Il file %1 non può essere controllato mentre un altro programma lo sta "
                                      "scrivendo: riprovare quando avrà finito")
                           .arg(percorso);
-            return false;
+            return EsitoCopia::Fallita;
         }
     }
 }

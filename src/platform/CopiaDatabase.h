@@ -13,13 +13,21 @@ namespace piattaforma {
 inline constexpr QLatin1String CodaGiornale("-journal");
 inline constexpr QLatin1String CodaRegistro("-wal");
 
+enum class EsitoCopia {
+    Fatta,
+    NonDatabase,   // the file's header is no database's: nothing was copied
+    Fallita,       // a file could not be read or the copy written, or another program kept writing
+};
+
 // Copies the database file `file` to the new file `copia`, and each log beside it to `copia` with
-// the log's ending. The files are read without a lock, as the program that keeps them may go on
-// writing: a copy made while it wrote over them is made once more, and refused with its reason
-// when that one too was written over. Anything but a plain file, at the file's name or at a log's,
-// is refused without being opened. `percorso` is the name the user gave the file, which the reason
-// (`motivo`, in Italian) names.
-bool copiaDatabase(const QString &percorso, const QString &file, const QString &copia, QString *motivo);
+// the log's ending. No more is copied than SQLite would read: the pages the file's header counts,
+// or that a journal beside it brings the file back to; the frames of a write-ahead log up to the
+// first that SQLite would not take. Holes stay holes. The files are read without a lock, as the
+// program that keeps them may go on writing: a copy made while it wrote over them is made once
+// more, and refused with its reason when that one too was written over. Anything but a plain
+// file, at the file's name or at a log's, is refused without being opened. `percorso` is the
+// name the user gave the file, which the reason (`motivo`, in Italian) names.
+EsitoCopia copiaDatabase(const QString &percorso, const QString &file, const QString &copia, QString *motivo);
 
 // For the tests: what runs between the copy of the file and the copies of its logs, where another
 // program's write falls when it changes them under the copy; nothing when empty.

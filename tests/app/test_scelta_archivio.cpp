@@ -3,6 +3,7 @@
 #include "../altroprogramma/altro_programma.h"
 #include "../altroprogramma/prova_separata.h"
 #include "../platform/database_con_il_log.h"
+#include "../platform/disco_pieno.h"
 #include "impronte.h"
 #include "programma_avviato.h"
 #include "app/INIZIO.h"
@@ -10,6 +11,7 @@
 #include "core/Programma.h"
 #include "platform/CopiaDatabase.h"
 #include "platform/Database.h"
+#include <QElapsedTimer>
 #include <QLabel>
 #include <sqlite3.h>
 #include <fcntl.h>
@@ -122,6 +124,44 @@ TEST_F(SceltaDellArchivio, UnArchivioConIlGiornaleDiUnaScritturaInterrottaSiPren
     EXPECT_EQ(NumeroEstrazioni(), 6800);
     EXPECT_EQ(archivioInMemoria().data(6800), "28/11/2023");
     EXPECT_FALSE(QFileInfo::exists(interrotto + "-journal"));
+}
+
+// Files of 64 GB that are mostly hole, with a journal beside them (a file grown by a program that
+// died, a disk image): only what SQLite reads of them is copied, so the answer comes at once and no
+// file of the program grows past what a small temporary folder holds. A file whose first bytes are
+// no database's is refused without a copy; the archive is taken, its journal taken back.
+TEST_F(SceltaDellArchivio, UnFileGrandeConIlGiornaleSiControllaSubito)
+{
+    const qint64 grandezza = qint64(64) << 30;
+    const QString archivio = altri.filePath("grande.mdb"), vuoto = altri.filePath("vuoto.mdb");
+    archivioInterrotto(demo, archivio);
+    ASSERT_EQ(::truncate(QFile::encodeName(archivio).constData(), grandezza), 0);
+    {
+        QFile f(vuoto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(grandezza));
+    }
+    ASSERT_EQ(QProcess::execute("cp", {archivio + "-journal", vuoto + "-journal"}), 0);
+    const struct
+    {
+        QString file;
+        QStringList messaggi;
+    } casi[] = {
+        {vuoto, {rifiutato("Il file " + vuoto + " non è un database")}},
+        {archivio, {}},
+    };
+    for (const auto &c : casi) {
+        DiscoPieno cartellaPiccola(64 << 20);
+        QElapsedTimer tempo;
+        tempo.start();
+        EXPECT_EQ(scegli(c.file), c.messaggi) << c.file.toStdString();
+        EXPECT_LT(tempo.elapsed(), 5000) << c.file.toStdString();
+    }
+    EXPECT_EQ(programma().PercorsoArchivio.toStdString(), archivio.toStdString());
+    EXPECT_FALSE(QFileInfo::exists(archivio + "-journal"));
+    w->Command2_Click();
+    ASSERT_TRUE(containerPrincipale());
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
 }
 
 // The same in a folder that cannot be written: nothing can take the journal back into the file,
