@@ -26,7 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cerrno>
-#include <optional>
+#include <functional>
 #include <sys/stat.h>
 
 using namespace piattaforma;
@@ -37,6 +37,88 @@ void coloraPulsante(QPushButton *b, const QColor &c)
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; "
                                     "font-weight: bold; } QPushButton:pressed { background-color: %2; }")
                          .arg(c.name(), c.darker(115).name()));
+}
+
+// What a name leads to, found as the system finds it and without opening it; 0 when nothing is
+// there.
+mode_t tipo(const QString &percorso)
+{
+    const PostoFile posto(percorso);
+    return posto.raggiunto() && posto.esiste() ? posto.stato().st_mode : 0;
+}
+
+// A check of a database file by its name (the name of a copy, say), false with the reason, which
+// names the file read.
+using Lettura = std::function<bool(const QString &letto, QString *motivo)>;
+
+enum class Prova { Riuscita, Fallita, NonFatta };
+
+// Runs `leggi` on a copy of the database file `file` (`percorso` as the user named it) and of the
+// logs beside it, which shows the file as SQLite will find it: the journal of a write that was cut
+// off goes back into a file only on a connection that may write, so the copy is opened so first.
+// The files themselves are only read. Fallita when the file, so taken back, is refused, NonFatta
+// when the copy could not be made; the reason names the file, never its copy.
+Prova provaSuCopia(const QString &percorso, const QString &file, const Lettura &leggi, QString *motivo)
+{
+    QTemporaryDir cartella;
+    if (!cartella.isValid()) {
+        *motivo = QStringLiteral("Impossibile copiare il file %1 per controllarlo: %2")
+                      .arg(percorso, causaDiSistema(errno));
+        return Prova::NonFatta;
+    }
+    const QString copia = cartella.filePath(QFileInfo(file).fileName());
+    const EsitoCopia esito = copiaDatabase(percorso, file, copia, motivo);
+    if (esito != EsitoCopia::Fatta) return esito == EsitoCopia::NonDatabase ? Prova::Fallita : Prova::NonFatta;
+    const bool ok = (!QFileInfo::exists(copia + CodaGiornale) || Database::open(copia, {}, motivo)) &&
+                    leggi(copia, motivo);
+    motivo->replace(copia, percorso);
+    return ok ? Prova::Riuscita : Prova::Fallita;
+}
+
+// Whether the database file at `percorso` may be opened in place to be written, which takes back
+// into it the journal of a write cut off beside it. The file at that name may not be the one the
+// journal was written for (a copy the user put back after the write was cut off), and would be
+// destroyed by it: the journal goes back into a copy first, and the copy must come out a whole
+// database by `intero`. Otherwise false, with the reason and, where the journal does not fit the
+// file, `rimedio`: the file and the journal are left exactly as they were. A file with no such
+// journal, or one opened only to be read (nothing goes back into it then), may be opened.
+bool giornaleAdatto(const QString &percorso, const Lettura &intero, const QString &rimedio, QString *motivo)
+{
+    const QString file = QFileInfo(percorso).canonicalFilePath();
+    if (file.isEmpty() || !tipo(file + CodaGiornale) || !Database::scrivibile(percorso)) return true;
+    QString perche;
+    const Prova prova = provaSuCopia(percorso, file, intero, &perche);
+    const QString giornale = file + CodaGiornale;
+    if (prova == Prova::Fallita)
+        *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, non corrisponde al file %2: "
+                                 "riportato nel file non ne farebbe un database integro (%3). Il file e il giornale "
+                                 "sono rimasti come erano. %4")
+                      .arg(giornale, percorso, perche, rimedio);
+    else if (prova == Prova::NonFatta)
+        *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, va provato su una copia prima "
+                                 "di essere riportato nel file %2, e la copia non si è potuta fare: %3. Il file e il "
+                                 "giornale sono rimasti come erano.")
+                      .arg(giornale, percorso, perche);
+    return prova == Prova::Riuscita;
+}
+
+// Whether the file at `letto` is an archive of draws that loads: read as "PROCEDI" will read it,
+// on a connection that writes nothing, and every page of it checked, so that a damaged file is
+// refused by its name, not met later by a read.
+bool archivioIntero(const QString &letto, QString *motivo)
+{
+    ArchivioEstrazioni estrazioni;
+    QString danno;
+    bool ok = leggiTabellaArchivio(letto, estrazioni, motivo);
+    if (ok && estrazioni.numeroEstrazioni() == 0) {
+        *motivo = QStringLiteral("L'archivio %1 non contiene estrazioni").arg(letto);
+        ok = false;
+    }
+    if (archivioDanneggiato(letto, &danno)) {
+        *motivo = danno;
+        ok = false;
+    }
+    return ok;
 }
 }
 
@@ -103,12 +185,24 @@ bool INIZIO::Form_Load()
 {
     DatiProgramma &d = programma();
     d.PercorsoImpostazioni = d.CartellaProgramma + '/' + NomeDatabaseImpostazioni;
-    QString errore;
-    d.impostazioni = Database::open(d.PercorsoImpostazioni, {}, &errore, [](Database &db, QString *motivo) {
+    const auto conParametri = [](Database &db, QString *motivo) {
         if (db.hasTable(QStringLiteral("ParametriProgramma"))) return true;
         *motivo = QStringLiteral("Il file %1 non contiene la tabella ParametriProgramma").arg(db.path());
         return false;
-    });
+    };
+    const auto impostazioniIntere = [&](const QString &letto, QString *motivo) {
+        const auto db = Database::open(letto, {}, motivo, conParametri);
+        return db && !db->danneggiato(motivo);
+    };
+    QString errore;
+    d.impostazioni = giornaleAdatto(d.PercorsoImpostazioni, impostazioniIntere,
+                                    QStringLiteral("Se il file è stato rimesso al suo posto da una copia dopo "
+                                                   "l'interruzione, spostare il giornale in un'altra cartella e "
+                                                   "riavviare il programma; altrimenti spostare in un'altra cartella "
+                                                   "anche il file: al prossimo avvio il programma ne crea uno nuovo."),
+                                    &errore)
+                         ? Database::open(d.PercorsoImpostazioni, {}, &errore, conParametri)
+                         : nullptr;
     if (d.impostazioni) {
         d.ParametriProgramma = d.impostazioni->openTable("ParametriProgramma", &errore);
         d.Ambatadinamica = d.impostazioni->openTable("Ambatadinamica", &errore);
@@ -128,7 +222,12 @@ bool INIZIO::Form_Load()
     Lbl_Archivio->setText(d.PercorsoArchivio);
 
     QString motivo;
-    if (!apriArchivio(&motivo)) {
+    if (!giornaleAdatto(d.PercorsoArchivio, archivioIntero,
+                        QStringLiteral("Se il file è stato rimesso al suo posto da una copia dopo l'interruzione, "
+                                       "spostare il giornale in un'altra cartella e riavviare il programma; "
+                                       "altrimenti scegliere un altro archivio."),
+                        &motivo) ||
+        !apriArchivio(&motivo)) {
         // The first start's words where there is no archive yet; an archive that is there and
         // cannot serve says which file and why.
         const bool manca = d.PercorsoArchivio.isEmpty() || !QFileInfo::exists(d.PercorsoArchivio);
@@ -164,18 +263,6 @@ void INIZIO::ImpostaInizialix()
         programma().EstrazioneIniziale = interoDaTesto(*valore);
 }
 
-namespace {
-
-// What a name leads to, found as the system finds it and without opening it; 0 when nothing is
-// there.
-mode_t tipo(const QString &percorso)
-{
-    const PostoFile posto(percorso);
-    return posto.raggiunto() && posto.esiste() ? posto.stato().st_mode : 0;
-}
-
-} // namespace
-
 bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
 {
     // What the name leads to is asked of the system before anything opens it: a FIFO opened to be
@@ -187,48 +274,18 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     // A file with a log beside it is read from a copy of the two. A reader of a file in
     // write-ahead-log mode in place makes or writes the log's index beside them ("-shm"); the
     // journal of a write that was cut off goes back into the file only on a connection that may
-    // write, which the check is not: the copy is opened to write, takes the journal back, and
-    // shows whether the file is whole once it has. A file refused is so left as it was found, with
-    // all beside it. A journal beside a file that the program will open only to read (the file or
-    // its folder cannot be written) cannot go back in place: the file is read where it is, and
-    // refused for that reason. The program's own open archive is read where it is too: a copy
-    // would open and close a descriptor of its own on it, which drops the locks SQLite holds on
-    // the file. The logs of a file reached through a link lie beside the file itself.
+    // write, which the check is not. A file refused is so left as it was found, with all beside
+    // it. A journal beside a file that the program will open only to read (the file or its folder
+    // cannot be written) cannot go back in place: the file is read where it is, and refused for
+    // that reason. The program's own open archive is read where it is too: a copy would open and
+    // close a descriptor of its own on it, which drops the locks SQLite holds on the file. The
+    // logs of a file reached through a link lie beside the file itself.
     const QString file = QFileInfo(percorso).canonicalFilePath();
-    const bool scrivibile = Database::scrivibile(percorso);
     const bool giornale = !file.isEmpty() && tipo(file + CodaGiornale);
-    const bool daCopiare = giornale ? scrivibile : !file.isEmpty() && tipo(file + CodaRegistro);
-    std::optional<QTemporaryDir> copia;
-    QString letto = percorso;
-    if (daCopiare && !fileDiDatabaseAperto(percorso)) {
-        copia.emplace();
-        if (!copia->isValid()) {
-            *motivo = QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, causaDiSistema(errno));
-            return false;
-        }
-        letto = copia->filePath(QFileInfo(file).fileName());
-        if (copiaDatabase(percorso, file, letto, motivo) != EsitoCopia::Fatta) return false;
-        if (QFileInfo::exists(letto + CodaGiornale) && !Database::open(letto, {}, motivo)) {
-            motivo->replace(letto, percorso);
-            return false;
-        }
-    }
-    // Read as "PROCEDI" will read it, on a connection that writes nothing, and every page of it
-    // checked: a damaged file is refused here by its name, not met later by a read.
-    ArchivioEstrazioni estrazioni;
-    QString danno;
-    bool ok = leggiTabellaArchivio(letto, estrazioni, motivo);
-    if (ok && estrazioni.numeroEstrazioni() == 0) {
-        *motivo = QStringLiteral("L'archivio %1 non contiene estrazioni").arg(letto);
-        ok = false;
-    }
-    if (archivioDanneggiato(letto, &danno)) {
-        *motivo = danno;
-        ok = false;
-    }
-    // The reason names the file the user chose, not its copy.
-    motivo->replace(letto, percorso);
-    return ok;
+    const bool daCopiare = giornale ? Database::scrivibile(percorso) : !file.isEmpty() && tipo(file + CodaRegistro);
+    if (daCopiare && !fileDiDatabaseAperto(percorso))
+        return provaSuCopia(percorso, file, archivioIntero, motivo) == Prova::Riuscita;
+    return archivioIntero(percorso, motivo);
 }
 
 bool INIZIO::apriArchivio(QString *motivo)

@@ -12,6 +12,8 @@
 #include "platform/Grid.h"
 #include "platform/Servizi.h"
 #include "../platform/disco_pieno.h"
+#include "impronte.h"
+#include "scrittura_interrotta.h"
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
@@ -443,6 +445,91 @@ TEST_F(Avvio, UnArchivioCheNonSiApreDiceQualeFileEPerche)
     }
     // None of them has been touched, and nothing was left beside them.
     EXPECT_EQ(contenuti(altri.path()), prima);
+}
+
+// A journal left beside the archive by a write cut off goes back into the file at the start only
+// once a copy shows that the file so taken back is a whole archive: the file now at that name may be
+// another copy, put back by the user after the write was cut off, which the journal would destroy.
+// That one is left as it was with its journal, and the user is told which journal does not fit
+// which file, and what to do. The file the journal was written for opens, the journal taken back.
+TEST_F(Avvio, UnGiornaleCheNonCorrispondeAllArchivioLoLasciaComEra)
+{
+    ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
+    QTemporaryDir altri, altrove;
+    const QString demo = dir.filePath(NomeArchivioDemo), archivio = altri.filePath("archivio.mdb");
+    const QString interrotto = altrove.filePath("interrotto.mdb");
+    scritturaInterrotta(demo, interrotto, "UPDATE EstrazioniLotto SET Ba = '01-02-03-04-05' WHERE DataEstrazione > "
+                                          "'2020'");
+    altraDisposizione(demo, archivio);
+    ASSERT_EQ(QProcess::execute("cp", {interrotto + "-journal", archivio + "-journal"}), 0);
+    ASSERT_FALSE(riportatoIntero(archivio));
+    {
+        auto db = Database::open(dir.filePath(NomeDatabaseImpostazioni));
+        ASSERT_TRUE(db->execute("UPDATE ParametriProgramma SET Valore1 = ? WHERE Parametro = 'PercorsoArchivio'",
+                                {archivio}));
+    }
+    const auto prima = impronte(altri.path());
+    dialoghi.risposteFile.push_back(std::nullopt);   // the choice offered next is cancelled
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    ASSERT_EQ(dialoghi.mostrati.size(), 2u);
+    EXPECT_EQ(dialoghi.mostrati[0].testo.toStdString(),
+              ("Attenzione, l'archivio non può essere aperto.\nIl giornale " + archivio +
+               "-journal, lasciato da una scrittura interrotta, non corrisponde al file " + archivio +
+               ": riportato nel file non ne farebbe un database integro (Il file " + archivio +
+               " è danneggiato). Il file e il giornale sono rimasti come erano. Se il file è stato rimesso al suo "
+               "posto da una copia dopo l'interruzione, spostare il giornale in un'altra cartella e riavviare il "
+               "programma; altrimenti scegliere un altro archivio.")
+                  .toStdString());
+    EXPECT_EQ(dialoghi.mostrati[1].tipo, "apri");
+    EXPECT_FALSE(programma().EstrazioniLotto);
+    EXPECT_EQ(cambiati(prima, impronte(altri.path())), "");
+    delete finestraIniziale();
+    terminaProgramma();
+
+    ASSERT_TRUE(QFile::remove(archivio));
+    ASSERT_EQ(QProcess::execute("cp", {interrotto, archivio}), 0);
+    dialoghi.mostrati.clear();
+    ASSERT_TRUE(AvviaProgramma(dir.path()));
+    EXPECT_EQ(dialoghi.mostrati.size(), 0u);
+    EXPECT_FALSE(QFileInfo::exists(archivio + "-journal"));
+    finestraIniziale()->Command2_Click();
+    ASSERT_TRUE(containerPrincipale());
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
+    const AltroProgramma originale(demo, "SELECT Ba FROM EstrazioniLotto WHERE DataEstrazione = '2023-11-28'");
+    ASSERT_EQ(originale.righe.size(), 1);
+    EXPECT_EQ(archivioInMemoria().numero(6800, 0, 1), originale.righe[0].left(2).toInt());
+}
+
+// The same for the settings database: a journal that does not fit the file now at its name stays
+// beside it with the file as it was, and the program says so before it closes.
+TEST_F(Avvio, UnGiornaleCheNonCorrispondeAlleImpostazioniLeLasciaComErano)
+{
+    ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
+    QTemporaryDir altrove;
+    const QString impostazioni = dir.filePath(NomeDatabaseImpostazioni);
+    const QString interrotto = altrove.filePath("interrotto.mdb");
+    scritturaInterrotta(impostazioni, interrotto,
+                        "INSERT INTO Ambatadinamica (Denominazione) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                        "SELECT i + 1 FROM n WHERE i < 500) SELECT hex(randomblob(100)) FROM n");
+    altraDisposizione(impostazioni, altrove.filePath("altro.mdb"));
+    for (const QString &coda : {QString(), QStringLiteral("-journal")})
+        ASSERT_EQ(QProcess::execute("cp", {(coda.isEmpty() ? altrove.filePath("altro.mdb") : interrotto) + coda,
+                                           impostazioni + coda}),
+                  0);
+    ASSERT_FALSE(riportatoIntero(impostazioni));
+    const auto prima = impronte(dir.path());
+    EXPECT_FALSE(AvviaProgramma(dir.path()));
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].testo.toStdString(),
+              ("Attenzione, impossibile aprire il database delle impostazioni " + impostazioni +
+               ".\nIl giornale " + impostazioni + "-journal, lasciato da una scrittura interrotta, non corrisponde "
+               "al file " + impostazioni + ": riportato nel file non ne farebbe un database integro (Il file " +
+               impostazioni + " è danneggiato). Il file e il giornale sono rimasti come erano. Se il file è stato "
+               "rimesso al suo posto da una copia dopo l'interruzione, spostare il giornale in un'altra cartella e "
+               "riavviare il programma; altrimenti spostare in un'altra cartella anche il file: al prossimo avvio il "
+               "programma ne crea uno nuovo.\nIl programma verrà chiuso.")
+                  .toStdString());
+    EXPECT_EQ(cambiati(prima, impronte(dir.path())), "");
 }
 
 // The program folder on storage that cannot be written (a CD, a read-only share or mount), with the

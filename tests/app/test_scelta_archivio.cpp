@@ -5,6 +5,7 @@
 #include "../platform/database_con_il_log.h"
 #include "../platform/disco_pieno.h"
 #include "impronte.h"
+#include "scrittura_interrotta.h"
 #include "programma_avviato.h"
 #include "app/INIZIO.h"
 #include "core/PrimoAvvio.h"
@@ -13,7 +14,6 @@
 #include "platform/Database.h"
 #include <QElapsedTimer>
 #include <QLabel>
-#include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,32 +62,6 @@ struct SceltaDellArchivio : ::testing::Test
 QString rifiutato(const QString &motivo)
 {
     return "Attenzione, il file scelto non può essere usato come archivio.\n" + motivo;
-}
-
-// A copy of the database `da` at `a` as a program leaves it that died in the middle of the write
-// `scrittura`: pages of the file already written over, and beside it the journal that holds what
-// they were. The files are copied by another process while the write is under way (a descriptor of
-// this one, closed, would drop the writer's locks).
-void scritturaInterrotta(const QString &da, const QString &a, const char *scrittura)
-{
-    QTemporaryDir altrove;
-    const QString file = altrove.filePath("database.mdb");
-    ASSERT_EQ(QProcess::execute("cp", {da, file}), 0);
-    sqlite3 *h = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &h), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(h, "PRAGMA cache_size=2; BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(h, scrittura, nullptr, nullptr, nullptr), SQLITE_OK);
-    for (const char *coda : {"", "-journal"})
-        ASSERT_EQ(QProcess::execute("cp", {file + coda, a + coda}), 0);
-    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(h);
-    ASSERT_NE(somma(a).section(' ', 0, 0), somma(da).section(' ', 0, 0)) << "nessuna pagina scritta nel file";
-}
-
-// The archive `da` cut off while the draws after 1999 were being deleted.
-void archivioInterrotto(const QString &da, const QString &a)
-{
-    scritturaInterrotta(da, a, "DELETE FROM EstrazioniLotto WHERE DataEstrazione > '2000'");
 }
 
 } // namespace
