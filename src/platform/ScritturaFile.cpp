@@ -31,6 +31,17 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
         return messaggioDatabaseAperto(posto, cosa);
     if (posto.esiste() && !S_ISREG(posto.stato().st_mode))
         return QStringLiteral("%1 non è un file ma %2: scegliere un altro file").arg(nome, tipoDiFile(posto.stato().st_mode));
+    // What the system will not let this user write, told while the name can still be changed: a
+    // file the user may not write (read-only storage included), a new name in a folder where the
+    // user may not make files. A file the user may write is written, in place where its folder
+    // may not be written.
+    if (posto.esiste()) {
+        if (::faccessat(posto.cartella(), posto.nome().constData(), W_OK, 0) != 0)
+            return QStringLiteral("%1 non può essere scritto (%2): scegliere un altro file").arg(nome, causaDiSistema(errno));
+    } else if (::faccessat(posto.cartella(), ".", W_OK | X_OK, 0) != 0) {
+        return QStringLiteral("%1 non può essere creato nella sua cartella (%2): scegliere un altro file")
+            .arg(nome, causaDiSistema(errno));
+    }
     return {};
 }
 
@@ -68,11 +79,6 @@ int ScritturaFile::prepara()
     if (m_fd >= 0) return m_fd;
     if (!m_rifiuto.isEmpty()) {
         m_errore = m_rifiuto;
-        return -1;
-    }
-    // A file the user keeps from being written is not replaced either.
-    if (m_posto.esiste() && ::faccessat(m_posto.cartella(), m_posto.nome().constData(), W_OK, 0) != 0) {
-        fallisce(errno);
         return -1;
     }
     // Made new, never opened through a name that is there (a link put at it included).

@@ -1,6 +1,8 @@
 // The program's one writer of whole files: it writes where the system writes when the name is
 // opened for writing, refuses what the system cannot make a file of, and replaces nothing but a
 // plain file.
+#include "come_utente.h"
+#include "platform/Dialoghi.h"
 #include "platform/MotiviErrore.h"
 #include "platform/ScritturaFile.h"
 
@@ -10,6 +12,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -190,4 +193,92 @@ TEST(ScritturaFile, UnCollegamentoMessoDopoIlControlloVieneSostituito)
     const QString nuovo = QString::number(0666 & ~maschera, 8);
     EXPECT_EQ(albero(d.path()), (QMap<QString, QString>{{"esportato.txt", nuovo + " esportazione"},
                                                          {"prezioso", nuovo + " da non toccare"}}));
+}
+
+// A name the system will not let the user write is refused while it can still be changed, with the
+// system's reason: a file the user may not write, a new name in a folder where the user may not
+// make files, either on read-only storage. A file the user may write is not refused, even in a
+// folder the user may not write. Each name is tried by the system too (opened for writing, a new
+// one made and removed), as the same user, and the two must agree.
+TEST(ScritturaFile, RifiutaPrimaCioCheIlSistemaNonLasciaScrivere)
+{
+    if (!Utente::possibile()) GTEST_SKIP() << "serve root per provare come un altro utente";
+    const Utente utente{4001, 4000, {4000}};
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    ASSERT_TRUE(d.mkpath("chiusa") && d.mkpath("aperta") && d.mkpath("protetta"));
+    const auto file = [&](const QString &nome, mode_t modo, uid_t proprietario = 0) {
+        QFile f(d.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("vecchio");
+        f.close();
+        const QByteArray p = QFile::encodeName(f.fileName());
+        ASSERT_EQ(::chown(p.constData(), proprietario, 0), 0);
+        ASSERT_EQ(::chmod(p.constData(), modo), 0);
+    };
+    file("chiusa/scrivibile.txt", 0666);
+    file("chiusa/altrui.txt", 0644);
+    file("aperta/senza-permesso.txt", 0444, utente.uid);
+    file("protetta/scrivibile.txt", 0666);
+    const struct { const char *nome; mode_t modo; } cartelle[] = {
+        {"", 0755}, {"/chiusa", 0755}, {"/aperta", 0777}, {"/protetta", 0777}};
+    for (const auto &c : cartelle) ASSERT_EQ(::chmod(QFile::encodeName(cartella.path() + c.nome).constData(), c.modo), 0);
+
+    // "name, refused, text": the system's answer and the check's, for each name.
+    const auto prova = [&](const QStringList &nomi) {
+        return [&d, nomi] {
+            QByteArray uscita;
+            for (const QString &nome : nomi) {
+                const QString percorso = d.filePath(nome);
+                const QByteArray p = QFile::encodeName(percorso);
+                const bool esiste = ::access(p.constData(), F_OK) == 0;
+                const int fd = ::open(p.constData(), esiste ? O_WRONLY : O_WRONLY | O_CREAT | O_EXCL, 0600);
+                const int numero = fd < 0 ? errno : 0;
+                if (fd >= 0) {
+                    ::close(fd);
+                    if (!esiste) ::unlink(p.constData());
+                }
+                const QString atteso =
+                    numero == 0 ? QString()
+                    : esiste    ? percorso + " non può essere scritto (" + causaDiSistema(numero) + "): scegliere un altro file"
+                                : percorso + " non può essere creato nella sua cartella (" + causaDiSistema(numero) +
+                                   "): scegliere un altro file";
+                uscita += (nome + '\t' + (numero ? "rifiutato" : "scritto") + '\t' +
+                           (rifiutoScrittura(percorso) == atteso ? "d'accordo" : rifiutoScrittura(percorso)) + '\n')
+                              .toUtf8();
+            }
+            return uscita;
+        };
+    };
+    const std::optional<QByteArray> libera =
+        utente.esegue(prova({"chiusa/scrivibile.txt", "chiusa/altrui.txt", "chiusa/nuovo.txt",
+                             "aperta/senza-permesso.txt", "aperta/nuovo.txt"}));
+    ASSERT_TRUE(libera);
+    EXPECT_EQ(QString::fromUtf8(*libera), "chiusa/scrivibile.txt\tscritto\td'accordo\n"
+                                          "chiusa/altrui.txt\trifiutato\td'accordo\n"
+                                          "chiusa/nuovo.txt\trifiutato\td'accordo\n"
+                                          "aperta/senza-permesso.txt\trifiutato\td'accordo\n"
+                                          "aperta/nuovo.txt\tscritto\td'accordo\n");
+    const std::optional<QByteArray> protetta =
+        utente.esegue(prova({"protetta/scrivibile.txt", "protetta/nuovo.txt"}), d.filePath("protetta"));
+    ASSERT_TRUE(protetta) << "la cartella in sola lettura non si è potuta preparare";
+    EXPECT_EQ(QString::fromUtf8(*protetta), "protetta/scrivibile.txt\trifiutato\td'accordo\n"
+                                            "protetta/nuovo.txt\trifiutato\td'accordo\n");
+
+    // The save dialog refuses such a name and stays open for the next one.
+    const std::optional<QByteArray> dialogo = utente.esegue([&] {
+        DialoghiProgrammati dialoghi;
+        dialoghi.risposteFile = {d.filePath("chiusa/nuovo.txt"), d.filePath("aperta/nuovo.txt")};
+        const std::optional<QString> scelto = dialoghi.salvaFile(nullptr, OpzioniFile());
+        QByteArray uscita = scelto.value_or("<annullato>").toUtf8();
+        for (const MessaggioMostrato &m : dialoghi.mostrati) uscita += '\n' + m.tipo.toUtf8() + ": " + m.testo.toUtf8();
+        return uscita;
+    });
+    ASSERT_TRUE(dialogo);
+    EXPECT_EQ(QString::fromUtf8(*dialogo), d.filePath("aperta/nuovo.txt") + "\nsalva: \nmessaggio: " +
+                                               d.filePath("chiusa/nuovo.txt") + " non può essere creato nella sua "
+                                               "cartella (" + causaDiSistema(EACCES) + "): scegliere un altro file");
+    // Nothing was left anywhere.
+    EXPECT_EQ(albero(d.path()).keys(), QStringList({"aperta", "aperta/senza-permesso.txt", "chiusa", "chiusa/altrui.txt",
+                                                    "chiusa/scrivibile.txt", "protetta", "protetta/scrivibile.txt"}));
 }
