@@ -20,6 +20,10 @@ std::function<void(const QString &)> primaDellaSostituzione;
 QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
 {
     const QString nome = QDir::toNativeSeparators(posto.percorso());
+    if (posto.perProcesso())
+        return QStringLiteral("%1 passa per un collegamento di un processo del sistema (in /proc), che non indica un "
+                              "file per nome: scegliere un altro file")
+            .arg(nome);
     if (!posto.raggiunto()) {
         const QString causa = causaDiSistema(posto.errore());
         const QString perche = posto.collegamento()

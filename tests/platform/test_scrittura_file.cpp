@@ -91,6 +91,16 @@ void costruisci(const QDir &d)
         const QByteArray bersaglio = *c.bersaglio ? QByteArray(c.bersaglio) : QFile::encodeName(d.filePath("prog/file.txt"));
         ASSERT_EQ(::symlink(bersaglio.constData(), QFile::encodeName(d.filePath(c.nome)).constData()), 0) << c.nome;
     }
+    // Chains of links, which the system counts over the whole name, 40 at most: 25 to the folder
+    // "prog" and, in it, 15 or 16 more to its file.
+    const auto catena = [&](const QString &prefisso, int quanti, const QString &cartella, const QString &fine) {
+        for (int i = 1; i <= quanti; ++i)
+            ASSERT_TRUE(QFile::link(i < quanti ? prefisso + QString::number(i + 1) : fine,
+                                    d.filePath(cartella + prefisso + QString::number(i))));
+    };
+    catena("k", 25, "", "prog");
+    catena("q", 15, "prog/", "file.txt");
+    catena("s", 16, "prog/", "file.txt");
 }
 
 // `percorso` opened for writing by another process, as the system opens it: true when it could.
@@ -111,6 +121,7 @@ TEST(ScritturaFile, ScriveDoveScriveIlSistemaEAltroveNiente)
         "prog/file.txt", "prog/nuovo.txt", "x/lnk", "x/manca", "x/sotto", "per-l", "barra", "punto",
         "barra-nuovo", "pendente", "catena", "assoluto", "giro1", "nella-cartella/file.txt",
         "x/../prog/file.txt", "prog/file.txt/", "prog/./file.txt", "dentro-manca", "nessuna/file.txt",
+        "k1/q1", "k1/s1",
     };
     for (const char *nome : nomi) {
         QTemporaryDir sistema, scrittore;
@@ -281,4 +292,43 @@ TEST(ScritturaFile, RifiutaPrimaCioCheIlSistemaNonLasciaScrivere)
     // Nothing was left anywhere.
     EXPECT_EQ(albero(d.path()).keys(), QStringList({"aperta", "aperta/senza-permesso.txt", "chiusa", "chiusa/altrui.txt",
                                                     "chiusa/scrivibile.txt", "protetta", "protetta/scrivibile.txt"}));
+}
+
+// A name through a link of the system's process folders (/proc/PID/fd/N, /dev/fd/N, a process's
+// cwd) is refused, with the reason: the system takes such a link to the file it holds, while its
+// text may name another file, or none ("NAME (deleted)"). Nothing is made, nothing written.
+TEST(ScritturaFile, NonSegueICollegamentiDeiProcessi)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    const QByteArray cancellato = QFile::encodeName(d.filePath("a.Txt"));
+    const int fd = ::open(cancellato.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::unlink(cancellato.constData()), 0);
+    {
+        QFile f(d.filePath("presente.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("presente");
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    const int presente = ::open(QFile::encodeName(d.filePath("presente.txt")).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(presente, 0);
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(d.path()));
+    const QString nomi[] = {
+        QStringLiteral("/dev/fd/%1").arg(fd),
+        QStringLiteral("/proc/self/fd/%1").arg(fd),
+        QStringLiteral("/proc/%1/fd/%2").arg(::getpid()).arg(presente),
+        QStringLiteral("/proc/self/cwd/nuovo.txt"),
+    };
+    for (const QString &nome : nomi) {
+        QString errore;
+        EXPECT_FALSE(scriviFile(nome, "esportazione", &errore)) << nome.toStdString();
+        EXPECT_EQ(errore, nome + " passa per un collegamento di un processo del sistema (in /proc), che non "
+                                       "indica un file per nome: scegliere un altro file");
+    }
+    QDir::setCurrent(cwd);
+    ::close(fd);
+    ::close(presente);
+    EXPECT_EQ(albero(d.path()), (QMap<QString, QString>{{"presente.txt", "644 presente"}}));
 }
