@@ -216,7 +216,9 @@ bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QS
     if (ultimaRigaTroncata)
         *ultimaRigaTroncata = e.fineIncerta && !e.dati.endsWith('\n') && !e.dati.endsWith('\r');
     // Written aside and then put in place, so a failed write never leaves half a copy.
-    return scriviFile(copiaLocale, e.dati + "\r\n", errore);
+    const EsitoScrittura scritta = scriviFile(copiaLocale, e.dati + "\r\n");
+    if (!scritta && errore) *errore = scritta.motivo;
+    return scritta.scritto();
 }
 
 std::optional<QString> leggiTestoFile(const QString &percorso, QString *errore)

@@ -15,6 +15,7 @@ namespace piattaforma {
 namespace {
 
 std::function<void(const QString &)> primaDellaSostituzione;
+std::function<int(int)> sincroniaCartella;
 
 // Why a resolved name may not be written; empty when it may.
 QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
@@ -60,10 +61,31 @@ QByteArray nomeAParte(const QByteArray &nome)
 
 } // namespace
 
+QString EsitoScrittura::testo(const QString &cosa) const
+{
+    const QString nome = QDir::toNativeSeparators(percorso);
+    switch (tipo) {
+    case Scritto:
+        return {};
+    case Rifiutato:
+        return QStringLiteral("Attenzione: %1.\n%2").arg(cosa, motivo);
+    case Fallito:
+        return QStringLiteral("Attenzione: %1.\nIl file %2 non può essere scritto: %3").arg(cosa, nome, motivo) +
+               (precedente ? QStringLiteral("\nIl file già presente con lo stesso nome è rimasto com'era.") : QString());
+    case NonConfermato:
+        return QStringLiteral("Attenzione: il file %1 è stato scritto, ma il sistema non ha confermato che sia "
+                              "registrato sul disco (%2): se il computer si spegnesse ora, potrebbe andare perso.")
+            .arg(nome, motivo);
+    }
+    return {};
+}
+
 ScritturaFile::ScritturaFile(const QString &percorso, const QString &ammesso)
     : m_posto(percorso), m_rifiuto(rifiutoPer(m_posto, ammesso))
 {
-    m_errore = m_rifiuto;
+    m_esito.percorso = percorso;
+    m_esito.precedente = m_posto.esiste();
+    if (!m_rifiuto.isEmpty()) termina(EsitoScrittura::Rifiutato, m_rifiuto);
 }
 
 ScritturaFile::~ScritturaFile()
@@ -72,9 +94,16 @@ ScritturaFile::~ScritturaFile()
     if (!m_temporaneo.isEmpty()) ::unlinkat(m_posto.cartella(), m_temporaneo.constData(), 0);
 }
 
+EsitoScrittura &ScritturaFile::termina(EsitoScrittura::Tipo tipo, const QString &motivo)
+{
+    m_esito.tipo = tipo;
+    m_esito.motivo = motivo;
+    return m_esito;
+}
+
 bool ScritturaFile::fallisce(int numero)
 {
-    m_errore = causaDiSistema(numero ? numero : EIO);
+    termina(EsitoScrittura::Fallito, causaDiSistema(numero ? numero : EIO));
     return false;
 }
 
@@ -82,7 +111,7 @@ int ScritturaFile::prepara()
 {
     if (m_fd >= 0) return m_fd;
     if (!m_rifiuto.isEmpty()) {
-        m_errore = m_rifiuto;
+        termina(EsitoScrittura::Rifiutato, m_rifiuto);
         return -1;
     }
     // Made new, never opened through a name that is there (a link put at it included).
@@ -115,38 +144,47 @@ bool ScritturaFile::scrivi(const QByteArray &byte)
     return true;
 }
 
-bool ScritturaFile::completa()
+EsitoScrittura ScritturaFile::completa()
 {
-    if (prepara() < 0) return false;
-    if (::fsync(m_fd) != 0) return fallisce(errno);
+    if (prepara() < 0) return m_esito;
+    const auto fallita = [this](int numero) {
+        fallisce(numero);
+        return m_esito;
+    };
+    if (::fsync(m_fd) != 0) return fallita(errno);
     // A file replaced keeps its permissions; a new one has those the user's mask leaves.
-    if (m_posto.esiste() && ::fchmod(m_fd, m_posto.stato().st_mode & 07777) != 0) return fallisce(errno);
+    if (m_posto.esiste() && ::fchmod(m_fd, m_posto.stato().st_mode & 07777) != 0) return fallita(errno);
     const int fd = m_fd;
     m_fd = -1;
-    if (::close(fd) != 0) return fallisce(errno);
+    if (::close(fd) != 0) return fallita(errno);
     if (primaDellaSostituzione) primaDellaSostituzione(m_posto.percorso());
     // Within the held folder: whatever stands at the name now is replaced, never followed.
     if (::renameat(m_posto.cartella(), m_temporaneo.constData(), m_posto.cartella(), m_posto.nome().constData()) != 0)
-        return fallisce(errno);
+        return fallita(errno);
     m_temporaneo.clear();
     // The new name in the folder on disk too. A folder only reached (not readable) cannot be
-    // synced, nor can some file systems sync one: the file is in place all the same.
-    if (::fsync(m_posto.cartella()) != 0 && errno != EBADF && errno != EINVAL) return fallisce(errno);
-    return true;
+    // synced, nor can some file systems sync one: the file is in place all the same. Any other
+    // failure leaves the file at the name, unconfirmed.
+    const int sincronia = sincroniaCartella ? sincroniaCartella(m_posto.cartella()) : ::fsync(m_posto.cartella());
+    if (sincronia != 0 && errno != EBADF && errno != EINVAL)
+        return termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
+    return termina(EsitoScrittura::Scritto);
 }
 
-bool scriviFile(const QString &percorso, const QByteArray &byte, QString *errore)
+EsitoScrittura ScritturaFile::abbandona(const QString &motivo)
+{
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporaneo.isEmpty()) ::unlinkat(m_posto.cartella(), m_temporaneo.constData(), 0);
+    m_temporaneo.clear();
+    return termina(EsitoScrittura::Fallito, motivo);
+}
+
+EsitoScrittura scriviFile(const QString &percorso, const QByteArray &byte)
 {
     ScritturaFile file(percorso);
-    if (file.scrivi(byte) && file.completa()) return true;
-    if (errore) *errore = file.errore();
-    return false;
-}
-
-bool rifiutoNominato(const QString &motivo, const QString &percorso)
-{
-    // Every refusal starts with the name, as the user gave it.
-    return motivo.startsWith(QDir::toNativeSeparators(percorso) + u' ');
+    if (!file.scrivi(byte)) return file.esito();
+    return file.completa();
 }
 
 QString rifiutoScrittura(const QString &percorso, const QString &ammesso)
@@ -157,6 +195,11 @@ QString rifiutoScrittura(const QString &percorso, const QString &ammesso)
 void impostaPrimaDellaSostituzione(std::function<void(const QString &)> prova)
 {
     primaDellaSostituzione = std::move(prova);
+}
+
+void impostaSincroniaCartella(std::function<int(int)> sincronizza)
+{
+    sincroniaCartella = std::move(sincronizza);
 }
 
 } // namespace piattaforma

@@ -2,8 +2,8 @@
 // The one way the program writes a whole file at a name it is given (an export the user names, a
 // file whose path is a setting, a printed PDF, the program's own small files): the name is resolved
 // once as the system resolves it (PostoFile), what it leads to is checked (no open database nor a
-// file SQLite keeps beside one, nothing but a plain file replaced, a name that leads nowhere a file
-// can be made refused), then the bytes go into a new file made aside in that same folder, which is
+// file SQLite keeps beside one, nothing but a plain file replaced, nothing the system would not let
+// the user write), then the bytes go into a new file made aside in that same folder, which is
 // synced and renamed onto the name there, and the folder synced. A link put at the name after the
 // check is replaced by the rename, never followed; on any failure the file aside goes and an older
 // file at the name stays as it was.
@@ -14,6 +14,32 @@
 #include <functional>
 
 namespace piattaforma {
+
+// How a write ended, and the words for it.
+struct EsitoScrittura
+{
+    enum Tipo {
+        Scritto,         // the file is at the name, and on disk
+        Rifiutato,       // the name was refused before anything was written
+        Fallito,         // the system failed the write: nothing new is at the name
+        NonConfermato,   // the file is at the name, but the system did not confirm that it is on disk
+    };
+    Tipo tipo = Scritto;
+    QString percorso;   // the name as given
+    // Rifiutato: the refusal, a sentence that names the file; otherwise the system's reason alone.
+    QString motivo;
+    // Fallito: whether a file stood at the name (which stays as it was).
+    bool precedente = false;
+
+    // Whether the new bytes are at the name.
+    bool scritto() const { return tipo == Scritto || tipo == NonConfermato; }
+    explicit operator bool() const { return scritto(); }
+
+    // What the user is told: empty for Scritto. `cosa` says what was not kept, as a sentence without
+    // its full stop ("la stampa non è stata salvata"), and opens the message of a refusal or a failure;
+    // the rest names the file and says why, and what became of a file that stood at the name.
+    QString testo(const QString &cosa) const;
+};
 
 class ScritturaFile
 {
@@ -31,34 +57,33 @@ public:
     const QString &rifiuto() const { return m_rifiuto; }
 
     // Makes the file aside and returns its descriptor, open for reading and writing, which stays
-    // the writer's (-1 on failure).
+    // the writer's (-1 on failure: esito()).
     int prepara();
-    // Writes every byte into the file aside (made first when it is not yet).
+    // Writes every byte aside (made first when it is not yet).
     bool scrivi(const QByteArray &byte);
-    // The file aside synced, with the permissions of the file it replaces, put at the name, and
-    // the folder synced.
-    bool completa();
+    // The file aside synced, with the permissions of the file it replaces, put at the name, and the
+    // folder synced.
+    EsitoScrittura completa();
+    // The write given up for a reason of the caller's (a print that failed): nothing is put at the
+    // name, and the file aside goes.
+    EsitoScrittura abbandona(const QString &motivo);
 
-    // Why the last step failed: the refusal, or the system's reason alone (causaDiSistema).
-    const QString &errore() const { return m_errore; }
+    // How the last step ended.
+    const EsitoScrittura &esito() const { return m_esito; }
 
 private:
     bool fallisce(int numero);
+    EsitoScrittura &termina(EsitoScrittura::Tipo tipo, const QString &motivo = {});
 
     PostoFile m_posto;
     QString m_rifiuto;
-    QString m_errore;
+    EsitoScrittura m_esito;
     QByteArray m_temporaneo;   // the name of the file aside in the held folder, while it is there
     int m_fd = -1;
 };
 
-// Writes `byte` as the whole file at `percorso` through ScritturaFile. False with the reason in
-// `errore`: a refusal as a sentence naming the file, a failure of the system by its reason alone.
-bool scriviFile(const QString &percorso, const QByteArray &byte, QString *errore = nullptr);
-
-// Whether `motivo`, why a write at `percorso` failed, is the refusal of the name, which names the
-// file itself and is shown as it stands, rather than the system's cause of a failed write.
-bool rifiutoNominato(const QString &motivo, const QString &percorso);
+// Writes `byte` as the whole file at `percorso` through ScritturaFile.
+EsitoScrittura scriviFile(const QString &percorso, const QByteArray &byte);
 
 // Why no file may be written at `percorso`, as ScritturaFile tells it; empty when one may.
 QString rifiutoScrittura(const QString &percorso, const QString &ammesso = {});
@@ -66,5 +91,7 @@ QString rifiutoScrittura(const QString &percorso, const QString &ammesso = {});
 // Seam for tests: called with the name as given once a file is written aside and checked, just
 // before it takes the name's place (empty: nothing is called).
 void impostaPrimaDellaSostituzione(std::function<void(const QString &)> prova);
+// Seam for tests: how a folder is synced once a file was renamed into it, as fsync (empty: fsync).
+void impostaSincroniaCartella(std::function<int(int)> sincronizza);
 
 } // namespace piattaforma

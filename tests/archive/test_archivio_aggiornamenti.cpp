@@ -327,8 +327,9 @@ TEST_F(PagineArchivio, Esportazioni)
     const QStringList pieni = messaggi();
     ASSERT_EQ(pieni.size(), 3);
     for (const QString &m : pieni) {
-        EXPECT_TRUE(m.startsWith("Avviso: Attenzione: il file ")) << m.toStdString();
-        EXPECT_TRUE(m.contains("non è stato salvato (" + causaDiSistema(EFBIG) + ")"))
+        EXPECT_TRUE(m.startsWith("Avviso: Attenzione: l'esportazione non è stata salvata.\nIl file ")) << m.toStdString();
+        EXPECT_TRUE(m.endsWith(" non può essere scritto: " + causaDiSistema(EFBIG) +
+                               "\nIl file già presente con lo stesso nome è rimasto com'era."))
             << m.toStdString();
     }
     EXPECT_EQ(w->Label13->text(), dati);

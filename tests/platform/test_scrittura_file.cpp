@@ -129,13 +129,14 @@ TEST(ScritturaFile, ScriveDoveScriveIlSistemaEAltroveNiente)
         costruisci(QDir(scrittore.path()));
         const auto prima = albero(scrittore.path());
         const bool scritto = scriveIlSistema(sistema.filePath(nome));
-        QString errore;
         const QString percorso = scrittore.filePath(nome);
-        EXPECT_EQ(scriviFile(percorso, "nuovo", &errore), scritto) << nome << ": " << errore.toStdString();
+        const EsitoScrittura esito = scriviFile(percorso, "nuovo");
+        EXPECT_EQ(esito.tipo, scritto ? EsitoScrittura::Scritto : EsitoScrittura::Rifiutato)
+            << nome << ": " << esito.motivo.toStdString();
         EXPECT_EQ(albero(scrittore.path()), albero(sistema.path())) << nome;
         if (!scritto) {
             EXPECT_EQ(albero(scrittore.path()), prima) << nome;
-            EXPECT_TRUE(errore.startsWith(percorso + " ")) << nome << ": " << errore.toStdString();
+            EXPECT_TRUE(esito.motivo.startsWith(percorso + " ")) << nome << ": " << esito.motivo.toStdString();
         }
     }
 }
@@ -165,9 +166,9 @@ TEST(ScritturaFile, NonSostituisceCioCheNonEUnFile)
     for (const auto &c : casi) {
         if (c.tipo == S_IFCHR && !dispositivo) continue;   // making a device needs root
         const QString percorso = d.filePath(c.nome);
-        QString errore;
-        EXPECT_FALSE(scriviFile(percorso, "testo", &errore)) << c.nome;
-        EXPECT_EQ(errore, percorso + " non è un file ma " + tipoDiFile(c.tipo) + ": scegliere un altro file");
+        const EsitoScrittura esito = scriviFile(percorso, "testo");
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Rifiutato) << c.nome;
+        EXPECT_EQ(esito.motivo, percorso + " non è un file ma " + tipoDiFile(c.tipo) + ": scegliere un altro file");
         struct stat s{};
         ASSERT_EQ(::lstat(QFile::encodeName(d.filePath(QString(c.nome).section('/', 0, 0))).constData(), &s), 0);
         EXPECT_EQ(s.st_mode & S_IFMT, c.nome == QLatin1String("alla-coda") ? S_IFLNK : c.tipo) << c.nome;
@@ -195,10 +196,9 @@ TEST(ScritturaFile, UnCollegamentoMessoDopoIlControlloVieneSostituito)
         QFile::remove(nome);
         EXPECT_TRUE(QFile::link(d.filePath("prezioso"), nome));
     });
-    QString errore;
-    const bool scritto = scriviFile(nome, "esportazione", &errore);
+    const EsitoScrittura esito = scriviFile(nome, "esportazione");
     impostaPrimaDellaSostituzione({});
-    EXPECT_TRUE(scritto) << errore.toStdString();
+    EXPECT_EQ(esito.tipo, EsitoScrittura::Scritto) << esito.motivo.toStdString();
     const mode_t maschera = ::umask(0);
     ::umask(maschera);
     const QString nuovo = QString::number(0666 & ~maschera, 8);
@@ -322,9 +322,9 @@ TEST(ScritturaFile, NonSegueICollegamentiDeiProcessi)
         QStringLiteral("/proc/self/cwd/nuovo.txt"),
     };
     for (const QString &nome : nomi) {
-        QString errore;
-        EXPECT_FALSE(scriviFile(nome, "esportazione", &errore)) << nome.toStdString();
-        EXPECT_EQ(errore, nome + " passa per un collegamento di un processo del sistema (in /proc), che non "
+        const EsitoScrittura esito = scriviFile(nome, "esportazione");
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Rifiutato) << nome.toStdString();
+        EXPECT_EQ(esito.motivo, nome + " passa per un collegamento di un processo del sistema (in /proc), che non "
                                        "indica un file per nome: scegliere un altro file");
     }
     QDir::setCurrent(cwd);
