@@ -202,7 +202,7 @@ QUrl indirizzoFilePubblicato(const QString &host)
 }
 
 bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QString *errore,
-                           bool *ultimaRigaTroncata)
+                           bool *ultimaRigaTroncata, EsitoScrittura *copia)
 {
     if (!indirizzo.isValid()) {
         if (errore) *errore = QStringLiteral("Indirizzo del sito non valido");
@@ -217,8 +217,10 @@ bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QS
         *ultimaRigaTroncata = e.fineIncerta && !e.dati.endsWith('\n') && !e.dati.endsWith('\r');
     // Written aside and then put in place, so a failed write never leaves half a copy.
     const EsitoScrittura scritta = scriviFile(copiaLocale, e.dati + "\r\n");
-    if (!scritta && errore) *errore = scritta.motivo;
-    return scritta.scritto();
+    if (copia) *copia = scritta;
+    if (scritta) return true;
+    if (errore) *errore = scritta.testo(QString::fromUtf8(CopiaNonSalvata));
+    return false;
 }
 
 std::optional<QString> leggiTestoFile(const QString &percorso, QString *errore)
