@@ -5,12 +5,13 @@
 #include "core/Formato.h"
 #include "core/PrimoAvvio.h"
 #include "core/Programma.h"
+#include "platform/AperturaDatabase.h"
 #include "platform/BarraProgresso.h"
+#include "platform/CauseDiSistema.h"
 #include "platform/Dialoghi.h"
-#include "platform/FileAperti.h"
+#include "platform/FileProtetti.h"
 #include "platform/FileTesto.h"
 #include "platform/Guida.h"
-#include "platform/MotiviErrore.h"
 #include "platform/PostoFile.h"
 #include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
@@ -325,7 +326,7 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     // would open and close a descriptor of its own on it, which drops the locks SQLite holds on
     // the file. The logs of a file reached through a link lie beside the file itself.
     const QString file = QFileInfo(percorso).canonicalFilePath();
-    const bool scrivibile = Database::scrivibile(percorso);
+    const bool scrivibile = databaseScrivibile(percorso);
     const bool giornale = !file.isEmpty() && tipo(file + Registri[1]);
     const bool daCopiare = giornale ? scrivibile : !file.isEmpty() && tipo(file + Registri[0]);
     std::optional<QTemporaryDir> copia;

@@ -1,6 +1,7 @@
 #include "core/Caricamento.h"
 #include "core/Formato.h"
 #include "core/Programma.h"
+#include "platform/ConnessioneSolaLettura.h"
 #include "platform/Database.h"
 #include <QFileInfo>
 #include <algorithm>
@@ -82,7 +83,7 @@ bool verificaArchivio(Database &db, QString *errore)
 
 bool archivioDanneggiato(const QString &percorso, QString *motivo)
 {
-    LetturaFile lettura(percorso);
+    ConnessioneSolaLettura lettura(percorso);
     return lettura.danneggiato(motivo);
 }
 
@@ -117,7 +118,7 @@ bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazi
     // A read-only connection of the loader's own, as a bound list opens one on each refresh: it
     // leaves the journal of the open archive connection alone and costs no disk writes. The values
     // are read as the file holds them, without a copy for each: the load is the wait of every write.
-    LetturaFile lettura(percorso);
+    ConnessioneSolaLettura lettura(percorso);
     // A file that is there but holds no database is another file chosen, as a file without the table
     // is; one that the engine could not open (held by another writer, a disk error) is not.
     if (!lettura.aperta(errore)) {

@@ -1,7 +1,7 @@
 // The program's one writer of whole files: it writes where the system writes when the name is
 // opened for writing, refuses what the system cannot make a file of, and replaces nothing but a
 // plain file.
-#include "platform/MotiviErrore.h"
+#include "platform/CauseDiSistema.h"
 #include "platform/ScritturaFile.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
-// The database files the program holds open, which no file the user picks may be: written, such a
-// file is a destroyed database; opened and closed again beside SQLite, even only to be read, it
-// loses the locks SQLite holds on it, and the next program that shares the file takes the log from
-// under the open connection.
+// The files that no file the user names may be: the database files open on the program's connections
+// and the logs SQLite keeps beside them. Written, such a file is a destroyed database; opened and
+// closed again beside SQLite, even only to be read, it loses the locks SQLite holds on it, and the
+// next program that shares the file takes the log from under the open connection.
 #include <QString>
 
 namespace piattaforma {
@@ -22,9 +22,6 @@ FileDiDatabase fileDiDatabase(const PostoFile &scelto, const QString &ammesso = 
 
 // The same for a name not yet resolved.
 bool fileDiDatabaseAperto(const QString &percorso, const QString &ammesso = {});
-
-// Whether the two names reach one file that is there (the same device and inode).
-bool stessoFileSuDisco(const QString &uno, const QString &altro);
 
 // What the user is told when a file picked is one of those: the database file named as it is, or
 // a file of that database (one of its logs, or a link to any of them).

@@ -1,7 +1,7 @@
 // Which names reach a database file the program holds open, or a file SQLite keeps beside it.
 #include "../altroprogramma/prova_separata.h"
 #include "platform/Database.h"
-#include "platform/FileAperti.h"
+#include "platform/FileProtetti.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +12,7 @@
 
 using namespace piattaforma;
 
-TEST(FileAperti, OgniNomeDelDatabaseApertoEDeiSuoiRegistri)
+TEST(FileProtetti, OgniNomeDelDatabaseApertoEDeiSuoiRegistri)
 {
     QTemporaryDir cartella;
     const QDir d(cartella.path());
@@ -96,7 +96,7 @@ TEST(FileAperti, OgniNomeDelDatabaseApertoEDeiSuoiRegistri)
 // The folder of the database reached by another path through a bind mount of it: the same folder,
 // so its logs are refused there too. The mount is made in a mount namespace of the check's own
 // (`unshare -m`, as root), where this binary runs the disabled test below.
-TEST(FileAperti, LaCartellaMontataAltroveEQuellaDelDatabase)
+TEST(FileProtetti, LaCartellaMontataAltroveEQuellaDelDatabase)
 {
     if (geteuid() != 0) GTEST_SKIP() << "montare una cartella richiede root";
     QTemporaryDir cartella;
@@ -108,7 +108,7 @@ TEST(FileAperti, LaCartellaMontataAltroveEQuellaDelDatabase)
     prova.start("unshare", {"-m", "sh", "-c", monta, "sh", programma, montata});
     if (!prova.waitForFinished(30000) || prova.exitStatus() != QProcess::NormalExit || prova.exitCode() != 0)
         GTEST_SKIP() << "unshare -m non può montare qui: " << prova.readAllStandardError().toStdString();
-    ProvaSeparata separata("FileAperti.DISABLED_AttraversoLaCartellaMontata",
+    ProvaSeparata separata("FileProtetti.DISABLED_AttraversoLaCartellaMontata",
                            {"ROT_CARTELLA_PROGRAMMA=" + programma, "ROT_CARTELLA_MONTATA=" + montata},
                            {"unshare", "-m", "sh", "-c", monta + " && shift 2 && exec \"$@\"", "sh", programma, montata});
     EXPECT_TRUE(separata.riuscita()) << separata.uscita();
@@ -116,7 +116,7 @@ TEST(FileAperti, LaCartellaMontataAltroveEQuellaDelDatabase)
     EXPECT_TRUE(QDir(montata).isEmpty());
 }
 
-TEST(FileAperti, DISABLED_AttraversoLaCartellaMontata)
+TEST(FileProtetti, DISABLED_AttraversoLaCartellaMontata)
 {
     const QString programma = qEnvironmentVariable("ROT_CARTELLA_PROGRAMMA");
     const QString montata = qEnvironmentVariable("ROT_CARTELLA_MONTATA");

@@ -1,5 +1,5 @@
-#include "platform/FileAperti.h"
-#include "platform/Database.h"
+#include "platform/FileProtetti.h"
+#include "platform/ConnessioniAperte.h"
 #include "platform/PostoFile.h"
 
 #include <QDir>
@@ -20,7 +20,7 @@ FileDiDatabase fileDiDatabase(const PostoFile &scelto, const QString &ammesso)
     const PostoFile ammessoPosto(ammesso);
     // The files by the names they were opened with: a file read as it stands is opened under a name
     // of SQLite's own, which is not the file's.
-    for (const QString &db : Database::percorsiAperti()) {
+    for (const QString &db : ConnessioniAperte::percorsi()) {
         const bool dbAmmesso = !ammesso.isEmpty() && PostoFile(db).stessoFile(ammessoPosto);
         // SQLite names its logs after the file the links lead to; an older one after the name as
         // opened: either counts (the same name once).
@@ -39,11 +39,6 @@ FileDiDatabase fileDiDatabase(const PostoFile &scelto, const QString &ammesso)
         }
     }
     return FileDiDatabase::Nessuno;
-}
-
-bool stessoFileSuDisco(const QString &uno, const QString &altro)
-{
-    return PostoFile(uno).stessoFile(PostoFile(altro));
 }
 
 bool fileDiDatabaseAperto(const QString &percorso, const QString &ammesso)
