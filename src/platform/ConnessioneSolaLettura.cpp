@@ -13,8 +13,10 @@ namespace piattaforma {
 
 using namespace interno;
 
-ConnessioneSolaLettura::ConnessioneSolaLettura(const QString &percorso) : m_percorso(percorso)
+ConnessioneSolaLettura::ConnessioneSolaLettura(const QString &nome)
+    : m_percorso(ConnessioniAperte::raggiungibile(nome))
 {
+    const QString &percorso = m_percorso;
     if (!fileDaAprire(percorso, &m_errore)) {
         m_nonDatabase = QFileInfo::exists(percorso);
         return;

@@ -15,6 +15,8 @@ namespace piattaforma {
 class ConnessioneSolaLettura
 {
 public:
+    // A database the program holds open is reached where it stands now, the same file, though a
+    // folder of its path was renamed since it was opened (ConnessioniAperte::raggiungibile).
     explicit ConnessioneSolaLettura(const QString &percorso);
     ~ConnessioneSolaLettura();
     ConnessioneSolaLettura(const ConnessioneSolaLettura &) = delete;
@@ -26,6 +28,9 @@ public:
                           const std::function<bool(const RigaLetta &)> &riga, QString *error = nullptr,
                           QStringList *nomiColonne = nullptr);
 
+    // The name the file was opened by, which its messages name: for an open database whose folder
+    // was renamed, its name where it stands now.
+    const QString &percorso() const { return m_percorso; }
     // False, with the reason, when the file is missing, a folder, empty, no database, or does not
     // open.
     bool aperta(QString *error = nullptr) const;

@@ -3,40 +3,66 @@
 #include "platform/PostoFile.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace piattaforma {
 
 namespace {
 
-// The names SQLite gives a database's files: the database itself and the logs it keeps beside it.
-constexpr const char *Compagni[] = {"", "-journal", "-wal", "-shm"};
+using Connessione = ConnessioniAperte::Connessione;
+
+// The names SQLite gives the logs it keeps beside a database file.
+constexpr const char *Registri[] = {"-journal", "-wal", "-shm"};
+
+// Whether `scelto` exists and is the file of `c`: the file the connection opened, or the one at its
+// name in the folder held now (a file put in its place since).
+bool eIlFile(const PostoFile &scelto, const Connessione &c)
+{
+    if (!scelto.esiste()) return false;
+    const struct stat &s = scelto.stato();
+    if (c.stessoFile(s.st_dev, s.st_ino)) return true;
+    for (const ConnessioniAperte::Posto &p : c.posti) {
+        struct stat ora;
+        if (::fstatat(p.cartella, p.nome.constData(), &ora, 0) == 0 && ora.st_dev == s.st_dev && ora.st_ino == s.st_ino)
+            return true;
+    }
+    return false;
+}
+
+// Whether `scelto` names, in a folder held by `c`, the file's name followed by `coda` ("" for the
+// file itself, a log's ending): the same folder, by device and inode, and the same name, letter
+// case included; or, for a log that exists, the same file by another name.
+bool alPosto(const PostoFile &scelto, const Connessione &c, const char *coda)
+{
+    struct stat cartella;
+    const bool conNome = !scelto.nome().isEmpty() && ::fstat(scelto.cartella(), &cartella) == 0;
+    for (const ConnessioniAperte::Posto &p : c.posti) {
+        const QByteArray nome = p.nome + coda;
+        if (conNome && cartella.st_dev == p.dispositivo && cartella.st_ino == p.inode && scelto.nome() == nome)
+            return true;
+        struct stat s;
+        if (*coda && scelto.esiste() && ::fstatat(p.cartella, nome.constData(), &s, AT_SYMLINK_NOFOLLOW) == 0 &&
+            s.st_dev == scelto.stato().st_dev && s.st_ino == scelto.stato().st_ino)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
 FileDiDatabase fileDiDatabase(const PostoFile &scelto, const QString &ammesso)
 {
     if (!scelto.raggiunto()) return FileDiDatabase::Nessuno;
-    const PostoFile ammessoPosto(ammesso);
-    // The files by the names they were opened with: a file read as it stands is opened under a name
-    // of SQLite's own, which is not the file's.
-    for (const QString &db : ConnessioniAperte::percorsi()) {
-        const bool dbAmmesso = !ammesso.isEmpty() && PostoFile(db).stessoFile(ammessoPosto);
-        // SQLite names its logs after the file the links lead to; an older one after the name as
-        // opened: either counts (the same name once).
-        const QString reale = QFileInfo(db).canonicalFilePath();
-        const QString basi[] = {reale, reale == db ? QString() : db};
-        for (const char *compagno : Compagni) {
-            if (!*compagno && dbAmmesso) continue;
-            for (const QString &base : basi) {
-                if (base.isEmpty()) continue;
-                // A file there is the same file by any name (a second name, a bind mount); a name
-                // of a file not there (yet) is the same folder and the same name in it.
-                const PostoFile file(base + QLatin1String(compagno));
-                if (!scelto.stessoFile(file) && !scelto.stessoPosto(file)) continue;
-                return *compagno ? FileDiDatabase::Registro : FileDiDatabase::Database;
-            }
-        }
+    // The database allowed is the open file its name leads to, its folder renamed since included.
+    const PostoFile ammessoPosto(ammesso.isEmpty() ? QString() : ConnessioniAperte::raggiungibile(ammesso));
+    for (const auto &c : ConnessioniAperte::elenco()) {
+        const bool dbAmmesso = !ammesso.isEmpty() && eIlFile(ammessoPosto, *c);
+        if (!dbAmmesso && (eIlFile(scelto, *c) || alPosto(scelto, *c, "")))
+            return FileDiDatabase::Database;
+        for (const char *registro : Registri)
+            if (alPosto(scelto, *c, registro))
+                return FileDiDatabase::Registro;
     }
     return FileDiDatabase::Nessuno;
 }

@@ -14,10 +14,13 @@ enum class FileDiDatabase { Nessuno, Database, Registro };
 
 // Whether the name resolved in `scelto` reaches a database file open on one of the program's
 // connections (Database) or one of the files SQLite keeps beside it, "-journal", "-wal", "-shm"
-// (Registro). A file that exists is compared by device and inode; a name of a file not there (yet)
-// by the folder the system reaches for it (device and inode: through links, "..", bind mounts) and
-// its file name, letter case included. `ammesso`, when given, is a database whose own file may be
-// named (choosing the archive already open); its companion files may not.
+// (Registro). The open files are known as ConnessioniAperte records them when they open, never by
+// the paths they were opened with: a file that exists is compared by device and inode with the
+// file opened (or the one at its name now); a log's name, and a file's name not there (yet), by the
+// folder held since the file was opened (device and inode, wherever that folder has been moved
+// since, and however the system reaches it: links, "..", bind mounts) and the name in it, letter
+// case included. `ammesso`, when given, is a database whose own file may be named (choosing the
+// archive already open), by the name it was opened with or any other; its companion files may not.
 FileDiDatabase fileDiDatabase(const PostoFile &scelto, const QString &ammesso = {});
 
 // The same for a name not yet resolved.

@@ -1,6 +1,5 @@
 #include "platform/Giornale.h"
 #include "platform/ConnessioniAperte.h"
-#include "platform/PostoFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -92,10 +91,8 @@ void Giornale::dopoScrittura(sqlite3 *h)
 
 void Giornale::avvisaSeDiUnAltro(sqlite3 *h) const
 {
-    const PostoFile questo(m_percorso);
-    for (const ConnessioniAperte::Connessione &c : ConnessioniAperte::elenco())
-        if (c.h != h && PostoFile(c.percorso).stessoFile(questo))
-            return;
+    if (ConnessioniAperte::altraSulloStessoFile(h))
+        return;
     const QString assoluto = QFileInfo(m_percorso).absoluteFilePath();
     if (registriDetti().contains(assoluto))
         return;

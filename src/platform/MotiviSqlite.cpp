@@ -12,7 +12,8 @@ namespace piattaforma {
 
 QString testoSolaLettura(const QString &percorso, bool cartella)
 {
-    const QFileInfo file(percorso);
+    // Asked of the file where it stands now: an open database's folder may have been renamed.
+    const QFileInfo file(ConnessioniAperte::raggiungibile(percorso));
     if (cartella || (file.isWritable() && !QFileInfo(file.absolutePath()).isWritable()))
         return QStringLiteral("Il file %1 non può essere scritto: la sua cartella è in sola lettura").arg(percorso);
     return QStringLiteral("Il file %1 non può essere scritto: è in sola lettura").arg(percorso);
@@ -59,7 +60,7 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
             .arg(percorso);
     case SQLITE_READONLY_ROLLBACK:
         // Met by a connection that only reads: the file is read-only only when it or its folder is.
-        if (databaseScrivibile(percorso))
+        if (databaseScrivibile(ConnessioniAperte::raggiungibile(percorso)))
             return QStringLiteral("Il file %1 ha accanto il giornale di una scrittura interrotta (%2), che sarà "
                                   "riportato nel file quando il file verrà aperto per scrivere")
                 .arg(percorso, percorso + QLatin1String("-journal"));
