@@ -4,6 +4,7 @@
 #include "core/PrimoAvvio.h"
 #include "core/Programma.h"
 #include "platform/Database.h"
+#include "platform/DateIso.h"
 #include <QDate>
 #include <QTemporaryDir>
 #include <map>
@@ -62,7 +63,7 @@ QString fileArchivio(const ArchivioEstrazioni &a)
     creaTabellaArchivio(*db);
     db->transaction();
     for (int e = 1; e <= a.numeroEstrazioni(); ++e) {
-        QVariantList v{Database::isoFromDateText(a.data(e))};
+        QVariantList v{isoFromDateText(a.data(e))};
         for (int r = 0; r < NumeroRuote; ++r) v << campo(a, e, r);
         db->execute("INSERT INTO EstrazioniLotto (DataEstrazione, Ba, Ca, Fi, Ge, Mi, Na, Pa, Ro, \"To\", "
                     "Ve, Nz) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", v);

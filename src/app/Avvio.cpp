@@ -5,6 +5,7 @@
 #include "core/Programma.h"
 #include "platform/Database.h"
 #include "platform/Dialoghi.h"
+#include "platform/Giornale.h"
 #include "platform/Servizi.h"
 #include <QApplication>
 #include <QIcon>
@@ -46,14 +47,14 @@ bool AvviaProgramma(const QString &cartellaProgramma)
     }
     // A database file that another program holds in write-ahead-log mode is told once in the run,
     // over the window active once the open or the write that found it has returned.
-    Database::impostaAvvisoRegistro([](const QString &testo) {
+    Giornale::impostaAvviso([](const QString &testo) {
         dialoghi().messaggio(QApplication::activeWindow(), testo, QStringLiteral("Avviso"),
                              IconaMessaggio::Esclamazione);
     });
     auto *w = new INIZIO();
     if (!w->Form_Load()) {
         delete w;
-        Database::impostaAvvisoRegistro({});
+        Giornale::impostaAvviso({});
         return false;
     }
     iniziale = w;
@@ -74,7 +75,7 @@ void chiudiConnessioni()
     d.Ambatadinamica.reset();
     d.impostazioni.reset();
     // The run is over: nothing is told over its windows any more.
-    Database::impostaAvvisoRegistro({});
+    Giornale::impostaAvviso({});
 }
 
 void terminaProgramma()

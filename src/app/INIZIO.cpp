@@ -5,13 +5,14 @@
 #include "core/Formato.h"
 #include "core/PrimoAvvio.h"
 #include "core/Programma.h"
+#include "platform/AperturaDatabase.h"
 #include "platform/BarraProgresso.h"
+#include "platform/CauseDiSistema.h"
 #include "platform/CopiaDatabase.h"
 #include "platform/Dialoghi.h"
-#include "platform/FileAperti.h"
+#include "platform/FileProtetti.h"
 #include "platform/FileTesto.h"
 #include "platform/Guida.h"
-#include "platform/MotiviErrore.h"
 #include "platform/PostoFile.h"
 #include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
@@ -85,7 +86,7 @@ Prova provaSuCopia(const QString &percorso, const QString &file, const Lettura &
 bool giornaleAdatto(const QString &percorso, const Lettura &intero, const QString &rimedio, QString *motivo)
 {
     const QString file = QFileInfo(percorso).canonicalFilePath();
-    if (file.isEmpty() || !tipo(file + CodaGiornale) || !Database::scrivibile(percorso)) return true;
+    if (file.isEmpty() || !tipo(file + CodaGiornale) || !databaseScrivibile(percorso)) return true;
     QString perche;
     const Prova prova = provaSuCopia(percorso, file, intero, &perche);
     const QString giornale = file + CodaGiornale;
@@ -282,7 +283,7 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     // logs of a file reached through a link lie beside the file itself.
     const QString file = QFileInfo(percorso).canonicalFilePath();
     const bool giornale = !file.isEmpty() && tipo(file + CodaGiornale);
-    const bool daCopiare = giornale ? Database::scrivibile(percorso) : !file.isEmpty() && tipo(file + CodaRegistro);
+    const bool daCopiare = giornale ? databaseScrivibile(percorso) : !file.isEmpty() && tipo(file + CodaRegistro);
     if (daCopiare && !fileDiDatabaseAperto(percorso))
         return provaSuCopia(percorso, file, archivioIntero, motivo) == Prova::Riuscita;
     return archivioIntero(percorso, motivo);

@@ -1,4 +1,5 @@
 #include "archive/ControlloAggiornamenti.h"
+#include "platform/ConnessioneSolaLettura.h"
 #include "platform/Database.h"
 #include <QSet>
 
@@ -51,7 +52,7 @@ bool TabellaEstrazioni::leggi(QString *errore)
     m_giorni.reserve(MassimoEstrazioni);
     m_estrazioni.reserve(MassimoEstrazioni);
     bool data = false, primaRiga = true;
-    const bool ok = Database::leggiFile(m_db.path(), sql, [&](const RigaLetta &r) {
+    const bool ok = ConnessioneSolaLettura::leggiFile(m_db.path(), sql, [&](const RigaLetta &r) {
         if (primaRiga) data = r.colonnaData(0), primaRiga = false;
         Memorizzata m;
         std::array<QUtf8StringView, NumeroRuote> campi;

@@ -1,6 +1,7 @@
 #include "core/Caricamento.h"
 #include "core/Formato.h"
 #include "core/Programma.h"
+#include "platform/ConnessioneSolaLettura.h"
 #include "platform/Database.h"
 #include <QFileInfo>
 #include <algorithm>
@@ -82,7 +83,7 @@ bool verificaArchivio(Database &db, QString *errore)
 
 bool archivioDanneggiato(const QString &percorso, QString *motivo)
 {
-    LetturaFile lettura(percorso);
+    ConnessioneSolaLettura lettura(percorso);
     return lettura.danneggiato(motivo);
 }
 
@@ -110,14 +111,16 @@ bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazi
     destinazione.svuota();
     // What the file holds is the archive's fault unless the engine says otherwise below.
     if (causa) *causa = CausaCaricamento::Archivio;
-    if (percorso.isEmpty() || !QFileInfo::exists(percorso)) {
-        imposta(errore, QStringLiteral("Archivio non trovato: %1").arg(percorso));
-        return false;
-    }
     // A read-only connection of the loader's own, as a bound list opens one on each refresh: it
     // leaves the journal of the open archive connection alone and costs no disk writes. The values
     // are read as the file holds them, without a copy for each: the load is the wait of every write.
-    LetturaFile lettura(percorso);
+    // The archive open on the program's connection is found where it stands now, its folder
+    // renamed since included.
+    ConnessioneSolaLettura lettura(percorso);
+    if (percorso.isEmpty() || !QFileInfo::exists(lettura.percorso())) {
+        imposta(errore, QStringLiteral("Archivio non trovato: %1").arg(percorso));
+        return false;
+    }
     // A file that is there but holds no database is another file chosen, as a file without the table
     // is; one that the engine could not open (held by another writer, a disk error) is not.
     if (!lettura.aperta(errore)) {

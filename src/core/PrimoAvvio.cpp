@@ -1,5 +1,6 @@
 #include "core/PrimoAvvio.h"
 #include "platform/Database.h"
+#include "platform/DateIso.h"
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -148,14 +149,14 @@ bool creaArchivioDemo(const QString &percorso, QString *errore)
         while (!f.atEnd()) {
             const QString riga = QString::fromLatin1(f.readLine()).trimmed();
             if (riga.size() < 10) continue;
-            const QString iso = Database::isoFromDateText(riga.left(10));
+            const QString iso = isoFromDateText(riga.left(10));
             if (iso.isEmpty()) continue;
             QVariantList valori{iso};
             // The fields keep the published characters, blanks of a wheel not drawn included, as
             // an update from the same file would store them: a later check then finds nothing to
             // correct.
             for (int k = 0; k < 11; ++k) valori << riga.mid(11 + 15 * k, 14);
-            valori << Database::isoFromDateText(oggi) << ora;
+            valori << isoFromDateText(oggi) << ora;
             if (!db.execute(sql, valori, e)) {
                 db.rollback();
                 return false;

@@ -1,6 +1,6 @@
 #include "platform/DataControl.h"
 
-#include "platform/Database.h"
+#include "platform/ConnessioneSolaLettura.h"
 
 namespace piattaforma {
 
@@ -29,7 +29,7 @@ bool DataControl::refresh(QString *error)
 {
     svuota();
     QStringList nomi;
-    const bool ok = Database::leggiFile(m_database, m_recordSource, [&](const RigaLetta &r) {
+    const bool ok = ConnessioneSolaLettura::leggiFile(m_database, m_recordSource, [&](const RigaLetta &r) {
         accogli(r);
         return true;
     }, error, &nomi);

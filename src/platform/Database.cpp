@@ -1,25 +1,22 @@
 #include "platform/Database.h"
+#include "platform/AperturaDatabase.h"
+#include "platform/ConnessioniAperte.h"
 #include "platform/DatabaseInterno.h"
-#include "platform/FileAperti.h"
-#include "platform/MotiviErrore.h"
+#include "platform/DateIso.h"
+#include "platform/Giornale.h"
+#include "platform/MotiviSqlite.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QTime>
-#include <QUrl>
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <vector>
 
 namespace piattaforma {
@@ -28,21 +25,16 @@ using namespace interno;
 
 namespace {
 
-TipoColonna tipoDichiarato(const QString &tipo)
+// The reason of the last failure on the connection `db`, or of the query `q`, as motivoErrore
+// words it.
+QString motivoConnessione(const QSqlDatabase &db)
 {
-    const QString t = tipo.trimmed().toUpper();
-    if (t == QLatin1String("DATE"))
-        return TipoColonna::Data;
-    if (t == QLatin1String("TIME"))
-        return TipoColonna::Ora;
-    return TipoColonna::Altro;
+    return motivoErrore(manigliaSqlite(db), db.lastError().databaseText());
 }
 
-// Digits written one by one: a date and a time go with every record an update writes, and a
-// formatted QDate or QTime costs more than the write.
-void cifreIn(QChar *c, int valore, int quante)
+QString testoErrore(const QSqlQuery &q)
 {
-    for (int i = quante - 1; i >= 0; --i, valore /= 10) c[i] = QChar(u'0' + valore % 10);
+    return motivoErrore(manigliaSqlite(q.driver()), q.lastError().text());
 }
 
 // Binds every value; dates and times given as QDate/QTime go in in their stored form.
@@ -71,49 +63,6 @@ bool esegui(QSqlQuery &q, const QString &sql, const QVariantList &params, QStrin
         return false;
     }
     return true;
-}
-
-// The journal mode of the connection's file, as SQLite names it ("delete", "wal").
-QByteArray modoGiornale(sqlite3 *h)
-{
-    QByteArray modo;
-    sqlite3_stmt *s = nullptr;
-    if (sqlite3_prepare_v2(h, "PRAGMA journal_mode", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-        modo = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))).toLower();
-    sqlite3_finalize(s);
-    return modo;
-}
-
-// Takes the file of `h` from the write-ahead log back to the rollback journal: SQLite writes the log
-// into the file and removes it, and does so only when no other connection holds the file open, so
-// the journal never changes under a connection at work. It asks for that once, without waiting:
-// SQLITE_OK when the file keeps the rollback journal now, SQLITE_BUSY when another connection holds
-// it, another code when the switch failed for another reason.
-int tornaAlGiornale(sqlite3 *h)
-{
-    sqlite3_stmt *s = nullptr;
-    int esito = sqlite3_prepare_v2(h, "PRAGMA journal_mode=DELETE", -1, &s, nullptr);
-    if (esito == SQLITE_OK) {
-        esito = sqlite3_step(s);
-        if (esito == SQLITE_ROW)
-            esito = qstricmp(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), "delete") == 0 ? SQLITE_OK
-                                                                                                     : SQLITE_BUSY;
-    }
-    sqlite3_finalize(s);
-    return esito;
-}
-
-std::function<void(const QString &)> &avvisoRegistro()
-{
-    static std::function<void(const QString &)> avviso;
-    return avviso;
-}
-
-// The files already told to be kept in another program's log in this run.
-QStringList &registriDetti()
-{
-    static QStringList detti;
-    return detti;
 }
 
 // A result that shows the rows of another query with the DATE and TIME columns of its tables
@@ -154,229 +103,12 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-namespace interno {
-
-bool identificatoreValido(const QString &nome)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(nome).hasMatch();
-}
-
-QString testoOra(const QTime &t)
-{
-    QString s(8, u':');
-    cifreIn(s.data(), t.hour(), 2);
-    cifreIn(s.data() + 3, t.minute(), 2);
-    cifreIn(s.data() + 6, t.second(), 2);
-    return s;
-}
-
-QString testoIso(const QDate &d)
-{
-    if (d.year() < 1 || d.year() > 9999) return d.toString(Qt::ISODate);
-    QString s(10, u'-');
-    cifreIn(s.data(), d.year(), 4);
-    cifreIn(s.data() + 5, d.month(), 2);
-    cifreIn(s.data() + 8, d.day(), 2);
-    return s;
-}
-
-QVariant formaLetta(TipoColonna tipo, const QVariant &v)
-{
-    if (tipo == TipoColonna::Data && !v.isNull()) {
-        const QString testo = Database::dateTextFromIso(v.toString());
-        return testo.isEmpty() ? v : QVariant(testo);
-    }
-    return v;
-}
-
-std::vector<Colonna> colonneTabella(const QSqlDatabase &db, const QString &tabella)
-{
-    std::vector<Colonna> colonne;
-    if (!identificatoreValido(tabella))
-        return colonne;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabella)))
-        return colonne;
-    while (q.next())
-        colonne.push_back({q.value(1).toString(), tipoDichiarato(q.value(2).toString()),
-                           q.value(5).toInt() > 0});
-    return colonne;
-}
-
-sqlite3 *manigliaSqlite(const QSqlDriver *driver)
-{
-    if (!driver || !driver->isOpen())
-        return nullptr;
-    const QVariant h = driver->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(h.constData());
-}
-
-sqlite3 *manigliaSqlite(const QSqlDatabase &db) { return db.isOpen() ? manigliaSqlite(db.driver()) : nullptr; }
-
-bool fileDaAprire(const QString &percorso, QString *errore)
-{
-    // Asked of the name, links followed, as the system finds it: a device or a queue (FIFO) is
-    // never opened, since opening or reading one may not end.
-    struct stat s;
-    if (::stat(QFile::encodeName(percorso).constData(), &s) != 0) {
-        const int numero = errno;
-        if (numero == ENOENT || numero == ENOTDIR)
-            imposta(errore, QStringLiteral("Il file %1 non esiste").arg(percorso));
-        else
-            imposta(errore,
-                    QStringLiteral("Il file %1 non può essere aperto: %2").arg(percorso, causaDiSistema(numero)));
-        return false;
-    }
-    if (S_ISDIR(s.st_mode))
-        imposta(errore, QStringLiteral("Il percorso %1 è una cartella, non un file di database").arg(percorso));
-    else if (!S_ISREG(s.st_mode))
-        imposta(errore, QStringLiteral("Il percorso %1 non è un file ma %2").arg(percorso, tipoDiFile(s.st_mode)));
-    else if (s.st_size == 0)
-        imposta(errore, QStringLiteral("Il file %1 non è un database").arg(percorso));
-    return S_ISREG(s.st_mode) && s.st_size > 0;
-}
-
-bool scrivibile(const QString &percorso)
-{
-    const QFileInfo file(percorso);
-    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
-}
-
-// Whether the file of the connection `h`, open and not read yet, is in write-ahead-log mode with no
-// log beside it. A connection that only reads cannot take such a file back to the rollback journal:
-// its first read would leave an empty log and its index beside the file (or fail where they cannot
-// be made: read-only storage). With no log, the file itself holds everything, and a reader reads it
-// as it stands, without log and locks, through nomeComeSta(). The header is read through SQLite's
-// own descriptor of the file: no other is ever opened on a database file.
-bool modoLogSenzaLog(sqlite3 *h, const QString &percorso)
-{
-    sqlite3_file *f = nullptr;
-    if (QFileInfo::exists(percorso + QStringLiteral("-wal")) ||
-        sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
-        return false;
-    unsigned char intestazione[20] = {};
-    return f->pMethods->xRead(f, intestazione, sizeof intestazione, 0) == SQLITE_OK && intestazione[18] == 2 &&
-           intestazione[19] == 2;
-}
-
-QString nomeComeSta(const QString &percorso)
-{
-    return QUrl::fromLocalFile(QFileInfo(percorso).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-           QStringLiteral("?immutable=1");
-}
-
-// Whether SQLite's quick check, a read of every page of the file of `h`, finds the file damaged. The
-// check reports what it finds as rows, "ok" alone when it finds nothing wrong, and fails outright on
-// a file it cannot make sense of at all; a check that could not run (no connection, the file held
-// by a writer too long) finds nothing. A damaged file is told in `error` by its name, `percorso`.
-bool controlloRapido(sqlite3 *h, const QString &percorso, QString *error)
-{
-    if (!h)
-        return false;
-    sqlite3_stmt *s = nullptr;
-    int esito = sqlite3_prepare_v2(h, "PRAGMA quick_check", -1, &s, nullptr);
-    if (esito == SQLITE_OK)
-        esito = sqlite3_step(s);
-    const bool integro =
-        esito == SQLITE_ROW && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), "ok") == 0;
-    sqlite3_finalize(s);
-    const bool danneggiato =
-        !integro && (esito == SQLITE_ROW || (esito & 0xff) == SQLITE_CORRUPT || (esito & 0xff) == SQLITE_NOTADB);
-    if (danneggiato)
-        imposta(error, testoDanneggiato(percorso));
-    return danneggiato;
-}
-
-} // namespace interno
-
-// ---------------------------------------------------------------------------------------------
-
-int Database::Giornale::dopoCommit(void *giornale, sqlite3 *h, const char *nome, int)
-{
-    auto *g = static_cast<Giornale *>(giornale);
-    int nelLog = 0, scritte = 0;
-    const int esito = sqlite3_wal_checkpoint_v2(h, nome, SQLITE_CHECKPOINT_PASSIVE, &nelLog, &scritte);
-    g->commitNelLog = true;
-    g->logTrattenuto = esito != SQLITE_OK || scritte < nelLog;
-    return SQLITE_OK;
-}
-
-void Database::Giornale::dopoScrittura(sqlite3 *h)
-{
-    if (!commitNelLog || !h)
-        return;
-    commitNelLog = false;
-    // A log that a reader still needs cannot leave the file: the switch would be refused.
-    const int esito = logTrattenuto ? SQLITE_BUSY : tornaAlGiornale(h);
-    if (esito == SQLITE_BUSY)
-        avvisaSeDiUnAltro(h);
-}
-
-void Database::Giornale::avvisaSeDiUnAltro(sqlite3 *h) const
-{
-    for (const FileAperto &f : fileAperti())
-        if (f.h != h && stessoFileSuDisco(f.percorso, percorso))
-            return;
-    const QString assoluto = QFileInfo(percorso).absoluteFilePath();
-    if (registriDetti().contains(assoluto))
-        return;
-    registriDetti() << assoluto;
-    const QString testo = QStringLiteral("Attenzione: il file %1 è aperto da un altro programma, che lo tiene nel "
-                                         "modo WAL. Finché quel programma non lo chiude, le modifiche salvate "
-                                         "restano anche nel registro %2 accanto al file, e il file copiato da solo "
-                                         "può non contenerle.")
-                              .arg(percorso, percorso + QLatin1String("-wal"));
-    // Told once the open or the commit that found the log has returned: a dialog shown from here
-    // would run the event loop inside the commit, between the batches of an update, or inside the
-    // opens at start. Whoever is set to tell it by then tells it.
-    const auto avvisa = [testo] {
-        if (avvisoRegistro())
-            avvisoRegistro()(testo);
-    };
-    if (QCoreApplication *applicazione = QCoreApplication::instance())
-        QMetaObject::invokeMethod(applicazione, avvisa, Qt::QueuedConnection);
-    else
-        avvisa();   // no event loop to wait for, none to run inside a write
-}
-
-namespace {
-
-// Every file of the program keeps SQLite's rollback journal, each commit synced into the file
-// itself before it is reported done, and the journal's removal, which is the commit, synced into
-// the folder: the file alone holds every write, whatever happens afterwards to the process, to the
-// machine's power or to the files beside it, and it can be copied, moved or read from storage that
-// cannot be written. A file in write-ahead-log mode (left so by an older run of the program, or
-// made by another program) is brought back to the rollback journal here, as it opens; one that
-// another program holds open in that mode keeps its log for this connection, which writes the log
-// into the file after each commit as far as that program's readers allow, and tries the rollback
-// journal again after each commit (Giornale).
-void preparaGiornale(sqlite3 *h, Database::Giornale *giornale)
-{
-    sqlite3_exec(h, "PRAGMA synchronous=EXTRA", nullptr, nullptr, nullptr);
-    if (sqlite3_db_readonly(h, "main") == 1)
-        return;
-    // Another program may turn the file to write-ahead-log mode while the program runs.
-    sqlite3_wal_hook(h, &Database::Giornale::dopoCommit, giornale);
-    if (modoGiornale(h) == "wal" && tornaAlGiornale(h) == SQLITE_BUSY)
-        giornale->avvisaSeDiUnAltro(h);
-}
-
-} // namespace
-
-// ---------------------------------------------------------------------------------------------
-
 Database::~Database()
 {
     // A recordset may outlive its database: its statements go now, while the connection is open.
-    if (m_recordsets) {
-        for (Recordset::Impl *r : m_recordsets->aperti) liberaIstruzioni(r);
-        m_recordsets->aperti.clear();
-    }
-    dimenticaFile(this);
+    if (m_recordsets)
+        m_recordsets->chiudiTutti();
+    ConnessioniAperte::dimentica(this);
     QSqlDatabase::database(m_connection, false).close();
     QSqlDatabase::removeDatabase(m_connection);
 }
@@ -395,13 +127,12 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
     std::unique_ptr<Database> d(new Database);
     d->m_connection = nome;
     d->m_path = path;
-    d->m_recordsets = std::make_shared<RegistroRecordset>();
-    d->m_giornale = std::make_shared<Giornale>();
-    d->m_giornale->percorso = path;
+    d->m_recordsets = std::make_shared<Recordset::Elenco>();
+    d->m_giornale = std::make_shared<Giornale>(path);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
     // A file that cannot be written, or whose folder cannot take its journal, is opened for
     // reading: every write is then refused by SQLite, with the reason the program gives for it.
-    const bool lettura = !crea && !scrivibile(path);
+    const bool lettura = !crea && !databaseScrivibile(path);
     const auto connetti = [&](const QString &nomeFile, const QString &opzioni) {
         db.close();
         db.setDatabaseName(nomeFile);
@@ -420,7 +151,7 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
         !connetti(nomeComeSta(path), QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI")))
         return nullptr;
     sqlite3 *h = manigliaSqlite(db);
-    registraFile(d.get(), h, path);
+    ConnessioniAperte::registra(d.get(), h, path);
     // Until the file is taken, closing this connection writes nothing into it: the last connection
     // to close on a file in write-ahead-log mode would otherwise write a log found beside it into
     // the file and delete the log. A log made by this connection alone is empty, and goes on close.
@@ -442,7 +173,7 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
             return nullptr;
     }
     sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    preparaGiornale(h, d->m_giornale.get());
+    d->m_giornale->prepara(h);
     return d;
 }
 
@@ -459,11 +190,6 @@ std::unique_ptr<Database> Database::create(const QString &path, QString *error)
 }
 
 QString Database::path() const { return m_path; }
-
-void Database::impostaAvvisoRegistro(std::function<void(const QString &)> avviso)
-{
-    avvisoRegistro() = std::move(avviso);
-}
 
 QString Database::motivoSolaLettura() const { return solaLettura(manigliaSqlite(connection())); }
 
@@ -565,57 +291,13 @@ bool Database::hasTable(const QString &table)
     return trovata;
 }
 
-// Reads the digits of `s` at [inizio, inizio + n); -1 when one of them is no digit.
-static int cifre(QStringView s, int inizio, int n)
+std::unique_ptr<Recordset> Database::openTable(const QString &table, QString *error)
 {
-    int v = 0;
-    for (int i = inizio; i < inizio + n; ++i) {
-        if (!s[i].isDigit() || s[i].unicode() > '9')
-            return -1;
-        v = v * 10 + (s[i].unicode() - '0');
+    if (!identificatoreValido(table) || !hasTable(table)) {
+        imposta(error, QStringLiteral("La tabella %1 non esiste").arg(table));
+        return nullptr;
     }
-    return v;
-}
-
-// Whether `s` holds a real day with its year, month and day digits at these places.
-static bool giorno(QStringView s, int anno, int mese, int giorno)
-{
-    const int a = cifre(s, anno, 4), m = cifre(s, mese, 2), g = cifre(s, giorno, 2);
-    return a >= 0 && m >= 0 && g >= 0 && QDate::isValid(a, m, g);
-}
-
-// The texts are rearranged character by character once the day is known to be real: every draw
-// of a load or an update passes through here, and a formatted QDate costs more than the read.
-QString Database::isoFromDateText(const QString &ddmmyyyy)
-{
-    const QStringView s = QStringView(ddmmyyyy).trimmed();
-    if (s.size() != 10 || s[2] != u'/' || s[5] != u'/' || !giorno(s, 6, 3, 0))
-        return {};
-    QString iso(10, u'-');
-    QChar *c = iso.data();
-    for (int i = 0; i < 4; ++i) c[i] = s[6 + i];
-    c[5] = s[3], c[6] = s[4], c[8] = s[0], c[9] = s[1];
-    return iso;
-}
-
-bool Database::scrivibile(const QString &path)
-{
-    return interno::scrivibile(path);
-}
-
-QString Database::dateTextFromIso(const QString &iso)
-{
-    // A time part, as a date written by another program may carry, is no part of the day.
-    const QStringView s = QStringView(iso).trimmed();
-    if (s.size() < 10 || s[4] != u'-' || s[7] != u'-' || (s.size() > 10 && s[10] != u'T' && s[10] != u' '))
-        return {};
-    if (!giorno(s, 0, 5, 8))
-        return {};
-    QString testo(10, u'/');
-    QChar *c = testo.data();
-    c[0] = s[8], c[1] = s[9], c[3] = s[5], c[4] = s[6];
-    for (int i = 0; i < 4; ++i) c[6 + i] = s[i];
-    return testo;
+    return Recordset::apri(m_connection, table, m_recordsets, m_giornale, error);
 }
 
 } // namespace piattaforma

@@ -2,10 +2,10 @@
 // Our small database layer over SQLite (Qt SQL): a database file, table recordsets with a primary-key
 // index, seek "=", NoMatch, field reads and writes, AddNew/Edit/Update/Delete, and ordered reads.
 // Dates of DATE columns travel as "DD/MM/YYYY" texts and are stored as ISO "YYYY-MM-DD" so that
-// ORDER BY is chronological; TIME columns as "HH:MM:SS". Every value goes in as a bound parameter.
-// Beware: the Torino column `To` is an SQL keyword; SQL text must write it "To" (double quotes),
-// also after a table name: EstrazioniLotto."To".
-#include "platform/LetturaFile.h"
+// ORDER BY is chronological (DateIso.h); TIME columns as "HH:MM:SS". Every value goes in as a bound
+// parameter. Beware: the Torino column `To` is an SQL keyword; SQL text must write it "To" (double
+// quotes), also after a table name: EstrazioniLotto."To".
+// A file read alone, without this connection, is read on a ConnessioneSolaLettura.
 #include "platform/Recordset.h"
 
 #include <QSqlDatabase>
@@ -18,6 +18,8 @@
 #include <memory>
 
 namespace piattaforma {
+
+class Giornale;
 
 class Database
 {
@@ -37,38 +39,22 @@ public:
     // written, through a power cut too; a file that another program left in write-ahead-log mode
     // is brought back to the rollback journal here; one that another program holds open in that
     // mode keeps it, and goes back after a commit made once that program no longer holds it (see
-    // impostaAvvisoRegistro); no commit waits to write that log into the file. A file that cannot
-    // be written (read-only storage, no write permission on it or on its folder) opens for reading,
-    // and each write then fails with motivoSolaLettura().
+    // Giornale); no commit waits to write that log into the file. A file that cannot be written
+    // (read-only storage, no write permission on it or on its folder: databaseScrivibile) opens for
+    // reading, and each write then fails with motivoSolaLettura().
     // The password is accepted for the stored files' sake and never used or logged.
     static std::unique_ptr<Database> open(const QString &path, const QString &password = {},
                                           QString *error = nullptr, const Verifica &verifica = {});
     // Creates a new empty database file (an existing file is opened as it is).
     static std::unique_ptr<Database> create(const QString &path, QString *error = nullptr);
 
-    // Whether open() would open the file at `path` to be written: the file and its folder, where the
-    // journal of each write is made, can both be written. Any other file is opened to be read.
-    static bool scrivibile(const QString &path);
-
     QString path() const;
     bool isOpen() const;
     // Empty when the file can be written; otherwise the reason why not, naming the file, as every
     // refused write reports it.
     QString motivoSolaLettura() const;
-    // As LetturaFile::danneggiato, on this connection.
+    // As ConnessioneSolaLettura::danneggiato, on this connection.
     bool danneggiato(QString *error = nullptr) const;
-
-    // The files of every database the program holds open, each by the name it was opened with
-    // (path()): the connections of the open databases and the reads of a LetturaFile under way.
-    static QStringList percorsiAperti();
-
-    // Called once in a run for each file that another program holds open in write-ahead-log mode,
-    // found as the file opens or after a commit: the program's writes then go to the log beside
-    // the file as well, and may stay there until that program closes the file. The text, naming
-    // the file, is for the user. It is called from the application's event loop once the open or
-    // the commit has returned, never inside them, so that it may show a dialog; none is called
-    // when none is set by then.
-    static void impostaAvvisoRegistro(std::function<void(const QString &)> avviso);
 
     // Runs one statement with bound parameters ("?" placeholders).
     bool execute(const QString &sql, const QVariantList &params = {}, QString *error = nullptr);
@@ -76,12 +62,6 @@ public:
     // Returns false on error; `row` may return false to stop early.
     bool query(const QString &sql, const QVariantList &params,
                const std::function<bool(const QSqlQuery &)> &row, QString *error = nullptr);
-
-    // One read of the database file at `percorso` on a read-only connection of its own (a
-    // LetturaFile for this read alone).
-    static bool leggiFile(const QString &percorso, const QString &sql,
-                          const std::function<bool(const RigaLetta &)> &riga, QString *error = nullptr,
-                          QStringList *nomiColonne = nullptr);
 
     // Both false, with the reason in the program's words (naming the file), when they fail.
     bool transaction(QString *error = nullptr);
@@ -94,23 +74,14 @@ public:
 
     QSqlDatabase connection() const;
 
-    // "DD/MM/YYYY" <-> "YYYY-MM-DD"; an invalid text gives an empty result.
-    static QString isoFromDateText(const QString &ddmmyyyy);
-    static QString dateTextFromIso(const QString &iso);
-
-    // The recordsets opened on this database, whose statements close with it.
-    struct RegistroRecordset;
-    // What the commits of the connection found of the file's journal.
-    struct Giornale;
-
 private:
     Database() = default;
     static std::unique_ptr<Database> apri(const QString &path, bool crea, QString *error,
                                           const Verifica &verifica);
     QString m_connection;
     QString m_path;
-    std::shared_ptr<RegistroRecordset> m_recordsets;
-    std::shared_ptr<Giornale> m_giornale;
+    std::shared_ptr<Recordset::Elenco> m_recordsets;   // whose statements close with the connection
+    std::shared_ptr<Giornale> m_giornale;              // what its commits found of the file's journal
 };
 
 } // namespace piattaforma

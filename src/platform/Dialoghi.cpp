@@ -1,6 +1,6 @@
 #include "platform/Dialoghi.h"
 
-#include "platform/FileAperti.h"
+#include "platform/FileProtetti.h"
 #include "platform/PostoFile.h"
 #include "platform/ScritturaFile.h"
 #include "platform/Servizi.h"

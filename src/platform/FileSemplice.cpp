@@ -1,5 +1,5 @@
 #include "platform/FileSemplice.h"
-#include "platform/MotiviErrore.h"
+#include "platform/CauseDiSistema.h"
 #include "platform/PostoFile.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "platform/FileTesto.h"
+#include "platform/CauseDiSistema.h"
 #include "platform/FileSemplice.h"
-#include "platform/MotiviErrore.h"
 #include "platform/PostoFile.h"
 
 #include <QDir>

@@ -1,7 +1,9 @@
 #include "platform/Recordset.h"
-#include "platform/Database.h"
 #include "platform/DatabaseInterno.h"
-#include "platform/MotiviErrore.h"
+#include "platform/DateIso.h"
+#include "platform/Giornale.h"
+#include "platform/Istruzione.h"
+#include "platform/MotiviSqlite.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -34,8 +36,8 @@ QVariant formaSalvata(TipoColonna tipo, const QVariant &v, bool *ok)
         const QString s = v.toString().trimmed();
         if (s.isEmpty())
             return QVariant();
-        QString iso = Database::isoFromDateText(s);
-        if (iso.isEmpty() && !Database::dateTextFromIso(s).isEmpty())
+        QString iso = isoFromDateText(s);
+        if (iso.isEmpty() && !dateTextFromIso(s).isEmpty())
             iso = s.left(10);
         *ok = !iso.isEmpty();
         return iso;
@@ -81,8 +83,8 @@ struct Recordset::Impl
     std::vector<int> posizioni;     // column i of the table at this place of "SELECT *"
     std::map<std::vector<bool>, std::unique_ptr<Istruzione>> inserimenti, modifiche;
     // The statements of the recordsets of a connection go before the connection closes.
-    std::shared_ptr<Database::RegistroRecordset> registro;
-    std::shared_ptr<Database::Giornale> giornale;
+    std::shared_ptr<Recordset::Elenco> elenco;
+    std::shared_ptr<Giornale> giornale;
 
     ~Impl();
 
@@ -175,7 +177,7 @@ struct Recordset::Impl
     // A write outside a transaction is a commit of its own.
     void dopoScrittura()
     {
-        if (giornale->commitNelLog)
+        if (giornale->commitNelLog())
             giornale->dopoScrittura(manigliaSqlite(QSqlDatabase::database(connessione, false)));
     }
 
@@ -188,27 +190,29 @@ struct Recordset::Impl
     }
 };
 
-void interno::liberaIstruzioni(Recordset::Impl *r) { r->liberaIstruzioni(); }
+void Recordset::Elenco::chiudiTutti()
+{
+    for (Impl *r : m_aperti) r->liberaIstruzioni();
+    m_aperti.clear();
+}
 
 Recordset::Impl::~Impl()
 {
-    if (registro) {
-        auto &a = registro->aperti;
+    if (elenco) {
+        auto &a = elenco->m_aperti;
         a.erase(std::remove(a.begin(), a.end(), this), a.end());
     }
 }
 
-std::unique_ptr<Recordset> Database::openTable(const QString &table, QString *error)
+std::unique_ptr<Recordset> Recordset::apri(const QString &connessione, const QString &table,
+                                           std::shared_ptr<Elenco> elenco, std::shared_ptr<Giornale> giornale,
+                                           QString *error)
 {
-    if (!identificatoreValido(table) || !hasTable(table)) {
-        imposta(error, QStringLiteral("La tabella %1 non esiste").arg(table));
-        return nullptr;
-    }
     std::unique_ptr<Recordset> rs(new Recordset);
     rs->d = std::make_unique<Recordset::Impl>();
-    rs->d->connessione = m_connection;
+    rs->d->connessione = connessione;
     rs->d->tabella = table;
-    rs->d->colonne = colonneTabella(connection(), table);
+    rs->d->colonne = colonneTabella(QSqlDatabase::database(connessione, false), table);
     if (rs->d->colonne.empty()) {
         imposta(error, QStringLiteral("Impossibile leggere la tabella %1").arg(table));
         return nullptr;
@@ -222,9 +226,9 @@ std::unique_ptr<Recordset> Database::openTable(const QString &table, QString *er
     if (chiavi != 1)
         rs->d->chiave = -1;   // a key of several columns is no key we seek on
     rs->d->indice = rs->d->chiave >= 0;
-    rs->d->registro = m_recordsets;
-    rs->d->giornale = m_giornale;
-    m_recordsets->aperti.push_back(rs->d.get());
+    elenco->m_aperti.push_back(rs->d.get());
+    rs->d->elenco = std::move(elenco);
+    rs->d->giornale = std::move(giornale);
     return rs;
 }
 

@@ -4,8 +4,11 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 namespace piattaforma {
+
+class Giornale;
 
 class Recordset
 {
@@ -37,9 +40,27 @@ public:
 
     struct Impl;
 
+    // The recordsets opened on one connection, whose statements go before the connection closes,
+    // even where a recordset outlives its database.
+    class Elenco
+    {
+    public:
+        void chiudiTutti();
+
+    private:
+        friend struct Recordset::Impl;
+        friend class Recordset;
+        std::vector<Impl *> m_aperti;
+    };
+
 private:
     friend class Database;
     Recordset() = default;
+    // The recordset on `tabella`, a table of the open connection `connessione` (listed in `elenco`,
+    // its writes followed by `giornale`); null with the reason when the table cannot be read.
+    static std::unique_ptr<Recordset> apri(const QString &connessione, const QString &tabella,
+                                           std::shared_ptr<Elenco> elenco, std::shared_ptr<Giornale> giornale,
+                                           QString *error);
     std::unique_ptr<Impl> d;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/ScritturaFile.h"
-#include "platform/FileAperti.h"
-#include "platform/MotiviErrore.h"
+#include "platform/FileProtetti.h"
+#include "platform/CauseDiSistema.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,6 +8,7 @@
 #include "app/INIZIO.h"
 #include "core/Programma.h"
 #include "platform/Database.h"
+#include "platform/DateIso.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/Guida.h"
@@ -66,7 +67,7 @@ struct FinestraArchivio : ProgrammaAvviato
     {
         QString t = "<assente>";
         programma().archivioDb->query(QStringLiteral("SELECT %1 FROM EstrazioniLotto WHERE DataEstrazione = ?").arg(ruota),
-                                      {Database::isoFromDateText(data)}, [&](const QSqlQuery &q) {
+                                      {isoFromDateText(data)}, [&](const QSqlQuery &q) {
                                           t = q.value(0).toString();
                                           return true;
                                       });
@@ -510,7 +511,7 @@ TEST_F(FinestraArchivio, ARecordMissingFromTheFileIsReportedOrPassedOver)
 {
     // The shown draw taken out of the file behind the window's back.
     ASSERT_TRUE(programma().archivioDb->execute("DELETE FROM EstrazioniLotto WHERE DataEstrazione = ?",
-                                                {Database::isoFromDateText("28/11/2023")}));
+                                                {isoFromDateText("28/11/2023")}));
     w->txtin[1]->setText("90");
     w->Command3_Click();
     ASSERT_EQ(dialoghi.mostrati.size(), 2u);

@@ -11,7 +11,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Download.h"
 #include "platform/Grid.h"
-#include "platform/MotiviErrore.h"
+#include "platform/CauseDiSistema.h"
 #include "platform/Servizi.h"
 #include "server_pubblicato.h"
 #include "../app/programma_avviato.h"

@@ -1,6 +1,6 @@
 #include "archive/Esportazioni.h"
 #include "../platform/disco_pieno.h"
-#include "platform/MotiviErrore.h"
+#include "platform/CauseDiSistema.h"
 #include <QDir>
 #include <QDate>
 #include <QFile>

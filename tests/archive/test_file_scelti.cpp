@@ -16,7 +16,7 @@
 #include "core/Programma.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
-#include "platform/MotiviErrore.h"
+#include "platform/CauseDiSistema.h"
 #include "platform/ScritturaFile.h"
 #include "platform/Servizi.h"
 #include "platform/Stampante.h"

@@ -8,6 +8,7 @@
 #include "platform/Database.h"
 #include "platform/Dialoghi.h"
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <QTemporaryDir>
@@ -120,6 +121,23 @@ TEST_F(ArchivioDiProgramma, RicaricaDopoUnaCancellazione)
     EXPECT_EQ(NumeroEstrazioni(), 4);
     EXPECT_EQ(archivioInMemoria().numero(5, BA, 1), 0);
     EXPECT_EQ(programma().NumeroArchivioModello, 4);
+}
+
+// The program's folder renamed while the archive is open: a reload reads the open archive where it
+// stands now; once no connection holds it, its old name leads nowhere.
+TEST_F(ArchivioDiProgramma, LaRicaricaTrovaLArchivioApertoNellaCartellaRinominata)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("prog"));
+    programma().PercorsoArchivio = creaArchivio(dir, 5, "prog/prova.mdb");
+    auto db = Database::open(programma().PercorsoArchivio);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(QDir().rename(dir.filePath("prog"), dir.filePath("prog2")));
+    QString errore;
+    ASSERT_TRUE(CaricaArchivioExNovo(&errore)) << errore.toStdString();
+    EXPECT_EQ(NumeroEstrazioni(), 5);
+    db.reset();
+    EXPECT_FALSE(CaricaArchivioExNovo(&errore));
+    EXPECT_EQ(errore, "Archivio non trovato: " + programma().PercorsoArchivio);
 }
 
 // The full reload reports to its caller: the bar's maximum (the records and one more), every 50th

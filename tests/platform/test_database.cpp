@@ -1,6 +1,10 @@
+#include "platform/ConnessioneSolaLettura.h"
+#include "platform/ConnessioniAperte.h"
 #include "platform/DataControl.h"
 #include "platform/Database.h"
-#include "platform/FileAperti.h"
+#include "platform/DateIso.h"
+#include "platform/FileProtetti.h"
+#include "platform/Giornale.h"
 #include "../altroprogramma/altro_programma.h"
 #include "../altroprogramma/prova_separata.h"
 #include "database_con_il_log.h"
@@ -125,11 +129,11 @@ TEST_F(DatabaseDiProva, DateStoredIsoReadBackAsDayMonthYearInDateOrder)
         {"05/01/-023", ""}, {"0a/01/2023", ""}, {" 05/01/2023 ", "2023-01-05"},
     };
     for (auto c : casi)
-        EXPECT_EQ(Database::isoFromDateText(QString::fromLatin1(c.testo)), QString::fromLatin1(c.iso)) << c.testo;
-    EXPECT_EQ(Database::dateTextFromIso(QStringLiteral("2023-01-05")), QStringLiteral("05/01/2023"));
-    EXPECT_EQ(Database::dateTextFromIso(QStringLiteral("2023-02-30")), QString());
-    EXPECT_EQ(Database::dateTextFromIso(QStringLiteral("2023-01-05T00:00:00")), QStringLiteral("05/01/2023"));
-    EXPECT_EQ(Database::dateTextFromIso(QStringLiteral("-023-01-05")), QString());
+        EXPECT_EQ(isoFromDateText(QString::fromLatin1(c.testo)), QString::fromLatin1(c.iso)) << c.testo;
+    EXPECT_EQ(dateTextFromIso(QStringLiteral("2023-01-05")), QStringLiteral("05/01/2023"));
+    EXPECT_EQ(dateTextFromIso(QStringLiteral("2023-02-30")), QString());
+    EXPECT_EQ(dateTextFromIso(QStringLiteral("2023-01-05T00:00:00")), QStringLiteral("05/01/2023"));
+    EXPECT_EQ(dateTextFromIso(QStringLiteral("-023-01-05")), QString());
 }
 
 TEST_F(DatabaseDiProva, SeekOrWriteOfTextThatIsNoDateIsAnError)
@@ -258,7 +262,7 @@ TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
         EXPECT_TRUE(errore.contains(c.motivo)) << errore.toStdString();
         EXPECT_FALSE(errore.contains(QStringLiteral("segreta")));
         errore.clear();
-        EXPECT_FALSE(Database::leggiFile(c.percorso, QStringLiteral("SELECT count(*) FROM sqlite_master"), [](const RigaLetta &) { return true; },
+        EXPECT_FALSE(ConnessioneSolaLettura::leggiFile(c.percorso, QStringLiteral("SELECT count(*) FROM sqlite_master"), [](const RigaLetta &) { return true; },
                                          &errore));
         EXPECT_TRUE(errore.contains(c.motivo)) << errore.toStdString();
     }
@@ -472,7 +476,7 @@ TEST(Database, UnaScritturaInterrottaDiceCheIlGiornaleTornaNelFileAllApertura)
     const auto prima = fileDellaCartella(cartella.path());
 
     QString errore;
-    EXPECT_FALSE(LetturaFile(file).aperta(&errore));
+    EXPECT_FALSE(ConnessioneSolaLettura(file).aperta(&errore));
     EXPECT_EQ(errore, "Il file " + file + " ha accanto il giornale di una scrittura interrotta (" + file +
                           "-journal), che sarà riportato nel file quando il file verrà aperto per scrivere")
         << errore.toStdString();
@@ -535,7 +539,7 @@ struct AvvisiRegistro
     const char *inCorso = "";
     AvvisiRegistro()
     {
-        Database::impostaAvvisoRegistro([this](const QString &t) {
+        Giornale::impostaAvviso([this](const QString &t) {
             testi << t;
             durante << inCorso;
         });
@@ -543,7 +547,7 @@ struct AvvisiRegistro
     ~AvvisiRegistro()
     {
         QCoreApplication::processEvents();
-        Database::impostaAvvisoRegistro({});
+        Giornale::impostaAvviso({});
     }
     // The notices once the program is back in its event loop, where they are shown.
     const QStringList &mostrati()
@@ -743,22 +747,22 @@ TEST(Database, DISABLED_NellaCartellaProtetta)
         const QString collegamento = c + "/collegamento.mdb";
         auto db = Database::open(collegamento);
         ASSERT_TRUE(db);
-        EXPECT_EQ(Database::percorsiAperti(), QStringList({collegamento}));
+        EXPECT_EQ(ConnessioniAperte::percorsi(), QStringList({collegamento}));
         for (const char *coda : {"", "-wal", "-shm", "-journal"})
             EXPECT_TRUE(fileDiDatabaseAperto(log + coda)) << coda;
         // So is a file read by a load, while the load reads it, here by a name that climbs out of
         // the folder and back.
         const QString giro = c + "/../" + QFileInfo(c).fileName() + "/intero.mdb";
-        LetturaFile lettura(giro);
+        ConnessioneSolaLettura lettura(giro);
         ASSERT_TRUE(lettura.aperta());
-        EXPECT_EQ(Database::percorsiAperti(), QStringList({collegamento, giro}));
+        EXPECT_EQ(ConnessioniAperte::percorsi(), QStringList({collegamento, giro}));
         EXPECT_TRUE(fileDiDatabaseAperto(intero));
         EXPECT_TRUE(fileDiDatabaseAperto(intero + "-journal"));
         QString errore;
         EXPECT_FALSE(db->execute("INSERT INTO T VALUES (2)", {}, &errore));
         EXPECT_EQ(errore, "Il file " + collegamento + " non può essere scritto: è in sola lettura");
     }
-    EXPECT_EQ(Database::percorsiAperti(), QStringList());
+    EXPECT_EQ(ConnessioniAperte::percorsi(), QStringList());
     EXPECT_FALSE(fileDiDatabaseAperto(log));
 
     // A file that cannot be written refuses the write; a journal that cannot be taken back into
@@ -776,6 +780,6 @@ TEST(Database, DISABLED_NellaCartellaProtetta)
     EXPECT_FALSE(Database::open(interrotto, {}, &errore));
     EXPECT_EQ(errore, giornale);
     errore.clear();
-    EXPECT_FALSE(LetturaFile(interrotto).aperta(&errore));
+    EXPECT_FALSE(ConnessioneSolaLettura(interrotto).aperta(&errore));
     EXPECT_EQ(errore, giornale);
 }

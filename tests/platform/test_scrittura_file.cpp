@@ -4,7 +4,7 @@
 #include "come_utente.h"
 #include "disco_pieno.h"
 #include "platform/Dialoghi.h"
-#include "platform/MotiviErrore.h"
+#include "platform/CauseDiSistema.h"
 #include "platform/ScritturaFile.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "platform/Grid.h"
 #include "platform/Stampante.h"
 #include "disco_pieno.h"
-#include "platform/MotiviErrore.h"
+#include "platform/CauseDiSistema.h"
 #include "risposte_modali.h"
 
 #include <QComboBox>

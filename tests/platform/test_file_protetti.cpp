@@ -1,7 +1,9 @@
 // Which names reach a database file the program holds open, or a file SQLite keeps beside it.
 #include "../altroprogramma/prova_separata.h"
+#include "platform/ConnessioneSolaLettura.h"
+#include "platform/DataControl.h"
 #include "platform/Database.h"
-#include "platform/FileAperti.h"
+#include "platform/FileProtetti.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +14,7 @@
 
 using namespace piattaforma;
 
-TEST(FileAperti, OgniNomeDelDatabaseApertoEDeiSuoiRegistri)
+TEST(FileProtetti, OgniNomeDelDatabaseApertoEDeiSuoiRegistri)
 {
     QTemporaryDir cartella;
     const QDir d(cartella.path());
@@ -93,10 +95,71 @@ TEST(FileAperti, OgniNomeDelDatabaseApertoEDeiSuoiRegistri)
     EXPECT_FALSE(fileDiDatabaseAperto(d.filePath("registro.txt")));
 }
 
+// The program's folder, or a folder above it, renamed while the databases are open: the files are
+// known where they stand now, by what they are, and the name they were opened with still reaches
+// them for a read of its own; a new file made at the old name is another file.
+TEST(FileProtetti, UnaCartellaRinominataLasciaIDatabaseRiconosciuti)
+{
+    for (const bool genitore : {false, true}) {
+        QTemporaryDir cartella;
+        const QDir d(cartella.path());
+        ASSERT_TRUE(d.mkpath("base/prog"));
+        const QString db = d.filePath("base/prog/ArchivioLotto.mdb");
+        auto aperto = Database::create(db);
+        ASSERT_TRUE(aperto);
+        ASSERT_TRUE(aperto->execute("CREATE TABLE t (x)") && aperto->execute("INSERT INTO t VALUES (7)"));
+        // A read under way, on a connection of its own, is an open database too.
+        ConnessioneSolaLettura lettura(db);
+        ASSERT_TRUE(lettura.aperta());
+
+        const QString da = d.filePath(genitore ? "base" : "base/prog");
+        const QString a = d.filePath(genitore ? "base2" : "base/prog2");
+        const QString nuovo = d.filePath(genitore ? "base2/prog" : "base/prog2") + "/ArchivioLotto.mdb";
+        ASSERT_TRUE(QDir().rename(da, a));
+        ASSERT_TRUE(QFile::link(nuovo + "-wal", d.filePath("al-registro.txt")));
+        // A new folder at the old name, with a file of its own under the database's old name.
+        ASSERT_TRUE(d.mkpath("base/prog"));
+        QFile altro(db);
+        ASSERT_TRUE(altro.open(QIODevice::WriteOnly) && altro.write("altro") == 5);
+        altro.close();
+        const struct
+        {
+            QString nome;
+            bool aperto;
+        } casi[] = {
+            {nuovo, true},
+            {nuovo + "-journal", true},
+            {nuovo + "-wal", true},
+            {nuovo + "-shm", true},
+            {d.filePath("al-registro.txt"), true},
+            {nuovo + ".txt", false},
+            {db, false},
+            {db + "-journal", false},
+        };
+        for (const auto &c : casi) EXPECT_EQ(fileDiDatabaseAperto(c.nome), c.aperto) << genitore << c.nome.toStdString();
+        EXPECT_EQ(messaggioDatabaseAperto(nuovo), nuovo + " è il database aperto dal programma: scegliere un altro file");
+        // Named as the archive already open, its file may be chosen by its old name or its new one.
+        EXPECT_FALSE(fileDiDatabaseAperto(nuovo, db));
+        EXPECT_TRUE(fileDiDatabaseAperto(nuovo + "-journal", db));
+
+        // The name it was opened with reaches the same file, read by a list of its own.
+        DataControl elenco;
+        elenco.setDatabaseName(aperto->path());
+        elenco.setRecordSource("SELECT x FROM t");
+        QString errore;
+        ASSERT_TRUE(elenco.refresh(&errore)) << errore.toStdString();
+        EXPECT_EQ(elenco.rows(), std::vector<QStringList>{{"7"}});
+        EXPECT_EQ(ConnessioneSolaLettura(db).percorso(), nuovo);
+
+        aperto.reset();
+        EXPECT_TRUE(fileDiDatabaseAperto(nuovo));   // still read
+    }
+}
+
 // The folder of the database reached by another path through a bind mount of it: the same folder,
 // so its logs are refused there too. The mount is made in a mount namespace of the check's own
 // (`unshare -m`, as root), where this binary runs the disabled test below.
-TEST(FileAperti, LaCartellaMontataAltroveEQuellaDelDatabase)
+TEST(FileProtetti, LaCartellaMontataAltroveEQuellaDelDatabase)
 {
     if (geteuid() != 0) GTEST_SKIP() << "montare una cartella richiede root";
     QTemporaryDir cartella;
@@ -108,7 +171,7 @@ TEST(FileAperti, LaCartellaMontataAltroveEQuellaDelDatabase)
     prova.start("unshare", {"-m", "sh", "-c", monta, "sh", programma, montata});
     if (!prova.waitForFinished(30000) || prova.exitStatus() != QProcess::NormalExit || prova.exitCode() != 0)
         GTEST_SKIP() << "unshare -m non può montare qui: " << prova.readAllStandardError().toStdString();
-    ProvaSeparata separata("FileAperti.DISABLED_AttraversoLaCartellaMontata",
+    ProvaSeparata separata("FileProtetti.DISABLED_AttraversoLaCartellaMontata",
                            {"ROT_CARTELLA_PROGRAMMA=" + programma, "ROT_CARTELLA_MONTATA=" + montata},
                            {"unshare", "-m", "sh", "-c", monta + " && shift 2 && exec \"$@\"", "sh", programma, montata});
     EXPECT_TRUE(separata.riuscita()) << separata.uscita();
@@ -116,7 +179,7 @@ TEST(FileAperti, LaCartellaMontataAltroveEQuellaDelDatabase)
     EXPECT_TRUE(QDir(montata).isEmpty());
 }
 
-TEST(FileAperti, DISABLED_AttraversoLaCartellaMontata)
+TEST(FileProtetti, DISABLED_AttraversoLaCartellaMontata)
 {
     const QString programma = qEnvironmentVariable("ROT_CARTELLA_PROGRAMMA");
     const QString montata = qEnvironmentVariable("ROT_CARTELLA_MONTATA");

@@ -1,75 +1,22 @@
-#include "platform/LetturaFile.h"
-#include "platform/Database.h"
+#include "platform/ConnessioneSolaLettura.h"
+#include "platform/AperturaDatabase.h"
+#include "platform/ConnessioniAperte.h"
 #include "platform/DatabaseInterno.h"
-#include "platform/MotiviErrore.h"
+#include "platform/Istruzione.h"
+#include "platform/MotiviSqlite.h"
 
-#include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QVariant>
 #include <sqlite3.h>
 
 namespace piattaforma {
 
 using namespace interno;
 
-int RigaLetta::colonne() const { return sqlite3_column_count(m_stmt); }
-
-QString RigaLetta::nome(int i) const
+ConnessioneSolaLettura::ConnessioneSolaLettura(const QString &nome)
+    : m_percorso(ConnessioniAperte::raggiungibile(nome))
 {
-    return QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_name16(m_stmt, i)));
-}
-
-bool RigaLetta::nullo(int i) const { return sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
-
-QUtf8StringView RigaLetta::testo(int i) const
-{
-    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
-    if (!t)
-        return {};
-    return QUtf8StringView(t, sqlite3_column_bytes(m_stmt, i));
-}
-
-bool RigaLetta::colonnaData(int i) const
-{
-    const char *tipo = sqlite3_column_decltype(m_stmt, i);
-    return tipo && qstricmp(tipo, "DATE") == 0;
-}
-
-QString RigaLetta::testoMostrato(int i, bool data) const
-{
-    // A number with a fraction as a list shows it: 9, not the engine's own 9.0.
-    if (sqlite3_column_type(m_stmt, i) == SQLITE_FLOAT)
-        return QVariant(sqlite3_column_double(m_stmt, i)).toString();
-    const QUtf8StringView u = testo(i);
-    if (data && u.size() == 10) {
-        // The ISO date the program stores, turned around in place.
-        const char *c = u.data();
-        char giorno[10] = {c[8], c[9], '/', c[5], c[6], '/', c[0], c[1], c[2], c[3]};
-        const auto numero = [](const char *d, int n) {
-            int v = 0;
-            for (int k = 0; k < n; ++k) {
-                if (d[k] < '0' || d[k] > '9') return -1;
-                v = v * 10 + (d[k] - '0');
-            }
-            return v;
-        };
-        if (c[4] == '-' && c[7] == '-' && QDate::isValid(numero(c, 4), numero(c + 5, 2), numero(c + 8, 2)))
-            return QString::fromLatin1(giorno, 10);
-    }
-    const QString t = QString::fromUtf8(u.data(), u.size());
-    if (data) {
-        const QString giorno = Database::dateTextFromIso(t);
-        if (!giorno.isEmpty())
-            return giorno;
-    }
-    return t;
-}
-
-qint64 RigaLetta::intero(int i) const { return sqlite3_column_int64(m_stmt, i); }
-
-LetturaFile::LetturaFile(const QString &percorso) : m_percorso(percorso)
-{
+    const QString &percorso = m_percorso;
     if (!fileDaAprire(percorso, &m_errore)) {
         m_nonDatabase = QFileInfo::exists(percorso);
         return;
@@ -90,7 +37,7 @@ LetturaFile::LetturaFile(const QString &percorso) : m_percorso(percorso)
                                .arg(percorso, QString::fromUtf8(m_h ? sqlite3_errmsg(m_h) : ""));
             return -1;
         }
-        registraFile(this, m_h, percorso);
+        ConnessioniAperte::registra(this, m_h, percorso);
         if (!(opzioni & SQLITE_OPEN_URI) && modoLogSenzaLog(m_h, percorso))
             return -2;
         // A write in progress on the program's own connection holds the file for a moment.
@@ -105,7 +52,7 @@ LetturaFile::LetturaFile(const QString &percorso) : m_percorso(percorso)
     if (esito == -2)
         esito = apri(nomeComeSta(percorso).toUtf8(), SQLITE_OPEN_URI);
     if (esito != SQLITE_OK) {
-        dimenticaFile(this);
+        ConnessioniAperte::dimentica(this);
         sqlite3_close_v2(m_h);
         m_h = nullptr;
         return;
@@ -113,24 +60,24 @@ LetturaFile::LetturaFile(const QString &percorso) : m_percorso(percorso)
     m_errore.clear();
 }
 
-LetturaFile::~LetturaFile()
+ConnessioneSolaLettura::~ConnessioneSolaLettura()
 {
     if (m_lettura)
         sqlite3_exec(m_h, "COMMIT", nullptr, nullptr, nullptr);
-    dimenticaFile(this);
+    ConnessioniAperte::dimentica(this);
     sqlite3_close_v2(m_h);
 }
 
-bool LetturaFile::danneggiato(QString *error) { return controlloRapido(m_h, m_percorso, error); }
+bool ConnessioneSolaLettura::danneggiato(QString *error) { return controlloRapido(m_h, m_percorso, error); }
 
-bool LetturaFile::aperta(QString *error) const
+bool ConnessioneSolaLettura::aperta(QString *error) const
 {
     if (!m_h)
         imposta(error, m_errore);
     return m_h != nullptr;
 }
 
-bool LetturaFile::leggi(const QString &sql, const std::function<bool(const RigaLetta &)> &riga,
+bool ConnessioneSolaLettura::leggi(const QString &sql, const std::function<bool(const RigaLetta &)> &riga,
                         QString *error, QStringList *nomiColonne)
 {
     if (!aperta(error))
@@ -161,11 +108,11 @@ bool LetturaFile::leggi(const QString &sql, const std::function<bool(const RigaL
     return ok;
 }
 
-bool Database::leggiFile(const QString &percorso, const QString &sql,
-                         const std::function<bool(const RigaLetta &)> &riga, QString *error,
-                         QStringList *nomiColonne)
+bool ConnessioneSolaLettura::leggiFile(const QString &percorso, const QString &sql,
+                                       const std::function<bool(const RigaLetta &)> &riga, QString *error,
+                                       QStringList *nomiColonne)
 {
-    LetturaFile lettura(percorso);
+    ConnessioneSolaLettura lettura(percorso);
     return lettura.leggi(sql, riga, error, nomiColonne);
 }
 

@@ -1,70 +1,19 @@
-#include "platform/MotiviErrore.h"
-#include "platform/DatabaseInterno.h"
+#include "platform/MotiviSqlite.h"
+#include "platform/AperturaDatabase.h"
+#include "platform/CauseDiSistema.h"
+#include "platform/ConnessioniAperte.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <cerrno>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 namespace piattaforma {
 
-QString causaDiSistema(int numero)
-{
-    switch (numero) {
-    case 0: return {};
-    case ENOSPC:
-    case EDQUOT: return QStringLiteral("il disco è pieno");
-    case EROFS: return QStringLiteral("il disco è in sola lettura");
-    case EACCES:
-    case EPERM: return QStringLiteral("accesso negato");
-    case EIO: return QStringLiteral("errore del disco");
-    case ENOENT: return QStringLiteral("il file o la sua cartella non esistono");
-    case ENOTDIR: return QStringLiteral("una parte del percorso non è una cartella");
-    case EISDIR: return QStringLiteral("è una cartella");
-    case ELOOP: return QStringLiteral("il percorso passa per troppi collegamenti (forse un ciclo)");
-    case ENAMETOOLONG: return QStringLiteral("il nome è troppo lungo");
-    case EEXIST: return QStringLiteral("esiste già un file con quel nome");
-    case EBUSY:
-    case ETXTBSY: return QStringLiteral("il file è in uso");
-    case EFBIG: return QStringLiteral("il file supera la dimensione che il sistema gli consente");
-    case EMFILE:
-    case ENFILE: return QStringLiteral("troppi file aperti");
-    case ENOMEM: return QStringLiteral("memoria insufficiente");
-    case EXDEV: return QStringLiteral("il file e la sua destinazione sono su dischi diversi");
-    case ENXIO:
-    case ENODEV: return QStringLiteral("il dispositivo non è disponibile");
-    case EAGAIN: return QStringLiteral("la risorsa è momentaneamente occupata");
-    case ESTALE: return QStringLiteral("il file non è più raggiungibile sul disco di rete");
-    case EINVAL: return QStringLiteral("operazione non valida per questo file");
-    case EINTR: return QStringLiteral("operazione interrotta");
-    case ENOTEMPTY: return QStringLiteral("la cartella non è vuota");
-    case EMLINK: return QStringLiteral("troppi collegamenti");
-    }
-    return QStringLiteral("errore di sistema n. %1").arg(numero);
-}
-
-QString tipoDiFile(mode_t modo)
-{
-    if (S_ISREG(modo)) return QStringLiteral("un file");
-    if (S_ISDIR(modo)) return QStringLiteral("una cartella");
-    if (S_ISCHR(modo) || S_ISBLK(modo)) return QStringLiteral("un dispositivo");
-    if (S_ISFIFO(modo)) return QStringLiteral("una coda (FIFO)");
-    if (S_ISSOCK(modo)) return QStringLiteral("un socket");
-    if (S_ISLNK(modo)) return QStringLiteral("un collegamento");
-    return QStringLiteral("un oggetto di sistema");
-}
-
-// ---------------------------------------------------------------------------------------------
-
-using interno::manigliaSqlite;
-using interno::percorsoDi;
-
 QString testoSolaLettura(const QString &percorso, bool cartella)
 {
-    const QFileInfo file(percorso);
+    // Asked of the file where it stands now: an open database's folder may have been renamed.
+    const QFileInfo file(ConnessioniAperte::raggiungibile(percorso));
     if (cartella || (file.isWritable() && !QFileInfo(file.absolutePath()).isWritable()))
         return QStringLiteral("Il file %1 non può essere scritto: la sua cartella è in sola lettura").arg(percorso);
     return QStringLiteral("Il file %1 non può essere scritto: è in sola lettura").arg(percorso);
@@ -111,7 +60,7 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
             .arg(percorso);
     case SQLITE_READONLY_ROLLBACK:
         // Met by a connection that only reads: the file is read-only only when it or its folder is.
-        if (interno::scrivibile(percorso))
+        if (databaseScrivibile(ConnessioniAperte::raggiungibile(percorso)))
             return QStringLiteral("Il file %1 ha accanto il giornale di una scrittura interrotta (%2), che sarà "
                                   "riportato nel file quando il file verrà aperto per scrivere")
                 .arg(percorso, percorso + QLatin1String("-journal"));
@@ -138,7 +87,7 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
 QString motivoErrore(sqlite3 *h, const QString &testo)
 {
     const QString noto =
-        h ? motivoNoto(sqlite3_extended_errcode(h), percorsoDi(h), sqlite3_system_errno(h)) : QString();
+        h ? motivoNoto(sqlite3_extended_errcode(h), ConnessioniAperte::percorsoDi(h), sqlite3_system_errno(h)) : QString();
     if (!noto.isEmpty())
         return noto;
     // A second record with the key of one stored: the key's columns as the engine names them
@@ -154,15 +103,10 @@ QString motivoErrore(sqlite3 *h, const QString &testo)
     static const QRegularExpression manca(QStringLiteral("no such (table|column): (\\S+)"));
     if (const QRegularExpressionMatch m = manca.match(testo); m.hasMatch() && h)
         return QStringLiteral("Nel file %1 manca %2 %3")
-            .arg(percorsoDi(h),
+            .arg(ConnessioniAperte::percorsoDi(h),
                  m.captured(1) == QLatin1String("table") ? QStringLiteral("la tabella") : QStringLiteral("la colonna"),
                  m.captured(2));
     return testo;
-}
-
-QString motivoConnessione(const QSqlDatabase &db)
-{
-    return motivoErrore(manigliaSqlite(db), db.lastError().databaseText());
 }
 
 QString solaLettura(sqlite3 *h)
@@ -170,11 +114,6 @@ QString solaLettura(sqlite3 *h)
     if (!h || sqlite3_db_readonly(h, "main") != 1)
         return {};
     return testoSolaLettura(QString::fromUtf8(sqlite3_db_filename(h, "main")));
-}
-
-QString testoErrore(const QSqlQuery &q)
-{
-    return motivoErrore(manigliaSqlite(q.driver()), q.lastError().text());
 }
 
 // SQLite alone tells a database from anything else (SQLITE_NOTADB on reading the schema): no other

@@ -1,0 +1,42 @@
+#include "platform/AperturaDatabase.h"
+#include "platform/CauseDiSistema.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace piattaforma {
+
+bool databaseScrivibile(const QString &percorso)
+{
+    const QFileInfo file(percorso);
+    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+}
+
+bool fileDaAprire(const QString &percorso, QString *errore)
+{
+    const auto imposta = [&](const QString &testo) {
+        if (errore) *errore = testo;
+    };
+    // Asked of the name, links followed, as the system finds it: a device or a queue (FIFO) is
+    // never opened, since opening or reading one may not end.
+    struct stat s;
+    if (::stat(QFile::encodeName(percorso).constData(), &s) != 0) {
+        const int numero = errno;
+        if (numero == ENOENT || numero == ENOTDIR)
+            imposta(QStringLiteral("Il file %1 non esiste").arg(percorso));
+        else
+            imposta(QStringLiteral("Il file %1 non può essere aperto: %2").arg(percorso, causaDiSistema(numero)));
+        return false;
+    }
+    if (S_ISDIR(s.st_mode))
+        imposta(QStringLiteral("Il percorso %1 è una cartella, non un file di database").arg(percorso));
+    else if (!S_ISREG(s.st_mode))
+        imposta(QStringLiteral("Il percorso %1 non è un file ma %2").arg(percorso, tipoDiFile(s.st_mode)));
+    else if (s.st_size == 0)
+        imposta(QStringLiteral("Il file %1 non è un database").arg(percorso));
+    return S_ISREG(s.st_mode) && s.st_size > 0;
+}
+
+} // namespace piattaforma
