@@ -79,11 +79,12 @@ private:
                 m_campo->setText(QDir::home().filePath(m_campo->text()));
             const QString nome = m_campo->text();
             if (!fileLibero(this, nome)) return;
-            // A file already there is replaced only when the user says so. The toolkit asks that
-            // too, but only after opening the file to see whether it can be written: the writer
-            // tells that itself, without opening anything at the name.
+            // A file already there is replaced only when the user says so, and Enter keeps it. The
+            // toolkit asks that too, but only after opening the file to see whether it can be
+            // written: the writer tells that itself, without opening anything at the name.
             if (PostoFile(nome).esiste() &&
-                !dialoghi().domanda(this, QStringLiteral("%1 esiste già.\nVuoi sostituirlo?").arg(nome), windowTitle()))
+                !dialoghi().domanda(this, QStringLiteral("%1 esiste già.\nVuoi sostituirlo?").arg(nome), windowTitle(),
+                                    IconaMessaggio::Domanda, RispostaPredefinita::No))
                 return;
         }
         // The toolkit's remaining checks (its printers' options), which accept the dialog when they

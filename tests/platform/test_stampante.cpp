@@ -7,6 +7,7 @@
 #include "disco_pieno.h"
 #include "platform/MotiviErrore.h"
 #include "risposte_modali.h"
+#include "../ui/EventiX.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -344,6 +345,96 @@ TEST(Stampante, IlDialogoRifiutaUnDatabaseApertoPrimaDiAprirlo)
     EXPECT_FALSE(QFile::exists(file + "-journal"));
     EXPECT_FALSE(QFile::exists(file + "-wal"));
     EXPECT_EQ(integroERighe(*db), QStringList({"ok", "1"}));
+}
+
+namespace {
+
+// A file that holds `testo`; false when it cannot be made.
+bool scrivi(const QString &file, const QByteArray &testo)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(testo) == testo.size();
+}
+
+QByteArray contenuto(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A PDF already there, whose name a user puts in the dialog's box, then presses "Stampa" and answers
+// the question that comes with Enter, as `premiEInvio` does (which returns the question's text):
+// the file stays as it was, and the dialog stays open for another name.
+void invioTieneIlPdfCheCeGia(const std::function<QString(QPrintDialog *, QLineEdit *)> &premiEInvio)
+{
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath("stampa.pdf");
+    ASSERT_TRUE(scrivi(pdf, "%PDF vecchio"));
+    QString domanda;
+    bool aperto = false;
+    RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *campo) {
+        campo->setText(pdf);
+        domanda = premiEInvio(d, campo);
+        aperto = d->isVisible();
+    }));
+    Grid g;
+    EXPECT_FALSE(g.printGrid("Prova", true));
+    EXPECT_EQ(domanda, pdf + " esiste già.\nVuoi sostituirlo?");
+    EXPECT_TRUE(aperto);
+    EXPECT_EQ(contenuto(pdf), "%PDF vecchio");
+}
+
+} // namespace
+
+TEST(Stampante, InvioSullaDomandaTieneIlPdfCheCeGia)
+{
+    invioTieneIlPdfCheCeGia([](QPrintDialog *d, QLineEdit *) {
+        // The question, once it has the keyboard, gets Enter where the keyboard sends it; one that
+        // never gets the keyboard is closed after a while, and the test fails on its empty text.
+        QString domanda;
+        QTimer guardia;
+        guardia.setInterval(5);
+        int giri = 0;
+        QObject::connect(&guardia, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            if (QApplication::focusWidget() && QApplication::focusWidget()->window() == box) {
+                guardia.stop();
+                domanda = box->text();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else if (++giri > 400) {
+                box->reject();
+            }
+        });
+        guardia.start();
+        premiStampa(d);
+        return domanda;
+    });
+}
+
+// With a window manager and the keys a user presses: Enter in the file name box presses "Stampa",
+// Enter on the question keeps the file.
+TEST(EventiXStampante, InvioSullaDomandaTieneIlPdfCheCeGia)
+{
+    RICHIEDE_EVENTI_X();
+    invioTieneIlPdfCheCeGia([](QPrintDialog *d, QLineEdit *campo) {
+        QString domanda;
+        if (!EventiX::attiva(d)) return domanda;
+        campo->setFocus();
+        QTimer guardia;
+        guardia.setInterval(10);
+        QObject::connect(&guardia, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow()) return;
+            guardia.stop();
+            domanda = box->text();
+            EventiX::tasto("Return");
+        });
+        guardia.start();
+        EventiX::tasto("Return");
+        EventiX::attendi([&] { return !domanda.isEmpty() && QApplication::activeModalWidget() == d; });
+        return domanda;
+    });
 }
 
 // A name typed without a folder is printed into the home folder, and only that file is looked at:
