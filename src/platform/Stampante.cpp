@@ -44,6 +44,16 @@ QString nomeFile(const QString &titolo)
     return nome.isEmpty() ? NomeSenzaTitolo : nome;
 }
 
+// The name in the file name box as it is written: a name without a folder in the home folder, and a
+// file name without an extension with ".pdf", as the file dialogs add theirs.
+QString nomeDaScrivere(const QString &scritto)
+{
+    const QString nome = QDir::isRelativePath(scritto) ? QDir::home().filePath(scritto) : scritto;
+    const QFileInfo info(nome);
+    if (info.fileName().isEmpty() || info.fileName().contains(u'.') || info.isDir()) return nome;
+    return nome + QStringLiteral(".pdf");
+}
+
 // The print dialog. When it prints into a file, the name in its box is checked by the program and
 // nothing else: the toolkit's own check, run on "Stampa", opens the file named (and creates, then
 // deletes, a name that does not exist), and closing any descriptor of a database file drops every
@@ -68,15 +78,14 @@ public:
     }
 
 private:
-    // The name box is enabled when the dialog prints into a file. A name without a folder is written
-    // in the home folder: the box gets that whole name first, so that the toolkit, which would read
-    // it from the current folder, looks at the file that is checked and then written.
+    // The name box is enabled when the dialog prints into a file. The box gets the whole name
+    // written first (nomeDaScrivere), so that the toolkit, which would read a name without a folder
+    // from the current folder, hands over the file that is checked and then written.
     void stampa()
     {
         const bool suFile = m_campo && m_campo->isEnabled();
         if (suFile) {
-            if (QDir::isRelativePath(m_campo->text()))
-                m_campo->setText(QDir::home().filePath(m_campo->text()));
+            m_campo->setText(nomeDaScrivere(m_campo->text()));
             const QString nome = m_campo->text();
             if (!fileLibero(this, nome)) return;
             // A file already there is replaced only when the user says so, and Enter keeps it. The
@@ -107,6 +116,7 @@ private:
         o.cartellaIniziale = nome.isEmpty() ? QDir::homePath() : attuale.absolutePath();
         o.nomeFile = nome.isEmpty() ? QString() : attuale.fileName();
         o.filtro = QStringLiteral("File PDF (*.pdf);;Tutti i file (*)");
+        o.estensionePredefinita = QStringLiteral("pdf");
         o.chiedeSostituzione = false;
         const std::optional<QString> scelto = dialoghi().salvaFile(this, o);
         if (!scelto) return;

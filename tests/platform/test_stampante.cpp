@@ -460,8 +460,41 @@ TEST(Stampante, UnNomeSenzaCartellaStaNellaCartellaPersonale)
     EXPECT_TRUE(eventi.valido());
 }
 
+// A file name typed in the box without an extension is printed into with ".pdf"; one with an
+// extension, or without a file name, is taken as typed.
+TEST(Stampante, UnNomeSenzaEstensionePrendePdf)
+{
+    CasaDiProva casa(false);
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    ASSERT_TRUE(d.mkdir("relazione"));
+    const struct
+    {
+        QString scritto, file;
+    } casi[] = {
+        {d.filePath("stampa"), d.filePath("stampa.pdf")},
+        {"mia stampa", casa.casa.filePath("mia stampa.pdf")},
+        {d.filePath("stampa.v2"), d.filePath("stampa.v2")},
+        {d.filePath("STAMPA.PDF"), d.filePath("STAMPA.PDF")},
+    };
+    EventiCartella eventi(cartella.path());
+    ASSERT_TRUE(eventi.valido());
+    for (const auto &c : casi) {
+        const StampaDalDialogo s = stampaDalDialogo(eventi, c.scritto);
+        EXPECT_TRUE(s.stampato && s.riquadri.empty()) << c.scritto.toStdString();
+        EXPECT_TRUE(unPdf(c.file)) << c.file.toStdString();
+    }
+    EXPECT_EQ(d.entryList(QDir::Files), QStringList({"STAMPA.PDF", "stampa.pdf", "stampa.v2"}));
+    EXPECT_EQ(QDir(casa.casa.path()).entryList(QDir::Files), QStringList({"mia stampa.pdf"}));
+    // A folder is no file to print into, with or without ".pdf": the refusal names it as typed.
+    const StampaDalDialogo s = stampaDalDialogo(eventi, d.filePath("relazione"), d.filePath("dopo"));
+    ASSERT_FALSE(s.riquadri.empty());
+    EXPECT_TRUE(s.riquadri[0].testo.startsWith(d.filePath("relazione") + " non è un file")) << s.riquadri[0].testo.toStdString();
+    EXPECT_TRUE(s.stampato && unPdf(d.filePath("dopo.pdf")));
+}
+
 // The "..." beside the file name box opens the program's own file dialog, on the folder and name in
-// the box; the file chosen there goes into the box.
+// the box; the file chosen there goes into the box, with ".pdf" when typed without an extension.
 TEST(Stampante, IlPulsanteSfogliaApreIlDialogoDeiFileDelProgramma)
 {
     CasaDiProva casa(true);
@@ -481,7 +514,7 @@ TEST(Stampante, IlPulsanteSfogliaApreIlDialogoDeiFileDelProgramma)
             salva = accetta->text();
             cartellaMostrata = box->directory().absolutePath();
             nomeMostrato = nome->text();
-            nome->setText("scelto.pdf");
+            nome->setText("scelto");
             accetta->click();
         });
         QTest::mouseClick(sfoglia, Qt::LeftButton);
