@@ -530,6 +530,58 @@ TEST(Stampante, IlPulsanteSfogliaApreIlDialogoDeiFileDelProgramma)
     EXPECT_EQ(nelCampo, casa.documenti("scelto.pdf"));
 }
 
+// Where the toolkit's print dialog lacks a part the program's check goes through, printing into a
+// file is not offered: the printer list has no file to print into, the name box cannot be used, and
+// a name put in it anyway is neither opened nor made when "Stampa" is pressed.
+TEST(Stampante, SenzaUnaSuaParteIlDialogoNonStampaSuFile)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("stampa.pdf");
+    EventiCartella eventi(cartella.path());
+    ASSERT_TRUE(eventi.valido());
+    const auto voci = [](QComboBox *c) {
+        QStringList v;
+        for (int i = 0; i < c->count(); ++i) v << c->itemText(i);
+        return v;
+    };
+    QString suFile;   // the list's last entry, with every part there
+    {
+        RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *) {
+            suFile = voci(d->findChild<QComboBox *>("printers")).last();
+        }));
+        Grid g;
+        g.printGrid("Prova", true);
+    }
+    ASSERT_FALSE(suFile.isEmpty());
+    for (const char *parte : {"filename", "fileBrowser", "printers", "QDialogButtonBox", "_q_checkFields"}) {
+        Stampante::nascondiParteDelDialogo(parte);
+        QStringList elenco;
+        bool campoUsabile = true;
+        std::vector<Rifiuto> riquadri;
+        RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *campo) {
+            elenco = voci(d->findChild<QComboBox *>("printers"));
+            campoUsabile = campo->isVisible() && campo->isEnabled();
+            campo->setText(file);
+            const RiquadriLetti letti(d, riquadri);
+            premiStampa(d);
+        }));
+        Grid g;
+        g.setRows(2);
+        g.setCols(2);
+        eventi.leggi();
+        g.printGrid("Prova", true);
+        auto conti = eventi.leggi();
+        Stampante::nascondiParteDelDialogo({});
+        EXPECT_FALSE(elenco.contains(suFile)) << parte;
+        EXPECT_FALSE(campoUsabile) << parte;
+        EXPECT_EQ(conti["stampa.pdf"].aperture, 0) << parte;
+        EXPECT_EQ(conti["stampa.pdf"].creazioni, 0) << parte;
+        EXPECT_FALSE(QFile::exists(file)) << parte;
+        EXPECT_TRUE(riquadri.empty()) << parte << ": " << riquadri[0].testo.toStdString();
+    }
+    EXPECT_TRUE(eventi.valido());
+}
+
 // A PDF that cannot be written is told, with its reason, and an older file of that name stays as it
 // was: a folder the system refuses to write into, a disk that fills up while the pages are written.
 TEST(Stampante, UnPdfCheNonSiScriveVieneDetto)
