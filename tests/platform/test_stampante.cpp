@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
+#include "platform/Servizi.h"
 #include "platform/Stampante.h"
 #include "disco_pieno.h"
 #include "platform/MotiviErrore.h"
@@ -12,13 +13,21 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <functional>
@@ -639,4 +648,87 @@ TEST(Stampante, UnPdfCheNonSiScriveVieneDetto)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "%PDF vecchio");
     EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"stampa.pdf"}));
+}
+
+namespace {
+
+// Every text a dialog has for the user, widget by widget in the order they were made: its title,
+// labels, buttons, group titles, tabs, list entries, tips and the words in its number boxes, hidden
+// parts included (a printer of another kind shows them). The "&" that marks a shortcut goes.
+QStringList testiDelDialogo(QWidget *d)
+{
+    QStringList testi{d->windowTitle()};
+    for (QWidget *w : d->findChildren<QWidget *>()) {
+        if (auto *l = qobject_cast<QLabel *>(w)) testi << l->text();
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) testi << b->text();
+        if (auto *g = qobject_cast<QGroupBox *>(w)) testi << g->title();
+        if (auto *t = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < t->count(); ++i) testi << t->tabText(i);
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < c->count(); ++i) testi << c->itemText(i);
+        if (auto *s = qobject_cast<QSpinBox *>(w)) testi << s->prefix() << s->suffix() << s->specialValueText();
+        if (auto *s = qobject_cast<QDoubleSpinBox *>(w)) testi << s->prefix() << s->suffix() << s->specialValueText();
+        testi << w->toolTip();
+    }
+    for (QString &t : testi) t.replace(QRegularExpression("&(?!&)"), QString());
+    return testi;
+}
+
+// The texts of the print dialog and of its "Proprietà" dialog, as the program opens them.
+QStringList testiDellaStampa()
+{
+    QStringList testi;
+    RisposteModali risposta([&](QWidget *modale) {
+        testi << testiDelDialogo(modale);
+        auto *proprieta = modale->findChild<QAbstractButton *>("properties");
+        ASSERT_TRUE(proprieta) << "il dialogo di stampa non ha il pulsante delle proprietà";
+        QTimer::singleShot(0, modale, [&] {
+            QWidget *sopra = QApplication::activeModalWidget();
+            testi << testiDelDialogo(sopra);
+            qobject_cast<QDialog *>(sopra)->reject();
+        });
+        proprieta->click();
+    });
+    Grid g;
+    g.printGrid("Prova", true);
+    return testi;
+}
+
+// Answers every text with itself: installed over the others, the toolkit speaks its own English.
+class InInglese : public QTranslator
+{
+public:
+    QString translate(const char *, const char *testo, const char *, int) const override
+    {
+        return QString::fromUtf8(testo);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// Every text of the print dialog and of its "Proprietà" is in Italian: none reads as the toolkit's
+// English, but the dialog's title, which is the program's, and names that are the same in both
+// languages (sizes of paper, units, a kind of banner page).
+TEST(Stampante, IlDialogoDiStampaParlaItaliano)
+{
+    const QRegularExpression nome(
+        "^(Stampa|OK|Standard|Quarto|mm|Pica \\(P̸\\)|Didot \\(DD\\)|Cicero \\(CC\\)|Tabloid / ANSI B|"
+        "(A|B|JIS B|ANSI |Super |PRC )[0-9A-Z]+( Extra| Plus)?)$");
+    installaTraduzioniQt();
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_it.qm"))
+        GTEST_SKIP() << "Qt's Italian translations are not installed";
+    const QStringList italiano = testiDellaStampa();
+    InInglese inglese;
+    QCoreApplication::installTranslator(&inglese);
+    const QStringList english = testiDellaStampa();
+    QCoreApplication::removeTranslator(&inglese);
+    ASSERT_EQ(italiano.size(), english.size());
+    QStringList uguali;
+    for (int i = 0; i < english.size(); ++i) {
+        if (italiano[i] == english[i] && english[i].contains(QRegularExpression("[A-Za-z]{2}")) &&
+            !nome.match(english[i]).hasMatch())
+            uguali << english[i];
+    }
+    EXPECT_TRUE(uguali.isEmpty()) << uguali.join(" | ").toStdString();
 }
