@@ -412,11 +412,11 @@ void INIZIO::Command4_Click()
     }
     const QString cosa = QStringLiteral("la scelta dell'archivio non è stata memorizzata");
     const QString fileTesto = d.CartellaProgramma + "/PercorsoDatabase.txt";
-    QString errore;
-    if (!scriviFileTesto(fileTesto, {'"' + *scelto + '"'}, &errore)) {
+    if (!fileScritto(this, scriviFileTesto(fileTesto, {'"' + *scelto + '"'}), cosa)) {
         ripristina();
-        return scritturaFallita(this, cosa, fileTesto, errore);
+        return;
     }
+    QString errore;
     // A missing row stores nothing, quietly; the choice holds for this run all the same.
     if (!scriviParametro("percorsoarchivio", *scelto, &errore) && !errore.isEmpty())
         scritturaFallita(this, cosa, d.PercorsoImpostazioni, errore);

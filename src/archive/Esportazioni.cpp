@@ -1,6 +1,5 @@
 #include "archive/Esportazioni.h"
 #include "core/Programma.h"
-#include "platform/ScritturaFile.h"
 #include <QDir>
 #include <QFile>
 
@@ -28,12 +27,11 @@ void aggiungiCifreClassiche(QByteArray &b, const ArchivioEstrazioni &a, int e)
         for (int p = 1; p <= 5; ++p) aggiungiDueCifre(b, a.numero(e, r, p));
 }
 
-// Writes the bytes of every draw, 1 to the last, through the program's one writer: into a new file
-// beside the old one, which it replaces only once complete, so a failure (a full disk) leaves the
-// old file as it was.
-bool scriviEstrazioni(const QString &percorso, const ArchivioEstrazioni &a,
-                      const AvanzamentoEsportazione &avanzamento, QString *errore,
-                      const std::function<void(QByteArray &, int)> &contenuto)
+// Writes the bytes of every draw, 1 to the last, through the program's one writer, which puts them
+// at the name only once complete, so a failure (a full disk) leaves the old file as it was.
+EsitoScrittura scriviEstrazioni(const QString &percorso, const ArchivioEstrazioni &a,
+                                const AvanzamentoEsportazione &avanzamento,
+                                const std::function<void(QByteArray &, int)> &contenuto)
 {
     const int n = a.numeroEstrazioni();
     if (avanzamento.massimo) avanzamento.massimo(n);
@@ -43,7 +41,7 @@ bool scriviEstrazioni(const QString &percorso, const ArchivioEstrazioni &a,
         if (i % 10 == 0 && avanzamento.valore) avanzamento.valore(i);
         contenuto(byte, i);
     }
-    return scriviFile(percorso, byte, errore);
+    return scriviFile(percorso, byte);
 }
 }
 
@@ -83,27 +81,27 @@ QString rigaNazionale(const ArchivioEstrazioni &a, int e)
     return QString::fromLatin1(b);
 }
 
-bool scriviDatiIII(const QString &percorso, const ArchivioEstrazioni &a,
-                   const AvanzamentoEsportazione &avanzamento, QString *errore)
+EsitoScrittura scriviDatiIII(const QString &percorso, const ArchivioEstrazioni &a,
+                             const AvanzamentoEsportazione &avanzamento)
 {
-    return scriviEstrazioni(percorso, a, avanzamento, errore,
+    return scriviEstrazioni(percorso, a, avanzamento,
                             [&](QByteArray &b, int i) { b.append(recordDati(a, i)); });
 }
 
-bool scriviDati32(const QString &percorso, const ArchivioEstrazioni &a,
-                  const AvanzamentoEsportazione &avanzamento, QString *errore)
+EsitoScrittura scriviDati32(const QString &percorso, const ArchivioEstrazioni &a,
+                            const AvanzamentoEsportazione &avanzamento)
 {
-    return scriviEstrazioni(percorso, a, avanzamento, errore, [&](QByteArray &b, int i) {
+    return scriviEstrazioni(percorso, a, avanzamento, [&](QByteArray &b, int i) {
         b.append('"');
         b.append(testoDati32(a, i).toLatin1());
         b.append("\"\r\n");
     });
 }
 
-bool scriviNazionale(const QString &percorso, const ArchivioEstrazioni &a,
-                     const AvanzamentoEsportazione &avanzamento, QString *errore)
+EsitoScrittura scriviNazionale(const QString &percorso, const ArchivioEstrazioni &a,
+                               const AvanzamentoEsportazione &avanzamento)
 {
-    return scriviEstrazioni(percorso, a, avanzamento, errore, [&](QByteArray &b, int i) {
+    return scriviEstrazioni(percorso, a, avanzamento, [&](QByteArray &b, int i) {
         const QString riga = rigaNazionale(a, i);
         if (!riga.isEmpty()) b.append(riga.toLatin1()).append("\r\n");
     });

@@ -3,6 +3,7 @@
 // the ten classic wheels only) and as a text file of the Nazionale wheel. The writers read only
 // the in-memory archive.
 #include "core/ArchivioEstrazioni.h"
+#include "platform/ScritturaFile.h"
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -28,17 +29,16 @@ QString testoDati32(const ArchivioEstrazioni &a, int estrazione);
 QString rigaNazionale(const ArchivioEstrazioni &a, int estrazione);
 
 // Each writer creates or replaces the whole file (a "Dati.iii" file ends after the last record,
-// even where an older file was longer) and never creates a folder. The file is written aside and
-// put in place only when complete (ScritturaFile): on any failure (a full disk) an older file stays
-// as it was and the function returns false with the system's reason in `errore`; a name refused
-// (an open database, a file SQLite keeps beside one, something other than a plain file, a name that
-// leads nowhere a file can be made) with the refusal, a sentence naming the file.
-bool scriviDatiIII(const QString &percorso, const ArchivioEstrazioni &a,
-                   const AvanzamentoEsportazione &avanzamento = {}, QString *errore = nullptr);
-bool scriviDati32(const QString &percorso, const ArchivioEstrazioni &a,
-                  const AvanzamentoEsportazione &avanzamento = {}, QString *errore = nullptr);
-bool scriviNazionale(const QString &percorso, const ArchivioEstrazioni &a,
-                     const AvanzamentoEsportazione &avanzamento = {}, QString *errore = nullptr);
+// even where an older file was longer) and never creates a folder. The file goes through the
+// program's one writer (ScritturaFile), which is put at the name only when complete: on any failure
+// (a full disk) an older file stays as it was; a name the writer refuses is not written. The result
+// tells which, and why.
+piattaforma::EsitoScrittura scriviDatiIII(const QString &percorso, const ArchivioEstrazioni &a,
+                                          const AvanzamentoEsportazione &avanzamento = {});
+piattaforma::EsitoScrittura scriviDati32(const QString &percorso, const ArchivioEstrazioni &a,
+                                         const AvanzamentoEsportazione &avanzamento = {});
+piattaforma::EsitoScrittura scriviNazionale(const QString &percorso, const ArchivioEstrazioni &a,
+                                            const AvanzamentoEsportazione &avanzamento = {});
 
 // Where "DATI32.III" goes: the setting "PercorsoDATI32", by default MRGT3/DATI32.III in the
 // user's home folder.

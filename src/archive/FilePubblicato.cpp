@@ -202,7 +202,7 @@ QUrl indirizzoFilePubblicato(const QString &host)
 }
 
 bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QString *errore,
-                           bool *ultimaRigaTroncata)
+                           bool *ultimaRigaTroncata, EsitoScrittura *copia)
 {
     if (!indirizzo.isValid()) {
         if (errore) *errore = QStringLiteral("Indirizzo del sito non valido");
@@ -216,7 +216,11 @@ bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QS
     if (ultimaRigaTroncata)
         *ultimaRigaTroncata = e.fineIncerta && !e.dati.endsWith('\n') && !e.dati.endsWith('\r');
     // Written aside and then put in place, so a failed write never leaves half a copy.
-    return scriviFile(copiaLocale, e.dati + "\r\n", errore);
+    const EsitoScrittura scritta = scriviFile(copiaLocale, e.dati + "\r\n");
+    if (copia) *copia = scritta;
+    if (scritta) return true;
+    if (errore) *errore = scritta.testo(QString::fromUtf8(CopiaNonSalvata));
+    return false;
 }
 
 std::optional<QString> leggiTestoFile(const QString &percorso, QString *errore)

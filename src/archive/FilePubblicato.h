@@ -4,6 +4,7 @@
 // laid out like a wheel field of the archive table. A full line is 178 characters.
 #include "core/ArchivioEstrazioni.h"
 #include "platform/Download.h"
+#include "platform/ScritturaFile.h"
 #include "platform/Servizi.h"
 #include <QDate>
 #include <QString>
@@ -30,8 +31,12 @@ inline constexpr const char *NomeCopiaLocale = "Estr_Agg.txt";
 // transfer cut short or over 20 MB, an empty file) or the copy cannot be written; an old copy is
 // then left as it was. `ultimaRigaTroncata` is set when the site declared no end of the file and
 // what came stops without a line end: the connection may have closed in the middle of that line.
+// `copia`, when given, gets how the copy's write went (left as written when the download failed),
+// which tells a failed copy from a failed download; `errore` then tells the copy's failure whole.
 bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QString *errore,
-                           bool *ultimaRigaTroncata = nullptr);
+                           bool *ultimaRigaTroncata = nullptr, piattaforma::EsitoScrittura *copia = nullptr);
+// What was not kept when the copy cannot be written, as a user is told it (EsitoScrittura::testo).
+inline constexpr const char *CopiaNonSalvata = "la copia del file scaricato dal sito non è stata salvata";
 // The largest file read as a published archive. A line of the file is 178 characters and its
 // CR LF, so the most draws the program holds, 9999, make 9999 x 180 = 1,799,820 bytes, under 2 MB.
 // The bound is the download's own (20 MB, more than ten times that: room for blank lines and

@@ -11,6 +11,7 @@
 #include "platform/Grid.h"
 #include "platform/Servizi.h"
 #include "ui/Principale.h"
+#include "ui/ScritturaFallita.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
@@ -48,8 +49,16 @@ void archivio::Command18_Click()   // "CONTROLLO AGGIORNAMENTI"
     const QString copia = QDir(programma().CartellaProgramma).filePath(QLatin1String(NomeCopiaLocale));
     QString errore;
     bool ultimaRigaTroncata = false;
-    if (!scaricaFilePubblicato(indirizzoFilePubblicato(hostArchivio()), copia, &errore, &ultimaRigaTroncata))
+    EsitoScrittura copiaScritta;
+    if (!scaricaFilePubblicato(indirizzoFilePubblicato(hostArchivio()), copia, &errore, &ultimaRigaTroncata,
+                               &copiaScritta)) {
+        // Downloaded, but its copy could not be kept: told as the write that failed, with its file.
+        if (!copiaScritta) {
+            fileScritto(this, copiaScritta, QString::fromUtf8(CopiaNonSalvata));
+            return;
+        }
         return falliscePerFase(this, fase, errore);
+    }
     fase = QStringLiteral("Elenco nuove estrazioni");
     const std::optional<QString> testo = leggiTestoFile(copia, &errore);
     if (!testo) return falliscePerFase(this, fase, errore);

@@ -10,13 +10,11 @@
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/PostoFile.h"
-#include "platform/ScritturaFile.h"
 #include "platform/Servizi.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/Principale.h"
 #include "ui/ScritturaFallita.h"
 #include <QCalendarWidget>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,18 +29,11 @@ AvanzamentoEsportazione avanzamentoPrincipale()
     return {barraPrincipaleMassimo, barraPrincipaleValore};
 }
 
-// A failed export says why; the file that stood there before is untouched. A name refused is told
-// as the file dialog tells it, by the refusal that names the file.
-void esportazioneFallita(QWidget *finestra, const QString &percorso, const QString &errore)
+// Whether the export is at its name; a refusal, a failure or a file written but not confirmed on
+// disk is told.
+bool esportato(QWidget *finestra, const EsitoScrittura &esito)
 {
-    const QString nome = QDir::toNativeSeparators(percorso);
-    dialoghi().messaggio(finestra,
-                         rifiutoNominato(errore, percorso)
-                             ? errore
-                             : QStringLiteral("Attenzione: il file %1 non è stato salvato (%2). Un file già "
-                                              "presente con lo stesso nome è rimasto com'era.")
-                                   .arg(nome, errore),
-                         QStringLiteral("Avviso"), IconaMessaggio::Critico);
+    return fileScritto(finestra, esito, QStringLiteral("l'esportazione non è stata salvata"));
 }
 
 void salvataggioEffettuato(QWidget *finestra)
@@ -79,11 +70,8 @@ void archivio::Command10_Click()   // "SALVA IN FORMATO MORGALTI 3 (Dati.iii)"
     o.chiedeSostituzione = false;   // an existing file is written over, as the other program expects
     const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
     if (!percorso) return;
-    QString errore;
-    if (scriviDatiIII(*percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore))
+    if (esportato(this, scriviDatiIII(*percorso, ::archivioInMemoria(), avanzamentoPrincipale())))
         Label13->setText(*percorso);
-    else
-        esportazioneFallita(this, *percorso, errore);
 }
 
 void archivio::Command35_Click()   // "RENDE PREDEFINITA"
@@ -101,9 +89,7 @@ void archivio::Command7_Click()   // "SALVA IN FORMATO PANDICORI"
         return;
     }
     if (!fileLibero(this, percorso)) return;
-    QString errore;
-    if (!scriviDati32(percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore))
-        esportazioneFallita(this, percorso, errore);
+    esportato(this, scriviDati32(percorso, ::archivioInMemoria(), avanzamentoPrincipale()));
 }
 
 void archivio::Command34_Click()   // "SALVA NAZIONALE FORMATO TESTO"
@@ -117,9 +103,7 @@ void archivio::Command34_Click()   // "SALVA NAZIONALE FORMATO TESTO"
     o.chiedeSostituzione = false;
     const std::optional<QString> percorso = dialoghi().salvaFile(this, o);
     if (!percorso) return;
-    QString errore;
-    if (!scriviNazionale(*percorso, ::archivioInMemoria(), avanzamentoPrincipale(), &errore))
-        esportazioneFallita(this, *percorso, errore);
+    esportato(this, scriviNazionale(*percorso, ::archivioInMemoria(), avanzamentoPrincipale()));
 }
 
 void archivio::Command16_Click() { Text2->setText(Appunti::testo()); }

@@ -215,11 +215,12 @@ void inItaliano(QFileDialog &box)
 
 // True, after `d` has told the user why, when `percorso` is refused as `o` asks. A file to be
 // written gets the writer's whole check (ScritturaFile: no open database nor a file SQLite keeps
-// beside one, nothing but a plain file, a name that leads where a file can be made); a file to be
-// read only the first, as its reader refuses what is no plain file itself.
+// beside one, nothing but a plain file, a name that leads where a file can be made, nothing the
+// system would not let the user write); a file to be read only the first, as its reader refuses
+// what is no plain file itself.
 bool rifiutato(Dialoghi &d, QWidget *padre, const QString &percorso, const OpzioniFile &o, bool scrittura)
 {
-    if (!o.rifiutaDatabaseAperti) return false;
+    if (!o.rifiutaFileNonUsabili) return false;
     QString motivo;
     if (scrittura) {
         motivo = rifiutoScrittura(percorso, o.databaseAmmesso);

@@ -24,13 +24,14 @@ struct OpzioniFile
     QString estensionePredefinita;
     // A save dialog asks before replacing an existing file unless told not to.
     bool chiedeSostituzione = true;
-    // A file picked that is one of the program's open databases, or a file SQLite keeps beside one,
-    // is refused when the user accepts it, unless told not to: the dialog tells why and stays open
-    // for another name. A save dialog refuses as well what no file can be written at (ScritturaFile:
-    // something other than a plain file, a name that leads nowhere a file can be made).
+    // A file picked that the program may not use as the dialog asks is refused when the user
+    // accepts it, unless told not to: the dialog tells why and stays open for another name. An open
+    // dialog refuses one of the program's open databases or a file SQLite keeps beside one; a save
+    // dialog whatever the writer refuses (ScritturaFile: those, something other than a plain file, a
+    // name that leads nowhere a file can be made, what the system would not let the user write).
     // `databaseAmmesso`, when given, is the one database whose own file may be picked (the archive
     // already open, chosen again); its logs may not.
-    bool rifiutaDatabaseAperti = true;
+    bool rifiutaFileNonUsabili = true;
     QString databaseAmmesso;
 };
 
@@ -69,9 +70,10 @@ public:
 Dialoghi &dialoghi();
 // False, after telling the user, when no file may be written at `percorso` (rifiutoScrittura): one
 // of the program's open databases or a file SQLite keeps beside one, something other than a plain
-// file, a name that leads nowhere a file can be made. `ammesso` as for fileDiDatabaseAperto. For a
-// file to be written that is named without a file dialog (a setting, the print dialog's file); a
-// file dialog checks its own picks (OpzioniFile::rifiutaDatabaseAperti).
+// file, a name that leads nowhere a file can be made, a file or a new name that the system would
+// not let the user write. `ammesso` as for fileDiDatabaseAperto. For a file to be written that is
+// named without a file dialog (a setting, the print dialog's file); a file dialog checks its own
+// picks (OpzioniFile::rifiutaFileNonUsabili).
 bool fileLibero(QWidget *padre, const QString &percorso, const QString &ammesso = {});
 // A Qt file-dialog filter from "Desc (*.ext)" or VB-style "Desc|*.ext|Desc2|*.e2" text.
 QString filtroQt(const QString &filtro);

@@ -1,7 +1,6 @@
 #include "platform/FileTesto.h"
 #include "platform/MotiviErrore.h"
 #include "platform/PostoFile.h"
-#include "platform/ScritturaFile.h"
 
 #include <QDir>
 
@@ -72,21 +71,12 @@ QString decodificaWindows1252(const QByteArray &byte)
     return testo;
 }
 
-bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString *errore)
+EsitoScrittura scriviFileTesto(const QString &percorso, const QStringList &righe)
 {
     QByteArray byte;
     for (const QString &r : righe)
         byte += codificaWindows1252(r) + "\r\n";
-    QString motivo;
-    if (!scriviFile(percorso, byte, &motivo)) {
-        // A refusal names the file itself.
-        if (errore)
-            *errore = rifiutoNominato(motivo, percorso)
-                          ? motivo
-                          : QStringLiteral("Impossibile scrivere il file %1: %2").arg(percorso, motivo);
-        return false;
-    }
-    return true;
+    return scriviFile(percorso, byte);
 }
 
 std::optional<QStringList> leggiFileTesto(const QString &percorso, QString *errore)

@@ -1,6 +1,8 @@
 #pragma once
 // The program's text files: Windows-1252 characters, one record per line, lines ended by CR LF,
 // as the files other Lotto programs read and write.
+#include "platform/ScritturaFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -13,8 +15,8 @@ QByteArray codificaWindows1252(const QString &testo);
 QString decodificaWindows1252(const QByteArray &byte);
 
 // Writes the lines, each ended by CR LF, replacing the whole file through the program's one writer
-// (ScritturaFile). False with a message naming the file on failure.
-bool scriviFileTesto(const QString &percorso, const QStringList &righe, QString *errore = nullptr);
+// (ScritturaFile), and tells how it went.
+EsitoScrittura scriviFileTesto(const QString &percorso, const QStringList &righe);
 // The lines of the file without their ends (CR LF, or the bare LF or bare CR of a file from
 // elsewhere); a last line ended by nothing counts too. The file is read as leggiFileLimitato reads
 // it (an ordinary file only, up to 64 MB). nullopt with a message when the file cannot be read.

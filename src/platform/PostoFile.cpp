@@ -3,29 +3,63 @@
 #include <QFile>
 
 #include <cerrno>
+#include <climits>
+#include <deque>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <unistd.h>
+#include <vector>
 
 namespace piattaforma {
 
 namespace {
 
-// The links the system follows for one name before it calls it a loop.
+// The links the system follows for one whole name before it calls it a loop.
 constexpr int MassimoCollegamenti = 40;
+// The inode of /proc itself, whose links (self, thread-self, mounts, net) are plain text.
+constexpr ino_t RadiceProc = 1;
 
-// A folder held for what follows: readable, so that it can be synced after a file is put in it;
-// only reached, where it may be searched but not read.
-int apriCartella(int da, const QByteArray &percorso)
+// A folder reached on the way: held, but not opened for reading, which needs no permission but the
+// search that reaching it takes. A link put there since it was looked at is not followed.
+int raggiungiCartella(int da, const char *nome)
 {
-    const int fd = ::openat(da, percorso.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0 || errno != EACCES) return fd;
-    return ::openat(da, percorso.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return ::openat(da, nome, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 // A last name that no file can have: the path names a folder, whatever is there.
 bool nomeDiCartella(const QByteArray &nome)
 {
     return nome.isEmpty() || nome == "." || nome == "..";
+}
+
+// One part of a name still to be looked at; `ultimaData` marks the last part of the name as given.
+struct Parte
+{
+    QByteArray nome;
+    bool ultimaData = false;
+};
+
+// Puts the parts of `percorso` before those still to be looked at. A path ending in "/" names a
+// folder, as if it ended in "/.".
+void mettiDavanti(std::deque<Parte> &resto, const QByteArray &percorso, bool dato)
+{
+    std::vector<Parte> parti;
+    for (const QByteArray &nome : percorso.split('/'))
+        if (!nome.isEmpty()) parti.push_back({nome});
+    if (percorso.endsWith('/')) parti.push_back({"."});
+    if (dato && !parti.empty()) parti.back().ultimaData = true;
+    resto.insert(resto.begin(), parti.begin(), parti.end());
+}
+
+// Whether a link in `cartella` is one of a process folder's (/proc/PID/fd/N, cwd, root, exe...):
+// a link of /proc's, outside /proc itself.
+bool cartellaDiProcesso(int cartella)
+{
+    struct statfs sistema{};
+    struct stat s{};
+    return ::fstatfs(cartella, &sistema) == 0 && sistema.f_type == PROC_SUPER_MAGIC && ::fstat(cartella, &s) == 0 &&
+           s.st_ino != RadiceProc;
 }
 
 } // namespace
@@ -37,6 +71,8 @@ PostoFile::PostoFile(const QString &percorso) : m_percorso(percorso)
         fallisce(ENOENT);
     else if (p.contains('\0'))
         fallisce(EINVAL);
+    else if (p.size() >= PATH_MAX)
+        fallisce(ENAMETOOLONG);   // the system takes no longer name
     else
         segui(p);
 }
@@ -55,82 +91,84 @@ void PostoFile::fallisce(int numero)
     m_errore = numero ? numero : EIO;
 }
 
-// One path after another: the name as given, then the target of each link met at the last name.
-// Each path's folder part is opened from the folder the path is read in (the current folder for
-// the name given, the link's own folder for a target), and its last name looked at there.
-void PostoFile::segui(const QByteArray &iniziale)
+// The folder `cartella` (a descriptor, or -1 with errno set) is now the one held.
+bool PostoFile::entra(int cartella)
 {
-    QByteArray p = iniziale;
-    int da = AT_FDCWD;
-    bool primo = true;
-    for (int salti = 0;; ++salti) {
-        const qsizetype barra = p.lastIndexOf('/');
-        const QByteArray nome = p.mid(barra + 1);
-        int nuova = -1;
-        if (nomeDiCartella(nome)) {
-            // "x/", "x/.", "x/..": the folder itself, or nothing when it is no folder.
-            nuova = apriCartella(da, p);
-        } else if (barra < 0) {
-            nuova = da == AT_FDCWD ? apriCartella(AT_FDCWD, ".") : ::fcntl(da, F_DUPFD_CLOEXEC, 0);
-        } else {
-            nuova = apriCartella(da, barra == 0 ? QByteArray("/") : p.left(barra));
+    if (cartella < 0) return false;
+    if (m_cartella >= 0) ::close(m_cartella);
+    m_cartella = cartella;
+    return true;
+}
+
+// The end of the way: `nome` in the folder held, as `stato` describes it (nullptr: nothing there),
+// or, for an empty name, the folder itself. The folder is opened again for reading where the user
+// may read it, so that it can be synced after a file is put in it.
+void PostoFile::raggiunge(const QByteArray &nome, const struct stat *stato)
+{
+    const int leggibile = ::openat(m_cartella, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (leggibile >= 0) entra(leggibile);
+    if (::fstat(m_cartella, &m_statoCartella) != 0) return fallisce(errno);
+    m_nome = nome;
+    m_esiste = nome.isEmpty() || stato;
+    if (nome.isEmpty()) m_stato = m_statoCartella;
+    else if (stato) m_stato = *stato;
+}
+
+// Part after part, from the current folder (or "/"), as the system walks a name: "." stays, ".."
+// goes up from the folder held (the system's own "..": out of a bind mount too), a link puts its
+// target's parts in its place (from "/" when absolute), a folder is entered, and the last part is
+// the name. A name that is not there ends the way only as the last part, which a file can be made
+// at; a folder missing on the way is a failure.
+void PostoFile::segui(const QByteArray &dato)
+{
+    std::deque<Parte> resto;
+    mettiDavanti(resto, dato, true);
+    const bool nomeDiFile = !resto.empty() && !nomeDiCartella(resto.back().nome);
+    if (!entra(raggiungiCartella(AT_FDCWD, dato.startsWith('/') ? "/" : "."))) return fallisce(errno);
+    bool oltre = false;   // the last part of the name as given has been reached
+    int collegamenti = 0;
+    const auto manca = [&](int numero) {
+        m_cartellaMancante = !oltre && numero == ENOENT && nomeDiFile;
+        fallisce(numero);
+    };
+    while (!resto.empty()) {
+        const Parte parte = resto.front();
+        resto.pop_front();
+        oltre = oltre || parte.ultimaData;
+        const bool ultima = resto.empty();
+        if (parte.nome == "." || parte.nome == "..") {
+            if (parte.nome == ".." && !entra(raggiungiCartella(m_cartella, ".."))) return manca(errno);
+            if (ultima) return raggiunge({}, nullptr);
+            continue;
         }
-        if (nuova < 0) {
-            const int numero = errno;
-            m_cartellaMancante = primo && numero == ENOENT && !nomeDiCartella(nome);
-            fallisce(numero);
-            return;
+        struct stat s{};
+        if (::fstatat(m_cartella, parte.nome.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT && ultima) return raggiunge(parte.nome, nullptr);
+            return manca(errno);
         }
-        if (m_cartella >= 0) ::close(m_cartella);
-        m_cartella = nuova;
-        da = nuova;
-        primo = false;
-        if (::fstat(m_cartella, &m_statoCartella) != 0) {
-            fallisce(errno);
-            return;
-        }
-        if (nomeDiCartella(nome)) {
-            m_nome.clear();
-            m_esiste = true;
-            m_stato = m_statoCartella;
-            return;
-        }
-        if (::fstatat(m_cartella, nome.constData(), &m_stato, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT) {
-                fallisce(errno);
-                return;
+        if (S_ISLNK(s.st_mode)) {
+            if (cartellaDiProcesso(m_cartella)) {
+                m_perProcesso = true;
+                return fallisce(EPERM);
             }
-            m_nome = nome;
-            m_esiste = false;
-            return;
+            if (collegamenti++ >= MassimoCollegamenti) return fallisce(ELOOP);
+            QByteArray bersaglio(PATH_MAX, '\0');
+            const ssize_t n = ::readlinkat(m_cartella, parte.nome.constData(), bersaglio.data(), size_t(bersaglio.size()));
+            if (n < 0) return manca(errno);
+            if (n >= bersaglio.size()) return fallisce(ENAMETOOLONG);
+            if (n == 0) return manca(ENOENT);
+            bersaglio.truncate(n);
+            if (ultima) m_bersaglio = bersaglio;
+            mettiDavanti(resto, bersaglio, false);
+            if (bersaglio.startsWith('/') && !entra(raggiungiCartella(AT_FDCWD, "/"))) return fallisce(errno);
+            continue;
         }
-        if (!S_ISLNK(m_stato.st_mode)) {
-            m_nome = nome;
-            m_esiste = true;
-            return;
-        }
-        if (salti >= MassimoCollegamenti) {
-            fallisce(ELOOP);
-            return;
-        }
-        QByteArray bersaglio(4096, '\0');
-        const ssize_t n = ::readlinkat(m_cartella, nome.constData(), bersaglio.data(), size_t(bersaglio.size()));
-        if (n < 0) {
-            fallisce(errno);
-            return;
-        }
-        if (n >= bersaglio.size()) {
-            fallisce(ENAMETOOLONG);
-            return;
-        }
-        if (n == 0) {
-            fallisce(ENOENT);
-            return;
-        }
-        bersaglio.truncate(n);
-        m_bersaglio = bersaglio;
-        p = bersaglio;
+        if (ultima) return raggiunge(parte.nome, &s);
+        if (!S_ISDIR(s.st_mode)) return manca(ENOTDIR);
+        if (!entra(raggiungiCartella(m_cartella, parte.nome.constData()))) return manca(errno);
     }
+    // "/" alone: the root folder itself.
+    raggiunge({}, nullptr);
 }
 
 QString PostoFile::bersaglio() const { return QFile::decodeName(m_bersaglio); }

@@ -1,9 +1,13 @@
 #pragma once
-// Where a file name leads, found once as the system finds it when the name is opened: the folder
-// part handed to the system (which follows its links, "..", bind mounts), that folder held open,
-// and a link at the last name followed by the system's own rules. Whatever is done with the file
-// afterwards (checked, read, written, replaced) acts on that folder and that name, so no later
-// change of the path's links can send it elsewhere.
+// Where a file name leads, found once as the system finds it when the name is opened: each part of
+// the name looked at in the folder reached so far, which is held open, a link met on the way
+// followed by the system's own rules (its target read from the link's own folder, "/" for an
+// absolute one; "..", bind mounts as the system takes them; no more than the system's 40 links for
+// the whole name). Whatever is done with the file afterwards (checked, read, written, replaced)
+// acts on the folder held and the name in it, so no later change of the path's links can send it
+// elsewhere. The links of the system's process folders (/proc/PID/fd/N, /dev/fd/N, a process's
+// cwd or root) are not followed: the system takes them to a file it holds, whatever their text
+// says, and their text may name another file or none ("NAME (deleted)").
 #include <QByteArray>
 #include <QString>
 #include <sys/stat.h>
@@ -13,9 +17,7 @@ namespace piattaforma {
 class PostoFile
 {
 public:
-    // Resolves `percorso` (relative names from the current folder). A link at the last name is
-    // read and its target taken from the folder the link lies in (an absolute one from "/"), as
-    // often as links follow links, up to the system's own bound. Nothing is opened but folders:
+    // Resolves `percorso` (relative names from the current folder). Nothing is opened but folders:
     // the file at the end is looked at, never opened.
     explicit PostoFile(const QString &percorso);
     ~PostoFile();
@@ -25,7 +27,8 @@ public:
     const QString &percorso() const { return m_percorso; }   // as given
 
     // False when the name leads nowhere: a folder that is not there (a link to one too), a name
-    // ending in "/" or "." that is no folder, a loop of links. errore() says why (an errno).
+    // ending in "/" or "." that is no folder, a loop of links, a link of a process folder.
+    // errore() says why (an errno; EPERM for a link of a process folder).
     bool raggiunto() const { return m_errore == 0; }
     int errore() const { return m_errore; }
 
@@ -43,8 +46,12 @@ public:
     bool collegamento() const { return !m_bersaglio.isNull(); }
     QString bersaglio() const;
 
-    // Whether the folder of the name as given is itself missing (before any link is followed).
+    // Whether the folder of the name as given is itself missing (before any link at its last name
+    // is followed).
     bool cartellaMancante() const { return m_cartellaMancante; }
+
+    // Whether the name passes through a link of the system's process folders, which is not followed.
+    bool perProcesso() const { return m_perProcesso; }
 
     // The same place: the same folder (device and inode) and the same name in it.
     bool stessoPosto(const PostoFile &altro) const;
@@ -57,6 +64,8 @@ public:
 
 private:
     void segui(const QByteArray &percorso);
+    bool entra(int cartella);
+    void raggiunge(const QByteArray &nome, const struct stat *stato);
     void fallisce(int numero);
 
     QString m_percorso;
@@ -67,6 +76,7 @@ private:
     struct stat m_stato{};
     bool m_esiste = false;
     bool m_cartellaMancante = false;
+    bool m_perProcesso = false;
     int m_errore = 0;
 };
 

@@ -3,23 +3,70 @@
 #include "platform/MotiviErrore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 namespace piattaforma {
 
 namespace {
 
 std::function<void(const QString &)> primaDellaSostituzione;
+std::function<int(int)> sincroniaCartella;
+
+// A descriptor closed when it goes out of scope.
+struct Descrittore
+{
+    int fd = -1;
+    ~Descrittore()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// The file systems through which the kernel shows and takes its own settings: a "file" there is
+// no place for data, and writing into it changes what the system does.
+bool fileDelSistema(int cartella, const QByteArray &nome)
+{
+    Descrittore file{::openat(cartella, nome.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)};
+    struct statfs s{};
+    if (file.fd < 0 || ::fstatfs(file.fd, &s) != 0) return false;
+    switch (s.f_type) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case BPF_FS_MAGIC:
+    case EFIVARFS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case SELINUX_MAGIC:
+    case SMACK_MAGIC:
+        return true;
+    }
+    return false;
+}
 
 // Why a resolved name may not be written; empty when it may.
 QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
 {
     const QString nome = QDir::toNativeSeparators(posto.percorso());
+    if (posto.perProcesso())
+        return QStringLiteral("%1 passa per un collegamento di un processo del sistema (in /proc), che non indica un "
+                              "file per nome: scegliere un altro file")
+            .arg(nome);
     if (!posto.raggiunto()) {
         const QString causa = causaDiSistema(posto.errore());
         const QString perche = posto.collegamento()
@@ -31,6 +78,19 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
         return messaggioDatabaseAperto(posto, cosa);
     if (posto.esiste() && !S_ISREG(posto.stato().st_mode))
         return QStringLiteral("%1 non è un file ma %2: scegliere un altro file").arg(nome, tipoDiFile(posto.stato().st_mode));
+    if (posto.esiste() && fileDelSistema(posto.cartella(), posto.nome()))
+        return QStringLiteral("%1 è un file del sistema, non un file di dati: scegliere un altro file").arg(nome);
+    // What the system will not let this user write, told while the name can still be changed: a
+    // file the user may not write (read-only storage included), a new name in a folder where the
+    // user may not make files. A file the user may write is written, in place where its folder
+    // may not be written.
+    if (posto.esiste()) {
+        if (::faccessat(posto.cartella(), posto.nome().constData(), W_OK, 0) != 0)
+            return QStringLiteral("%1 non può essere scritto (%2): scegliere un altro file").arg(nome, causaDiSistema(errno));
+    } else if (::faccessat(posto.cartella(), ".", W_OK | X_OK, 0) != 0) {
+        return QStringLiteral("%1 non può essere creato nella sua cartella (%2): scegliere un altro file")
+            .arg(nome, causaDiSistema(errno));
+    }
     return {};
 }
 
@@ -43,12 +103,107 @@ QByteArray nomeAParte(const QByteArray &nome)
     return a;
 }
 
+// A name by which the system reaches what `fd` holds, for the calls that take a name and no
+// descriptor (a descriptor that only holds a place takes no attribute calls).
+QByteArray viaDescrittore(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
+// The user's file-creation mask, read without changing it (setting it to read it back would let
+// another thread create a file under the wrong mask meanwhile).
+mode_t mascheraUtente()
+{
+    QFile stato(QStringLiteral("/proc/self/status"));
+    if (stato.open(QIODevice::ReadOnly))
+        for (const QByteArray &riga : stato.readAll().split('\n'))
+            if (riga.startsWith("Umask:")) {
+                bool ok = false;
+                const uint m = riga.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok) return mode_t(m);
+            }
+    const mode_t m = ::umask(022);
+    ::umask(m);
+    return m;
+}
+
+// The permissions the system gives a new file opened in `cartella` with 0666: those a default access
+// list of the folder gives (its owner's, mask's or group's, and others' entries), or 0666 less the
+// user's mask. A file made narrower and then given these has the same access list, since the
+// access list takes its owner, mask and others' entries from the permissions.
+mode_t modoNuovoFile(int cartella)
+{
+    unsigned char acl[4 + 8 * 64];
+    const ssize_t n = ::getxattr(viaDescrittore(cartella).constData(), "system.posix_acl_default", acl, sizeof acl);
+    if (n >= 4 && (n - 4) % 8 == 0) {
+        int proprietario = -1, gruppo = -1, maschera = -1, altri = -1;
+        for (ssize_t i = 4; i < n; i += 8) {
+            const int etichetta = acl[i] | acl[i + 1] << 8, permessi = (acl[i + 2] | acl[i + 3] << 8) & 7;
+            if (etichetta == 0x01) proprietario = permessi;
+            else if (etichetta == 0x04) gruppo = permessi;
+            else if (etichetta == 0x10) maschera = permessi;
+            else if (etichetta == 0x20) altri = permessi;
+        }
+        if (proprietario >= 0 && gruppo >= 0 && altri >= 0)
+            return mode_t((proprietario << 6 | (maschera >= 0 ? maschera : gruppo) << 3 | altri) & 0666);
+    }
+    return 0666 & ~mascheraUtente();
+}
+
+// The names of the extended attributes at `via` (or of `fd` when `via` is empty); nullopt when they
+// cannot be read. A file system without attributes has none.
+std::optional<QList<QByteArray>> nomiAttributi(const QByteArray &via, int fd)
+{
+    QByteArray nomi(4096, '\0');
+    for (;;) {
+        const ssize_t n = via.isEmpty() ? ::flistxattr(fd, nomi.data(), size_t(nomi.size()))
+                                        : ::listxattr(via.constData(), nomi.data(), size_t(nomi.size()));
+        if (n >= 0) {
+            nomi.truncate(n);
+            break;
+        }
+        if (errno == ENOTSUP) return QList<QByteArray>();
+        if (errno != ERANGE || nomi.size() > (1 << 20)) return std::nullopt;
+        nomi.resize(nomi.size() * 4);
+    }
+    QList<QByteArray> elenco = nomi.split('\0');
+    elenco.removeAll(QByteArray());
+    return elenco;
+}
+
 } // namespace
+
+QString EsitoScrittura::testo(const QString &cosa) const
+{
+    const QString nome = QDir::toNativeSeparators(percorso);
+    switch (tipo) {
+    case Scritto:
+        return {};
+    case Rifiutato:
+        return QStringLiteral("Attenzione: %1.\n%2").arg(cosa, motivo);
+    case Fallito: {
+        QString testo = QStringLiteral("Attenzione: %1.\nIl file %2 non può essere scritto: %3").arg(cosa, nome, motivo);
+        if (precedenteToccato)
+            testo += QStringLiteral("\nIl file già presente con lo stesso nome è stato sovrascritto solo in parte: va "
+                                    "scritto di nuovo.");
+        else if (precedente)
+            testo += QStringLiteral("\nIl file già presente con lo stesso nome è rimasto com'era.");
+        return testo;
+    }
+    case NonConfermato:
+        return QStringLiteral("Attenzione: il file %1 è stato scritto, ma il sistema non ha confermato che sia "
+                              "registrato sul disco (%2): se il computer si spegnesse ora, potrebbe andare perso.")
+            .arg(nome, motivo);
+    }
+    return {};
+}
 
 ScritturaFile::ScritturaFile(const QString &percorso, const QString &ammesso)
     : m_posto(percorso), m_rifiuto(rifiutoPer(m_posto, ammesso))
 {
-    m_errore = m_rifiuto;
+    m_esito.percorso = percorso;
+    m_esito.precedente = m_posto.esiste();
+    if (!m_rifiuto.isEmpty()) termina(EsitoScrittura::Rifiutato, m_rifiuto);
 }
 
 ScritturaFile::~ScritturaFile()
@@ -57,9 +212,85 @@ ScritturaFile::~ScritturaFile()
     if (!m_temporaneo.isEmpty()) ::unlinkat(m_posto.cartella(), m_temporaneo.constData(), 0);
 }
 
+EsitoScrittura &ScritturaFile::termina(EsitoScrittura::Tipo tipo, const QString &motivo)
+{
+    m_esito.tipo = tipo;
+    m_esito.motivo = motivo;
+    return m_esito;
+}
+
 bool ScritturaFile::fallisce(int numero)
 {
-    m_errore = causaDiSistema(numero ? numero : EIO);
+    termina(EsitoScrittura::Fallito, causaDiSistema(numero ? numero : EIO));
+    return false;
+}
+
+// Whether a file put at the name by a rename can be what the old one was to everyone: the file has
+// no other name, its folder may be written, and the user owns it (or may give it any owner). The
+// group, the access list and the other attributes are tried on the file aside (comeIlPrecedente).
+bool ScritturaFile::sostituibile() const
+{
+    const struct stat &s = m_posto.stato();
+    return s.st_nlink == 1 && (s.st_uid == ::geteuid() || ::geteuid() == 0) &&
+           ::faccessat(m_posto.cartella(), ".", W_OK | X_OK, 0) == 0;
+}
+
+// Gives the file aside `fd` the owner, group and extended attributes (the access list among them)
+// of the file it is to replace; false when the system does not let this user give any of them.
+bool ScritturaFile::comeIlPrecedente(int fd) const
+{
+    const struct stat &vecchio = m_posto.stato();
+    struct stat nuovo{};
+    if (::fstat(fd, &nuovo) != 0) return false;
+    if ((nuovo.st_uid != vecchio.st_uid || nuovo.st_gid != vecchio.st_gid) &&
+        ::fchown(fd, vecchio.st_uid, vecchio.st_gid) != 0)
+        return false;
+    // The old file's attributes, read through a descriptor that only holds it: the very file
+    // checked, not a link put at the name since.
+    Descrittore precedente{::openat(m_posto.cartella(), m_posto.nome().constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)};
+    struct stat s{};
+    if (precedente.fd < 0 || ::fstat(precedente.fd, &s) != 0 || s.st_dev != vecchio.st_dev || s.st_ino != vecchio.st_ino)
+        return false;
+    const QByteArray via = viaDescrittore(precedente.fd);
+    const std::optional<QList<QByteArray>> suoi = nomiAttributi(via, -1);
+    const std::optional<QList<QByteArray>> ereditati = nomiAttributi({}, fd);
+    if (!suoi || !ereditati) return false;
+    // What the file aside got from its folder (a default access list) and the old file lacks goes.
+    for (const QByteArray &nome : *ereditati)
+        if (!suoi->contains(nome) && ::fremovexattr(fd, nome.constData()) != 0) return false;
+    for (const QByteArray &nome : *suoi) {
+        QByteArray valore(4096, '\0');
+        ssize_t n;
+        while ((n = ::getxattr(via.constData(), nome.constData(), valore.data(), size_t(valore.size()))) < 0 &&
+               errno == ERANGE && valore.size() < (1 << 20))
+            valore.resize(valore.size() * 4);
+        if (n < 0 || ::fsetxattr(fd, nome.constData(), valore.constData(), size_t(n), 0) != 0) return false;
+    }
+    return true;
+}
+
+// The file aside in the held folder, made no wider than 0600 and, for a file replaced, made what
+// that file is to others. False, with nothing left, where it cannot be made so.
+bool ScritturaFile::apriAParte()
+{
+    // Made new, never opened through a name that is there (a link put at it included).
+    for (int prova = 0; prova < 100 && m_fd < 0; ++prova) {
+        const QByteArray nome = nomeAParte(m_posto.nome());
+        m_fd = ::openat(m_posto.cartella(), nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (m_fd >= 0) m_temporaneo = nome;
+        else if (errno != EEXIST) break;
+    }
+    if (m_fd < 0) return fallisce(errno);
+    if (!m_posto.esiste()) {
+        m_modo = modoNuovoFile(m_posto.cartella());
+        return true;
+    }
+    m_modo = m_posto.stato().st_mode & 07777;
+    if (comeIlPrecedente(m_fd)) return true;
+    ::close(m_fd);
+    m_fd = -1;
+    ::unlinkat(m_posto.cartella(), m_temporaneo.constData(), 0);
+    m_temporaneo.clear();
     return false;
 }
 
@@ -67,26 +298,19 @@ int ScritturaFile::prepara()
 {
     if (m_fd >= 0) return m_fd;
     if (!m_rifiuto.isEmpty()) {
-        m_errore = m_rifiuto;
+        termina(EsitoScrittura::Rifiutato, m_rifiuto);
         return -1;
     }
-    // A file the user keeps from being written is not replaced either.
-    if (m_posto.esiste() && ::faccessat(m_posto.cartella(), m_posto.nome().constData(), W_OK, 0) != 0) {
-        fallisce(errno);
-        return -1;
+    if (!m_posto.esiste() || sostituibile()) {
+        if (apriAParte()) return m_fd;
+        // A new name has no other way; a file there is written in place.
+        if (!m_posto.esiste()) return -1;
     }
-    // Made new, never opened through a name that is there (a link put at it included).
-    for (int prova = 0; prova < 100; ++prova) {
-        const QByteArray nome = nomeAParte(m_posto.nome());
-        m_fd = ::openat(m_posto.cartella(), nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (m_fd >= 0) {
-            m_temporaneo = nome;
-            return m_fd;
-        }
-        if (errno != EEXIST) break;
-    }
-    fallisce(errno);
-    return -1;
+    // Gathered in memory, which only this process reaches, until the whole is there.
+    m_alPosto = true;
+    m_fd = ::memfd_create("rotondario", MFD_CLOEXEC);
+    if (m_fd < 0) fallisce(errno);
+    return m_fd;
 }
 
 bool ScritturaFile::scrivi(const QByteArray &byte)
@@ -105,38 +329,138 @@ bool ScritturaFile::scrivi(const QByteArray &byte)
     return true;
 }
 
-bool ScritturaFile::completa()
+namespace {
+
+// The bytes from `da` to `a` of `sorgente` copied into the same place of `destinazione`; false with
+// errno set. `toccato` is set before a byte below `vecchi`, the old file's end, is overwritten.
+bool copiaTratto(int sorgente, int destinazione, off_t da, off_t a, off_t vecchi, bool &toccato)
 {
-    if (prepara() < 0) return false;
-    if (::fsync(m_fd) != 0) return fallisce(errno);
-    // A file replaced keeps its permissions; a new one has those the user's mask leaves.
-    if (m_posto.esiste() && ::fchmod(m_fd, m_posto.stato().st_mode & 07777) != 0) return fallisce(errno);
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0) return fallisce(errno);
-    if (primaDellaSostituzione) primaDellaSostituzione(m_posto.percorso());
-    // Within the held folder: whatever stands at the name now is replaced, never followed.
-    if (::renameat(m_posto.cartella(), m_temporaneo.constData(), m_posto.cartella(), m_posto.nome().constData()) != 0)
-        return fallisce(errno);
-    m_temporaneo.clear();
-    // The new name in the folder on disk too. A folder only reached (not readable) cannot be
-    // synced, nor can some file systems sync one: the file is in place all the same.
-    if (::fsync(m_posto.cartella()) != 0 && errno != EBADF && errno != EINVAL) return fallisce(errno);
+    char blocco[65536];
+    while (da < a) {
+        const ssize_t letti = ::pread(sorgente, blocco, size_t(std::min<off_t>(a - da, off_t(sizeof blocco))), da);
+        if (letti < 0 && errno == EINTR) continue;
+        if (letti <= 0) {
+            if (letti == 0) errno = EIO;
+            return false;
+        }
+        for (ssize_t fatti = 0; fatti < letti;) {
+            if (da + fatti < vecchi) toccato = true;
+            const ssize_t n = ::pwrite(destinazione, blocco + fatti, size_t(letti - fatti), da + fatti);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (n == 0) errno = ENOSPC;
+                return false;
+            }
+            fatti += n;
+        }
+        da += letti;
+    }
     return true;
 }
 
-bool scriviFile(const QString &percorso, const QByteArray &byte, QString *errore)
+} // namespace
+
+// The bytes gathered in memory, written into the file at the name: the very file checked, opened
+// without following a link nor waiting, its room reserved before an old byte is overwritten, then
+// cut to the new length and synced.
+bool ScritturaFile::scriviAlPosto()
 {
-    ScritturaFile file(percorso);
-    if (file.scrivi(byte) && file.completa()) return true;
-    if (errore) *errore = file.errore();
-    return false;
+    struct stat dati{};
+    if (::fstat(m_fd, &dati) != 0) return fallisce(errno);
+    if (primaDellaSostituzione) primaDellaSostituzione(m_posto.percorso());
+    Descrittore file{::openat(m_posto.cartella(), m_posto.nome().constData(),
+                              O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    const int apertura = file.fd < 0 ? errno : 0;
+    struct stat s{};
+    if (file.fd >= 0 && ::fstat(file.fd, &s) != 0) return fallisce(errno);
+    // Something else at the name since the check (a link, a FIFO, a folder, nothing, another file):
+    // it is not written.
+    const struct stat &controllato = m_posto.stato();
+    const bool cambiato = apertura == ELOOP || apertura == ENXIO || apertura == ENOENT || apertura == EISDIR ||
+                          (file.fd >= 0 && (!S_ISREG(s.st_mode) || s.st_dev != controllato.st_dev ||
+                                            s.st_ino != controllato.st_ino));
+    if (cambiato) {
+        termina(EsitoScrittura::Fallito,
+                QStringLiteral("mentre veniva scritto, al suo posto è stato messo un altro file: ripetere l'operazione"));
+        return false;
+    }
+    if (file.fd < 0) return fallisce(apertura);
+    const off_t lunghezza = dati.st_size, prima = s.st_size;
+    bool &toccato = m_esito.precedenteToccato;
+    // The room first: a disk that is full says so here, while the old bytes are all still there.
+    if (lunghezza > 0 && ::fallocate(file.fd, 0, 0, lunghezza) != 0) {
+        const int numero = errno;
+        if (numero != EOPNOTSUPP && numero != ENOSYS) {
+            if (lunghezza > prima) ::ftruncate(file.fd, prima);
+            return fallisce(numero);
+        }
+        // No reservation on this file system: the part beyond the old end is written first, which
+        // takes the new room, and the old bytes only then, which takes none.
+    }
+    if (lunghezza > prima && !copiaTratto(m_fd, file.fd, prima, lunghezza, prima, toccato)) {
+        const int numero = errno;
+        ::ftruncate(file.fd, prima);
+        return fallisce(numero);
+    }
+    if (!copiaTratto(m_fd, file.fd, 0, std::min(lunghezza, prima), prima, toccato) ||
+        ::ftruncate(file.fd, lunghezza) != 0)
+        return fallisce(errno);
+    // The new bytes are what the file holds now, for every reader: a sync that fails leaves them
+    // there, unconfirmed.
+    if (::fsync(file.fd) != 0) {
+        termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
+        return true;
+    }
+    const int fd = std::exchange(file.fd, -1);
+    if (::close(fd) != 0) termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
+    return true;
 }
 
-bool rifiutoNominato(const QString &motivo, const QString &percorso)
+EsitoScrittura ScritturaFile::completa()
 {
-    // Every refusal starts with the name, as the user gave it.
-    return motivo.startsWith(QDir::toNativeSeparators(percorso) + u' ');
+    if (prepara() < 0) return m_esito;
+    if (m_alPosto) {
+        if (scriviAlPosto() && m_esito.tipo != EsitoScrittura::NonConfermato) termina(EsitoScrittura::Scritto);
+        return m_esito;
+    }
+    const auto fallita = [this](int numero) {
+        fallisce(numero);
+        return m_esito;
+    };
+    if (::fsync(m_fd) != 0) return fallita(errno);
+    // The permissions last: the owner and group are given first, which may clear set-id bits.
+    if (::fchmod(m_fd, m_modo) != 0) return fallita(errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) return fallita(errno);
+    if (primaDellaSostituzione) primaDellaSostituzione(m_posto.percorso());
+    // Within the held folder: whatever stands at the name now is replaced, never followed.
+    if (::renameat(m_posto.cartella(), m_temporaneo.constData(), m_posto.cartella(), m_posto.nome().constData()) != 0)
+        return fallita(errno);
+    m_temporaneo.clear();
+    // The new name in the folder on disk too. A folder only reached (not readable) cannot be
+    // synced, nor can some file systems sync one: the file is in place all the same. Any other
+    // failure leaves the file at the name, unconfirmed.
+    const int sincronia = sincroniaCartella ? sincroniaCartella(m_posto.cartella()) : ::fsync(m_posto.cartella());
+    if (sincronia != 0 && errno != EBADF && errno != EINVAL)
+        return termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
+    return termina(EsitoScrittura::Scritto);
+}
+
+EsitoScrittura ScritturaFile::abbandona(const QString &motivo)
+{
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporaneo.isEmpty()) ::unlinkat(m_posto.cartella(), m_temporaneo.constData(), 0);
+    m_temporaneo.clear();
+    return termina(EsitoScrittura::Fallito, motivo);
+}
+
+EsitoScrittura scriviFile(const QString &percorso, const QByteArray &byte)
+{
+    ScritturaFile file(percorso);
+    if (!file.scrivi(byte)) return file.esito();
+    return file.completa();
 }
 
 QString rifiutoScrittura(const QString &percorso, const QString &ammesso)
@@ -147,6 +471,11 @@ QString rifiutoScrittura(const QString &percorso, const QString &ammesso)
 void impostaPrimaDellaSostituzione(std::function<void(const QString &)> prova)
 {
     primaDellaSostituzione = std::move(prova);
+}
+
+void impostaSincroniaCartella(std::function<int(int)> sincronizza)
+{
+    sincroniaCartella = std::move(sincronizza);
 }
 
 } // namespace piattaforma

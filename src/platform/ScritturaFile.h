@@ -2,11 +2,19 @@
 // The one way the program writes a whole file at a name it is given (an export the user names, a
 // file whose path is a setting, a printed PDF, the program's own small files): the name is resolved
 // once as the system resolves it (PostoFile), what it leads to is checked (no open database nor a
-// file SQLite keeps beside one, nothing but a plain file replaced, a name that leads nowhere a file
-// can be made refused), then the bytes go into a new file made aside in that same folder, which is
-// synced and renamed onto the name there, and the folder synced. A link put at the name after the
-// check is replaced by the rename, never followed; on any failure the file aside goes and an older
-// file at the name stays as it was.
+// file SQLite keeps beside one, nothing but a plain file written over, nothing the system would not
+// let the user write), then the bytes are written aside and put at the name only once complete.
+//
+// Aside means, where it changes nothing about the file for anyone else, a new file in the same
+// folder, made no wider than the file it replaces (0600 for a new name), given the old file's owner,
+// group, access list and extended attributes, synced and renamed onto the name there, and the folder
+// synced: a link put at the name after the check is replaced, never followed. Where a rename would
+// change what the file is to others (another owner, a group or an attribute this user cannot give,
+// a second name, a folder the user may not write), the bytes are gathered in memory and then
+// written into the file itself, which is opened without following a link and must be the very file
+// checked: its room is reserved first, so a full disk is met before an old byte is overwritten, and
+// the file synced. On any failure before that, the file aside goes and an older file at the name
+// stays as it was.
 #include "platform/PostoFile.h"
 
 #include <QByteArray>
@@ -14,6 +22,34 @@
 #include <functional>
 
 namespace piattaforma {
+
+// How a write ended, and the words for it.
+struct EsitoScrittura
+{
+    enum Tipo {
+        Scritto,         // the file is at the name, and on disk
+        Rifiutato,       // the name was refused before anything was written
+        Fallito,         // the system failed the write: nothing new is at the name
+        NonConfermato,   // the file is at the name, but the system did not confirm that it is on disk
+    };
+    Tipo tipo = Scritto;
+    QString percorso;   // the name as given
+    // Rifiutato: the refusal, a sentence that names the file; otherwise the system's reason alone.
+    QString motivo;
+    // Fallito: whether a file stood at the name, and whether its bytes were already being written
+    // over (in place) when the write failed.
+    bool precedente = false;
+    bool precedenteToccato = false;
+
+    // Whether the new bytes are at the name.
+    bool scritto() const { return tipo == Scritto || tipo == NonConfermato; }
+    explicit operator bool() const { return scritto(); }
+
+    // What the user is told: empty for Scritto. `cosa` says what was not kept, as a sentence without
+    // its full stop ("la stampa non è stata salvata"), and opens the message of a refusal or a failure;
+    // the rest names the file and says why, and what became of a file that stood at the name.
+    QString testo(const QString &cosa) const;
+};
 
 class ScritturaFile
 {
@@ -30,41 +66,48 @@ public:
     // names the name as given.
     const QString &rifiuto() const { return m_rifiuto; }
 
-    // Makes the file aside and returns its descriptor, open for reading and writing, which stays
-    // the writer's (-1 on failure).
+    // Makes the file aside (or, for a write in place, the room in memory) and returns its
+    // descriptor, open for reading and writing, which stays the writer's (-1 on failure: esito()).
     int prepara();
-    // Writes every byte into the file aside (made first when it is not yet).
+    // Writes every byte aside (made first when it is not yet).
     bool scrivi(const QByteArray &byte);
-    // The file aside synced, with the permissions of the file it replaces, put at the name, and
-    // the folder synced.
-    bool completa();
+    // Puts what was written aside at the name: the file aside, synced and given its permissions,
+    // renamed onto it and the folder synced; or the bytes in memory written into the file there.
+    EsitoScrittura completa();
+    // The write given up for a reason of the caller's (a print that failed): nothing is put at the
+    // name, and the file aside goes.
+    EsitoScrittura abbandona(const QString &motivo);
 
-    // Why the last step failed: the refusal, or the system's reason alone (causaDiSistema).
-    const QString &errore() const { return m_errore; }
+    // How the last step ended.
+    const EsitoScrittura &esito() const { return m_esito; }
 
 private:
     bool fallisce(int numero);
+    EsitoScrittura &termina(EsitoScrittura::Tipo tipo, const QString &motivo = {});
+    bool sostituibile() const;
+    bool comeIlPrecedente(int fd) const;
+    bool apriAParte();
+    bool scriviAlPosto();
 
     PostoFile m_posto;
     QString m_rifiuto;
-    QString m_errore;
+    EsitoScrittura m_esito;
     QByteArray m_temporaneo;   // the name of the file aside in the held folder, while it is there
     int m_fd = -1;
+    bool m_alPosto = false;    // written into the file itself, from memory
+    mode_t m_modo = 0600;      // the permissions the file aside is given before it takes the name
 };
 
-// Writes `byte` as the whole file at `percorso` through ScritturaFile. False with the reason in
-// `errore`: a refusal as a sentence naming the file, a failure of the system by its reason alone.
-bool scriviFile(const QString &percorso, const QByteArray &byte, QString *errore = nullptr);
-
-// Whether `motivo`, why a write at `percorso` failed, is the refusal of the name, which names the
-// file itself and is shown as it stands, rather than the system's cause of a failed write.
-bool rifiutoNominato(const QString &motivo, const QString &percorso);
+// Writes `byte` as the whole file at `percorso` through ScritturaFile.
+EsitoScrittura scriviFile(const QString &percorso, const QByteArray &byte);
 
 // Why no file may be written at `percorso`, as ScritturaFile tells it; empty when one may.
 QString rifiutoScrittura(const QString &percorso, const QString &ammesso = {});
 
-// Seam for tests: called with the name as given once a file is written aside and checked, just
-// before it takes the name's place (empty: nothing is called).
+// Seam for tests: called with the name as given once the bytes are complete aside, just before
+// they take the name's place or are written into the file (empty: nothing is called).
 void impostaPrimaDellaSostituzione(std::function<void(const QString &)> prova);
+// Seam for tests: how a folder is synced once a file was renamed into it, as fsync (empty: fsync).
+void impostaSincroniaCartella(std::function<int(int)> sincronizza);
 
 } // namespace piattaforma

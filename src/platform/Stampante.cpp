@@ -156,15 +156,12 @@ private:
     bool m_controllato = false;
 };
 
-// What the user is told when the printed file could not be written: what was lost, then why, with
-// the file named.
-void stampaNonSalvata(QWidget *padre, const QString &file, const QString &motivo)
+// What the user is told when the printed file was not written as it should: what was lost, then
+// why, with the file named; or that it was written but not confirmed on disk.
+void stampaNonSalvata(QWidget *padre, const EsitoScrittura &esito)
 {
-    const QString nome = QDir::toNativeSeparators(file);
-    const QString perche = rifiutoNominato(motivo, file) ? motivo
-                                                 : QStringLiteral("Il file %1 non può essere scritto: %2").arg(nome, motivo);
-    dialoghi().messaggio(padre, QStringLiteral("Attenzione: la stampa non è stata salvata.\n%1").arg(perche),
-                         QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
+    dialoghi().messaggio(padre, esito.testo(QStringLiteral("la stampa non è stata salvata")), QStringLiteral("Avviso"),
+                         IconaMessaggio::Esclamazione);
 }
 
 // Whether the PDF in `fd` ends with its trailer: the toolkit does not tell a write that failed on the
@@ -190,7 +187,7 @@ bool Stampa::suFile(QWidget *padre, const QString &file)
     m_file = std::make_unique<ScritturaFile>(file);
     const int fd = m_file->prepara();
     if (fd < 0) {
-        stampaNonSalvata(padre, file, m_file->errore());
+        stampaNonSalvata(padre, m_file->esito());
         m_file.reset();
         return false;
     }
@@ -205,18 +202,16 @@ bool Stampa::concludi(QWidget *padre, bool dipinta)
     if (!m_file) return dipinta;
     const std::unique_ptr<ScritturaFile> file = std::move(m_file);
     if (!dipinta) {
-        stampaNonSalvata(padre, file->percorso(), QStringLiteral("la stampa non è riuscita"));
+        stampaNonSalvata(padre, file->abbandona(QStringLiteral("la stampa non è riuscita")));
         return false;
     }
     if (outputFormat() == QPrinter::PdfFormat && !pdfIntero(file->prepara())) {
-        stampaNonSalvata(padre, file->percorso(), QStringLiteral("la scrittura si è interrotta e il file è rimasto incompleto"));
+        stampaNonSalvata(padre, file->abbandona(QStringLiteral("la scrittura si è interrotta e il file è rimasto incompleto")));
         return false;
     }
-    if (!file->completa()) {
-        stampaNonSalvata(padre, file->percorso(), file->errore());
-        return false;
-    }
-    return true;
+    const EsitoScrittura esito = file->completa();
+    if (esito.tipo != EsitoScrittura::Scritto) stampaNonSalvata(padre, esito);
+    return esito.scritto();
 }
 
 QString Stampante::filePdfProposto(const QString &titoloDocumento)

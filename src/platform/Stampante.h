@@ -24,7 +24,8 @@ public:
     // user why (a folder that is not there or cannot be written), when no file can be made there.
     bool suFile(QWidget *padre, const QString &file);
     // After painting, `dipinta` telling whether it went well: the file in place. False, after
-    // telling the user why, when it could not be written; for a printer, `dipinta` itself.
+    // telling the user why, when it could not be written (a file written that the system did not
+    // confirm on disk is told too, and is true); for a printer, `dipinta` itself.
     bool concludi(QWidget *padre, bool dipinta = true);
 
 private:

@@ -493,9 +493,9 @@ TEST(AvvioProtetto, DISABLED_NellaCartellaProtetta)
     finestraIniziale()->Command4_Click();
     const QStringList scelta = messaggi();
     ASSERT_EQ(scelta.size(), 2);
-    EXPECT_TRUE(scelta[1].startsWith("Attenzione: la scelta dell'archivio non è stata memorizzata.\nImpossibile "
-                                     "scrivere il file " + cartella + "/PercorsoDatabase.txt: "))
-        << scelta[1].toStdString();
+    EXPECT_EQ(scelta[1], "Attenzione: la scelta dell'archivio non è stata memorizzata.\n" + cartella +
+                             "/PercorsoDatabase.txt non può essere creato nella sua cartella (il disco è in sola "
+                             "lettura): scegliere un altro file");
 
     finestraIniziale()->Command2_Click();   // "PROCEDI"
     ASSERT_TRUE(containerPrincipale());

@@ -253,6 +253,24 @@ TEST_F(PagineArchivio, FallimentiDelControllo)
         ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
         EXPECT_EQ(copia.readAll(), "copia precedente\r\n");
     }
+    // Downloaded whole, but its copy cannot be kept (a file that may not grow): told as the copy's
+    // write, with its file and the reason, not as the connection; the old copy stays.
+    pubblica(intera);
+    {
+        DiscoPieno disco(10);
+        dialoghi.mostrati.clear();
+        w->Command18_Click();
+    }
+    EXPECT_EQ(messaggi(), QStringList({"Avviso: Attenzione: la copia del file scaricato dal sito non è stata salvata.\n"
+                                       "Il file " + cartella.filePath(NomeCopiaLocale) + " non può essere scritto: " +
+                                       causaDiSistema(EFBIG) +
+                                       "\nIl file già presente con lo stesso nome è rimasto com'era."}));
+    EXPECT_EQ(lista(), QStringList({"riga precedente"}));
+    {
+        QFile copia(cartella.filePath(NomeCopiaLocale));
+        ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copia.readAll(), "copia precedente\r\n");
+    }
 
     // Only blank lines: the grid keeps its header, the list its lines, and nothing is said.
     pubblica("\r\n\r\n");
@@ -327,8 +345,9 @@ TEST_F(PagineArchivio, Esportazioni)
     const QStringList pieni = messaggi();
     ASSERT_EQ(pieni.size(), 3);
     for (const QString &m : pieni) {
-        EXPECT_TRUE(m.startsWith("Avviso: Attenzione: il file ")) << m.toStdString();
-        EXPECT_TRUE(m.contains("non è stato salvato (" + causaDiSistema(EFBIG) + ")"))
+        EXPECT_TRUE(m.startsWith("Avviso: Attenzione: l'esportazione non è stata salvata.\nIl file ")) << m.toStdString();
+        EXPECT_TRUE(m.endsWith(" non può essere scritto: " + causaDiSistema(EFBIG) +
+                               "\nIl file già presente con lo stesso nome è rimasto com'era."))
             << m.toStdString();
     }
     EXPECT_EQ(w->Label13->text(), dati);

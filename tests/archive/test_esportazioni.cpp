@@ -98,9 +98,9 @@ TEST(Esportazioni, Dati32NonCreaLaCartella)
 {
     QTemporaryDir dir;
     const QString percorso = dir.filePath("MRGT3/DATI32.III");
-    QString errore;
-    EXPECT_FALSE(scriviDati32(percorso, archivioPiccolo(), {}, &errore));
-    EXPECT_FALSE(errore.isEmpty());
+    const piattaforma::EsitoScrittura esito = scriviDati32(percorso, archivioPiccolo());
+    EXPECT_EQ(esito.tipo, piattaforma::EsitoScrittura::Rifiutato);
+    EXPECT_FALSE(esito.motivo.isEmpty());
     EXPECT_FALSE(QFile::exists(dir.filePath("MRGT3")));
 }
 
@@ -125,7 +125,7 @@ TEST(Esportazioni, AvanzamentoOgniDieciEstrazioni)
     for (auto scrivi : {scriviDatiIII, scriviDati32, scriviNazionale}) {
         std::vector<int> massimi, valori;
         AvanzamentoEsportazione av{[&](int m) { massimi.push_back(m); }, [&](int v) { valori.push_back(v); }};
-        ASSERT_TRUE(scrivi(dir.filePath("f"), a, av, nullptr));
+        ASSERT_TRUE(scrivi(dir.filePath("f"), a, av));
         EXPECT_EQ(massimi, std::vector<int>({25}));
         EXPECT_EQ(valori, std::vector<int>({10, 20}));
     }
@@ -134,7 +134,8 @@ TEST(Esportazioni, AvanzamentoOgniDieciEstrazioni)
 TEST(Esportazioni, UnDiscoPienoLasciaIlFilePrecedente)
 {
     QTemporaryDir dir;
-    using Scrittore = bool (*)(const QString &, const ArchivioEstrazioni &, const AvanzamentoEsportazione &, QString *);
+    using Scrittore = piattaforma::EsitoScrittura (*)(const QString &, const ArchivioEstrazioni &,
+                                                      const AvanzamentoEsportazione &);
     const struct
     {
         const char *nome;
@@ -147,15 +148,18 @@ TEST(Esportazioni, UnDiscoPienoLasciaIlFilePrecedente)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("esportazione precedente");
         }
-        QString errore;
+        piattaforma::EsitoScrittura esito;
         {
             DiscoPieno disco(30);   // every export here is longer
-            EXPECT_FALSE(e.scrivi(percorso, archivioPiccolo(), {}, &errore)) << e.nome;
+            esito = e.scrivi(percorso, archivioPiccolo(), {});
         }
-        EXPECT_EQ(errore, piattaforma::causaDiSistema(EFBIG)) << e.nome;   // the system's reason
+        EXPECT_EQ(esito.tipo, piattaforma::EsitoScrittura::Fallito) << e.nome;
+        EXPECT_EQ(esito.motivo, piattaforma::causaDiSistema(EFBIG)) << e.nome;   // the system's reason
+        EXPECT_TRUE(esito.precedente) << e.nome;
         EXPECT_EQ(leggi(percorso), "esportazione precedente") << e.nome;
         // With room again the export replaces it whole.
-        ASSERT_TRUE(e.scrivi(percorso, archivioPiccolo(), {}, &errore)) << e.nome << errore.toStdString();
+        esito = e.scrivi(percorso, archivioPiccolo(), {});
+        ASSERT_TRUE(esito) << e.nome << esito.motivo.toStdString();
         EXPECT_NE(leggi(percorso), "esportazione precedente") << e.nome;
     }
     // Nothing written aside is left behind.

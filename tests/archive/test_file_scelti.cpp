@@ -663,3 +663,34 @@ TEST_F(NomiCollegati, UnFileSpecialeNonVieneSostituito)
     EXPECT_EQ(messaggi(), QStringList({"Avviso: " + manca + " non porta a un file che si possa scrivere (" +
                                        causaDiSistema(ENOENT) + "): scegliere un altro file"}));
 }
+
+// The folder cannot be synced once the new file has its name (a disk that fails): every export and
+// the PDF are at their names, and the user is told so, and that the system did not confirm them on
+// disk; nothing says that they were not saved or that the old file stayed.
+TEST_F(NomiCollegati, UnaCartellaNonSincronizzataDiceCheIlFileEScritto)
+{
+    int k = 0;
+    for (const Esportazione &e : esportazioni()) {
+        const QString scelto = percorso(QStringLiteral("sincronia%1.txt").arg(k++));
+        {
+            QFile f(scelto);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("vecchio");
+        }
+        prepara(e, scelto);
+        messaggi();
+        impostaSincroniaCartella([](int) {
+            errno = EIO;
+            return -1;
+        });
+        esporta(e, scelto);
+        impostaSincroniaCartella({});
+        EXPECT_EQ(messaggi(), QStringList({"Avviso: Attenzione: il file " + scelto + " è stato scritto, ma il sistema "
+                                           "non ha confermato che sia registrato sul disco (" + causaDiSistema(EIO) +
+                                           "): se il computer si spegnesse ora, potrebbe andare perso."}))
+            << e.nome;
+        EXPECT_GT(QFileInfo(scelto).size(), 100) << e.nome;
+        if (e.come == Esportazione::Dialogo && QLatin1String(e.nome) == QLatin1String("Dati.iii"))
+            EXPECT_EQ(w->Label13->text(), scelto);
+    }
+}

@@ -106,7 +106,7 @@ TEST(DialogoFile, RifiutaIDatabaseApertiERestaApertoPerUnAltroNome)
     // Asked not to, the dialog takes any name.
     OpzioniFile o;
     o.cartellaIniziale = cartella.path();
-    o.rifiutaDatabaseAperti = false;
+    o.rifiutaFileNonUsabili = false;
     std::vector<Rifiuto> rifiuti;
     bool apertoDopoIlPrimo = false;
     RisposteModali risposta(rispondi("archivio.mdb-wal", "buono.txt", rifiuti, apertoDopoIlPrimo));

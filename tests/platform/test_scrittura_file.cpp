@@ -1,6 +1,9 @@
 // The program's one writer of whole files: it writes where the system writes when the name is
 // opened for writing, refuses what the system cannot make a file of, and replaces nothing but a
 // plain file.
+#include "come_utente.h"
+#include "disco_pieno.h"
+#include "platform/Dialoghi.h"
 #include "platform/MotiviErrore.h"
 #include "platform/ScritturaFile.h"
 
@@ -10,11 +13,13 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace piattaforma;
@@ -88,6 +93,16 @@ void costruisci(const QDir &d)
         const QByteArray bersaglio = *c.bersaglio ? QByteArray(c.bersaglio) : QFile::encodeName(d.filePath("prog/file.txt"));
         ASSERT_EQ(::symlink(bersaglio.constData(), QFile::encodeName(d.filePath(c.nome)).constData()), 0) << c.nome;
     }
+    // Chains of links, which the system counts over the whole name, 40 at most: 25 to the folder
+    // "prog" and, in it, 15 or 16 more to its file.
+    const auto catena = [&](const QString &prefisso, int quanti, const QString &cartella, const QString &fine) {
+        for (int i = 1; i <= quanti; ++i)
+            ASSERT_TRUE(QFile::link(i < quanti ? prefisso + QString::number(i + 1) : fine,
+                                    d.filePath(cartella + prefisso + QString::number(i))));
+    };
+    catena("k", 25, "", "prog");
+    catena("q", 15, "prog/", "file.txt");
+    catena("s", 16, "prog/", "file.txt");
 }
 
 // `percorso` opened for writing by another process, as the system opens it: true when it could.
@@ -108,6 +123,7 @@ TEST(ScritturaFile, ScriveDoveScriveIlSistemaEAltroveNiente)
         "prog/file.txt", "prog/nuovo.txt", "x/lnk", "x/manca", "x/sotto", "per-l", "barra", "punto",
         "barra-nuovo", "pendente", "catena", "assoluto", "giro1", "nella-cartella/file.txt",
         "x/../prog/file.txt", "prog/file.txt/", "prog/./file.txt", "dentro-manca", "nessuna/file.txt",
+        "k1/q1", "k1/s1",
     };
     for (const char *nome : nomi) {
         QTemporaryDir sistema, scrittore;
@@ -115,13 +131,14 @@ TEST(ScritturaFile, ScriveDoveScriveIlSistemaEAltroveNiente)
         costruisci(QDir(scrittore.path()));
         const auto prima = albero(scrittore.path());
         const bool scritto = scriveIlSistema(sistema.filePath(nome));
-        QString errore;
         const QString percorso = scrittore.filePath(nome);
-        EXPECT_EQ(scriviFile(percorso, "nuovo", &errore), scritto) << nome << ": " << errore.toStdString();
+        const EsitoScrittura esito = scriviFile(percorso, "nuovo");
+        EXPECT_EQ(esito.tipo, scritto ? EsitoScrittura::Scritto : EsitoScrittura::Rifiutato)
+            << nome << ": " << esito.motivo.toStdString();
         EXPECT_EQ(albero(scrittore.path()), albero(sistema.path())) << nome;
         if (!scritto) {
             EXPECT_EQ(albero(scrittore.path()), prima) << nome;
-            EXPECT_TRUE(errore.startsWith(percorso + " ")) << nome << ": " << errore.toStdString();
+            EXPECT_TRUE(esito.motivo.startsWith(percorso + " ")) << nome << ": " << esito.motivo.toStdString();
         }
     }
 }
@@ -151,9 +168,9 @@ TEST(ScritturaFile, NonSostituisceCioCheNonEUnFile)
     for (const auto &c : casi) {
         if (c.tipo == S_IFCHR && !dispositivo) continue;   // making a device needs root
         const QString percorso = d.filePath(c.nome);
-        QString errore;
-        EXPECT_FALSE(scriviFile(percorso, "testo", &errore)) << c.nome;
-        EXPECT_EQ(errore, percorso + " non è un file ma " + tipoDiFile(c.tipo) + ": scegliere un altro file");
+        const EsitoScrittura esito = scriviFile(percorso, "testo");
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Rifiutato) << c.nome;
+        EXPECT_EQ(esito.motivo, percorso + " non è un file ma " + tipoDiFile(c.tipo) + ": scegliere un altro file");
         struct stat s{};
         ASSERT_EQ(::lstat(QFile::encodeName(d.filePath(QString(c.nome).section('/', 0, 0))).constData(), &s), 0);
         EXPECT_EQ(s.st_mode & S_IFMT, c.nome == QLatin1String("alla-coda") ? S_IFLNK : c.tipo) << c.nome;
@@ -181,13 +198,390 @@ TEST(ScritturaFile, UnCollegamentoMessoDopoIlControlloVieneSostituito)
         QFile::remove(nome);
         EXPECT_TRUE(QFile::link(d.filePath("prezioso"), nome));
     });
-    QString errore;
-    const bool scritto = scriviFile(nome, "esportazione", &errore);
+    const EsitoScrittura esito = scriviFile(nome, "esportazione");
     impostaPrimaDellaSostituzione({});
-    EXPECT_TRUE(scritto) << errore.toStdString();
+    EXPECT_EQ(esito.tipo, EsitoScrittura::Scritto) << esito.motivo.toStdString();
     const mode_t maschera = ::umask(0);
     ::umask(maschera);
     const QString nuovo = QString::number(0666 & ~maschera, 8);
     EXPECT_EQ(albero(d.path()), (QMap<QString, QString>{{"esportato.txt", nuovo + " esportazione"},
                                                          {"prezioso", nuovo + " da non toccare"}}));
+}
+
+// A name the system will not let the user write is refused while it can still be changed, with the
+// system's reason: a file the user may not write, a new name in a folder where the user may not
+// make files, either on read-only storage. A file the user may write is not refused, even in a
+// folder the user may not write. Each name is tried by the system too (opened for writing, a new
+// one made and removed), as the same user, and the two must agree.
+TEST(ScritturaFile, RifiutaPrimaCioCheIlSistemaNonLasciaScrivere)
+{
+    if (!Utente::possibile()) GTEST_SKIP() << "serve root per provare come un altro utente";
+    const Utente utente{4001, 4000, {4000}};
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    ASSERT_TRUE(d.mkpath("chiusa") && d.mkpath("aperta") && d.mkpath("protetta"));
+    const auto file = [&](const QString &nome, mode_t modo, uid_t proprietario = 0) {
+        QFile f(d.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("vecchio");
+        f.close();
+        const QByteArray p = QFile::encodeName(f.fileName());
+        ASSERT_EQ(::chown(p.constData(), proprietario, 0), 0);
+        ASSERT_EQ(::chmod(p.constData(), modo), 0);
+    };
+    file("chiusa/scrivibile.txt", 0666);
+    file("chiusa/altrui.txt", 0644);
+    file("aperta/senza-permesso.txt", 0444, utente.uid);
+    file("protetta/scrivibile.txt", 0666);
+    const struct { const char *nome; mode_t modo; } cartelle[] = {
+        {"", 0755}, {"/chiusa", 0755}, {"/aperta", 0777}, {"/protetta", 0777}};
+    for (const auto &c : cartelle) ASSERT_EQ(::chmod(QFile::encodeName(cartella.path() + c.nome).constData(), c.modo), 0);
+
+    // "name, refused, text": the system's answer and the check's, for each name.
+    const auto prova = [&](const QStringList &nomi) {
+        return [&d, nomi] {
+            QByteArray uscita;
+            for (const QString &nome : nomi) {
+                const QString percorso = d.filePath(nome);
+                const QByteArray p = QFile::encodeName(percorso);
+                const bool esiste = ::access(p.constData(), F_OK) == 0;
+                const int fd = ::open(p.constData(), esiste ? O_WRONLY : O_WRONLY | O_CREAT | O_EXCL, 0600);
+                const int numero = fd < 0 ? errno : 0;
+                if (fd >= 0) {
+                    ::close(fd);
+                    if (!esiste) ::unlink(p.constData());
+                }
+                const QString atteso =
+                    numero == 0 ? QString()
+                    : esiste    ? percorso + " non può essere scritto (" + causaDiSistema(numero) + "): scegliere un altro file"
+                                : percorso + " non può essere creato nella sua cartella (" + causaDiSistema(numero) +
+                                   "): scegliere un altro file";
+                uscita += (nome + '\t' + (numero ? "rifiutato" : "scritto") + '\t' +
+                           (rifiutoScrittura(percorso) == atteso ? "d'accordo" : rifiutoScrittura(percorso)) + '\n')
+                              .toUtf8();
+            }
+            return uscita;
+        };
+    };
+    const std::optional<QByteArray> libera =
+        utente.esegue(prova({"chiusa/scrivibile.txt", "chiusa/altrui.txt", "chiusa/nuovo.txt",
+                             "aperta/senza-permesso.txt", "aperta/nuovo.txt"}));
+    ASSERT_TRUE(libera);
+    EXPECT_EQ(QString::fromUtf8(*libera), "chiusa/scrivibile.txt\tscritto\td'accordo\n"
+                                          "chiusa/altrui.txt\trifiutato\td'accordo\n"
+                                          "chiusa/nuovo.txt\trifiutato\td'accordo\n"
+                                          "aperta/senza-permesso.txt\trifiutato\td'accordo\n"
+                                          "aperta/nuovo.txt\tscritto\td'accordo\n");
+    const std::optional<QByteArray> protetta =
+        utente.esegue(prova({"protetta/scrivibile.txt", "protetta/nuovo.txt"}), d.filePath("protetta"));
+    ASSERT_TRUE(protetta) << "la cartella in sola lettura non si è potuta preparare";
+    EXPECT_EQ(QString::fromUtf8(*protetta), "protetta/scrivibile.txt\trifiutato\td'accordo\n"
+                                            "protetta/nuovo.txt\trifiutato\td'accordo\n");
+
+    // The save dialog refuses such a name and stays open for the next one.
+    const std::optional<QByteArray> dialogo = utente.esegue([&] {
+        DialoghiProgrammati dialoghi;
+        dialoghi.risposteFile = {d.filePath("chiusa/nuovo.txt"), d.filePath("aperta/nuovo.txt")};
+        const std::optional<QString> scelto = dialoghi.salvaFile(nullptr, OpzioniFile());
+        QByteArray uscita = scelto.value_or("<annullato>").toUtf8();
+        for (const MessaggioMostrato &m : dialoghi.mostrati) uscita += '\n' + m.tipo.toUtf8() + ": " + m.testo.toUtf8();
+        return uscita;
+    });
+    ASSERT_TRUE(dialogo);
+    EXPECT_EQ(QString::fromUtf8(*dialogo), d.filePath("aperta/nuovo.txt") + "\nsalva: \nmessaggio: " +
+                                               d.filePath("chiusa/nuovo.txt") + " non può essere creato nella sua "
+                                               "cartella (" + causaDiSistema(EACCES) + "): scegliere un altro file");
+    // Nothing was left anywhere.
+    EXPECT_EQ(albero(d.path()).keys(), QStringList({"aperta", "aperta/senza-permesso.txt", "chiusa", "chiusa/altrui.txt",
+                                                    "chiusa/scrivibile.txt", "protetta", "protetta/scrivibile.txt"}));
+}
+
+// A name through a link of the system's process folders (/proc/PID/fd/N, /dev/fd/N, a process's
+// cwd) is refused, with the reason: the system takes such a link to the file it holds, while its
+// text may name another file, or none ("NAME (deleted)"). Nothing is made, nothing written.
+TEST(ScritturaFile, NonSegueICollegamentiDeiProcessi)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    const QByteArray cancellato = QFile::encodeName(d.filePath("a.Txt"));
+    const int fd = ::open(cancellato.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::unlink(cancellato.constData()), 0);
+    {
+        QFile f(d.filePath("presente.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("presente");
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    const int presente = ::open(QFile::encodeName(d.filePath("presente.txt")).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(presente, 0);
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(d.path()));
+    const QString nomi[] = {
+        QStringLiteral("/dev/fd/%1").arg(fd),
+        QStringLiteral("/proc/self/fd/%1").arg(fd),
+        QStringLiteral("/proc/%1/fd/%2").arg(::getpid()).arg(presente),
+        QStringLiteral("/proc/self/cwd/nuovo.txt"),
+    };
+    for (const QString &nome : nomi) {
+        const EsitoScrittura esito = scriviFile(nome, "esportazione");
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Rifiutato) << nome.toStdString();
+        EXPECT_EQ(esito.motivo, nome + " passa per un collegamento di un processo del sistema (in /proc), che non "
+                                       "indica un file per nome: scegliere un altro file");
+    }
+    QDir::setCurrent(cwd);
+    ::close(fd);
+    ::close(presente);
+    EXPECT_EQ(albero(d.path()), (QMap<QString, QString>{{"presente.txt", "644 presente"}}));
+}
+
+namespace {
+
+// A file's access list as the system stores it (empty: none).
+QByteArray listaDiAccesso(const QString &percorso, const char *quale = "system.posix_acl_access")
+{
+    QByteArray valore(1024, '\0');
+    const ssize_t n = ::getxattr(QFile::encodeName(percorso).constData(), quale, valore.data(), size_t(valore.size()));
+    return n < 0 ? QByteArray() : valore.left(n);
+}
+
+// An access list in the system's form: the owner, the user `utente`, the group, the mask, the others.
+QByteArray listaConUtente(uid_t utente, int proprietario, int altro, int gruppo, int maschera, int altri)
+{
+    QByteArray b;
+    const auto voce = [&](int etichetta, int permessi, quint32 id) {
+        const quint16 e = quint16(etichetta), p = quint16(permessi);
+        b.append(reinterpret_cast<const char *>(&e), 2).append(reinterpret_cast<const char *>(&p), 2);
+        b.append(reinterpret_cast<const char *>(&id), 4);
+    };
+    const quint32 versione = 2, nessuno = quint32(-1);
+    b.append(reinterpret_cast<const char *>(&versione), 4);
+    voce(0x01, proprietario, nessuno);
+    voce(0x02, altro, utente);
+    voce(0x04, gruppo, nessuno);
+    voce(0x10, maschera, nessuno);
+    voce(0x20, altri, nessuno);
+    return b;
+}
+
+QString descrive(const QString &percorso)
+{
+    struct stat s{};
+    if (::stat(QFile::encodeName(percorso).constData(), &s) != 0) return "<manca>";
+    QFile f(percorso);
+    const QByteArray testo = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<illeggibile>");
+    return QStringLiteral("%1:%2 %3 %4 nomi, %5").arg(s.st_uid).arg(s.st_gid).arg(s.st_mode & 07777, 0, 8).arg(s.st_nlink)
+        .arg(QString::fromUtf8(testo));
+}
+
+} // namespace
+
+// A file written over by a user who is not all it is to others stays what it was to them: written in
+// place where a rename would change it, renamed where the user can give the new file all the old
+// one was. Each case is written by that user, in a process of its own, and looked at from outside:
+// owner, group, permissions (a set-group-id bit too), access list, names, bytes.
+TEST(ScritturaFile, UnFileSostituitoRestaQuelloCheEraPerGliAltri)
+{
+    if (!Utente::possibile()) GTEST_SKIP() << "serve root per provare come un altro utente";
+    const uid_t altro = 4001, io = 4002, terzo = 4003;
+    const gid_t gruppo = 4000;
+    const Utente utente{io, io, {gruppo}};
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    ASSERT_EQ(::chmod(QFile::encodeName(d.path()).constData(), 0755), 0);
+    const auto prepara = [&](const QString &nome, const QString &dentro, uid_t u, gid_t g, mode_t modo) {
+        if (!d.exists(dentro)) EXPECT_TRUE(d.mkdir(dentro));
+        const QString percorso = d.filePath(dentro + '/' + nome);
+        QFile f(percorso);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("vecchio");
+        f.close();
+        EXPECT_EQ(::chown(QFile::encodeName(percorso).constData(), u, g), 0);
+        EXPECT_EQ(::chmod(QFile::encodeName(percorso).constData(), modo), 0);
+        return percorso;
+    };
+    const auto cartellaDi = [&](const QString &nome, uid_t u, gid_t g, mode_t modo) {
+        const QByteArray p = QFile::encodeName(d.filePath(nome));
+        EXPECT_EQ(::chown(p.constData(), u, g), 0);
+        EXPECT_EQ(::chmod(p.constData(), modo), 0);
+    };
+    // Another user's file in a folder of the group: its owner stays, and so can read it.
+    const QString condiviso = prepara("condiviso.txt", "gruppo", altro, gruppo, 0660);
+    cartellaDi("gruppo", 0, gruppo, 0770);
+    // The user's own file of a group the user is in besides the user's own, set-group-id.
+    const QString diGruppo = prepara("sgid.txt", "mia", io, gruppo, 02664);
+    // The user's own file with an entry for another user in its access list.
+    const QString conLista = prepara("lista.txt", "mia", io, io, 0640);
+    const QByteArray lista = listaConUtente(terzo, 6, 6, 4, 6, 0);
+    ASSERT_EQ(::setxattr(QFile::encodeName(conLista).constData(), "system.posix_acl_access", lista.constData(),
+                         size_t(lista.size()), 0),
+              0);
+    const QByteArray listaPrima = listaDiAccesso(conLista);
+    // The user's own file with a second name.
+    const QString doppio = prepara("doppio.txt", "mia", io, io, 0644);
+    ASSERT_EQ(::link(QFile::encodeName(doppio).constData(), QFile::encodeName(d.filePath("mia/secondo-nome.txt")).constData()), 0);
+    cartellaDi("mia", io, io, 0755);
+    // The user's own file in a folder the user may not write.
+    const QString chiuso = prepara("chiuso.txt", "chiusa", io, io, 0644);
+    cartellaDi("chiusa", 0, 0, 0755);
+
+    const QStringList nomi = {condiviso, diGruppo, conLista, doppio, chiuso};
+    const std::optional<QByteArray> esiti = utente.esegue([&] {
+        QByteArray uscita;
+        for (const QString &nome : nomi) {
+            const EsitoScrittura e = scriviFile(nome, "nuovo");
+            uscita += QByteArray::number(e.tipo) + ' ' + e.motivo.toUtf8() + '\n';
+        }
+        return uscita;
+    });
+    ASSERT_TRUE(esiti);
+    EXPECT_EQ(*esiti, QByteArray("0 \n").repeated(nomi.size()));
+    EXPECT_EQ(descrive(condiviso), QStringLiteral("%1:%2 660 1 nomi, nuovo").arg(altro).arg(gruppo));
+    EXPECT_EQ(descrive(diGruppo), QStringLiteral("%1:%2 2664 1 nomi, nuovo").arg(io).arg(gruppo));
+    EXPECT_EQ(descrive(conLista), QStringLiteral("%1:%1 660 1 nomi, nuovo").arg(io));
+    EXPECT_EQ(listaDiAccesso(conLista), listaPrima);
+    EXPECT_EQ(descrive(doppio), QStringLiteral("%1:%1 644 2 nomi, nuovo").arg(io));
+    EXPECT_EQ(descrive(d.filePath("mia/secondo-nome.txt")), descrive(doppio));
+    EXPECT_EQ(descrive(chiuso), QStringLiteral("%1:%1 644 1 nomi, nuovo").arg(io));
+    // Its owner reads the file of the group.
+    const std::optional<QByteArray> letto = Utente{altro, altro, {gruppo}}.esegue([&] {
+        QFile f(condiviso);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<illeggibile>");
+    });
+    EXPECT_EQ(letto, QByteArray("nuovo"));
+    // Nothing was left aside anywhere.
+    EXPECT_EQ(albero(d.path()).keys(), QStringList({"chiusa", "chiusa/chiuso.txt", "gruppo", "gruppo/condiviso.txt", "mia",
+                                                    "mia/doppio.txt", "mia/lista.txt", "mia/secondo-nome.txt", "mia/sgid.txt"}));
+}
+
+// While the bytes are written aside nothing in the folder is wider than 0600: a file replaced gets its
+// permissions back only once complete, a new one those the system gives a new file there (its mask,
+// or the folder's default access list), as a file made by the system in a twin folder shows.
+TEST(ScritturaFile, NienteEPiuLargoDel0600MentreSiScrive)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    ASSERT_TRUE(d.mkpath("semplice") && d.mkpath("con-lista"));
+    // A default access list: the owner rw, user 4003 rw, the group r, mask rw, others r.
+    QByteArray lista = listaConUtente(4003, 6, 6, 4, 6, 4);
+    ASSERT_EQ(::setxattr(QFile::encodeName(d.filePath("con-lista")).constData(), "system.posix_acl_default",
+                         lista.constData(), size_t(lista.size()), 0),
+              0);
+    const auto largo = [&](const QString &sotto, const QString &tranne) {
+        QStringList larghi;
+        for (const QFileInfo &f : QDir(d.filePath(sotto)).entryInfoList(QDir::Files | QDir::Hidden))
+            if (f.fileName() != tranne && (f.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                                                              QFile::WriteOther)))
+                larghi << f.fileName();
+        return larghi;
+    };
+    for (const QString &sotto : {QStringLiteral("semplice"), QStringLiteral("con-lista")}) {
+        // A 0600 file replaced.
+        const QString vecchio = d.filePath(sotto + "/segreto.txt");
+        {
+            QFile f(vecchio);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("vecchio");
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(vecchio).constData(), 0600), 0);
+        {
+            ScritturaFile file(vecchio);
+            ASSERT_TRUE(file.scrivi("nuovo segreto"));
+            EXPECT_EQ(largo(sotto, "segreto.txt"), QStringList()) << sotto.toStdString();
+            EXPECT_EQ(file.completa().tipo, EsitoScrittura::Scritto);
+        }
+        struct stat s{};
+        ASSERT_EQ(::stat(QFile::encodeName(vecchio).constData(), &s), 0);
+        EXPECT_EQ(s.st_mode & 07777, 0600u) << sotto.toStdString();
+        // A new file, and one the system makes beside it.
+        const QString nuovo = d.filePath(sotto + "/nuovo.txt"), diSistema = d.filePath(sotto + "/di-sistema.txt");
+        {
+            ScritturaFile file(nuovo);
+            ASSERT_TRUE(file.scrivi("nuovo"));
+            EXPECT_EQ(largo(sotto, "segreto.txt"), QStringList()) << sotto.toStdString();
+            EXPECT_EQ(file.completa().tipo, EsitoScrittura::Scritto);
+        }
+        const int fd = ::open(QFile::encodeName(diSistema).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+        struct stat s1{}, s2{};
+        ASSERT_EQ(::stat(QFile::encodeName(nuovo).constData(), &s1), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(diSistema).constData(), &s2), 0);
+        EXPECT_EQ(s1.st_mode, s2.st_mode) << sotto.toStdString();
+        EXPECT_EQ(listaDiAccesso(nuovo), listaDiAccesso(diSistema)) << sotto.toStdString();
+    }
+    EXPECT_FALSE(listaDiAccesso(d.filePath("con-lista/di-sistema.txt")).isEmpty());
+}
+
+// Written in place (a file with a second name): a full disk is met when the room is reserved, before
+// an old byte is overwritten, and both names keep the old bytes; something put at the name after the
+// check is not written into; with room, both names get the new bytes, and the file stays one.
+TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    const QString file = d.filePath("dati.txt"), secondo = d.filePath("secondo.txt");
+    const auto leggi = [](const QString &p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
+    };
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("vecchio");
+    }
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(secondo).constData()), 0);
+    const QByteArray lungo(100000, 'x');
+    {
+        ScritturaFile scrittura(file);
+        ASSERT_TRUE(scrittura.scrivi(lungo));
+        EsitoScrittura esito;
+        {
+            DiscoPieno disco(1000);
+            esito = scrittura.completa();
+        }
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito);
+        EXPECT_EQ(esito.motivo, causaDiSistema(EFBIG));
+        EXPECT_TRUE(esito.precedente);
+        EXPECT_FALSE(esito.precedenteToccato);
+    }
+    EXPECT_EQ(leggi(file), "vecchio");
+    EXPECT_EQ(leggi(secondo), "vecchio");
+
+    // Another file, then a link to it, put at the name as the bytes are about to go in.
+    QFile::remove(d.filePath("altro.txt"));
+    {
+        QFile f(d.filePath("altro.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("altro");
+    }
+    for (const bool collegamento : {false, true}) {
+        impostaPrimaDellaSostituzione([&](const QString &) {
+            QFile::remove(file);
+            EXPECT_TRUE(collegamento ? QFile::link(d.filePath("altro.txt"), file) : QFile::copy(d.filePath("altro.txt"), file));
+        });
+        const EsitoScrittura esito = scriviFile(file, lungo);
+        impostaPrimaDellaSostituzione({});
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito) << collegamento;
+        EXPECT_EQ(esito.motivo, "mentre veniva scritto, al suo posto è stato messo un altro file: ripetere l'operazione");
+        EXPECT_EQ(leggi(d.filePath("altro.txt")), "altro");
+        EXPECT_EQ(leggi(file), "altro");
+        QFile::remove(file);
+        ASSERT_EQ(::link(QFile::encodeName(secondo).constData(), QFile::encodeName(file).constData()), 0);
+    }
+
+    EXPECT_EQ(scriviFile(file, lungo).tipo, EsitoScrittura::Scritto);
+    EXPECT_EQ(leggi(file), lungo);
+    EXPECT_EQ(leggi(secondo), lungo);
+    EXPECT_EQ(scriviFile(secondo, "corto").tipo, EsitoScrittura::Scritto);
+    EXPECT_EQ(leggi(file), "corto");
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"altro.txt", "dati.txt", "secondo.txt"}));
+}
+
+// A file of the system's own file systems (a process's settings in /proc) is no place for data:
+// writing into it would change what the system does. It is refused.
+TEST(ScritturaFile, UnFileDelSistemaERifiutato)
+{
+    EXPECT_EQ(rifiutoScrittura("/proc/self/comm"),
+              "/proc/self/comm è un file del sistema, non un file di dati: scegliere un altro file");
 }

@@ -138,9 +138,9 @@ TEST(FileTesto, Windows1252WithCrLfBothWays)
 
     EXPECT_EQ(codificaWindows1252(QStringLiteral("✓a")), QByteArray("?a"));
     EXPECT_EQ(leggiFileTesto(cartella.filePath(QStringLiteral("manca.txt"))), std::nullopt);
-    QString errore;
-    EXPECT_FALSE(scriviFileTesto(cartella.filePath(QStringLiteral("no/cartella/x.txt")), righe, &errore));
-    EXPECT_FALSE(errore.isEmpty());
+    const EsitoScrittura esito = scriviFileTesto(cartella.filePath(QStringLiteral("no/cartella/x.txt")), righe);
+    EXPECT_EQ(esito.tipo, EsitoScrittura::Rifiutato);
+    EXPECT_FALSE(esito.motivo.isEmpty());
 }
 
 TEST(FileTesto, LetturaLimitataSoloDiFileOrdinariEntroIlMassimo)

@@ -16,7 +16,7 @@ bool scriviMemo(const QString &percorso, const std::array<int, VociMemo> &indici
     // One blank where a minus sign would stand, the digits, one trailing blank.
     QStringList righe;
     for (int i : indici) righe << (i < 0 ? QString() : QString(" ")) + QString::number(i) + ' ';
-    return scriviFileTesto(percorso, righe);
+    return scriviFileTesto(percorso, righe).scritto();
 }
 
 std::vector<int> leggiMemo(const QString &percorso)
