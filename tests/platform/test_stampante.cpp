@@ -8,6 +8,7 @@
 #include "disco_pieno.h"
 #include "platform/MotiviErrore.h"
 #include "risposte_modali.h"
+#include "../altroprogramma/prova_separata.h"
 #include "../ui/EventiX.h"
 
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -132,18 +134,20 @@ private:
     bool m_valido = false, m_persi = false;
 };
 
-// Every box that comes up while this lives is read into `riquadri`, as the user saw it over `dialogo`,
-// and closed from inside its own loop by its OK, or a question by its No.
+// Every box that comes up while this lives is read into `riquadri`, as the user saw it over `dialogo`
+// (while there is one, and once it is gone), and closed from inside its own loop by its OK, or a
+// question by its No.
 class RiquadriLetti
 {
 public:
-    RiquadriLetti(QWidget *dialogo, std::vector<Rifiuto> &riquadri)
+    RiquadriLetti(const QPointer<QWidget> &dialogo, std::vector<Rifiuto> &riquadri)
     {
         m_guardia.setInterval(5);
-        QObject::connect(&m_guardia, &QTimer::timeout, [dialogo, &riquadri] {
+        QObject::connect(&m_guardia, &QTimer::timeout, [&dialogo, &riquadri] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible()) return;
-            riquadri.push_back({box->text(), box->icon(), box->parentWidget() == dialogo, dialogo->isVisible()});
+            const bool sopra = dialogo && box->parentWidget() == dialogo;
+            riquadri.push_back({box->text(), box->icon(), sopra, dialogo && dialogo->isVisible()});
             QAbstractButton *chiudi = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::No);
             chiudi ? chiudi->click() : box->reject();
         });
@@ -171,8 +175,12 @@ StampaDalDialogo stampaDalDialogo(EventiCartella &cartella, const QString &primo
     g.setRows(2);
     g.setCols(2);
     cartella.leggi();
+    // Boxes after the dialog are read too: a message once the dialog has closed would otherwise
+    // wait for ever for someone to close it.
+    QPointer<QWidget> dialogo;
+    const RiquadriLetti riquadri(dialogo, s.riquadri);
     RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *campo) {
-        const RiquadriLetti riquadri(d, s.riquadri);
+        dialogo = d;
         const auto premi = [&](const QString &nome) {
             campo->setText(nome);
             premiStampa(d);
@@ -567,11 +575,13 @@ TEST(Stampante, SenzaUnaSuaParteIlDialogoNonStampaSuFile)
         QStringList elenco;
         bool campoUsabile = true;
         std::vector<Rifiuto> riquadri;
+        QPointer<QWidget> dialogo;
+        const RiquadriLetti letti(dialogo, riquadri);
         RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *campo) {
+            dialogo = d;
             elenco = voci(d->findChild<QComboBox *>("printers"));
             campoUsabile = campo->isVisible() && campo->isEnabled();
             campo->setText(file);
-            const RiquadriLetti letti(d, riquadri);
             premiStampa(d);
         }));
         Grid g;
@@ -589,6 +599,38 @@ TEST(Stampante, SenzaUnaSuaParteIlDialogoNonStampaSuFile)
         EXPECT_TRUE(riquadri.empty()) << parte << ": " << riquadri[0].testo.toStdString();
     }
     EXPECT_TRUE(eventi.valido());
+}
+
+// A name in a folder on read-only storage is refused in the dialog, with its reason, over the dialog,
+// which stays open: the next name prints, and no "not saved" comes after. The program runs in a
+// process of its own, where the folder is read-only (CartellaProtetta).
+TEST(Stampante, IlDialogoRifiutaUnaCartellaInSolaLettura)
+{
+    QTemporaryDir cartella;
+    CartellaProtetta protetta(cartella.path());
+    if (!protetta.possibile()) GTEST_SKIP() << "come root senza il diritto di montare una cartella in sola lettura";
+    ProvaSeparata prova("Stampante.DISABLED_NellaCartellaInSolaLettura", {"ROT_CARTELLA_PROTETTA=" + cartella.path()},
+                        protetta.involucro());
+    EXPECT_TRUE(prova.riuscita()) << prova.uscita();
+    EXPECT_TRUE(QDir(cartella.path()).isEmpty());
+}
+
+TEST(Stampante, DISABLED_NellaCartellaInSolaLettura)
+{
+    const QString protetta = qEnvironmentVariable("ROT_CARTELLA_PROTETTA");
+    ASSERT_FALSE(protetta.isEmpty());
+    QTemporaryDir altrove;
+    EventiCartella eventi(altrove.path());
+    const QString negato = QDir(protetta).filePath("stampa.pdf"), dopo = altrove.filePath("stampa.pdf");
+    const StampaDalDialogo s = stampaDalDialogo(eventi, negato, dopo);
+    ASSERT_FALSE(s.riquadri.empty());
+    EXPECT_TRUE(s.riquadri[0].testo.startsWith(negato + " ")) << s.riquadri[0].testo.toStdString();
+    EXPECT_TRUE(s.riquadri[0].testo.contains("sola lettura")) << s.riquadri[0].testo.toStdString();
+    EXPECT_TRUE(s.riquadri[0].sopraIlDialogo && s.riquadri[0].dialogoVisibile);
+    EXPECT_TRUE(s.apertoDopoIlPrimo);
+    EXPECT_EQ(s.riquadri.size(), 1u);
+    for (const Rifiuto &r : s.riquadri) EXPECT_FALSE(r.testo.contains("non è stata salvata")) << r.testo.toStdString();
+    EXPECT_TRUE(s.stampato && unPdf(dopo));
 }
 
 // A PDF that cannot be written is told, with its reason, and an older file of that name stays as it
