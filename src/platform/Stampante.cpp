@@ -237,7 +237,8 @@ std::unique_ptr<Stampa> Stampante::crea(QWidget *padre, const QString &titoloDoc
     installaTraduzioniQt();
     // The dialog proposes a PDF file named after the document: the title itself, with the "/" of
     // its date, would name folders that do not exist. Its own proposal follows the document's
-    // name; the file name field, when found, gets the whole proposal with its folder.
+    // name; the file name field, when printing into a file is offered, gets the whole proposal
+    // with its folder.
     stampante->setDocName(nomeFile(titolo));
     DialogoStampa dialogo(stampante.get(), padre);
     dialogo.setWindowTitle(QStringLiteral("Stampa"));
