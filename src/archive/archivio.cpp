@@ -737,7 +737,7 @@ void archivio::Command3_Click()
                             QStringLiteral("Confermi la modifica dell'estrazione del ") + data +
                                 QStringLiteral(" ?  La modifica è relativa agli estratti e viene "
                                                "mantenuta la stessa data."),
-                            titolo, IconaMessaggio::Nessuna))
+                            titolo, IconaMessaggio::Nessuna, RispostaPredefinita::No))
         return;
 
     QString errore;
@@ -780,7 +780,7 @@ void archivio::Command2_Click()
     if (!dialoghi().domanda(this,
                             QStringLiteral("Attenzione: sarà eliminata l'estrazione del ") + data +
                                 QStringLiteral(".  Confermi ?"),
-                            QStringLiteral("Eliminazione record"), IconaMessaggio::Nessuna))
+                            QStringLiteral("Eliminazione record"), IconaMessaggio::Nessuna, RispostaPredefinita::No))
         return;
 
     QString errore;

@@ -277,14 +277,14 @@ public:
         box.exec();
     }
 
-    bool domanda(QWidget *padre, const QString &testo, const QString &titolo,
-                 IconaMessaggio icona) override
+    bool domanda(QWidget *padre, const QString &testo, const QString &titolo, IconaMessaggio icona,
+                 RispostaPredefinita predefinita) override
     {
         QMessageBox box(iconaQt(icona), titoloMostrato(titolo), testo,
                         QMessageBox::Yes | QMessageBox::No, padre);
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
         box.button(QMessageBox::No)->setText(QStringLiteral("No"));
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(predefinita == RispostaPredefinita::No ? QMessageBox::No : QMessageBox::Yes);
         allargaPerIlTitolo(box);
         return box.exec() == QMessageBox::Yes;
     }
@@ -408,9 +408,10 @@ void DialoghiProgrammati::messaggio(QWidget *, const QString &testo, const QStri
 }
 
 bool DialoghiProgrammati::domanda(QWidget *, const QString &testo, const QString &titolo,
-                                  IconaMessaggio icona)
+                                  IconaMessaggio icona, RispostaPredefinita predefinita)
 {
-    mostrati.push_back({QStringLiteral("domanda"), titoloMostrato(titolo), testo, icona, {}, {}});
+    const QString pulsante = predefinita == RispostaPredefinita::No ? QStringLiteral("No") : QStringLiteral("Sì");
+    mostrati.push_back({QStringLiteral("domanda"), titoloMostrato(titolo), testo, icona, pulsante, {}});
     return prossima(risposteDomanda, true);
 }
 

@@ -12,6 +12,8 @@ class QWidget;
 namespace piattaforma {
 
 enum class IconaMessaggio { Nessuna, Informazione, Esclamazione, Critico, Domanda };
+// The button of a question that Enter presses.
+enum class RispostaPredefinita { Si, No };
 
 struct OpzioniFile
 {
@@ -39,7 +41,7 @@ struct MessaggioMostrato
     QString titolo;    // as shown: "Rotondario" for an empty title
     QString testo;     // message, question or prompt; file dialogs: the filter
     IconaMessaggio icona = IconaMessaggio::Nessuna;
-    QString predefinito;   // input boxes: the text offered
+    QString predefinito;   // input boxes: the text offered; questions: the default button, "Sì" or "No"
     OpzioniFile file;      // file dialogs: what was asked for
 };
 
@@ -50,9 +52,11 @@ public:
     // An empty title shows the program's name, "Rotondario".
     virtual void messaggio(QWidget *padre, const QString &testo, const QString &titolo = {},
                            IconaMessaggio icona = IconaMessaggio::Nessuna) = 0;
-    // Yes/No box: true for Yes.
+    // Yes/No box: true for Yes. A question whose Yes replaces or deletes something offers No, so
+    // that Enter pressed out of habit leaves things as they are.
     virtual bool domanda(QWidget *padre, const QString &testo, const QString &titolo = {},
-                         IconaMessaggio icona = IconaMessaggio::Domanda) = 0;
+                         IconaMessaggio icona = IconaMessaggio::Domanda,
+                         RispostaPredefinita predefinita = RispostaPredefinita::Si) = 0;
     // One-line input box: nullopt when cancelled (an OK on an empty box gives an empty text).
     virtual std::optional<QString> input(QWidget *padre, const QString &prompt,
                                          const QString &titolo = {},
@@ -88,8 +92,8 @@ public:
 
     void messaggio(QWidget *, const QString &testo, const QString &titolo,
                    IconaMessaggio icona) override;
-    bool domanda(QWidget *, const QString &testo, const QString &titolo,
-                 IconaMessaggio icona) override;
+    bool domanda(QWidget *, const QString &testo, const QString &titolo, IconaMessaggio icona,
+                 RispostaPredefinita predefinita) override;
     std::optional<QString> input(QWidget *, const QString &prompt, const QString &titolo,
                                  const QString &predefinito) override;
     std::optional<QString> apriFile(QWidget *, const OpzioniFile &o) override;

@@ -1,6 +1,7 @@
 #include "platform/Stampante.h"
 
 #include "platform/Dialoghi.h"
+#include "platform/PostoFile.h"
 #include "platform/ScritturaFile.h"
 #include "platform/Servizi.h"
 
@@ -44,61 +45,96 @@ QString nomeFile(const QString &titolo)
     return nome.isEmpty() ? NomeSenzaTitolo : nome;
 }
 
+// The seam's part of the toolkit's print dialog that is not found.
+QString parteNascosta;
+
+// A part of the toolkit's print dialog, found by the name the toolkit gives it inside; nullptr when
+// it has none such.
+template <typename T>
+T *parteDelDialogo(const QObject &dialogo, const char *nome)
+{
+    return parteNascosta == QLatin1String(nome) ? nullptr : dialogo.findChild<T *>(QLatin1String(nome));
+}
+
+// The name in the file name box as it is written: a name without a folder in the home folder, and a
+// file name without an extension with ".pdf", as the file dialogs add theirs.
+QString nomeDaScrivere(const QString &scritto)
+{
+    const QString nome = QDir::isRelativePath(scritto) ? QDir::home().filePath(scritto) : scritto;
+    const QFileInfo info(nome);
+    if (info.fileName().isEmpty() || info.fileName().contains(u'.') || info.isDir()) return nome;
+    return nome + QStringLiteral(".pdf");
+}
+
 // The print dialog. When it prints into a file, the name in its box is checked by the program and
 // nothing else: the toolkit's own check, run on "Stampa", opens the file named (and creates, then
 // deletes, a name that does not exist), and closing any descriptor of a database file drops every
-// lock SQLite holds on it; a name swapped for a link after any check would be followed too. A refused name is told over the dialog, which stays open for
-// another one. The "..." beside the box opens the program's own file dialog.
+// lock SQLite holds on it; a name swapped for a link after any check would be followed too. A
+// refused name is told over the dialog, which stays open for another one. The "..." beside the box
+// opens the program's own file dialog.
+// The program's check goes in front of the toolkit's through parts of the dialog the toolkit keeps
+// to itself (its widgets' names, its button box's connection, the slot of its own check). A toolkit
+// without any of them would open the file unchecked: printing into a file is then not offered.
 class DialogoStampa : public QPrintDialog
 {
 public:
     DialogoStampa(QPrinter *stampante, QWidget *padre)
-        : QPrintDialog(stampante, padre), m_campo(findChild<QLineEdit *>(QStringLiteral("filename")))
+        : QPrintDialog(stampante, padre),
+          m_campo(parteDelDialogo<QLineEdit>(*this, "filename")),
+          m_stampanti(parteDelDialogo<QComboBox>(*this, "printers"))
     {
+        auto *sfoglia = parteDelDialogo<QAbstractButton>(*this, "fileBrowser");
+        auto *pulsanti = parteNascosta == QLatin1String("QDialogButtonBox")
+                             ? nullptr
+                             : findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
+        const bool suoControllo = parteNascosta != QLatin1String("_q_checkFields") &&
+                                  metaObject()->indexOfMethod("_q_checkFields()") >= 0;
         // "Stampa" reaches the toolkit's check, and its acceptance, only through the program's.
-        auto *pulsanti = findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
-        if (pulsanti && disconnect(pulsanti, &QDialogButtonBox::accepted, this, nullptr))
-            connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoStampa::stampa);
-        else
-            qWarning("Dialogo di stampa: il pulsante Stampa non passa dal controllo del file");
-        if (auto *sfoglia = findChild<QAbstractButton *>(QStringLiteral("fileBrowser"))) {
-            disconnect(sfoglia, &QAbstractButton::clicked, nullptr, nullptr);
-            connect(sfoglia, &QAbstractButton::clicked, this, &DialogoStampa::sfoglia);
+        m_controllato = m_campo && m_stampanti && sfoglia && pulsanti && suoControllo &&
+                        disconnect(pulsanti, &QDialogButtonBox::accepted, this, nullptr);
+        if (!m_controllato) {
+            qWarning("Dialogo di stampa: il nome del file non si può controllare, la stampa su file non è offerta");
+            setOption(QPrintDialog::PrintToFile, false);
+            return;
         }
+        connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoStampa::stampa);
+        disconnect(sfoglia, &QAbstractButton::clicked, nullptr, nullptr);
+        connect(sfoglia, &QAbstractButton::clicked, this, &DialogoStampa::sfoglia);
     }
 
+    // The file name box, when the program checks it; nullptr when printing into a file is not offered.
+    QLineEdit *campo() const { return m_controllato ? m_campo : nullptr; }
+
 private:
-    // The name box is enabled when the dialog prints into a file. A name without a folder is written
-    // in the home folder: the box gets that whole name first, so that the toolkit, which would read
-    // it from the current folder, looks at the file that is checked and then written.
+    // The name box is enabled when the dialog prints into a file. The box gets the whole name
+    // written first (nomeDaScrivere), so that the toolkit, which would read a name without a folder
+    // from the current folder, hands over the file that is checked and then written.
     void stampa()
     {
-        const bool suFile = m_campo && m_campo->isEnabled();
+        const bool suFile = m_campo->isEnabled();
         if (suFile) {
-            if (QDir::isRelativePath(m_campo->text()))
-                m_campo->setText(QDir::home().filePath(m_campo->text()));
+            m_campo->setText(nomeDaScrivere(m_campo->text()));
             const QString nome = m_campo->text();
             if (!fileLibero(this, nome)) return;
-            // A file already there is replaced only when the user says so. The toolkit asks that
-            // too, but only after opening the file to see whether it can be written: the writer
-            // tells that itself, without opening anything at the name.
+            // A file already there is replaced only when the user says so, and Enter keeps it. The
+            // toolkit asks that too, but only after opening the file to see whether it can be
+            // written: the writer tells that itself, without opening anything at the name.
             if (PostoFile(nome).esiste() &&
-                !dialoghi().domanda(this, QStringLiteral("%1 esiste già.\nVuoi sostituirlo?").arg(nome), windowTitle()))
+                !dialoghi().domanda(this, QStringLiteral("%1 esiste già.\nVuoi sostituirlo?").arg(nome), windowTitle(),
+                                    IconaMessaggio::Domanda, RispostaPredefinita::No))
                 return;
         }
         // The toolkit's remaining checks (its printers' options), which accept the dialog when they
         // pass; with the name box off, they leave the file alone. The box's text is still what the
         // dialog hands the printer.
         if (suFile) m_campo->setEnabled(false);
-        if (!QMetaObject::invokeMethod(this, "_q_checkFields"))
-            accept();
+        QMetaObject::invokeMethod(this, "_q_checkFields");
         if (suFile) m_campo->setEnabled(true);
     }
 
     // The file to print into, chosen in the program's file dialog; "Stampa" asks before replacing it.
     void sfoglia()
     {
-        if (!m_campo) return;
         const QString nome = m_campo->text();
         const QFileInfo attuale(QDir::home(), nome);
         OpzioniFile o;
@@ -106,16 +142,18 @@ private:
         o.cartellaIniziale = nome.isEmpty() ? QDir::homePath() : attuale.absolutePath();
         o.nomeFile = nome.isEmpty() ? QString() : attuale.fileName();
         o.filtro = QStringLiteral("File PDF (*.pdf);;Tutti i file (*)");
+        o.estensionePredefinita = QStringLiteral("pdf");
         o.chiedeSostituzione = false;
         const std::optional<QString> scelto = dialoghi().salvaFile(this, o);
         if (!scelto) return;
         m_campo->setText(*scelto);
         // A file chosen is printed into: the last printer of the list, the PDF file.
-        if (auto *stampanti = findChild<QComboBox *>(QStringLiteral("printers")))
-            stampanti->setCurrentIndex(stampanti->count() - 1);
+        m_stampanti->setCurrentIndex(m_stampanti->count() - 1);
     }
 
     QLineEdit *m_campo;
+    QComboBox *m_stampanti;
+    bool m_controllato = false;
 };
 
 // What the user is told when the printed file was not written as it should: what was lost, then
@@ -199,12 +237,12 @@ std::unique_ptr<Stampa> Stampante::crea(QWidget *padre, const QString &titoloDoc
     installaTraduzioniQt();
     // The dialog proposes a PDF file named after the document: the title itself, with the "/" of
     // its date, would name folders that do not exist. Its own proposal follows the document's
-    // name; the file name field, when found, gets the whole proposal with its folder.
+    // name; the file name field, when printing into a file is offered, gets the whole proposal
+    // with its folder.
     stampante->setDocName(nomeFile(titolo));
     DialogoStampa dialogo(stampante.get(), padre);
     dialogo.setWindowTitle(QStringLiteral("Stampa"));
-    if (auto *campo = dialogo.findChild<QLineEdit *>(QStringLiteral("filename")))
-        campo->setText(filePdfProposto(titolo));
+    if (QLineEdit *campo = dialogo.campo()) campo->setText(filePdfProposto(titolo));
     const bool confermato = dialogo.exec() == QDialog::Accepted;
     stampante->setDocName(titolo);
     if (!confermato) return nullptr;
@@ -217,5 +255,7 @@ std::unique_ptr<Stampa> Stampante::crea(QWidget *padre, const QString &titoloDoc
 }
 
 void Stampante::stampaSuPdf(const QString &file) { filePdf = file; }
+
+void Stampante::nascondiParteDelDialogo(const QString &nome) { parteNascosta = nome; }
 
 } // namespace piattaforma

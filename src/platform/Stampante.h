@@ -40,6 +40,10 @@ namespace Stampante {
 std::unique_ptr<Stampa> crea(QWidget *padre, const QString &titoloDocumento = {});
 // Seam: from now on every printer prints into this PDF file, with no dialog (empty: the system's).
 void stampaSuPdf(const QString &file);
+// Seam: the print dialog does not find this part of the toolkit's dialog, as under a toolkit that
+// has it no more: a widget's internal name ("filename", "fileBrowser", "printers"), its button box
+// ("QDialogButtonBox") or the slot of its own check ("_q_checkFields"). Empty: every part is found.
+void nascondiParteDelDialogo(const QString &nome);
 // The PDF file the print dialog proposes for a document: its title as a file name (a date's "/"
 // becomes "-", characters no file name can hold go, blanks run together), in the user's documents
 // folder, or in the home folder when there is no documents folder.

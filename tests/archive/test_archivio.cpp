@@ -267,6 +267,7 @@ TEST_F(FinestraArchivio, SaveModifyAndDeleteKeepFileMemoryAndSummaryTogether)
     ASSERT_EQ(dialoghi.mostrati.size(), 2u);
     EXPECT_EQ(dialoghi.mostrati[0].testo, "Confermi il salvataggio dell'estrazione del 01/12/2023 ?");
     EXPECT_EQ(dialoghi.mostrati[0].titolo, "Salvataggio estrazione");
+    EXPECT_EQ(dialoghi.mostrati[0].predefinito, "Sì");   // a new draw replaces nothing
     EXPECT_EQ(dialoghi.mostrati[1].testo, "Dati salvati correttamente. Archivio ricaricato.");
     riepilogoCoerente(6801, "01/12/2023");
     EXPECT_EQ(w->IndiceCorrente, 6801);
@@ -289,6 +290,7 @@ TEST_F(FinestraArchivio, SaveModifyAndDeleteKeepFileMemoryAndSummaryTogether)
     EXPECT_EQ(dialoghi.mostrati[0].testo,
               "Confermi la modifica dell'estrazione del 01/12/2023 ?  La modifica è relativa agli "
               "estratti e viene mantenuta la stessa data.");
+    EXPECT_EQ(dialoghi.mostrati[0].predefinito, "No");   // the numbers stored are replaced
     EXPECT_EQ(dialoghi.mostrati[1].testo, "Modifica effettuata. Archivio ricaricato.");
     EXPECT_EQ(campo("01/12/2023", "Ba"), "90-02-03-04-05");
     EXPECT_EQ(archivioInMemoria().numero(6801, BA, 1), 90);
@@ -303,6 +305,7 @@ TEST_F(FinestraArchivio, SaveModifyAndDeleteKeepFileMemoryAndSummaryTogether)
     ASSERT_EQ(dialoghi.mostrati.size(), 2u);
     EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione: sarà eliminata l'estrazione del 01/12/2023.  Confermi ?");
     EXPECT_EQ(dialoghi.mostrati[0].titolo, "Eliminazione record");
+    EXPECT_EQ(dialoghi.mostrati[0].predefinito, "No");
     EXPECT_EQ(dialoghi.mostrati[1].titolo, "Sistemazione Archivio estrazioni");
     EXPECT_EQ(campo("01/12/2023", "Ba"), "<assente>");
     riepilogoCoerente(6800, "28/11/2023");

@@ -374,9 +374,10 @@ public:
     {
         m_doppio.messaggio(p, testo, titolo, icona);
     }
-    bool domanda(QWidget *p, const QString &testo, const QString &titolo, IconaMessaggio icona) override
+    bool domanda(QWidget *p, const QString &testo, const QString &titolo, IconaMessaggio icona,
+                 RispostaPredefinita predefinita) override
     {
-        return m_doppio.domanda(p, testo, titolo, icona);
+        return m_doppio.domanda(p, testo, titolo, icona, predefinita);
     }
     std::optional<QString> input(QWidget *p, const QString &prompt, const QString &titolo,
                                  const QString &predefinito) override

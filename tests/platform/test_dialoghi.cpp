@@ -95,6 +95,29 @@ TEST(Dialoghi, RealBoxesShowTitleIconAndAnswer)
     EXPECT_EQ(dialoghi().input(nullptr, QStringLiteral("Indice"), {}, QStringLiteral("7")), std::nullopt);
 }
 
+// Enter answers a question with the button it offers: Sì, or No for a question whose Yes replaces or
+// deletes something. The key goes where a user's goes, to the button that has the focus.
+TEST(Dialoghi, InvioRispondeConIlPulsanteOfferto)
+{
+    const struct
+    {
+        RispostaPredefinita predefinita;
+        bool risposta;
+    } casi[] = {{RispostaPredefinita::Si, true}, {RispostaPredefinita::No, false}};
+    for (const auto &c : casi) {
+        RisposteModali risposta([](QWidget *box) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            QWidget *fuoco = QApplication::focusWidget();
+            ASSERT_TRUE(fuoco && fuoco->window() == box);
+            QTest::keyClick(fuoco, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialoghi().domanda(nullptr, QStringLiteral("Sostituire il file?"), {}, IconaMessaggio::Domanda,
+                                     c.predefinita),
+                  c.risposta);
+        EXPECT_EQ(risposta.date(), 1);
+    }
+}
+
 namespace {
 
 // The boxes whose titles are measured: the kind of box and its title (empty: the program's name).

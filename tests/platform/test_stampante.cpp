@@ -3,21 +3,33 @@
 #include "platform/Database.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
+#include "platform/Servizi.h"
 #include "platform/Stampante.h"
 #include "disco_pieno.h"
 #include "platform/CauseDiSistema.h"
 #include "risposte_modali.h"
+#include "../altroprogramma/prova_separata.h"
+#include "../ui/EventiX.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <functional>
@@ -122,18 +134,20 @@ private:
     bool m_valido = false, m_persi = false;
 };
 
-// Every box that comes up while this lives is read into `riquadri`, as the user saw it over `dialogo`,
-// and closed from inside its own loop by its OK, or a question by its No.
+// Every box that comes up while this lives is read into `riquadri`, as the user saw it over `dialogo`
+// (while there is one, and once it is gone), and closed from inside its own loop by its OK, or a
+// question by its No.
 class RiquadriLetti
 {
 public:
-    RiquadriLetti(QWidget *dialogo, std::vector<Rifiuto> &riquadri)
+    RiquadriLetti(const QPointer<QWidget> &dialogo, std::vector<Rifiuto> &riquadri)
     {
         m_guardia.setInterval(5);
-        QObject::connect(&m_guardia, &QTimer::timeout, [dialogo, &riquadri] {
+        QObject::connect(&m_guardia, &QTimer::timeout, [&dialogo, &riquadri] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible()) return;
-            riquadri.push_back({box->text(), box->icon(), box->parentWidget() == dialogo, dialogo->isVisible()});
+            const bool sopra = dialogo && box->parentWidget() == dialogo;
+            riquadri.push_back({box->text(), box->icon(), sopra, dialogo && dialogo->isVisible()});
             QAbstractButton *chiudi = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::No);
             chiudi ? chiudi->click() : box->reject();
         });
@@ -161,8 +175,12 @@ StampaDalDialogo stampaDalDialogo(EventiCartella &cartella, const QString &primo
     g.setRows(2);
     g.setCols(2);
     cartella.leggi();
+    // Boxes after the dialog are read too: a message once the dialog has closed would otherwise
+    // wait for ever for someone to close it.
+    QPointer<QWidget> dialogo;
+    const RiquadriLetti riquadri(dialogo, s.riquadri);
     RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *campo) {
-        const RiquadriLetti riquadri(d, s.riquadri);
+        dialogo = d;
         const auto premi = [&](const QString &nome) {
             campo->setText(nome);
             premiStampa(d);
@@ -346,6 +364,96 @@ TEST(Stampante, IlDialogoRifiutaUnDatabaseApertoPrimaDiAprirlo)
     EXPECT_EQ(integroERighe(*db), QStringList({"ok", "1"}));
 }
 
+namespace {
+
+// A file that holds `testo`; false when it cannot be made.
+bool scrivi(const QString &file, const QByteArray &testo)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(testo) == testo.size();
+}
+
+QByteArray contenuto(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A PDF already there, whose name a user puts in the dialog's box, then presses "Stampa" and answers
+// the question that comes with Enter, as `premiEInvio` does (which returns the question's text):
+// the file stays as it was, and the dialog stays open for another name.
+void invioTieneIlPdfCheCeGia(const std::function<QString(QPrintDialog *, QLineEdit *)> &premiEInvio)
+{
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath("stampa.pdf");
+    ASSERT_TRUE(scrivi(pdf, "%PDF vecchio"));
+    QString domanda;
+    bool aperto = false;
+    RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *campo) {
+        campo->setText(pdf);
+        domanda = premiEInvio(d, campo);
+        aperto = d->isVisible();
+    }));
+    Grid g;
+    EXPECT_FALSE(g.printGrid("Prova", true));
+    EXPECT_EQ(domanda, pdf + " esiste già.\nVuoi sostituirlo?");
+    EXPECT_TRUE(aperto);
+    EXPECT_EQ(contenuto(pdf), "%PDF vecchio");
+}
+
+} // namespace
+
+TEST(Stampante, InvioSullaDomandaTieneIlPdfCheCeGia)
+{
+    invioTieneIlPdfCheCeGia([](QPrintDialog *d, QLineEdit *) {
+        // The question, once it has the keyboard, gets Enter where the keyboard sends it; one that
+        // never gets the keyboard is closed after a while, and the test fails on its empty text.
+        QString domanda;
+        QTimer guardia;
+        guardia.setInterval(5);
+        int giri = 0;
+        QObject::connect(&guardia, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            if (QApplication::focusWidget() && QApplication::focusWidget()->window() == box) {
+                guardia.stop();
+                domanda = box->text();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else if (++giri > 400) {
+                box->reject();
+            }
+        });
+        guardia.start();
+        premiStampa(d);
+        return domanda;
+    });
+}
+
+// With a window manager and the keys a user presses: Enter in the file name box presses "Stampa",
+// Enter on the question keeps the file.
+TEST(EventiXStampante, InvioSullaDomandaTieneIlPdfCheCeGia)
+{
+    RICHIEDE_EVENTI_X();
+    invioTieneIlPdfCheCeGia([](QPrintDialog *d, QLineEdit *campo) {
+        QString domanda;
+        if (!EventiX::attiva(d)) return domanda;
+        campo->setFocus();
+        QTimer guardia;
+        guardia.setInterval(10);
+        QObject::connect(&guardia, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow()) return;
+            guardia.stop();
+            domanda = box->text();
+            EventiX::tasto("Return");
+        });
+        guardia.start();
+        EventiX::tasto("Return");
+        EventiX::attendi([&] { return !domanda.isEmpty() && QApplication::activeModalWidget() == d; });
+        return domanda;
+    });
+}
+
 // A name typed without a folder is printed into the home folder, and only that file is looked at:
 // the database of the same name in the current folder is not opened, and no box comes up for it.
 TEST(Stampante, UnNomeSenzaCartellaStaNellaCartellaPersonale)
@@ -369,8 +477,41 @@ TEST(Stampante, UnNomeSenzaCartellaStaNellaCartellaPersonale)
     EXPECT_TRUE(eventi.valido());
 }
 
+// A file name typed in the box without an extension is printed into with ".pdf"; one with an
+// extension, or without a file name, is taken as typed.
+TEST(Stampante, UnNomeSenzaEstensionePrendePdf)
+{
+    CasaDiProva casa(false);
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    ASSERT_TRUE(d.mkdir("relazione"));
+    const struct
+    {
+        QString scritto, file;
+    } casi[] = {
+        {d.filePath("stampa"), d.filePath("stampa.pdf")},
+        {"mia stampa", casa.casa.filePath("mia stampa.pdf")},
+        {d.filePath("stampa.v2"), d.filePath("stampa.v2")},
+        {d.filePath("STAMPA.PDF"), d.filePath("STAMPA.PDF")},
+    };
+    EventiCartella eventi(cartella.path());
+    ASSERT_TRUE(eventi.valido());
+    for (const auto &c : casi) {
+        const StampaDalDialogo s = stampaDalDialogo(eventi, c.scritto);
+        EXPECT_TRUE(s.stampato && s.riquadri.empty()) << c.scritto.toStdString();
+        EXPECT_TRUE(unPdf(c.file)) << c.file.toStdString();
+    }
+    EXPECT_EQ(d.entryList(QDir::Files), QStringList({"STAMPA.PDF", "stampa.pdf", "stampa.v2"}));
+    EXPECT_EQ(QDir(casa.casa.path()).entryList(QDir::Files), QStringList({"mia stampa.pdf"}));
+    // A folder is no file to print into, with or without ".pdf": the refusal names it as typed.
+    const StampaDalDialogo s = stampaDalDialogo(eventi, d.filePath("relazione"), d.filePath("dopo"));
+    ASSERT_FALSE(s.riquadri.empty());
+    EXPECT_TRUE(s.riquadri[0].testo.startsWith(d.filePath("relazione") + " non è un file")) << s.riquadri[0].testo.toStdString();
+    EXPECT_TRUE(s.stampato && unPdf(d.filePath("dopo.pdf")));
+}
+
 // The "..." beside the file name box opens the program's own file dialog, on the folder and name in
-// the box; the file chosen there goes into the box.
+// the box; the file chosen there goes into the box, with ".pdf" when typed without an extension.
 TEST(Stampante, IlPulsanteSfogliaApreIlDialogoDeiFileDelProgramma)
 {
     CasaDiProva casa(true);
@@ -390,7 +531,7 @@ TEST(Stampante, IlPulsanteSfogliaApreIlDialogoDeiFileDelProgramma)
             salva = accetta->text();
             cartellaMostrata = box->directory().absolutePath();
             nomeMostrato = nome->text();
-            nome->setText("scelto.pdf");
+            nome->setText("scelto");
             accetta->click();
         });
         QTest::mouseClick(sfoglia, Qt::LeftButton);
@@ -404,6 +545,92 @@ TEST(Stampante, IlPulsanteSfogliaApreIlDialogoDeiFileDelProgramma)
     EXPECT_EQ(cartellaMostrata, casa.casa.filePath("Documents"));
     EXPECT_EQ(nomeMostrato.toStdString(), "prima.pdf");
     EXPECT_EQ(nelCampo, casa.documenti("scelto.pdf"));
+}
+
+// Where the toolkit's print dialog lacks a part the program's check goes through, printing into a
+// file is not offered: the printer list has no file to print into, the name box cannot be used, and
+// a name put in it anyway is neither opened nor made when "Stampa" is pressed.
+TEST(Stampante, SenzaUnaSuaParteIlDialogoNonStampaSuFile)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("stampa.pdf");
+    EventiCartella eventi(cartella.path());
+    ASSERT_TRUE(eventi.valido());
+    const auto voci = [](QComboBox *c) {
+        QStringList v;
+        for (int i = 0; i < c->count(); ++i) v << c->itemText(i);
+        return v;
+    };
+    QString suFile;   // the list's last entry, with every part there
+    {
+        RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *) {
+            suFile = voci(d->findChild<QComboBox *>("printers")).last();
+        }));
+        Grid g;
+        g.printGrid("Prova", true);
+    }
+    ASSERT_FALSE(suFile.isEmpty());
+    for (const char *parte : {"filename", "fileBrowser", "printers", "QDialogButtonBox", "_q_checkFields"}) {
+        Stampante::nascondiParteDelDialogo(parte);
+        QStringList elenco;
+        bool campoUsabile = true;
+        std::vector<Rifiuto> riquadri;
+        QPointer<QWidget> dialogo;
+        const RiquadriLetti letti(dialogo, riquadri);
+        RisposteModali risposta(suPdf([&](QPrintDialog *d, QLineEdit *campo) {
+            dialogo = d;
+            elenco = voci(d->findChild<QComboBox *>("printers"));
+            campoUsabile = campo->isVisible() && campo->isEnabled();
+            campo->setText(file);
+            premiStampa(d);
+        }));
+        Grid g;
+        g.setRows(2);
+        g.setCols(2);
+        eventi.leggi();
+        g.printGrid("Prova", true);
+        auto conti = eventi.leggi();
+        Stampante::nascondiParteDelDialogo({});
+        EXPECT_FALSE(elenco.contains(suFile)) << parte;
+        EXPECT_FALSE(campoUsabile) << parte;
+        EXPECT_EQ(conti["stampa.pdf"].aperture, 0) << parte;
+        EXPECT_EQ(conti["stampa.pdf"].creazioni, 0) << parte;
+        EXPECT_FALSE(QFile::exists(file)) << parte;
+        EXPECT_TRUE(riquadri.empty()) << parte << ": " << riquadri[0].testo.toStdString();
+    }
+    EXPECT_TRUE(eventi.valido());
+}
+
+// A name in a folder on read-only storage is refused in the dialog, with its reason, over the dialog,
+// which stays open: the next name prints, and no "not saved" comes after. The program runs in a
+// process of its own, where the folder is read-only (CartellaProtetta).
+TEST(Stampante, IlDialogoRifiutaUnaCartellaInSolaLettura)
+{
+    QTemporaryDir cartella;
+    CartellaProtetta protetta(cartella.path());
+    if (!protetta.possibile()) GTEST_SKIP() << "come root senza il diritto di montare una cartella in sola lettura";
+    ProvaSeparata prova("Stampante.DISABLED_NellaCartellaInSolaLettura", {"ROT_CARTELLA_PROTETTA=" + cartella.path()},
+                        protetta.involucro());
+    EXPECT_TRUE(prova.riuscita()) << prova.uscita();
+    EXPECT_TRUE(QDir(cartella.path()).isEmpty());
+}
+
+TEST(Stampante, DISABLED_NellaCartellaInSolaLettura)
+{
+    const QString protetta = qEnvironmentVariable("ROT_CARTELLA_PROTETTA");
+    ASSERT_FALSE(protetta.isEmpty());
+    QTemporaryDir altrove;
+    EventiCartella eventi(altrove.path());
+    const QString negato = QDir(protetta).filePath("stampa.pdf"), dopo = altrove.filePath("stampa.pdf");
+    const StampaDalDialogo s = stampaDalDialogo(eventi, negato, dopo);
+    ASSERT_FALSE(s.riquadri.empty());
+    EXPECT_TRUE(s.riquadri[0].testo.startsWith(negato + " ")) << s.riquadri[0].testo.toStdString();
+    EXPECT_TRUE(s.riquadri[0].testo.contains("sola lettura")) << s.riquadri[0].testo.toStdString();
+    EXPECT_TRUE(s.riquadri[0].sopraIlDialogo && s.riquadri[0].dialogoVisibile);
+    EXPECT_TRUE(s.apertoDopoIlPrimo);
+    EXPECT_EQ(s.riquadri.size(), 1u);
+    for (const Rifiuto &r : s.riquadri) EXPECT_FALSE(r.testo.contains("non è stata salvata")) << r.testo.toStdString();
+    EXPECT_TRUE(s.stampato && unPdf(dopo));
 }
 
 // A PDF that cannot be written is told, with its reason, and an older file of that name stays as it
@@ -463,4 +690,87 @@ TEST(Stampante, UnPdfCheNonSiScriveVieneDetto)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "%PDF vecchio");
     EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"stampa.pdf"}));
+}
+
+namespace {
+
+// Every text a dialog has for the user, widget by widget in the order they were made: its title,
+// labels, buttons, group titles, tabs, list entries, tips and the words in its number boxes, hidden
+// parts included (a printer of another kind shows them). The "&" that marks a shortcut goes.
+QStringList testiDelDialogo(QWidget *d)
+{
+    QStringList testi{d->windowTitle()};
+    for (QWidget *w : d->findChildren<QWidget *>()) {
+        if (auto *l = qobject_cast<QLabel *>(w)) testi << l->text();
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) testi << b->text();
+        if (auto *g = qobject_cast<QGroupBox *>(w)) testi << g->title();
+        if (auto *t = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < t->count(); ++i) testi << t->tabText(i);
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < c->count(); ++i) testi << c->itemText(i);
+        if (auto *s = qobject_cast<QSpinBox *>(w)) testi << s->prefix() << s->suffix() << s->specialValueText();
+        if (auto *s = qobject_cast<QDoubleSpinBox *>(w)) testi << s->prefix() << s->suffix() << s->specialValueText();
+        testi << w->toolTip();
+    }
+    for (QString &t : testi) t.replace(QRegularExpression("&(?!&)"), QString());
+    return testi;
+}
+
+// The texts of the print dialog and of its "Proprietà" dialog, as the program opens them.
+QStringList testiDellaStampa()
+{
+    QStringList testi;
+    RisposteModali risposta([&](QWidget *modale) {
+        testi << testiDelDialogo(modale);
+        auto *proprieta = modale->findChild<QAbstractButton *>("properties");
+        ASSERT_TRUE(proprieta) << "il dialogo di stampa non ha il pulsante delle proprietà";
+        QTimer::singleShot(0, modale, [&] {
+            QWidget *sopra = QApplication::activeModalWidget();
+            testi << testiDelDialogo(sopra);
+            qobject_cast<QDialog *>(sopra)->reject();
+        });
+        proprieta->click();
+    });
+    Grid g;
+    g.printGrid("Prova", true);
+    return testi;
+}
+
+// Answers every text with itself: installed over the others, the toolkit speaks its own English.
+class InInglese : public QTranslator
+{
+public:
+    QString translate(const char *, const char *testo, const char *, int) const override
+    {
+        return QString::fromUtf8(testo);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// Every text of the print dialog and of its "Proprietà" is in Italian: none reads as the toolkit's
+// English, but the dialog's title, which is the program's, and names that are the same in both
+// languages (sizes of paper, units, a kind of banner page).
+TEST(Stampante, IlDialogoDiStampaParlaItaliano)
+{
+    const QRegularExpression nome(
+        "^(Stampa|OK|Standard|Quarto|mm|Pica \\(P̸\\)|Didot \\(DD\\)|Cicero \\(CC\\)|Tabloid / ANSI B|"
+        "(A|B|JIS B|ANSI |Super |PRC )[0-9A-Z]+( Extra| Plus)?)$");
+    installaTraduzioniQt();
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_it.qm"))
+        GTEST_SKIP() << "Qt's Italian translations are not installed";
+    const QStringList italiano = testiDellaStampa();
+    InInglese inglese;
+    QCoreApplication::installTranslator(&inglese);
+    const QStringList english = testiDellaStampa();
+    QCoreApplication::removeTranslator(&inglese);
+    ASSERT_EQ(italiano.size(), english.size());
+    QStringList uguali;
+    for (int i = 0; i < english.size(); ++i) {
+        if (italiano[i] == english[i] && english[i].contains(QRegularExpression("[A-Za-z]{2}")) &&
+            !nome.match(english[i]).hasMatch())
+            uguali << english[i];
+    }
+    EXPECT_TRUE(uguali.isEmpty()) << uguali.join(" | ").toStdString();
 }

@@ -714,7 +714,7 @@ void MetodoAmbata::Cmd_elimina_Click()
     }
     const QString nome = FgMemo->textMatrix(r, c);
     if (!dialoghi().domanda(this, "Confermi la cancellazione della configurazione " + nome + " ?",
-                            QStringLiteral("Cancellazione record")))
+                            QStringLiteral("Cancellazione record"), IconaMessaggio::Domanda, RispostaPredefinita::No))
         return;
     QString errore;
     if (!eliminaConfigurazione(*tabella, nome, &errore))

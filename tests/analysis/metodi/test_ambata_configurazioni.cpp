@@ -259,6 +259,7 @@ TEST_F(ConfigurazioniAmbata, EliminaChiedeConfermaENonRinfrescaLElenco)
     EXPECT_EQ(dialoghi.mostrati[0].tipo, "domanda");
     EXPECT_EQ(dialoghi.mostrati[0].testo, "Confermi la cancellazione della configurazione Beta ?");
     EXPECT_EQ(dialoghi.mostrati[0].titolo, "Cancellazione record");
+    EXPECT_EQ(dialoghi.mostrati[0].predefinito, "No");
     EXPECT_EQ(record(), 2);
 
     dialoghi.risposteDomanda = {true};
