@@ -19,6 +19,8 @@ constexpr std::size_t Blocco = 64 * 1024;
 constexpr int BlocchiPerPasso = 16;   // one MB
 constexpr std::size_t Pagina = 4096;
 
+int passiEseguiti = 0;
+
 #ifdef __GLIBC__
 // M_TOP_PAD: when free() gives the top of the heap back to the system, this much of it stays, so
 // the reserve, freed at the top, stays with the process. Setting any of glibc's settings stops it
@@ -57,6 +59,7 @@ void riservaMemoria(QObject *contesto)
     auto *timer = new QTimer(contesto);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [riserva, timer] {
+        ++passiEseguiti;
         for (int i = 0; i < BlocchiPerPasso; ++i) {
             auto *b = static_cast<char *>(std::malloc(Blocco));
             if (!b)
@@ -71,6 +74,11 @@ void riservaMemoria(QObject *contesto)
         timer->deleteLater();
     });
     timer->start();
+}
+
+int passiRiservaMemoria()
+{
+    return passiEseguiti;
 }
 
 } // namespace piattaforma

@@ -16,4 +16,7 @@ namespace piattaforma {
 // for large blocks stand where glibc would raise them.
 void riservaMemoria(QObject *contesto);
 
+// Steps the reserves of the process have run so far: a reserve whose context is gone runs no more.
+int passiRiservaMemoria();
+
 } // namespace piattaforma

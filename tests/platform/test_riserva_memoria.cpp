@@ -84,14 +84,23 @@ TEST(RiservaMemoria, UnBloccoGrandeRiempitoDiNuovoTrovaLeSuePagine)
 TEST(RiservaMemoria, SiFermaConIlSuoContesto)
 {
     auto *contesto = new QObject;
+    const int prima = passiRiservaMemoria();
     riservaMemoria(contesto);
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 25) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    ASSERT_TRUE(contesto->findChild<QTimer *>());   // under way
-    // What it holds is freed with it and no step runs on (the sanitizers' build sees any use of
-    // what is gone).
+    while (passiRiservaMemoria() == prima && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Under way: a step run, not the eight.
+    ASSERT_GT(passiRiservaMemoria(), prima);
+    ASSERT_LT(passiRiservaMemoria(), prima + 8);
+    // What it holds is freed with it (the sanitizers' build sees any use of what is gone).
     delete contesto;
-    t.restart();
-    while (t.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const int allaFine = passiRiservaMemoria();
+    // A timer of the reserve's period started after it: by its third beat a step would have run.
+    QTimer battito;
+    int battiti = 0;
+    QObject::connect(&battito, &QTimer::timeout, [&] { ++battiti; });
+    battito.start(10);
+    while (battiti < 3) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(passiRiservaMemoria(), allaFine);
 }
