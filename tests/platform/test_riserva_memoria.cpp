@@ -15,6 +15,13 @@ using namespace piattaforma;
 
 namespace {
 
+// What is measured is the system's allocator, which the sanitizers' build replaces.
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+constexpr bool AllocatoreDiSistema = false;
+#else
+constexpr bool AllocatoreDiSistema = true;
+#endif
+
 long faultMinori()
 {
     rusage uso{};
@@ -22,16 +29,18 @@ long faultMinori()
     return uso.ru_minflt;
 }
 
-// Pages the system gave the process for the first time while it allocated and wrote `kb` KB in
-// blocks of one KB, as a window's widgets are allocated.
-long pagineNuove(int kb)
+constexpr std::size_t KB = 1024, MB = 1024 * KB;
+
+// Pages the system gave the process for the first time while it allocated and wrote `byte` bytes in
+// blocks of `blocco` bytes.
+long pagineNuove(std::size_t byte, std::size_t blocco)
 {
     std::vector<char *> blocchi;
-    blocchi.reserve(size_t(kb));
+    blocchi.reserve(byte / blocco);
     const long prima = faultMinori();
-    for (int i = 0; i < kb; ++i) {
-        blocchi.push_back(static_cast<char *>(std::malloc(1024)));
-        std::memset(blocchi.back(), 1, 1024);
+    for (std::size_t i = 0; i < byte / blocco; ++i) {
+        blocchi.push_back(static_cast<char *>(std::malloc(blocco)));
+        std::memset(blocchi.back(), 1, blocco);
     }
     const long nuove = faultMinori() - prima;
     for (char *b : blocchi) std::free(b);
@@ -53,27 +62,45 @@ bool riservaFinita(QObject &contesto, int ms)
 
 TEST(RiservaMemoria, LaMemoriaDiUnaFinestraEGiaDelProcesso)
 {
-#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
-    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory aside: it is the system's allocator that is measured";
-#endif
+    if (!AllocatoreDiSistema) GTEST_SKIP() << "the sanitizer's allocator keeps freed memory aside";
     QObject contesto;
-    riservaMemoria(&contesto, 8);
+    riservaMemoria(&contesto);
     ASSERT_TRUE(riservaFinita(contesto, 5000));
-    // 4 MB, twice what a window's first opening takes: without the reserve about 1,000 new pages.
-    EXPECT_LT(pagineNuove(4096), 100);
+    // 4 MB in blocks of one KB, as a window's widgets are allocated, twice what a window's first
+    // opening takes: without the reserve about 1,000 new pages.
+    EXPECT_LT(pagineNuove(4 * MB, KB), 100);
+}
+
+// The allocator's settings that keep the reserve keep big blocks' memory too: the cells of the
+// biggest grids (17 MB in one block) filled again find the pages of the last fill (4,300 new ones
+// each time were such blocks mapped on their own).
+TEST(RiservaMemoria, UnBloccoGrandeRiempitoDiNuovoTrovaLeSuePagine)
+{
+    if (!AllocatoreDiSistema) GTEST_SKIP() << "the sanitizer's allocator keeps freed memory aside";
+    pagineNuove(17 * MB, 17 * MB);
+    EXPECT_LT(pagineNuove(17 * MB, 17 * MB), 100);
 }
 
 TEST(RiservaMemoria, SiFermaConIlSuoContesto)
 {
     auto *contesto = new QObject;
-    riservaMemoria(contesto, 8);
+    const int prima = passiRiservaMemoria();
+    riservaMemoria(contesto);
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 25) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    ASSERT_TRUE(contesto->findChild<QTimer *>());   // under way
-    // What it holds is freed with it and no step runs on (the sanitizers' build sees any use of
-    // what is gone).
+    while (passiRiservaMemoria() == prima && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Under way: a step run, not the eight.
+    ASSERT_GT(passiRiservaMemoria(), prima);
+    ASSERT_LT(passiRiservaMemoria(), prima + 8);
+    // What it holds is freed with it (the sanitizers' build sees any use of what is gone).
     delete contesto;
-    t.restart();
-    while (t.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const int allaFine = passiRiservaMemoria();
+    // A timer of the reserve's period started after it: by its third beat a step would have run.
+    QTimer battito;
+    int battiti = 0;
+    QObject::connect(&battito, &QTimer::timeout, [&] { ++battiti; });
+    battito.start(10);
+    while (battiti < 3) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(passiRiservaMemoria(), allaFine);
 }
