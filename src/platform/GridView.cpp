@@ -1,5 +1,7 @@
 #include "GridView.h"
 
+#include <QScrollBar>
+
 namespace piattaforma {
 
 namespace {
@@ -73,7 +75,25 @@ void GridView::paintEvent(QPaintEvent *e)
 void GridView::updateGeometries()
 {
     QTableView::updateGeometries();
+    followHorizontalBar();
     emit geometriesUpdated();
+}
+
+// The view puts its rows where its vertical bar says at every layout, but its columns only when its
+// horizontal bar moves. Columns hidden or resized under a bar that stays (the fixed ones leaving the
+// pane of the cells for panes of their own), or a pane that takes its bar's value before its width,
+// would otherwise stay where they were: the columns are put where the bar says, by the view's rule.
+void GridView::followHorizontalBar()
+{
+    QHeaderView *h = horizontalHeader();
+    const QScrollBar *bar = horizontalScrollBar();
+    const int before = h->offset();
+    if (bar->maximum() > 0 && bar->value() == bar->maximum())
+        h->setOffsetToLastSection();
+    else
+        h->setOffsetToSectionPosition(bar->value());
+    if (h->offset() != before)
+        viewport()->update();
 }
 
 } // namespace piattaforma

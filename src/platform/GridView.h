@@ -49,6 +49,8 @@ protected:
     void updateGeometries() override;
 
 private:
+    void followHorizontalBar();
+
     std::function<void()> m_beforePaint;
     int m_stretchedColumn = -1;
     int m_stretchedWidth = -1;
