@@ -121,6 +121,10 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
     // the painter is neither saved nor clipped for each cell, and the lines are one-pixel fills (the
     // very pixels of the lines, at a fraction of their cost). A printed cell is clipped and its
     // lines are lines, at the printer's scale.
+    // A cell with no pixel of its own (a column of no width, a merged range of hidden columns) draws
+    // nothing: its edges and its text would land on its neighbours.
+    if (rect.isEmpty())
+        return;
     const bool printing = pixelsPerPoint > 0;
     if (printing) {
         p.save();
@@ -136,7 +140,10 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
         p.fillRect(bar, GridModel::toQColor(m.barColor(r, c)));
     }
 
-    const QString text = m.text(r, c);
+    // A text is cut at its box, and a box with no room (a cell a few pixels wide) shows none of it:
+    // a clip to a box of negative width would take the box's mirror image, outside the cell.
+    const QRect box = inner.adjusted(2, 0, -2, 0);
+    const QString text = box.isEmpty() ? QString() : m.text(r, c);
     if (!text.isEmpty()) {
         QFont font = m.cellFont(r, c);
         if (printing)
@@ -144,7 +151,6 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
         p.setFont(font);
         p.setPen(highlight ? QApplication::palette().color(QPalette::HighlightedText)
                            : GridModel::toQColor(m.foreColor(r, c)));
-        const QRect box = inner.adjusted(2, 0, -2, 0);
         const Qt::Alignment align = m.cellAlignment(r, c);
         // The printer scales its fonts, and a text with breaks or tabs is made one line by drawText,
         // which keeps it inside the box.
@@ -172,12 +178,12 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
         line(rect.bottomLeft(), rect.bottomRight(), kLines);
     }
 
-    if (focusFrame) {
+    if (const QRect frame = rect.adjusted(1, 1, -3, -3); focusFrame && frame.isValid()) {
         QPen pen(Qt::black);
         pen.setStyle(Qt::DotLine);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(rect.adjusted(1, 1, -3, -3));
+        p.drawRect(frame);
     }
     if (printing)
         p.restore();
