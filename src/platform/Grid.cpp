@@ -137,8 +137,9 @@ GridView *Grid::makePane(QWidget *parent, bool main)
     // Before the model: the rows of a big grid are made at this height, not resized one by one.
     v->verticalHeader()->setDefaultSectionSize(rowDefaultPx());
     v->setModel(m_model);
-    auto *delegate = new GridDelegate(this);   // one each: a view takes only its own editors
+    auto *delegate = new GridDelegate(*m_model, m_current, this);   // one each: a view takes only its own editors
     v->setItemDelegate(delegate);
+    connect(delegate, &GridDelegate::validateEdit, this, &Grid::validateEdit);
     connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] { setFocus(); });
     v->viewport()->installEventFilter(this);
     v->setBeforePaint([this] { ensureLayout(); });
@@ -460,27 +461,27 @@ void Grid::setScrollBars(GridScrollBars bars)
 void Grid::setRow(int r)
 {
     if (r >= 0 && r < rows())
-        setCurrent(r, m_col);
+        setCurrent(r, col());
 }
 
 void Grid::setCol(int c)
 {
     if (c >= 0 && c < cols())
-        setCurrent(m_row, c);
+        setCurrent(row(), c);
 }
 
 void Grid::setHighlightAlways(bool on)
 {
-    m_highlightAlways = on;
+    m_current.highlightAlways = on;
     repaintPanes();
 }
 
 void Grid::setCurrent(int r, int c)
 {
-    if (r == m_row && c == m_col)
+    if (r == row() && c == col())
         return;
-    m_row = r;
-    m_col = c;
+    m_current.row = r;
+    m_current.col = c;
     repaintPanes();
 }
 
@@ -502,8 +503,8 @@ void Grid::fixCurrent(bool fixedChanged)
         else if (cur >= count)
             cur = count - 1;
     };
-    fix(m_row, rows(), fixedRows());
-    fix(m_col, cols(), fixedCols());
+    fix(m_current.row, rows(), fixedRows());
+    fix(m_current.col, cols(), fixedCols());
 }
 
 int Grid::topRow() const
@@ -840,13 +841,13 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
         m_swallowRelease = false;
         if (m_pressed && !m_model->isFixed(idx.row(), idx.column())) {
             // A click on the current cell of a column with a list opens the list.
-            m_editOnRelease = idx.row() == m_row && idx.column() == m_col && editable()
+            m_editOnRelease = idx.row() == row() && idx.column() == col() && editable()
                            && !colComboList(idx.column()).isEmpty();
             setCurrent(idx.row(), idx.column());
         } else if (m_pressed && idx.row() >= fixedRows()) {
             // The fixed cell of a data row stands for its row: the row becomes current before
             // the click is reported, in the current column unless that one is fixed too.
-            setCurrent(idx.row(), m_col >= fixedCols() ? m_col : firstDataCol());
+            setCurrent(idx.row(), col() >= fixedCols() ? col() : firstDataCol());
         }
         return true;
     }
@@ -880,8 +881,8 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
             return true;
         emit doubleClicked();
         const QModelIndex idx = pane->indexAt(me->position().toPoint());
-        if (idx.isValid() && idx.row() == m_row && idx.column() == m_col)
-            editCell(m_row, m_col);
+        if (idx.isValid() && idx.row() == row() && idx.column() == col())
+            editCell(row(), col());
         return true;
     }
     case QEvent::Wheel:
@@ -897,7 +898,7 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
 
 void Grid::moveCurrent(int dr, int dc, bool page, bool toEnd)
 {
-    if (m_row < 0 || m_col < 0)
+    if (row() < 0 || col() < 0)
         return;
     createPanes();
     auto step = [&](int cur, int delta, int first, int count, auto hidden) {
@@ -920,11 +921,11 @@ void Grid::moveCurrent(int dr, int dc, bool page, bool toEnd)
         }
         return last;
     };
-    int r = m_row, c = m_col;
+    int r = row(), c = col();
     if (dr != 0)
-        r = step(m_row, dr, fixedRows(), rows(), [this](int i) { return m_model->rowHidden(i); });
+        r = step(row(), dr, fixedRows(), rows(), [this](int i) { return m_model->rowHidden(i); });
     if (dc != 0)
-        c = step(m_col, dc, fixedCols(), cols(), [this](int i) { return m_model->colHidden(i); });
+        c = step(col(), dc, fixedCols(), cols(), [this](int i) { return m_model->colHidden(i); });
     setCurrent(r, c);
     ensureVisible(r, c);
 }
@@ -944,7 +945,7 @@ void Grid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F2:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        editCell(m_row, m_col);
+        editCell(row(), col());
         return;
     default:
         break;
@@ -953,11 +954,11 @@ void Grid::keyPressEvent(QKeyEvent *event)
     if (!typed.isEmpty() && typed.at(0).isPrint()) {
         // The key that opened the editor is its first character; a list to type into stays closed
         // while the user types.
-        m_editByTyping = true;
-        const bool editing = editCell(m_row, m_col);
-        m_editByTyping = false;
+        m_current.editByTyping = true;
+        const bool editing = editCell(row(), col());
+        m_current.editByTyping = false;
         if (editing) {
-            QWidget *editor = paneFor(m_row, m_col)->indexWidget(m_model->index(m_row, m_col));
+            QWidget *editor = paneFor(row(), col())->indexWidget(m_model->index(row(), col()));
             auto *line = qobject_cast<QLineEdit *>(editor);
             if (auto *combo = qobject_cast<QComboBox *>(editor))
                 line = combo->lineEdit();
@@ -972,12 +973,14 @@ void Grid::keyPressEvent(QKeyEvent *event)
 void Grid::focusInEvent(QFocusEvent *event)
 {
     QFrame::focusInEvent(event);
+    m_current.focus = true;
     repaintPanes();
 }
 
 void Grid::focusOutEvent(QFocusEvent *event)
 {
     QFrame::focusOutEvent(event);
+    m_current.focus = false;
     repaintPanes();
 }
 

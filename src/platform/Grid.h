@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GridDelegate.h"
 #include "GridModel.h"
 
 #include <QFrame>
@@ -10,7 +11,6 @@ class QTableView;
 
 namespace piattaforma {
 
-class GridDelegate;
 class GridView;
 
 enum class GridScrollBars { None, Horizontal, Vertical, Both };
@@ -131,9 +131,9 @@ public:
     GridScrollBars scrollBars() const { return m_scrollBars; }
 
     // ---- Current cell and scrolling ----
-    int row() const { return m_row; }          // -1 when the grid has no row past the fixed ones
+    int row() const { return m_current.row; }   // -1 when the grid has no row past the fixed ones
     void setRow(int r);
-    int col() const { return m_col; }
+    int col() const { return m_current.col; }
     void setCol(int c);
     int mouseRow() const { return m_mouseRow; }   // the cell under the last mouse press
     int mouseCol() const { return m_mouseCol; }
@@ -142,7 +142,7 @@ public:
     // The current cell drawn in the selection colours also while the grid has not the focus, for
     // lists whose current row is the user's choice.
     void setHighlightAlways(bool on);
-    bool highlightAlways() const { return m_highlightAlways; }
+    bool highlightAlways() const { return m_current.highlightAlways; }
 
     // ---- Rows as items ----
     void addItem(const QString &tabSeparated, int at = -1);   // a new row, at the end when at < 0
@@ -212,7 +212,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    friend class GridDelegate;
     void createPanes();
     GridView *makePane(QWidget *parent, bool main);
     void completePanes();
@@ -245,14 +244,13 @@ private:
     GridView *m_top = nullptr;      // fixed rows over the scrolling columns
     GridView *m_left = nullptr;     // fixed and frozen columns beside the scrolling rows
     GridView *m_corner = nullptr;   // where the two meet
-    int m_row = -1, m_col = -1;
+    GridCurrent m_current;          // what the delegates draw and edit by
     int m_mouseRow = -1, m_mouseCol = -1;
     int m_defaultRowPx = 16;
     int m_topPx = 0;          // height of the fixed rows, in their pane or among the cells
     int m_topRow = 0;         // the top row asked for while off screen
     int m_colWidthMin = 0, m_colWidthMax = 0, m_rowHeightMin = 0;
     bool m_extendLastCol = false;
-    bool m_highlightAlways = false;
     GridScrollBars m_scrollBars = GridScrollBars::Both;
     bool m_sortOnHeaderClick = false;
     int m_headerSortCol = -1;
@@ -263,7 +261,6 @@ private:
     bool m_pressed = false;
     bool m_swallowRelease = false;
     bool m_editOnRelease = false;
-    bool m_editByTyping = false;   // the editor opens on a typed key
 };
 
 } // namespace piattaforma

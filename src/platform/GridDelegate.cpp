@@ -1,6 +1,5 @@
 #include "GridDelegate.h"
 
-#include "Grid.h"
 #include "GridModel.h"
 
 #include <QApplication>
@@ -112,7 +111,10 @@ bool singleLine(const QString &text)
 
 } // namespace
 
-GridDelegate::GridDelegate(Grid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+GridDelegate::GridDelegate(const GridModel &model, const GridCurrent &current, QObject *parent)
+    : QStyledItemDelegate(parent), m_model(model), m_current(current)
+{
+}
 
 void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m, int r, int c, bool focusFrame,
                              double pixelsPerPoint, bool highlight)
@@ -191,16 +193,18 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const int r = index.row(), c = index.column();
-    const bool current = r == m_grid->row() && c == m_grid->col();
-    const bool focus = m_grid->hasFocus() && current;
-    const bool highlight = current && m_grid->highlightAlways() && !m_grid->model()->isFixed(r, c);
-    paintCell(*painter, option.rect, *m_grid->model(), r, c, focus, 0, highlight);
+    const QPoint cell = GridModel::cellOf(index);
+    const int r = cell.y(), c = cell.x();
+    const bool current = r == m_current.row && c == m_current.col;
+    const bool focus = m_current.focus && current;
+    const bool highlight = current && m_current.highlightAlways && !m_model.isFixed(r, c);
+    paintCell(*painter, option.rect, m_model, r, c, focus, 0, highlight);
 }
 
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
 {
-    const QString list = m_grid->model()->colComboList(index.column());
+    const QPoint cell = GridModel::cellOf(index);
+    const QString list = m_model.colComboList(cell.x());
     QWidget *editor = nullptr;
     if (!list.isEmpty()) {
         // "|a|b|c": a list the user may also type into; "a|b|c": a choice from the list only.
@@ -221,7 +225,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         });
         // The list drops down once the editor is in place, unless it was closed in between or
         // the user is typing into it.
-        if (!typing || !m_grid->m_editByTyping)
+        if (!typing || !m_current.editByTyping)
             QTimer::singleShot(0, combo, [combo] {
                 if (combo->isVisible())
                     combo->showPopup();
@@ -232,7 +236,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         line->setFrame(false);
         editor = line;
     }
-    editor->setFont(m_grid->model()->cellFont(index.row(), index.column()));
+    editor->setFont(m_model.cellFont(cell.y(), cell.x()));
     return editor;
 }
 
@@ -274,7 +278,8 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
         return;
     }
     bool cancel = false;
-    emit m_grid->validateEdit(index.row(), index.column(), text, cancel);
+    const QPoint cell = GridModel::cellOf(index);
+    emit const_cast<GridDelegate *>(this)->validateEdit(cell.y(), cell.x(), text, cancel);
     if (!cancel)
         model->setData(index, text);
 }
