@@ -74,7 +74,8 @@ private:
 
 } // namespace
 
-Grid::Grid(QWidget *parent) : QFrame(parent), m_model(new GridModel(this))
+Grid::Grid(QWidget *parent)
+    : QFrame(parent), m_model(new GridModel(this)), m_fixed([this](GridFixedPanes::Pane p) { return makeFixedPane(p); })
 {
     setFocusPolicy(Qt::StrongFocus);
 
@@ -101,12 +102,9 @@ Grid::Grid(QWidget *parent) : QFrame(parent), m_model(new GridModel(this))
 
 // The panes are views with headers, scroll bars and delegates: most of what a grid costs to build.
 // A window builds many grids it may never show (pages not chosen, work grids), so the pane of the
-// scrolling cells comes with the grid's first showing, or the first call that needs it. The fixed
-// panes keep the fixed rows and columns in view while the cells scroll; until the cells first
-// scroll, the pane of the scrolling cells shows those rows and columns itself, where they stand, and
-// its scroll bars are set as they stand beside the fixed panes, so a window opens with one view per
-// grid and looks the same. The fixed panes come (completePanes) when the cells first scroll, before
-// the current cell or the top row is moved, and for whoever reaches for the views; then they stay.
+// scrolling cells comes with the grid's first showing, or the first call that needs it, and the
+// fixed panes (GridFixedPanes) when the cells first leave their origin, before the current cell is
+// made visible, or for whoever reaches for the views (completePanes).
 void Grid::createPanes()
 {
     if (m_main)
@@ -151,26 +149,23 @@ GridView *Grid::makePane(QWidget *parent, bool main)
     return v;
 }
 
-// The height of the cells in view below the fixed rows.
-int Grid::cellsHeight() const { return m_main->viewport()->height() - (m_top ? 0 : m_topPx); }
-
-// The fixed panes the layout needs, made in the order they are stacked over the scrolling cells.
-void Grid::createFixedPanes(bool top, bool left)
+// A fixed pane over the scrolling cells. Its own layout may move its scroll bar: the bar is put back
+// where the cells' bar says.
+GridView *Grid::makeFixedPane(GridFixedPanes::Pane which)
 {
-    auto make = [this](GridView *&pane, QScrollBar *(QAbstractScrollArea::*bar)() const) {
-        pane = makePane(m_main, false);
-        if (bar) {
-            connect((pane->*bar)(), &QScrollBar::valueChanged, this, &Grid::syncScroll);
-            connect((pane->*bar)(), &QScrollBar::rangeChanged, this, &Grid::syncScroll);
-        }
-    };
-    if (top && !m_top)
-        make(m_top, &QAbstractScrollArea::horizontalScrollBar);
-    if (left && !m_left)
-        make(m_left, &QAbstractScrollArea::verticalScrollBar);
-    if (top && left && !m_corner)
-        make(m_corner, nullptr);
+    GridView *pane = makePane(m_main, false);
+    if (which != GridFixedPanes::Pane::Corner) {
+        QScrollBar *bar = which == GridFixedPanes::Pane::Top ? pane->horizontalScrollBar() : pane->verticalScrollBar();
+        connect(bar, &QScrollBar::valueChanged, this, &Grid::syncScroll);
+        connect(bar, &QScrollBar::rangeChanged, this, &Grid::syncScroll);
+    }
+    return pane;
 }
+
+std::array<GridView *, 4> Grid::panes() const { return {m_main, m_fixed.top(), m_fixed.left(), m_fixed.corner()}; }
+
+// The height of the cells in view below the fixed rows.
+int Grid::cellsHeight() const { return m_main->viewport()->height() - (m_fixed.top() ? 0 : m_topPx); }
 
 void Grid::setVisible(bool visible)
 {
@@ -186,7 +181,7 @@ Grid::~Grid()
     // (a visible grid that is its own window does so at once). Nothing of theirs may call back here.
     for (QObject *parte : findChildren<QObject *>())
         QObject::disconnect(parte, nullptr, this, nullptr);
-    for (GridView *v : {m_main, m_top, m_left, m_corner})
+    for (GridView *v : panes())
         if (v) {
             v->setBeforePaint({});
             v->viewport()->removeEventFilter(this);
@@ -199,16 +194,14 @@ QTableView *Grid::view() const
     return m_main;
 }
 
-// Whoever reaches for the views finds them all: the fixed panes as they are when the cells scroll,
-// laid out at once.
+// The fixed cells pinned for good: every fixed pane the grid needs, now and at each later layout
+// (fixed rows or columns given afterwards are pinned at once), laid out at once.
 void Grid::completePanes()
 {
     createPanes();
-    const bool top = !m_top && fixedRows() > 0 && rows() > 0;
-    const bool left = !m_left && fixedCols() + frozenCols() > 0 && cols() > 0;
-    if (!top && !left)
+    m_fixed.pin();
+    if (!completeFixedPanes())
         return;
-    createFixedPanes(top || m_top, left || m_left);
     {
         // The scrolling cells are laid out and repainted whole here; the repaints their headers
         // would schedule for each row and column hidden now would only paint them once more.
@@ -216,9 +209,15 @@ void Grid::completePanes()
         m_layoutDirty = true;
         ensureLayout();
     }
-    for (GridView *v : {m_main, m_top, m_left, m_corner})
+    for (GridView *v : panes())
         if (v)
             v->layoutNow();
+}
+
+// Once pinned, the fixed panes that the fixed rows and columns need; true when one was made.
+bool Grid::completeFixedPanes()
+{
+    return m_fixed.complete(rows() > 0 ? fixedRows() : 0, cols() > 0 ? fixedCols() + frozenCols() : 0);
 }
 
 // ---- Shape ----
@@ -557,7 +556,7 @@ void Grid::ensureVisible(int r, int c)
 
 void Grid::repaintPanes()
 {
-    for (GridView *v : {m_main, m_top, m_left, m_corner})
+    for (GridView *v : panes())
         if (v)
             v->viewport()->update();
 }
@@ -622,16 +621,7 @@ void Grid::setRedraw(bool on)
 
 GridView *Grid::paneFor(int r, int c) const
 {
-    const bool top = m_top && r < fixedRows(), left = m_left && c < fixedCols() + frozenCols();
-    return top ? (left ? m_corner : m_top) : (left ? m_left : m_main);
-}
-
-GridView *Grid::paneOfViewport(QObject *o) const
-{
-    for (GridView *v : {m_main, m_top, m_left, m_corner})
-        if (v && v->viewport() == o)
-            return v;
-    return nullptr;
+    return m_fixed.paneFor(r, c, fixedRows(), fixedCols() + frozenCols(), m_main);
 }
 
 void Grid::invalidateLayout()
@@ -658,18 +648,19 @@ void Grid::ensureLayout() const
 void Grid::syncLayout()
 {
     m_layoutDirty = false;
+    completeFixedPanes();
 
     const int nRows = rows(), nCols = cols();
     // The fixed rows and columns with a pane of their own; the others show among the cells.
-    const int F = m_top ? std::min(fixedRows(), nRows) : 0;
-    const int L = m_left ? std::min(fixedCols() + frozenCols(), nCols) : 0;
+    const int F = m_fixed.rowsHeld(std::min(fixedRows(), nRows));
+    const int L = m_fixed.colsHeld(std::min(fixedCols() + frozenCols(), nCols));
     const int rowDefault = rowDefaultPx();
 
-    for (GridView *v : {m_main, m_top, m_left, m_corner}) {
+    for (GridView *v : panes()) {
         if (!v)
             continue;
-        const bool topPane = v == m_top || v == m_corner;
-        const bool leftPane = v == m_left || v == m_corner;
+        const bool topPane = m_fixed.holdsRows(v);
+        const bool leftPane = m_fixed.holdsCols(v);
         QHeaderView *hh = v->horizontalHeader();
         QHeaderView *vh = v->verticalHeader();
         if (vh->defaultSectionSize() != rowDefault)
@@ -733,100 +724,23 @@ void Grid::syncLayout()
         if (!m_model->rowHidden(r))
             topPx += rowPx(r);
     m_topPx = topPx;   // the fixed rows, in their pane or among the cells
-    if (!m_top)
+    if (!m_fixed.top())
         topPx = 0;
-    if (m_top)
-        m_top->setVisible(topPx > 0);
-    if (m_left)
-        m_left->setVisible(leftPx > 0);
-    if (m_corner)
-        m_corner->setVisible(topPx > 0 && leftPx > 0);
+    m_fixed.show(topPx, leftPx);
     m_main->setHeaderExtents(leftPx, topPx);
     placePanes();
     repaintPanes();
 }
 
-// Before the fixed panes come, the scroll bars of the cells (set for every row and column the pane
-// shows, the fixed ones included) are set as the fixed panes would leave them: in whole rows and
-// columns, over the scrolling ones and the room beside the fixed ones, as the view counts them.
-void Grid::scrollBarsAsWithFixedPanes()
-{
-    const QHeaderView *hh = m_main->horizontalHeader(), *vh = m_main->verticalHeader();
-    QSize room = m_main->viewport()->size();
-    const QSize largest = m_main->largestViewport();
-    if (largest.width() >= hh->length() && largest.height() >= vh->length())
-        room = largest;
-    const auto set = [](QScrollBar *bar, const QHeaderView *h, int fixed, int room) {
-        fixed = std::min(fixed, h->count());
-        int fixedPx = 0, shown = 0;   // the fixed ones' room; the scrolling ones in view
-        for (int i = 0; i < h->count(); ++i) {
-            if (h->isSectionHidden(i))
-                continue;
-            if (i < fixed)
-                fixedPx += h->sectionSize(i);
-            else
-                ++shown;
-        }
-        int inView = 0;
-        for (int i = h->count() - 1, px = 0; i >= fixed; --i) {
-            if (h->isSectionHidden(i))
-                continue;
-            px += h->sectionSize(i);
-            if (px > room - fixedPx)
-                break;
-            ++inView;
-        }
-        inView = std::max(inView, 1);
-        bar->setRange(0, shown - inView);
-        bar->setPageStep(inView);
-    };
-    if (fixedRows() > 0)
-        set(m_main->verticalScrollBar(), vh, fixedRows(), room.height());
-    if (fixedCols() + frozenCols() > 0)
-        set(m_main->horizontalScrollBar(), hh, fixedCols() + frozenCols(), room.width());
-}
+void Grid::placePanes() { m_fixed.place(*m_main, fixedRows(), fixedCols() + frozenCols()); }
 
-void Grid::placePanes()
-{
-    if (!m_top && !m_left && !m_corner)
-        scrollBarsAsWithFixedPanes();
-    const QRect hh = m_main->horizontalHeader()->geometry();
-    const QRect vh = m_main->verticalHeader()->geometry();
-    const QRect vp = m_main->viewport()->geometry();
-    if (m_top)
-        m_top->setGeometry(vp.left(), hh.top(), vp.width(), hh.height());
-    if (m_left)
-        m_left->setGeometry(vh.left(), vp.top(), vh.width(), vp.height());
-    if (m_corner)
-        m_corner->setGeometry(vh.left(), hh.top(), vh.width(), hh.height());
-    for (GridView *v : {m_top, m_left, m_corner})
-        if (v)
-            v->raise();
-    syncScroll();
-}
-
-void Grid::syncScroll()
-{
-    QScrollBar *mv = m_main->verticalScrollBar(), *mh = m_main->horizontalScrollBar();
-    if (m_left) {
-        QScrollBar *lv = m_left->verticalScrollBar();
-        if (lv->maximum() < mv->value())
-            lv->setMaximum(mv->maximum());
-        lv->setValue(mv->value());
-    }
-    if (m_top) {
-        QScrollBar *th = m_top->horizontalScrollBar();
-        if (th->maximum() < mh->value())
-            th->setMaximum(mh->maximum());
-        th->setValue(mh->value());
-    }
-}
+void Grid::syncScroll() { m_fixed.follow(*m_main); }
 
 // ---- Mouse and keyboard ----
 
 bool Grid::eventFilter(QObject *watched, QEvent *event)
 {
-    GridView *pane = paneOfViewport(watched);
+    GridView *pane = m_fixed.paneOfViewport(watched, m_main);
     if (!pane)
         return QFrame::eventFilter(watched, event);
     switch (event->type()) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "GridDelegate.h"
+#include "GridFixedPanes.h"
 #include "GridModel.h"
 
 #include <QFrame>
 #include <QString>
+#include <array>
 
 class QPrinter;
 class QTableView;
@@ -37,7 +39,8 @@ public:
     ~Grid() override;
 
     GridModel *model() const { return m_model; }
-    QTableView *view() const;   // the pane of the scrolling cells
+    // The pane of the scrolling cells, with the fixed cells pinned in panes of their own beside it.
+    QTableView *view() const;
     void setVisible(bool visible) override;
 
     // ---- Shape ----
@@ -214,12 +217,12 @@ protected:
 private:
     void createPanes();
     GridView *makePane(QWidget *parent, bool main);
+    GridView *makeFixedPane(GridFixedPanes::Pane which);
     void completePanes();
-    void createFixedPanes(bool top, bool left);
-    void scrollBarsAsWithFixedPanes();
+    bool completeFixedPanes();
+    std::array<GridView *, 4> panes() const;   // the cells' first; null: not made
     int cellsHeight() const;
     GridView *paneFor(int r, int c) const;
-    GridView *paneOfViewport(QObject *o) const;
     int defaultRowPx() const;
     int rowDefaultPx() const;   // the height of a row with none of its own, the least one included
     int colPx(int c) const;
@@ -239,12 +242,9 @@ private:
     void moveCurrent(int dr, int dc, bool page, bool toEnd);
 
     GridModel *m_model;
-    // The panes: null until createPanes() makes the main one, and the layout each fixed one.
-    GridView *m_main = nullptr;     // scrolling cells
-    GridView *m_top = nullptr;      // fixed rows over the scrolling columns
-    GridView *m_left = nullptr;     // fixed and frozen columns beside the scrolling rows
-    GridView *m_corner = nullptr;   // where the two meet
-    GridCurrent m_current;          // what the delegates draw and edit by
+    GridView *m_main = nullptr;   // the scrolling cells: null until createPanes()
+    GridFixedPanes m_fixed;
+    GridCurrent m_current;        // what the delegates draw and edit by
     int m_mouseRow = -1, m_mouseCol = -1;
     int m_defaultRowPx = 16;
     int m_topPx = 0;          // height of the fixed rows, in their pane or among the cells

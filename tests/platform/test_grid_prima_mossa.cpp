@@ -144,16 +144,16 @@ struct DueGriglie
     QLineEdit tastiera;
     Grid prima, pronta;
 
-    explicit DueGriglie(const Forma &forma)
+    explicit DueGriglie(const Forma &forma) : DueGriglie(forma, forma) {}
+    DueGriglie(const Forma &formaPrima, const Forma &formaPronta)
     {
         auto *l = new QHBoxLayout(&finestra);
         l->addWidget(&tastiera);
         l->addWidget(&prima);
         l->addWidget(&pronta);
-        for (Grid *g : {&prima, &pronta}) {
-            g->setFixedSize(420, 260);
-            forma.dai(*g);
-        }
+        for (Grid *g : {&prima, &pronta}) g->setFixedSize(420, 260);
+        formaPrima.dai(prima);
+        formaPronta.dai(pronta);
         pronta.view();
         finestra.show();
         tastiera.setFocus();
@@ -203,4 +203,37 @@ TEST(GridPrimaMossa, OgniPrimaMossaMostraQuelloCheMostraConIPannelli)
                 difetti << QStringLiteral("%1, %2: %3 as it opens, %4 after").arg(forma.nome, mossa.nome, aperte, d);
         }
     EXPECT_TRUE(difetti.isEmpty()) << difetti.join('\n').toStdString();
+}
+
+// Fixed rows or columns given to a grid whose cells have scrolled stand in view at once, as they
+// would had the grid had them from the start.
+TEST(GridPrimaMossa, LeCelleFisseDateDopoUnoScorrimentoSonoSubitoInVista)
+{
+    const auto colonna = [](Grid &g) { g.setFixedCols(1); };
+    const auto riga = [](Grid &g) { g.setFixedRows(1); };
+    const struct
+    {
+        const char *nome;
+        std::function<void(Grid &)> prima, dopo;   // the fixed cells from the start, and given later
+    } casi[] = {
+        {"a header row", {}, riga},
+        {"a label column", {}, colonna},
+        {"a header row beside a label column", colonna, riga},
+    };
+    for (const auto &caso : casi) {
+        const auto forma = [&](bool tutte) {
+            return Forma{caso.nome, [&, tutte](Grid &g) {
+                             riempi(g, 40, 14);
+                             if (caso.prima) caso.prima(g);
+                             if (tutte) caso.dopo(g);
+                         }};
+        };
+        DueGriglie due(forma(false), forma(true));
+        for (Grid *g : {&due.prima, &due.pronta}) {
+            celle(*g)->verticalScrollBar()->setValue(5);
+            celle(*g)->horizontalScrollBar()->setValue(3);
+        }
+        caso.dopo(due.prima);
+        EXPECT_EQ(due.differenze().toStdString(), "") << caso.nome;
+    }
 }
