@@ -642,9 +642,8 @@ void Grid::ensureLayout() const
         const_cast<Grid *>(this)->syncLayout();
 }
 
-// Brings the four panes in line with the matrix: which rows and columns each shows, their sizes,
-// the merged ranges, and the room of the fixed panes. Only what differs is touched, so a call on an
-// unchanged grid of 10,000 rows is cheap.
+// Brings the panes in line with the matrix: which rows and columns each shows, their sizes, the
+// merged ranges, and the room of the fixed panes.
 void Grid::syncLayout()
 {
     m_layoutDirty = false;
@@ -656,61 +655,18 @@ void Grid::syncLayout()
     const int L = m_fixed.colsHeld(std::min(fixedCols() + frozenCols(), nCols));
     const int rowDefault = rowDefaultPx();
 
+    const auto colPxOf = [this](int c) { return colPx(c); };
+    const auto rowPxOf = [this](int r) { return rowPx(r); };
     for (GridView *v : panes()) {
         if (!v)
             continue;
-        const bool topPane = m_fixed.holdsRows(v);
-        const bool leftPane = m_fixed.holdsCols(v);
-        QHeaderView *hh = v->horizontalHeader();
-        QHeaderView *vh = v->verticalHeader();
-        if (vh->defaultSectionSize() != rowDefault)
-            vh->setDefaultSectionSize(rowDefault);
-        // A stretched last section never gets narrower than it was when the stretch came on, and
-        // stays at that width when the columns overflow the pane. So the stretch goes off while
-        // every column, the last one included, takes its own width, and comes back on over it.
-        // Each toggle resizes the last section, and a resized section repaints the whole pane once
-        // more on the pane's next timer: when no column changes (a refill of the same shape) the
-        // stretch is left as it is.
-        // A header with updates off resizes a section without working out where it lies on screen,
-        // which, section after section, costs as much as all the sections before it.
-        const bool hhUpdates = hh->updatesEnabled(), vhUpdates = vh->updatesEnabled();
-        hh->setUpdatesEnabled(false);
-        vh->setUpdatesEnabled(false);
-        const bool stretch = m_extendLastCol && !leftPane;
-        const int colEnd = leftPane ? L : nCols;
-        int last = -1;
-        for (int c = 0; c < colEnd; ++c)
-            if (!m_model->colHidden(c) && (leftPane || c >= L))
-                last = c;
-        bool same = stretch && hh->stretchLastSection() && last == v->stretchedColumn()
-                    && (last < 0 || colPx(last) == v->stretchedWidth());
-        for (int c = 0; same && c < colEnd; ++c) {
-            const bool hide = m_model->colHidden(c) || (!leftPane && c < L);
-            same = v->isColumnHidden(c) == hide && (hide || c == last || hh->sectionSize(c) == colPx(c));
-        }
-        if (!same) {
-            hh->setStretchLastSection(false);
-            for (int c = 0; c < colEnd; ++c) {
-                const bool hide = m_model->colHidden(c) || (!leftPane && c < L);
-                if (v->isColumnHidden(c) != hide)
-                    v->setColumnHidden(c, hide);
-                if (hide || hh->sectionSize(c) != colPx(c))
-                    hh->resizeSection(c, colPx(c));
-            }
-            v->setStretched(last, last >= 0 ? colPx(last) : -1);
-        }
-        const int rowEnd = topPane ? F : nRows;
-        for (int r = 0; r < rowEnd; ++r) {
-            const bool hide = m_model->rowHidden(r) || (!topPane && r < F);
-            if (v->isRowHidden(r) != hide)
-                v->setRowHidden(r, hide);
-            if (hide || vh->sectionSize(r) != rowPx(r))
-                vh->resizeSection(r, rowPx(r));
-        }
-        hh->setStretchLastSection(stretch);
-        hh->setUpdatesEnabled(hhUpdates);
-        vh->setUpdatesEnabled(vhUpdates);
-        v->clearSpans();
+        // A fixed pane shows its fixed rows or columns, and the cells' pane the others.
+        const bool topPane = m_fixed.holdsRows(v), leftPane = m_fixed.holdsCols(v);
+        const GridView::Sections columns{leftPane ? L : nCols,
+                                         [&](int c) { return m_model->colHidden(c) || (!leftPane && c < L); }, colPxOf};
+        const GridView::Sections rowsShown{topPane ? F : nRows,
+                                           [&](int r) { return m_model->rowHidden(r) || (!topPane && r < F); }, rowPxOf};
+        v->lay(columns, rowsShown, rowDefault, m_extendLastCol && !leftPane);
     }
     for (const QRect &q : m_model->mergedRanges())
         if (GridView *pane = paneFor(q.top(), q.left()))
