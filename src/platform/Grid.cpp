@@ -1,6 +1,7 @@
 #include "Grid.h"
 
 #include "GridDelegate.h"
+#include "GridTextWidths.h"
 #include "GridView.h"
 #include "platform/Stampante.h"
 
@@ -18,7 +19,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
-#include <list>
 #include <memory>
 
 namespace piattaforma {
@@ -32,45 +32,6 @@ constexpr int kTextPaddingPx = 6;   // room around a text when a column is sized
 int twipsToPx(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 
 int roundPercent(double percent) { return int(std::lround(std::clamp(percent, 0.0, 100.0))); }
-
-// Widths of texts in the grids' fonts, each measured once for the program: windows size their
-// columns to the same headers and numbers over and over, and measuring a text costs as much as
-// laying it out. A store grown past some thousands of texts starts afresh; it empties as the
-// application ends, before the fonts go.
-class TextWidths
-{
-public:
-    // The widths in `font`; the store of each font stays where it is while others are added.
-    static QHash<QString, int> &of(const QFont &font)
-    {
-        auto &list = fonts();
-        auto f = std::find_if(list.begin(), list.end(), [&](const auto &o) { return o.first == font; });
-        if (f == list.end())
-            f = list.insert(list.end(), {font, {}});
-        if (f->second.size() > kMaxTexts)
-            f->second.clear();
-        return f->second;
-    }
-    static int measure(QHash<QString, int> &widths, const QFont &font, const QString &text)
-    {
-        auto it = widths.constFind(text);
-        if (it == widths.constEnd())
-            it = widths.insert(text, QFontMetrics(font).horizontalAdvance(text));
-        return *it;
-    }
-
-private:
-    static constexpr qsizetype kMaxTexts = 8192;
-    using Fonts = std::list<std::pair<QFont, QHash<QString, int>>>;
-    static Fonts &fonts()
-    {
-        static Fonts *list = [] {
-            qAddPostRoutine([] { fonts().clear(); });
-            return new Fonts;
-        }();
-        return *list;
-    }
-};
 
 } // namespace
 
@@ -338,7 +299,7 @@ int Grid::textWidthPx(const QString &text, bool bold) const
 {
     QFont f = m_model->font();
     f.setBold(bold);
-    return TextWidths::measure(TextWidths::of(f), f, text);
+    return GridTextWidths::measure(GridTextWidths::of(f), f, text);
 }
 
 // ---- Columns and rows ----
@@ -417,8 +378,8 @@ void Grid::autoSize(int c1, int c2)
     bold.setBold(true);
     QFont plain = m_model->font();
     plain.setBold(false);
-    QHash<QString, int> &boldWidths = TextWidths::of(bold);
-    QHash<QString, int> &plainWidths = TextWidths::of(plain);
+    QHash<QString, int> &boldWidths = GridTextWidths::of(bold);
+    QHash<QString, int> &plainWidths = GridTextWidths::of(plain);
     for (int c = c1; c <= c2; ++c) {
         int widest = 0;
         for (int r = 0; r < rows(); ++r) {
@@ -426,7 +387,7 @@ void Grid::autoSize(int c1, int c2)
             if (t.isEmpty())
                 continue;
             const bool b = m_model->bold(r, c);
-            widest = std::max(widest, TextWidths::measure(b ? boldWidths : plainWidths, b ? bold : plain, t));
+            widest = std::max(widest, GridTextWidths::measure(b ? boldWidths : plainWidths, b ? bold : plain, t));
         }
         m_model->setColWidthTwips(c, (widest + kTextPaddingPx) * kTwipsPerPixel);
     }
