@@ -62,8 +62,8 @@ inline bool pannelliFissi(const piattaforma::Grid *g)
 inline std::pair<QWidget *, QPoint> doveCella(const piattaforma::Grid *g, int r, int c)
 {
     g->topRow();   // the panes laid out as the next paint would
-    QList<QTableView *> panes{g->view()};
-    panes += g->view()->findChildren<QTableView *>();
+    QList<QTableView *> panes{panoCelle(g)};
+    panes += panes.first()->findChildren<QTableView *>();
     for (QTableView *pane : panes) {
         if (!pane->isVisible() || pane->isRowHidden(r) || pane->isColumnHidden(c)) continue;
         const QRect rect = pane->visualRect(g->model()->index(r, c));
