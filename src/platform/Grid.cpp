@@ -623,10 +623,10 @@ void Grid::syncLayout()
             continue;
         // A fixed pane shows its fixed rows or columns, and the cells' pane the others.
         const bool topPane = m_fixed.holdsRows(v), leftPane = m_fixed.holdsCols(v);
-        const GridView::Sections columns{leftPane ? L : nCols,
-                                         [&](int c) { return m_model->colHidden(c) || (!leftPane && c < L); }, colPxOf};
-        const GridView::Sections rowsShown{topPane ? F : nRows,
-                                           [&](int r) { return m_model->rowHidden(r) || (!topPane && r < F); }, rowPxOf};
+        const auto colHidden = [&](int c) { return m_model->colHidden(c) || (!leftPane && c < L); };
+        const auto rowHidden = [&](int r) { return m_model->rowHidden(r) || (!topPane && r < F); };
+        const GridView::Sections columns{leftPane ? L : nCols, colHidden, colPxOf};
+        const GridView::Sections rowsShown{topPane ? F : nRows, rowHidden, rowPxOf};
         v->lay(columns, rowsShown, rowDefault, m_extendLastCol && !leftPane);
     }
     for (const QRect &q : m_model->mergedRanges())

@@ -17,8 +17,9 @@ class GridView;
 // so a grid starts without them (InCells): the pane of the scrolling cells shows the fixed rows and
 // columns where they stand, which is where the panes would show them while the cells are at their
 // origin, and its scroll bars are set as the panes would leave them. That holds only at the origin:
-// the grid pins its fixed cells (Pinned) before its cells first leave it, or when something reaches
-// for its views, and for good. From then on every pane the fixed counts need is over the cells.
+// the grid pins its fixed cells (Pinned) as its cells first leave it, before it makes a cell visible,
+// or when something reaches for its views, and for good. From then on every pane the fixed counts
+// need is over the cells at every layout.
 class GridFixedPanes
 {
 public:

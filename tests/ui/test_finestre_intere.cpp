@@ -217,8 +217,8 @@ QStringList primoPasso(QWidget *w, const QString &dove, QStringList &mosse)
         QScrollBar *barra = celle->horizontalScrollBar();
         if (!barra->isVisible()) barra = celle->verticalScrollBar();
         if (!barra->isVisible() || barra->value() > 0) continue;
-        const QString nome = QStringLiteral("%1 %2 %3").arg(dove, g->objectName(),
-                                                            barra->orientation() == Qt::Horizontal ? "sideways" : "down");
+        const QString verso = barra->orientation() == Qt::Horizontal ? "sideways" : "down";
+        const QString nome = QStringLiteral("%1 %2 %3").arg(dove, g->objectName(), verso);
         mosse << nome + (pannelliFissi(g) ? "" : ", first");
         const QImage prima = immagine(g);
         barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -274,7 +274,8 @@ TEST_F(FinestreIntere, IlPrimoPassoDiOgniGrigliaMostraQuelloCheMostraPoi)
     EXPECT_TRUE(difetti.isEmpty()) << difetti.join('\n').toStdString() << "\n\nGrids moved:\n"
                                    << mosse.join('\n').toStdString();
     // The square's list opens with a horizontal bar: the case a user meets first.
-    EXPECT_TRUE(mosse.filter("Metodi_QuadratoMaltese").filter("sideways, first").size() > 0) << mosse.join('\n').toStdString();
+    EXPECT_FALSE(mosse.filter("Metodi_QuadratoMaltese").filter("sideways, first").isEmpty())
+        << mosse.join('\n').toStdString();
 }
 
 namespace {
