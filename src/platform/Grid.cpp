@@ -1,6 +1,7 @@
 #include "Grid.h"
 
 #include "GridDelegate.h"
+#include "GridTextWidths.h"
 #include "GridView.h"
 #include "platform/Stampante.h"
 
@@ -18,7 +19,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
-#include <list>
 #include <memory>
 
 namespace piattaforma {
@@ -33,48 +33,10 @@ int twipsToPx(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel
 
 int roundPercent(double percent) { return int(std::lround(std::clamp(percent, 0.0, 100.0))); }
 
-// Widths of texts in the grids' fonts, each measured once for the program: windows size their
-// columns to the same headers and numbers over and over, and measuring a text costs as much as
-// laying it out. A store grown past some thousands of texts starts afresh; it empties as the
-// application ends, before the fonts go.
-class TextWidths
-{
-public:
-    // The widths in `font`; the store of each font stays where it is while others are added.
-    static QHash<QString, int> &of(const QFont &font)
-    {
-        auto &list = fonts();
-        auto f = std::find_if(list.begin(), list.end(), [&](const auto &o) { return o.first == font; });
-        if (f == list.end())
-            f = list.insert(list.end(), {font, {}});
-        if (f->second.size() > kMaxTexts)
-            f->second.clear();
-        return f->second;
-    }
-    static int measure(QHash<QString, int> &widths, const QFont &font, const QString &text)
-    {
-        auto it = widths.constFind(text);
-        if (it == widths.constEnd())
-            it = widths.insert(text, QFontMetrics(font).horizontalAdvance(text));
-        return *it;
-    }
-
-private:
-    static constexpr qsizetype kMaxTexts = 8192;
-    using Fonts = std::list<std::pair<QFont, QHash<QString, int>>>;
-    static Fonts &fonts()
-    {
-        static Fonts *list = [] {
-            qAddPostRoutine([] { fonts().clear(); });
-            return new Fonts;
-        }();
-        return *list;
-    }
-};
-
 } // namespace
 
-Grid::Grid(QWidget *parent) : QFrame(parent), m_model(new GridModel(this))
+Grid::Grid(QWidget *parent)
+    : QFrame(parent), m_model(new GridModel(this)), m_fixed([this](GridFixedPanes::Pane p) { return makeFixedPane(p); })
 {
     setFocusPolicy(Qt::StrongFocus);
 
@@ -101,12 +63,9 @@ Grid::Grid(QWidget *parent) : QFrame(parent), m_model(new GridModel(this))
 
 // The panes are views with headers, scroll bars and delegates: most of what a grid costs to build.
 // A window builds many grids it may never show (pages not chosen, work grids), so the pane of the
-// scrolling cells comes with the grid's first showing, or the first call that needs it. The fixed
-// panes keep the fixed rows and columns in view while the cells scroll; until the cells first
-// scroll, the pane of the scrolling cells shows those rows and columns itself, where they stand, and
-// its scroll bars are set as they stand beside the fixed panes, so a window opens with one view per
-// grid and looks the same. The fixed panes come (completePanes) when the cells first scroll, before
-// the current cell or the top row is moved, and for whoever reaches for the views; then they stay.
+// scrolling cells comes with the grid's first showing, or the first call that needs it, and the
+// fixed panes (GridFixedPanes) when the cells first leave their origin, before the current cell is
+// made visible, or for whoever reaches for the views (completePanes).
 void Grid::createPanes()
 {
     if (m_main)
@@ -137,8 +96,9 @@ GridView *Grid::makePane(QWidget *parent, bool main)
     // Before the model: the rows of a big grid are made at this height, not resized one by one.
     v->verticalHeader()->setDefaultSectionSize(rowDefaultPx());
     v->setModel(m_model);
-    auto *delegate = new GridDelegate(this);   // one each: a view takes only its own editors
+    auto *delegate = new GridDelegate(*m_model, m_current, this);   // one each: a view takes only its own editors
     v->setItemDelegate(delegate);
+    connect(delegate, &GridDelegate::validateEdit, this, &Grid::validateEdit);
     connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] { setFocus(); });
     v->viewport()->installEventFilter(this);
     v->setBeforePaint([this] { ensureLayout(); });
@@ -150,26 +110,23 @@ GridView *Grid::makePane(QWidget *parent, bool main)
     return v;
 }
 
-// The height of the cells in view below the fixed rows.
-int Grid::cellsHeight() const { return m_main->viewport()->height() - (m_top ? 0 : m_topPx); }
-
-// The fixed panes the layout needs, made in the order they are stacked over the scrolling cells.
-void Grid::createFixedPanes(bool top, bool left)
+// A fixed pane over the scrolling cells. Its own layout may move its scroll bar: the bar is put back
+// where the cells' bar says.
+GridView *Grid::makeFixedPane(GridFixedPanes::Pane which)
 {
-    auto make = [this](GridView *&pane, QScrollBar *(QAbstractScrollArea::*bar)() const) {
-        pane = makePane(m_main, false);
-        if (bar) {
-            connect((pane->*bar)(), &QScrollBar::valueChanged, this, &Grid::syncScroll);
-            connect((pane->*bar)(), &QScrollBar::rangeChanged, this, &Grid::syncScroll);
-        }
-    };
-    if (top && !m_top)
-        make(m_top, &QAbstractScrollArea::horizontalScrollBar);
-    if (left && !m_left)
-        make(m_left, &QAbstractScrollArea::verticalScrollBar);
-    if (top && left && !m_corner)
-        make(m_corner, nullptr);
+    GridView *pane = makePane(m_main, false);
+    if (which != GridFixedPanes::Pane::Corner) {
+        QScrollBar *bar = which == GridFixedPanes::Pane::Top ? pane->horizontalScrollBar() : pane->verticalScrollBar();
+        connect(bar, &QScrollBar::valueChanged, this, &Grid::syncScroll);
+        connect(bar, &QScrollBar::rangeChanged, this, &Grid::syncScroll);
+    }
+    return pane;
 }
+
+std::array<GridView *, 4> Grid::panes() const { return {m_main, m_fixed.top(), m_fixed.left(), m_fixed.corner()}; }
+
+// The height of the cells in view below the fixed rows.
+int Grid::cellsHeight() const { return m_main->viewport()->height() - (m_fixed.top() ? 0 : m_topPx); }
 
 void Grid::setVisible(bool visible)
 {
@@ -185,7 +142,7 @@ Grid::~Grid()
     // (a visible grid that is its own window does so at once). Nothing of theirs may call back here.
     for (QObject *parte : findChildren<QObject *>())
         QObject::disconnect(parte, nullptr, this, nullptr);
-    for (GridView *v : {m_main, m_top, m_left, m_corner})
+    for (GridView *v : panes())
         if (v) {
             v->setBeforePaint({});
             v->viewport()->removeEventFilter(this);
@@ -198,16 +155,14 @@ QTableView *Grid::view() const
     return m_main;
 }
 
-// Whoever reaches for the views finds them all: the fixed panes as they are when the cells scroll,
-// laid out at once.
+// The fixed cells pinned for good: every fixed pane the grid needs, now and at each later layout
+// (fixed rows or columns given afterwards are pinned at once), laid out at once.
 void Grid::completePanes()
 {
     createPanes();
-    const bool top = !m_top && fixedRows() > 0 && rows() > 0;
-    const bool left = !m_left && fixedCols() + frozenCols() > 0 && cols() > 0;
-    if (!top && !left)
+    m_fixed.pin();
+    if (!completeFixedPanes())
         return;
-    createFixedPanes(top || m_top, left || m_left);
     {
         // The scrolling cells are laid out and repainted whole here; the repaints their headers
         // would schedule for each row and column hidden now would only paint them once more.
@@ -215,9 +170,15 @@ void Grid::completePanes()
         m_layoutDirty = true;
         ensureLayout();
     }
-    for (GridView *v : {m_main, m_top, m_left, m_corner})
+    for (GridView *v : panes())
         if (v)
             v->layoutNow();
+}
+
+// Once pinned, the fixed panes that the fixed rows and columns need; true when one was made.
+bool Grid::completeFixedPanes()
+{
+    return m_fixed.complete(rows() > 0 ? fixedRows() : 0, cols() > 0 ? fixedCols() + frozenCols() : 0);
 }
 
 // ---- Shape ----
@@ -338,7 +299,7 @@ int Grid::textWidthPx(const QString &text, bool bold) const
 {
     QFont f = m_model->font();
     f.setBold(bold);
-    return TextWidths::measure(TextWidths::of(f), f, text);
+    return GridTextWidths::measure(GridTextWidths::of(f), f, text);
 }
 
 // ---- Columns and rows ----
@@ -417,8 +378,8 @@ void Grid::autoSize(int c1, int c2)
     bold.setBold(true);
     QFont plain = m_model->font();
     plain.setBold(false);
-    QHash<QString, int> &boldWidths = TextWidths::of(bold);
-    QHash<QString, int> &plainWidths = TextWidths::of(plain);
+    QHash<QString, int> &boldWidths = GridTextWidths::of(bold);
+    QHash<QString, int> &plainWidths = GridTextWidths::of(plain);
     for (int c = c1; c <= c2; ++c) {
         int widest = 0;
         for (int r = 0; r < rows(); ++r) {
@@ -426,7 +387,7 @@ void Grid::autoSize(int c1, int c2)
             if (t.isEmpty())
                 continue;
             const bool b = m_model->bold(r, c);
-            widest = std::max(widest, TextWidths::measure(b ? boldWidths : plainWidths, b ? bold : plain, t));
+            widest = std::max(widest, GridTextWidths::measure(b ? boldWidths : plainWidths, b ? bold : plain, t));
         }
         m_model->setColWidthTwips(c, (widest + kTextPaddingPx) * kTwipsPerPixel);
     }
@@ -460,27 +421,27 @@ void Grid::setScrollBars(GridScrollBars bars)
 void Grid::setRow(int r)
 {
     if (r >= 0 && r < rows())
-        setCurrent(r, m_col);
+        setCurrent(r, col());
 }
 
 void Grid::setCol(int c)
 {
     if (c >= 0 && c < cols())
-        setCurrent(m_row, c);
+        setCurrent(row(), c);
 }
 
 void Grid::setHighlightAlways(bool on)
 {
-    m_highlightAlways = on;
+    m_current.highlightAlways = on;
     repaintPanes();
 }
 
 void Grid::setCurrent(int r, int c)
 {
-    if (r == m_row && c == m_col)
+    if (r == row() && c == col())
         return;
-    m_row = r;
-    m_col = c;
+    m_current.row = r;
+    m_current.col = c;
     repaintPanes();
 }
 
@@ -502,8 +463,8 @@ void Grid::fixCurrent(bool fixedChanged)
         else if (cur >= count)
             cur = count - 1;
     };
-    fix(m_row, rows(), fixedRows());
-    fix(m_col, cols(), fixedCols());
+    fix(m_current.row, rows(), fixedRows());
+    fix(m_current.col, cols(), fixedCols());
 }
 
 int Grid::topRow() const
@@ -556,7 +517,7 @@ void Grid::ensureVisible(int r, int c)
 
 void Grid::repaintPanes()
 {
-    for (GridView *v : {m_main, m_top, m_left, m_corner})
+    for (GridView *v : panes())
         if (v)
             v->viewport()->update();
 }
@@ -621,16 +582,7 @@ void Grid::setRedraw(bool on)
 
 GridView *Grid::paneFor(int r, int c) const
 {
-    const bool top = m_top && r < fixedRows(), left = m_left && c < fixedCols() + frozenCols();
-    return top ? (left ? m_corner : m_top) : (left ? m_left : m_main);
-}
-
-GridView *Grid::paneOfViewport(QObject *o) const
-{
-    for (GridView *v : {m_main, m_top, m_left, m_corner})
-        if (v && v->viewport() == o)
-            return v;
-    return nullptr;
+    return m_fixed.paneFor(r, c, fixedRows(), fixedCols() + frozenCols(), m_main);
 }
 
 void Grid::invalidateLayout()
@@ -651,74 +603,31 @@ void Grid::ensureLayout() const
         const_cast<Grid *>(this)->syncLayout();
 }
 
-// Brings the four panes in line with the matrix: which rows and columns each shows, their sizes,
-// the merged ranges, and the room of the fixed panes. Only what differs is touched, so a call on an
-// unchanged grid of 10,000 rows is cheap.
+// Brings the panes in line with the matrix: which rows and columns each shows, their sizes, the
+// merged ranges, and the room of the fixed panes.
 void Grid::syncLayout()
 {
     m_layoutDirty = false;
+    completeFixedPanes();
 
     const int nRows = rows(), nCols = cols();
     // The fixed rows and columns with a pane of their own; the others show among the cells.
-    const int F = m_top ? std::min(fixedRows(), nRows) : 0;
-    const int L = m_left ? std::min(fixedCols() + frozenCols(), nCols) : 0;
+    const int F = m_fixed.rowsHeld(std::min(fixedRows(), nRows));
+    const int L = m_fixed.colsHeld(std::min(fixedCols() + frozenCols(), nCols));
     const int rowDefault = rowDefaultPx();
 
-    for (GridView *v : {m_main, m_top, m_left, m_corner}) {
+    const auto colPxOf = [this](int c) { return colPx(c); };
+    const auto rowPxOf = [this](int r) { return rowPx(r); };
+    for (GridView *v : panes()) {
         if (!v)
             continue;
-        const bool topPane = v == m_top || v == m_corner;
-        const bool leftPane = v == m_left || v == m_corner;
-        QHeaderView *hh = v->horizontalHeader();
-        QHeaderView *vh = v->verticalHeader();
-        if (vh->defaultSectionSize() != rowDefault)
-            vh->setDefaultSectionSize(rowDefault);
-        // A stretched last section never gets narrower than it was when the stretch came on, and
-        // stays at that width when the columns overflow the pane. So the stretch goes off while
-        // every column, the last one included, takes its own width, and comes back on over it.
-        // Each toggle resizes the last section, and a resized section repaints the whole pane once
-        // more on the pane's next timer: when no column changes (a refill of the same shape) the
-        // stretch is left as it is.
-        // A header with updates off resizes a section without working out where it lies on screen,
-        // which, section after section, costs as much as all the sections before it.
-        const bool hhUpdates = hh->updatesEnabled(), vhUpdates = vh->updatesEnabled();
-        hh->setUpdatesEnabled(false);
-        vh->setUpdatesEnabled(false);
-        const bool stretch = m_extendLastCol && !leftPane;
-        const int colEnd = leftPane ? L : nCols;
-        int last = -1;
-        for (int c = 0; c < colEnd; ++c)
-            if (!m_model->colHidden(c) && (leftPane || c >= L))
-                last = c;
-        bool same = stretch && hh->stretchLastSection() && last == v->stretchedColumn()
-                    && (last < 0 || colPx(last) == v->stretchedWidth());
-        for (int c = 0; same && c < colEnd; ++c) {
-            const bool hide = m_model->colHidden(c) || (!leftPane && c < L);
-            same = v->isColumnHidden(c) == hide && (hide || c == last || hh->sectionSize(c) == colPx(c));
-        }
-        if (!same) {
-            hh->setStretchLastSection(false);
-            for (int c = 0; c < colEnd; ++c) {
-                const bool hide = m_model->colHidden(c) || (!leftPane && c < L);
-                if (v->isColumnHidden(c) != hide)
-                    v->setColumnHidden(c, hide);
-                if (hide || hh->sectionSize(c) != colPx(c))
-                    hh->resizeSection(c, colPx(c));
-            }
-            v->setStretched(last, last >= 0 ? colPx(last) : -1);
-        }
-        const int rowEnd = topPane ? F : nRows;
-        for (int r = 0; r < rowEnd; ++r) {
-            const bool hide = m_model->rowHidden(r) || (!topPane && r < F);
-            if (v->isRowHidden(r) != hide)
-                v->setRowHidden(r, hide);
-            if (hide || vh->sectionSize(r) != rowPx(r))
-                vh->resizeSection(r, rowPx(r));
-        }
-        hh->setStretchLastSection(stretch);
-        hh->setUpdatesEnabled(hhUpdates);
-        vh->setUpdatesEnabled(vhUpdates);
-        v->clearSpans();
+        // A fixed pane shows its fixed rows or columns, and the cells' pane the others.
+        const bool topPane = m_fixed.holdsRows(v), leftPane = m_fixed.holdsCols(v);
+        const auto colHidden = [&](int c) { return m_model->colHidden(c) || (!leftPane && c < L); };
+        const auto rowHidden = [&](int r) { return m_model->rowHidden(r) || (!topPane && r < F); };
+        const GridView::Sections columns{leftPane ? L : nCols, colHidden, colPxOf};
+        const GridView::Sections rowsShown{topPane ? F : nRows, rowHidden, rowPxOf};
+        v->lay(columns, rowsShown, rowDefault, m_extendLastCol && !leftPane);
     }
     for (const QRect &q : m_model->mergedRanges())
         if (GridView *pane = paneFor(q.top(), q.left()))
@@ -732,100 +641,23 @@ void Grid::syncLayout()
         if (!m_model->rowHidden(r))
             topPx += rowPx(r);
     m_topPx = topPx;   // the fixed rows, in their pane or among the cells
-    if (!m_top)
+    if (!m_fixed.top())
         topPx = 0;
-    if (m_top)
-        m_top->setVisible(topPx > 0);
-    if (m_left)
-        m_left->setVisible(leftPx > 0);
-    if (m_corner)
-        m_corner->setVisible(topPx > 0 && leftPx > 0);
+    m_fixed.show(topPx, leftPx);
     m_main->setHeaderExtents(leftPx, topPx);
     placePanes();
     repaintPanes();
 }
 
-// Before the fixed panes come, the scroll bars of the cells (set for every row and column the pane
-// shows, the fixed ones included) are set as the fixed panes would leave them: in whole rows and
-// columns, over the scrolling ones and the room beside the fixed ones, as the view counts them.
-void Grid::scrollBarsAsWithFixedPanes()
-{
-    const QHeaderView *hh = m_main->horizontalHeader(), *vh = m_main->verticalHeader();
-    QSize room = m_main->viewport()->size();
-    const QSize largest = m_main->largestViewport();
-    if (largest.width() >= hh->length() && largest.height() >= vh->length())
-        room = largest;
-    const auto set = [](QScrollBar *bar, const QHeaderView *h, int fixed, int room) {
-        fixed = std::min(fixed, h->count());
-        int fixedPx = 0, shown = 0;   // the fixed ones' room; the scrolling ones in view
-        for (int i = 0; i < h->count(); ++i) {
-            if (h->isSectionHidden(i))
-                continue;
-            if (i < fixed)
-                fixedPx += h->sectionSize(i);
-            else
-                ++shown;
-        }
-        int inView = 0;
-        for (int i = h->count() - 1, px = 0; i >= fixed; --i) {
-            if (h->isSectionHidden(i))
-                continue;
-            px += h->sectionSize(i);
-            if (px > room - fixedPx)
-                break;
-            ++inView;
-        }
-        inView = std::max(inView, 1);
-        bar->setRange(0, shown - inView);
-        bar->setPageStep(inView);
-    };
-    if (fixedRows() > 0)
-        set(m_main->verticalScrollBar(), vh, fixedRows(), room.height());
-    if (fixedCols() + frozenCols() > 0)
-        set(m_main->horizontalScrollBar(), hh, fixedCols() + frozenCols(), room.width());
-}
+void Grid::placePanes() { m_fixed.place(*m_main, fixedRows(), fixedCols() + frozenCols()); }
 
-void Grid::placePanes()
-{
-    if (!m_top && !m_left && !m_corner)
-        scrollBarsAsWithFixedPanes();
-    const QRect hh = m_main->horizontalHeader()->geometry();
-    const QRect vh = m_main->verticalHeader()->geometry();
-    const QRect vp = m_main->viewport()->geometry();
-    if (m_top)
-        m_top->setGeometry(vp.left(), hh.top(), vp.width(), hh.height());
-    if (m_left)
-        m_left->setGeometry(vh.left(), vp.top(), vh.width(), vp.height());
-    if (m_corner)
-        m_corner->setGeometry(vh.left(), hh.top(), vh.width(), hh.height());
-    for (GridView *v : {m_top, m_left, m_corner})
-        if (v)
-            v->raise();
-    syncScroll();
-}
-
-void Grid::syncScroll()
-{
-    QScrollBar *mv = m_main->verticalScrollBar(), *mh = m_main->horizontalScrollBar();
-    if (m_left) {
-        QScrollBar *lv = m_left->verticalScrollBar();
-        if (lv->maximum() < mv->value())
-            lv->setMaximum(mv->maximum());
-        lv->setValue(mv->value());
-    }
-    if (m_top) {
-        QScrollBar *th = m_top->horizontalScrollBar();
-        if (th->maximum() < mh->value())
-            th->setMaximum(mh->maximum());
-        th->setValue(mh->value());
-    }
-}
+void Grid::syncScroll() { m_fixed.follow(*m_main); }
 
 // ---- Mouse and keyboard ----
 
 bool Grid::eventFilter(QObject *watched, QEvent *event)
 {
-    GridView *pane = paneOfViewport(watched);
+    GridView *pane = m_fixed.paneOfViewport(watched, m_main);
     if (!pane)
         return QFrame::eventFilter(watched, event);
     switch (event->type()) {
@@ -840,13 +672,13 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
         m_swallowRelease = false;
         if (m_pressed && !m_model->isFixed(idx.row(), idx.column())) {
             // A click on the current cell of a column with a list opens the list.
-            m_editOnRelease = idx.row() == m_row && idx.column() == m_col && editable()
+            m_editOnRelease = idx.row() == row() && idx.column() == col() && editable()
                            && !colComboList(idx.column()).isEmpty();
             setCurrent(idx.row(), idx.column());
         } else if (m_pressed && idx.row() >= fixedRows()) {
             // The fixed cell of a data row stands for its row: the row becomes current before
             // the click is reported, in the current column unless that one is fixed too.
-            setCurrent(idx.row(), m_col >= fixedCols() ? m_col : firstDataCol());
+            setCurrent(idx.row(), col() >= fixedCols() ? col() : firstDataCol());
         }
         return true;
     }
@@ -880,8 +712,8 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
             return true;
         emit doubleClicked();
         const QModelIndex idx = pane->indexAt(me->position().toPoint());
-        if (idx.isValid() && idx.row() == m_row && idx.column() == m_col)
-            editCell(m_row, m_col);
+        if (idx.isValid() && idx.row() == row() && idx.column() == col())
+            editCell(row(), col());
         return true;
     }
     case QEvent::Wheel:
@@ -897,7 +729,7 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
 
 void Grid::moveCurrent(int dr, int dc, bool page, bool toEnd)
 {
-    if (m_row < 0 || m_col < 0)
+    if (row() < 0 || col() < 0)
         return;
     createPanes();
     auto step = [&](int cur, int delta, int first, int count, auto hidden) {
@@ -920,11 +752,11 @@ void Grid::moveCurrent(int dr, int dc, bool page, bool toEnd)
         }
         return last;
     };
-    int r = m_row, c = m_col;
+    int r = row(), c = col();
     if (dr != 0)
-        r = step(m_row, dr, fixedRows(), rows(), [this](int i) { return m_model->rowHidden(i); });
+        r = step(row(), dr, fixedRows(), rows(), [this](int i) { return m_model->rowHidden(i); });
     if (dc != 0)
-        c = step(m_col, dc, fixedCols(), cols(), [this](int i) { return m_model->colHidden(i); });
+        c = step(col(), dc, fixedCols(), cols(), [this](int i) { return m_model->colHidden(i); });
     setCurrent(r, c);
     ensureVisible(r, c);
 }
@@ -944,7 +776,7 @@ void Grid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F2:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        editCell(m_row, m_col);
+        editCell(row(), col());
         return;
     default:
         break;
@@ -953,11 +785,11 @@ void Grid::keyPressEvent(QKeyEvent *event)
     if (!typed.isEmpty() && typed.at(0).isPrint()) {
         // The key that opened the editor is its first character; a list to type into stays closed
         // while the user types.
-        m_editByTyping = true;
-        const bool editing = editCell(m_row, m_col);
-        m_editByTyping = false;
+        m_current.editByTyping = true;
+        const bool editing = editCell(row(), col());
+        m_current.editByTyping = false;
         if (editing) {
-            QWidget *editor = paneFor(m_row, m_col)->indexWidget(m_model->index(m_row, m_col));
+            QWidget *editor = paneFor(row(), col())->indexWidget(m_model->index(row(), col()));
             auto *line = qobject_cast<QLineEdit *>(editor);
             if (auto *combo = qobject_cast<QComboBox *>(editor))
                 line = combo->lineEdit();
@@ -972,12 +804,14 @@ void Grid::keyPressEvent(QKeyEvent *event)
 void Grid::focusInEvent(QFocusEvent *event)
 {
     QFrame::focusInEvent(event);
+    m_current.focus = true;
     repaintPanes();
 }
 
 void Grid::focusOutEvent(QFocusEvent *event)
 {
     QFrame::focusOutEvent(event);
+    m_current.focus = false;
     repaintPanes();
 }
 

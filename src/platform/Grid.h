@@ -1,16 +1,18 @@
 #pragma once
 
+#include "GridDelegate.h"
+#include "GridFixedPanes.h"
 #include "GridModel.h"
 
 #include <QFrame>
 #include <QString>
+#include <array>
 
 class QPrinter;
 class QTableView;
 
 namespace piattaforma {
 
-class GridDelegate;
 class GridView;
 
 enum class GridScrollBars { None, Horizontal, Vertical, Both };
@@ -37,7 +39,8 @@ public:
     ~Grid() override;
 
     GridModel *model() const { return m_model; }
-    QTableView *view() const;   // the pane of the scrolling cells
+    // The pane of the scrolling cells, with the fixed cells pinned in panes of their own beside it.
+    QTableView *view() const;
     void setVisible(bool visible) override;
 
     // ---- Shape ----
@@ -131,9 +134,9 @@ public:
     GridScrollBars scrollBars() const { return m_scrollBars; }
 
     // ---- Current cell and scrolling ----
-    int row() const { return m_row; }          // -1 when the grid has no row past the fixed ones
+    int row() const { return m_current.row; }   // -1 when the grid has no row past the fixed ones
     void setRow(int r);
-    int col() const { return m_col; }
+    int col() const { return m_current.col; }
     void setCol(int c);
     int mouseRow() const { return m_mouseRow; }   // the cell under the last mouse press
     int mouseCol() const { return m_mouseCol; }
@@ -142,7 +145,7 @@ public:
     // The current cell drawn in the selection colours also while the grid has not the focus, for
     // lists whose current row is the user's choice.
     void setHighlightAlways(bool on);
-    bool highlightAlways() const { return m_highlightAlways; }
+    bool highlightAlways() const { return m_current.highlightAlways; }
 
     // ---- Rows as items ----
     void addItem(const QString &tabSeparated, int at = -1);   // a new row, at the end when at < 0
@@ -212,15 +215,14 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    friend class GridDelegate;
     void createPanes();
     GridView *makePane(QWidget *parent, bool main);
+    GridView *makeFixedPane(GridFixedPanes::Pane which);
     void completePanes();
-    void createFixedPanes(bool top, bool left);
-    void scrollBarsAsWithFixedPanes();
+    bool completeFixedPanes();
+    std::array<GridView *, 4> panes() const;   // the cells' first; null: not made
     int cellsHeight() const;
     GridView *paneFor(int r, int c) const;
-    GridView *paneOfViewport(QObject *o) const;
     int defaultRowPx() const;
     int rowDefaultPx() const;   // the height of a row with none of its own, the least one included
     int colPx(int c) const;
@@ -240,19 +242,15 @@ private:
     void moveCurrent(int dr, int dc, bool page, bool toEnd);
 
     GridModel *m_model;
-    // The panes: null until createPanes() makes the main one, and the layout each fixed one.
-    GridView *m_main = nullptr;     // scrolling cells
-    GridView *m_top = nullptr;      // fixed rows over the scrolling columns
-    GridView *m_left = nullptr;     // fixed and frozen columns beside the scrolling rows
-    GridView *m_corner = nullptr;   // where the two meet
-    int m_row = -1, m_col = -1;
+    GridView *m_main = nullptr;   // the scrolling cells: null until createPanes()
+    GridFixedPanes m_fixed;
+    GridCurrent m_current;        // what the delegates draw and edit by
     int m_mouseRow = -1, m_mouseCol = -1;
     int m_defaultRowPx = 16;
     int m_topPx = 0;          // height of the fixed rows, in their pane or among the cells
     int m_topRow = 0;         // the top row asked for while off screen
     int m_colWidthMin = 0, m_colWidthMax = 0, m_rowHeightMin = 0;
     bool m_extendLastCol = false;
-    bool m_highlightAlways = false;
     GridScrollBars m_scrollBars = GridScrollBars::Both;
     bool m_sortOnHeaderClick = false;
     int m_headerSortCol = -1;
@@ -263,7 +261,6 @@ private:
     bool m_pressed = false;
     bool m_swallowRelease = false;
     bool m_editOnRelease = false;
-    bool m_editByTyping = false;   // the editor opens on a typed key
 };
 
 } // namespace piattaforma

@@ -1,6 +1,5 @@
 #include "GridDelegate.h"
 
-#include "Grid.h"
 #include "GridModel.h"
 
 #include <QApplication>
@@ -112,7 +111,10 @@ bool singleLine(const QString &text)
 
 } // namespace
 
-GridDelegate::GridDelegate(Grid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+GridDelegate::GridDelegate(const GridModel &model, const GridCurrent &current, QObject *parent)
+    : QStyledItemDelegate(parent), m_model(model), m_current(current)
+{
+}
 
 void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m, int r, int c, bool focusFrame,
                              double pixelsPerPoint, bool highlight)
@@ -121,6 +123,10 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
     // the painter is neither saved nor clipped for each cell, and the lines are one-pixel fills (the
     // very pixels of the lines, at a fraction of their cost). A printed cell is clipped and its
     // lines are lines, at the printer's scale.
+    // A cell with no pixel of its own (a column of no width, a merged range of hidden columns) draws
+    // nothing: its edges and its text would land on its neighbours.
+    if (rect.isEmpty())
+        return;
     const bool printing = pixelsPerPoint > 0;
     if (printing) {
         p.save();
@@ -136,7 +142,10 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
         p.fillRect(bar, GridModel::toQColor(m.barColor(r, c)));
     }
 
-    const QString text = m.text(r, c);
+    // A text is cut at its box, and a box with no room (a cell a few pixels wide) shows none of it:
+    // a clip to a box of negative width would take the box's mirror image, outside the cell.
+    const QRect box = inner.adjusted(2, 0, -2, 0);
+    const QString text = box.isEmpty() ? QString() : m.text(r, c);
     if (!text.isEmpty()) {
         QFont font = m.cellFont(r, c);
         if (printing)
@@ -144,7 +153,6 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
         p.setFont(font);
         p.setPen(highlight ? QApplication::palette().color(QPalette::HighlightedText)
                            : GridModel::toQColor(m.foreColor(r, c)));
-        const QRect box = inner.adjusted(2, 0, -2, 0);
         const Qt::Alignment align = m.cellAlignment(r, c);
         // The printer scales its fonts, and a text with breaks or tabs is made one line by drawText,
         // which keeps it inside the box.
@@ -172,12 +180,12 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
         line(rect.bottomLeft(), rect.bottomRight(), kLines);
     }
 
-    if (focusFrame) {
+    if (const QRect frame = rect.adjusted(1, 1, -3, -3); focusFrame && frame.isValid()) {
         QPen pen(Qt::black);
         pen.setStyle(Qt::DotLine);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(rect.adjusted(1, 1, -3, -3));
+        p.drawRect(frame);
     }
     if (printing)
         p.restore();
@@ -185,16 +193,18 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const int r = index.row(), c = index.column();
-    const bool current = r == m_grid->row() && c == m_grid->col();
-    const bool focus = m_grid->hasFocus() && current;
-    const bool highlight = current && m_grid->highlightAlways() && !m_grid->model()->isFixed(r, c);
-    paintCell(*painter, option.rect, *m_grid->model(), r, c, focus, 0, highlight);
+    const QPoint cell = GridModel::cellOf(index);
+    const int r = cell.y(), c = cell.x();
+    const bool current = r == m_current.row && c == m_current.col;
+    const bool focus = m_current.focus && current;
+    const bool highlight = current && m_current.highlightAlways && !m_model.isFixed(r, c);
+    paintCell(*painter, option.rect, m_model, r, c, focus, 0, highlight);
 }
 
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
 {
-    const QString list = m_grid->model()->colComboList(index.column());
+    const QPoint cell = GridModel::cellOf(index);
+    const QString list = m_model.colComboList(cell.x());
     QWidget *editor = nullptr;
     if (!list.isEmpty()) {
         // "|a|b|c": a list the user may also type into; "a|b|c": a choice from the list only.
@@ -215,7 +225,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         });
         // The list drops down once the editor is in place, unless it was closed in between or
         // the user is typing into it.
-        if (!typing || !m_grid->m_editByTyping)
+        if (!typing || !m_current.editByTyping)
             QTimer::singleShot(0, combo, [combo] {
                 if (combo->isVisible())
                     combo->showPopup();
@@ -226,7 +236,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         line->setFrame(false);
         editor = line;
     }
-    editor->setFont(m_grid->model()->cellFont(index.row(), index.column()));
+    editor->setFont(m_model.cellFont(cell.y(), cell.x()));
     return editor;
 }
 
@@ -268,7 +278,8 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
         return;
     }
     bool cancel = false;
-    emit m_grid->validateEdit(index.row(), index.column(), text, cancel);
+    const QPoint cell = GridModel::cellOf(index);
+    emit const_cast<GridDelegate *>(this)->validateEdit(cell.y(), cell.x(), text, cancel);
     if (!cancel)
         model->setData(index, text);
 }

@@ -6,16 +6,24 @@ class QPainter;
 
 namespace piattaforma {
 
-class Grid;
 class GridModel;
 
-// Draws the cells of a Grid (back colour, bar, text, lines; fixed cells as buttons) and edits them
-// with a line editor or, where the column has a list, a drop-down list.
+// The current cell of a grid, as its delegates draw and edit it: kept by the grid, read at each use.
+struct GridCurrent
+{
+    int row = -1, col = -1;          // -1: none
+    bool focus = false;              // the grid has the keyboard: the current cell has its frame
+    bool highlightAlways = false;    // the current cell in the selection colours, focus or not
+    bool editByTyping = false;       // an editor opened by a typed key: a list stays closed
+};
+
+// Draws the cells of a grid's model (back colour, bar, text, lines; fixed cells as buttons) and edits
+// them with a line editor or, where the column has a list, a drop-down list.
 class GridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    explicit GridDelegate(Grid *grid);
+    GridDelegate(const GridModel &model, const GridCurrent &current, QObject *parent);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -32,8 +40,13 @@ public:
     static void paintCell(QPainter &p, const QRect &rect, const GridModel &m, int r, int c, bool focusFrame,
                           double pixelsPerPoint = 0, bool highlight = false);
 
+signals:
+    // The text an edit is about to write; cancel keeps the cell's text as it was.
+    void validateEdit(int row, int col, const QString &text, bool &cancel);
+
 private:
-    Grid *m_grid;
+    const GridModel &m_model;
+    const GridCurrent &m_current;
 };
 
 } // namespace piattaforma

@@ -1,5 +1,7 @@
 #include "GridView.h"
 
+#include <QScrollBar>
+
 namespace piattaforma {
 
 namespace {
@@ -56,6 +58,57 @@ GridView::GridView(QWidget *parent, bool headers) : QTableView(parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
 }
 
+void GridView::lay(const Sections &cols, const Sections &rows, int rowDefaultPx, bool stretchLast)
+{
+    QHeaderView *hh = horizontalHeader();
+    QHeaderView *vh = verticalHeader();
+    if (vh->defaultSectionSize() != rowDefaultPx)
+        vh->setDefaultSectionSize(rowDefaultPx);
+    // A stretched last section never gets narrower than it was when the stretch came on, and stays
+    // at that width when the columns overflow the pane. So the stretch goes off while every column,
+    // the last one included, takes its own width, and comes back on over it. Each toggle resizes the
+    // last section, and a resized section repaints the whole pane once more on the pane's next timer:
+    // when no column changes (a refill of the same shape) the stretch is left as it is.
+    // A header with updates off resizes a section without working out where it lies on screen,
+    // which, section after section, costs as much as all the sections before it.
+    const bool hhUpdates = hh->updatesEnabled(), vhUpdates = vh->updatesEnabled();
+    hh->setUpdatesEnabled(false);
+    vh->setUpdatesEnabled(false);
+    int last = -1;
+    for (int c = 0; c < cols.count; ++c)
+        if (!cols.hidden(c))
+            last = c;
+    bool same = stretchLast && hh->stretchLastSection() && last == m_stretchedColumn
+                && (last < 0 || cols.px(last) == m_stretchedWidth);
+    for (int c = 0; same && c < cols.count; ++c) {
+        const bool hide = cols.hidden(c);
+        same = isColumnHidden(c) == hide && (hide || c == last || hh->sectionSize(c) == cols.px(c));
+    }
+    if (!same) {
+        hh->setStretchLastSection(false);
+        for (int c = 0; c < cols.count; ++c) {
+            const bool hide = cols.hidden(c);
+            if (isColumnHidden(c) != hide)
+                setColumnHidden(c, hide);
+            if (hide || hh->sectionSize(c) != cols.px(c))
+                hh->resizeSection(c, cols.px(c));
+        }
+        m_stretchedColumn = last;
+        m_stretchedWidth = last >= 0 ? cols.px(last) : -1;
+    }
+    for (int r = 0; r < rows.count; ++r) {
+        const bool hide = rows.hidden(r);
+        if (isRowHidden(r) != hide)
+            setRowHidden(r, hide);
+        if (hide || vh->sectionSize(r) != rows.px(r))
+            vh->resizeSection(r, rows.px(r));
+    }
+    hh->setStretchLastSection(stretchLast);
+    hh->setUpdatesEnabled(hhUpdates);
+    vh->setUpdatesEnabled(vhUpdates);
+    clearSpans();
+}
+
 void GridView::setHeaderExtents(int left, int top)
 {
     static_cast<GridHeader *>(verticalHeader())->setExtent(left);
@@ -73,7 +126,25 @@ void GridView::paintEvent(QPaintEvent *e)
 void GridView::updateGeometries()
 {
     QTableView::updateGeometries();
+    followHorizontalBar();
     emit geometriesUpdated();
+}
+
+// The view puts its rows where its vertical bar says at every layout, but its columns only when its
+// horizontal bar moves. Columns hidden or resized under a bar that stays (the fixed ones leaving the
+// pane of the cells for panes of their own), or a pane that takes its bar's value before its width,
+// would otherwise stay where they were: the columns are put where the bar says, by the view's rule.
+void GridView::followHorizontalBar()
+{
+    QHeaderView *h = horizontalHeader();
+    const QScrollBar *bar = horizontalScrollBar();
+    const int before = h->offset();
+    if (bar->maximum() > 0 && bar->value() == bar->maximum())
+        h->setOffsetToLastSection();
+    else
+        h->setOffsetToSectionPosition(bar->value());
+    if (h->offset() != before)
+        viewport()->update();
 }
 
 } // namespace piattaforma

@@ -30,16 +30,25 @@ public:
     // pane); without, its headers stay hidden and cost nothing more.
     explicit GridView(QWidget *parent = nullptr, bool headers = true);
 
+    // What the pane shows of one direction of the matrix: sections 0 to count - 1, each hidden or at
+    // its size in pixels (a hidden one sized too, so that it shows again at its size).
+    struct Sections
+    {
+        int count;
+        std::function<bool(int)> hidden;
+        std::function<int(int)> px;
+    };
+    // Lays the pane's columns and rows out as given, touching only what differs, so that a call on an
+    // unchanged grid of 10,000 rows is cheap, and rows of no size of their own at `rowDefaultPx`. With
+    // `stretchLast` the last column shown reaches the pane's right edge and keeps at least its own
+    // width. Merged ranges are cleared.
+    void lay(const Sections &cols, const Sections &rows, int rowDefaultPx, bool stretchLast);
     // Room kept at the left and top of the scrolling cells for the fixed and frozen panes.
     void setHeaderExtents(int left, int top);
     void relayout() { updateGeometries(); }
     void layoutNow() { executeDelayedItemsLayout(); }   // what the pane would lay out on its timer
     QSize largestViewport() const { return maximumViewportSize(); }   // without scroll bars
     void setBeforePaint(std::function<void()> f) { m_beforePaint = std::move(f); }
-    // The last visible column and its own width when the pane last laid its columns out.
-    void setStretched(int column, int width) { m_stretchedColumn = column; m_stretchedWidth = width; }
-    int stretchedColumn() const { return m_stretchedColumn; }
-    int stretchedWidth() const { return m_stretchedWidth; }
 
 signals:
     void geometriesUpdated();
@@ -49,7 +58,10 @@ protected:
     void updateGeometries() override;
 
 private:
+    void followHorizontalBar();
+
     std::function<void()> m_beforePaint;
+    // The last column shown and its own width when the pane last laid its columns out.
     int m_stretchedColumn = -1;
     int m_stretchedWidth = -1;
 };

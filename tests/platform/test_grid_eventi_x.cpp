@@ -1,12 +1,18 @@
-// A grid's list editor under real X events: every cell of a list column opens its list, on the
-// entry the cell holds, whichever entry that is, and a choice is committed once, by the editor the
-// view holds. Synthetic events do not show the difference.
+// A grid under real X events: every cell of a list column opens its list, on the entry the cell
+// holds, whichever entry that is, and a choice is committed once, by the editor the view holds; a
+// first click on the horizontal bar's arrow leaves the header row over its columns. Synthetic events
+// do not show the difference.
 #include "../ui/EventiX.h"
 #include "../ui/LetturaGriglia.h"
 #include "platform/Grid.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using namespace piattaforma;
@@ -121,4 +127,42 @@ TEST_F(EventiXGriglia, DoppioClicEF2ApronoLaListaEIlTestoScrittoVaNellaCella)
     for (const char *tasto : {"n", "z", "Return"}) ASSERT_TRUE(EventiX::tasto(tasto));
     ASSERT_TRUE(EventiX::attendiChiuso(&g));
     EXPECT_EQ(g.textMatrix(2, 1), "NZ");
+}
+
+// The first move of a grid's cells a click on its horizontal bar's right arrow, through the X server:
+// the grid then shows what a grid whose fixed panes were made before it showed shows after the same
+// click, its header row over the columns it heads.
+TEST_F(EventiXGriglia, IlPrimoClicSullaFrecciaDellaBarraLasciaLeTesteSulleLoroColonne)
+{
+    RICHIEDE_EVENTI_X();
+    QWidget finestra;
+    auto *disposizione = new QHBoxLayout(&finestra);
+    auto *tastiera = new QLineEdit;
+    Grid prima, pronta;
+    disposizione->addWidget(tastiera);
+    for (Grid *g : {&prima, &pronta}) {
+        disposizione->addWidget(g);
+        g->setFixedSize(420, 260);
+        g->setRows(40);
+        g->setCols(20);
+        g->setFixedRows(1);
+        g->setFixedCols(1);
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c) g->setTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+        for (int c = 0; c < g->cols(); ++c) g->setColWidth(c, (40 + 7 * (c % 4)) * 15);
+    }
+    pronta.view();
+    ASSERT_TRUE(EventiX::attiva(&finestra));
+    ASSERT_FALSE(pannelliFissi(&prima));
+    for (Grid *g : {&prima, &pronta}) {
+        QScrollBar *barra = panoCelle(g)->horizontalScrollBar();
+        ASSERT_TRUE(barra->isVisible());
+        ASSERT_TRUE(EventiX::clic(barra, QPoint(barra->width() - barra->height() / 2, barra->height() / 2)));
+        ASSERT_TRUE(EventiX::attendi([barra] { return barra->value() == 1; }));
+    }
+    // The keyboard, which a click on a grid's bar gives the grid, and the pointer away from both.
+    ASSERT_TRUE(EventiX::clic(tastiera, tastiera->rect().center()));
+    ASSERT_TRUE(EventiX::attendi([tastiera] { return tastiera->hasFocus(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prima.grab().toImage(), pronta.grab().toImage());
 }

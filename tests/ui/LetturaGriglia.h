@@ -41,14 +41,29 @@ inline void premiIn(const QObject *finestra, const char *nome)
     if (QPushButton *b = trovaIn<QPushButton>(finestra, nome)) b->click();
 }
 
+// The pane of a grid's scrolling cells as it stands, null before the grid is first shown. Unlike
+// Grid::view(), reading it leaves the grid as the user has it: a grid whose cells never scrolled shows
+// its fixed cells in this same pane, and view() would give them panes of their own first.
+inline QTableView *panoCelle(const piattaforma::Grid *g)
+{
+    return g->findChild<QTableView *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Whether a grid shows its fixed cells in panes of their own, laid over the pane of the cells.
+inline bool pannelliFissi(const piattaforma::Grid *g)
+{
+    const QTableView *celle = panoCelle(g);
+    return celle && !celle->findChildren<QTableView *>().isEmpty();
+}
+
 // Where cell (r, c) of a grid on screen is: the pane that shows it (the scrolling cells, the fixed
 // rows, the fixed columns or their corner) and the middle of the cell in that pane's viewport.
 // The viewport is null when the cell is out of view.
 inline std::pair<QWidget *, QPoint> doveCella(const piattaforma::Grid *g, int r, int c)
 {
     g->topRow();   // the panes laid out as the next paint would
-    QList<QTableView *> panes{g->view()};
-    panes += g->view()->findChildren<QTableView *>();
+    QList<QTableView *> panes{panoCelle(g)};
+    panes += panes.first()->findChildren<QTableView *>();
     for (QTableView *pane : panes) {
         if (!pane->isVisible() || pane->isRowHidden(r) || pane->isColumnHidden(c)) continue;
         const QRect rect = pane->visualRect(g->model()->index(r, c));

@@ -2,9 +2,11 @@
 // after its largest runs on the real draws: every caption and list entry whole in its control, every
 // grid text (headers and the cells of the first rows) whole in its column, every row of a grid
 // without scroll bars in view, no scroll bar a run adds to a grid of fixed shape, on every tab
-// page; the captions again in a wider face than the program's; with ROT_SCATTI set, a picture of
-// each page to look at.
+// page; the captions again in a wider face than the program's; every grid with fixed cells stepped
+// once by its own bar, as it opens and after the runs; with ROT_SCATTI set, a picture of each page to
+// look at. Grids are read as the user has them: reading one leaves its fixed cells where they stand.
 #include "testi_interi.h"
+#include "LetturaGriglia.h"
 #include "../analysis/rotondario/ArchivioReale.h"
 #include "analysis/amboltre/AmboOltreFrm.h"
 #include "analysis/cicliambi/CicliAMbi.h"
@@ -51,10 +53,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTest>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -195,6 +199,87 @@ TEST_F(FinestreIntere, Rotondario)
 
 namespace {
 
+// Each grid in view of `w` with fixed cells, as the window leaves it, moved once by its own bar
+// (sideways where it has a horizontal bar, else down): what it shows after that first step is what
+// it shows at the same step reached again (back, then the step once more), and back at its origin
+// what it showed before. One line for each grid that does not; `mosse` gets a line for each grid
+// moved, marked "first" where its fixed cells still stood among the cells, as a user first sees them.
+QStringList primoPasso(QWidget *w, const QString &dove, QStringList &mosse)
+{
+    const auto immagine = [](Grid *g) {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        return g->grab().toImage();
+    };
+    QStringList difetti;
+    for (Grid *g : w->findChildren<Grid *>()) {
+        if (!g->isVisible() || g->fixedRows() + g->fixedCols() + g->frozenCols() == 0) continue;
+        QTableView *celle = panoCelle(g);
+        QScrollBar *barra = celle->horizontalScrollBar();
+        if (!barra->isVisible()) barra = celle->verticalScrollBar();
+        if (!barra->isVisible() || barra->value() > 0) continue;
+        const QString verso = barra->orientation() == Qt::Horizontal ? "sideways" : "down";
+        const QString nome = QStringLiteral("%1 %2 %3").arg(dove, g->objectName(), verso);
+        mosse << nome + (pannelliFissi(g) ? "" : ", first");
+        const QImage prima = immagine(g);
+        barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        const QImage passo = immagine(g);
+        barra->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        const QImage tornata = immagine(g);
+        barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        const QImage ancora = immagine(g);
+        barra->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        if (passo != ancora) difetti << nome + ": the first step shows another picture than the same step again";
+        if (prima != tornata) difetti << nome + ": back at its origin it shows another picture than before";
+    }
+    return difetti;
+}
+
+// The same, on every page of every tab control of `w` in turn.
+QStringList primoPassoInOgniPagina(QWidget *w, QStringList &mosse)
+{
+    w->show();
+    QStringList difetti = primoPasso(w, w->objectName(), mosse);
+    for (QTabWidget *schede : w->findChildren<QTabWidget *>())
+        for (int i = 0; i < schede->count(); ++i) {
+            schede->setCurrentIndex(i);
+            difetti += primoPasso(w, QStringLiteral("%1 \"%2\"").arg(w->objectName(), schede->tabText(i)), mosse);
+        }
+    return difetti;
+}
+
+} // namespace
+
+
+// Every grid with fixed cells, on every page of every window as it opens, stepped once by its own
+// bar as its first move, shows the picture that the same position shows when reached again.
+TEST_F(FinestreIntere, IlPrimoPassoDiOgniGrigliaMostraQuelloCheMostraPoi)
+{
+    procedi();
+    QStringList difetti, mosse;
+    const std::function<QWidget *()> finestre[] = {
+        [] { return new class archivio; },
+        [] { return new Estrazioni_minielenco; },
+        [] { return new ::Rotondario; },
+        [] { return new Ciclo2; },
+        [] { return new AmboOltreFrm; },
+        [] { return new Metodi_QuadratoMaltese; },
+        [] { return new RitardiSequenza; },
+        [] { return new CicliAMbi; },
+        [] { return new MetodoAmbata; },
+    };
+    for (const auto &apri : finestre) {
+        std::unique_ptr<QWidget> w(apri());
+        difetti += primoPassoInOgniPagina(w.get(), mosse);
+    }
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join('\n').toStdString() << "\n\nGrids moved:\n"
+                                   << mosse.join('\n').toStdString();
+    // The square's list opens with a horizontal bar: the case a user meets first.
+    EXPECT_FALSE(mosse.filter("Metodi_QuadratoMaltese").filter("sideways, first").isEmpty())
+        << mosse.join('\n').toStdString();
+}
+
+namespace {
+
 // A window on the real draws at its largest settings: every page checked after each run.
 struct AlMassimo : ::testing::Test
 {
@@ -223,6 +308,15 @@ struct AlMassimo : ::testing::Test
             if (!barre.contains(g) || barre[g].orizzontale) difetti << g + ": not every column in view";
         EXPECT_TRUE(difetti.isEmpty()) << w->objectName().toStdString() << " after " << dopo << ":\n"
                                        << difetti.join('\n').toStdString();
+    }
+    // The run of the month-end page 1, 2 or 3 of the Maltese square, shown, its question answered No.
+    void fineMese(Metodi_QuadratoMaltese &f, int pagina)
+    {
+        f.SSTab1->setCurrentIndex(pagina);
+        dialoghi.risposteDomanda = {false};
+        if (pagina == 1) f.paginaMetodo1()->Command4_Click();
+        if (pagina == 2) f.paginaMetodo2()->Command7_Click();
+        if (pagina == 3) f.paginaMetodo3()->Command10_Click();
     }
     // The scroll bars of the grids as the window opens.
     static BarreGriglie aperta(QWidget *w)
@@ -275,6 +369,26 @@ template <class W> void clic(W *g, int r, int c)
     g->setCol(c);
 }
 
+// Ten numbers chosen on the board of the cycle module's series page.
+void scegliAmbetti(Ciclo2 &f)
+{
+    for (int n : {2, 11, 19, 28, 37, 46, 55, 64, 73, 82}) {
+        clic(f.paginaAmbetti()->Fg90, (n - 1) / 10, (n - 1) % 10);
+        f.paginaAmbetti()->Fg90_Click();
+    }
+}
+
+// Seven numbers chosen on the board of the cycle module's ambate page, and one colpo to play them.
+void preparaAmbate(Ciclo2 &f)
+{
+    for (int n : {7, 18, 33, 45, 71, 80, 90}) {
+        clic(f.paginaAmbate()->FgA1, (n - 1) / 10, (n - 1) % 10);
+        f.paginaAmbate()->FgA1_Click();
+    }
+    f.paginaAmbate()->Command21_Click();
+    f.paginaAmbate()->FgH->setTextMatrix(1, 11, "1");
+}
+
 } // namespace
 
 // All wheels and positions, 100 cycles of 60 draws, 60 colpi: every page's operations.
@@ -310,10 +424,7 @@ TEST_P(AlMassimoInOgniFaccia, Ciclo2)
     }
 
     f->SSTab2->setCurrentIndex(3);
-    for (int n : {2, 11, 19, 28, 37, 46, 55, 64, 73, 82}) {
-        clic(f->paginaAmbetti()->Fg90, (n - 1) / 10, (n - 1) % 10);
-        f->paginaAmbetti()->Fg90_Click();
-    }
+    scegliAmbetti(*f);
     f->paginaAmbetti()->Command4_Click();    // VERIFICA AMBETTI
     controlla(f.get(), prima, "VERIFICA AMBETTI", interi);
     f->paginaAmbetti()->Command7_Click();    // VERIFICA SERIE
@@ -321,12 +432,7 @@ TEST_P(AlMassimoInOgniFaccia, Ciclo2)
     controlla(f.get(), prima, "VERIFICA SERIE", interi);
 
     f->SSTab2->setCurrentIndex(4);
-    for (int n : {7, 18, 33, 45, 71, 80, 90}) {
-        clic(f->paginaAmbate()->FgA1, (n - 1) / 10, (n - 1) % 10);
-        f->paginaAmbate()->FgA1_Click();
-    }
-    f->paginaAmbate()->Command21_Click();
-    f->paginaAmbate()->FgH->setTextMatrix(1, 11, "1");
+    preparaAmbate(*f);
     f->paginaAmbate()->Command22_Click();   // ELABORA
     controlla(f.get(), prima, "ELABORA", interi);
     f->paginaAmbate()->Command24_Click();   // ABBINAMENTI
@@ -391,13 +497,8 @@ TEST_P(AlMassimoInOgniFaccia, Metodi_QuadratoMaltese)
     scatta(f.get(), "Metodi_QuadratoMaltese_pagina0");
     controlla(f.get(), prima, "page 0", {"FgX"});
     FineMeseMetodo1 *metodo1 = f->paginaMetodo1();
-    const std::function<void()> mesi[] = {[&] { metodo1->Command4_Click(); },
-                                          [&] { f->paginaMetodo2()->Command7_Click(); },
-                                          [&] { f->paginaMetodo3()->Command10_Click(); }};
     for (int pagina = 1; pagina <= 3; ++pagina) {
-        f->SSTab1->setCurrentIndex(pagina);
-        dialoghi.risposteDomanda = {false};
-        mesi[pagina - 1]();
+        fineMese(*f, pagina);
         metodo1->Command3_Click();   // the quotients with their decimals
         scatta(f.get(), QStringLiteral("Metodi_QuadratoMaltese_pagina%1").arg(pagina));
         controlla(f.get(), prima, "a month-end page at Cifre 9", {"FG9", "Fg55"});
@@ -561,4 +662,68 @@ TEST_P(AlMassimoInOgniFaccia, MetodoAmbata)
     f->Command5_Click();
     ASSERT_NE(f->elencoEstrazioni(), nullptr);
     controlla(f->elencoEstrazioni(), aperta(f->elencoEstrazioni()), "the list of one case");
+}
+
+// The same after the runs that fill the grids with scroll bars: ELABORA on each page of the Maltese
+// square, a cycle's draws in "Parametri cicli", the lists and the selection's detail of Rotondario,
+// the series and the ambate of the cycle module.
+TEST_F(AlMassimo, IlPrimoPassoDiOgniGrigliaDopoLeElaborazioni)
+{
+    QStringList difetti, mosse;
+    {
+        auto f = std::make_unique<Metodi_QuadratoMaltese>();
+        f->show();
+        f->Combo3->scegliTesto("500");
+        f->Combo4->scegliTesto("30");
+        f->paginaQuadrato()->Command1_Click();
+        for (int pagina = 1; pagina <= 3; ++pagina) fineMese(*f, pagina);
+        f->SSTab1->setCurrentIndex(0);
+        difetti += primoPassoInOgniPagina(f.get(), mosse);
+    }
+    {
+        auto f = std::make_unique<CicliAMbi>();
+        f->show();
+        f->Combo_Cicli->scegliTesto("100");
+        f->Combo_Durata->scegliTesto("60");
+        f->Label6_Click();
+        f->paginaElenco()->Command1_Click();   // ELABORA
+        f->SSTab1->setCurrentIndex(1);
+        f->paginaParametri()->Fg2->setRow(100);
+        f->paginaParametri()->Fg2_Click();     // the draws of a cycle
+        difetti += primoPassoInOgniPagina(f.get(), mosse);
+    }
+    {
+        auto f = std::make_unique<::Rotondario>();
+        f->show();
+        f->Combo_Cicli->scegliTesto("50");
+        f->Combo_Durata->scegliTesto("60");
+        f->Label6_Click();
+        f->Label5_Click();
+        f->Command3_Click();   // ELABORA
+        f->FgY->setRow(1);
+        f->FgY_DblClick();
+        f->Command6_Click();   // ACCOPPIAMENTI
+        f->FgC->setRow(1);
+        f->FgC_DblClick();
+        difetti += primoPassoInOgniPagina(f.get(), mosse);
+    }
+    {
+        auto f = std::make_unique<Ciclo2>();
+        f->show();
+        for (int w = 0; w < NumeroRuote; ++w) f->FgR->scegli(w, true);
+        f->FgPP->scegliTutte();
+        f->Command12_Click();   // RILEVA CICLI
+        f->SSTab2->setCurrentIndex(3);
+        scegliAmbetti(*f);
+        f->paginaAmbetti()->Command4_Click();   // VERIFICA AMBETTI
+        f->SSTab2->setCurrentIndex(4);
+        preparaAmbate(*f);
+        f->paginaAmbate()->Command22_Click();   // ELABORA
+        f->SSTab2->setCurrentIndex(0);
+        difetti += primoPassoInOgniPagina(f.get(), mosse);
+        if (Frm90 *l = Frm90::aperta()) delete l;
+    }
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join('\n').toStdString() << "\n\nGrids moved:\n"
+                                   << mosse.join('\n').toStdString();
+    EXPECT_FALSE(mosse.filter(", first").isEmpty()) << mosse.join('\n').toStdString();
 }

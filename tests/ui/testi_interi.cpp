@@ -1,4 +1,5 @@
 #include "testi_interi.h"
+#include "LetturaGriglia.h"
 #include "inchiostro.h"
 #include "platform/Grid.h"
 #include <QAbstractButton>
@@ -50,12 +51,20 @@ int pixel(int twips) { return (twips + 7) / 15; }
 // A cell draws its text inside its lines (the last pixel column) and a margin of 2 px each side.
 constexpr int BordoCella = 5;
 
+// The pane of a grid's cells as the user has it (made, its fixed cells left where they stand, for a
+// grid not shown yet).
+const QTableView *celle(const Grid *g)
+{
+    g->topRow();
+    return panoCelle(g);
+}
+
 // The pixels column `c` has on screen: its width, or more for a last column stretched to the edge.
 int larghezzaColonna(const Grid *g, int c, int ultima)
 {
     const int l = pixel(g->colWidth(c));
     if (c != ultima || !g->extendLastCol()) return l;
-    return std::max(l, g->view()->horizontalHeader()->sectionSize(c));
+    return std::max(l, celle(g)->horizontalHeader()->sectionSize(c));
 }
 
 // Widths of texts in the fonts of one grid, measured once each: a big grid repeats a few texts.
@@ -77,7 +86,7 @@ private:
 // The room of a grid's cells: inside the frame of its pane, scroll bars included.
 QRect dentroCornice(const Grid *g)
 {
-    const int f = g->view()->frameWidth();
+    const int f = celle(g)->frameWidth();
     return g->rect().adjusted(f, f, -f, -f);
 }
 
