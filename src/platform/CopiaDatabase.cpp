@@ -1,6 +1,7 @@
 #include "platform/CopiaDatabase.h"
 #include "platform/FileSemplice.h"
 #include "platform/CauseDiSistema.h"
+#include "platform/CopiaTratto.h"
 #include "platform/PostoFile.h"
 
 #include <QByteArray>
@@ -116,7 +117,6 @@ bool copiaParte(int da, qint64 byte, const QString &a, int *errore, bool *scritt
     struct stat s{};
     if (::fstat(da, &s) != 0) return fallisce(false);
     const qint64 lunghezza = std::min<qint64>(byte, s.st_size);
-    char blocco[1 << 16];
     for (qint64 dati = 0; dati < lunghezza;) {
         dati = ::lseek(da, dati, SEEK_DATA);
         if (dati < 0) {
@@ -125,19 +125,12 @@ bool copiaParte(int da, qint64 byte, const QString &a, int *errore, bool *scritt
         }
         const qint64 fineDati = ::lseek(da, dati, SEEK_HOLE);
         const qint64 buco = fineDati > dati ? std::min(fineDati, lunghezza) : lunghezza;
-        while (dati < buco) {
-            const ssize_t letti = ::pread(da, blocco, size_t(std::min<qint64>(sizeof blocco, buco - dati)), dati);
-            if (letti < 0 && errno == EINTR) continue;
-            if (letti < 0) return fallisce(false);
-            // Shorter than it was a moment ago: the caller's fingerprint of the file tells.
-            if (letti == 0) dati = lunghezza;
-            for (ssize_t scritti = 0; scritti < letti;) {
-                const ssize_t n = ::pwrite(verso, blocco + scritti, size_t(letti - scritti), dati + scritti);
-                if (n < 0 && errno != EINTR) return fallisce(true);
-                scritti += std::max<ssize_t>(n, 0);
-            }
-            dati += letti;
-        }
+        const FineTratto fine = copiaTratto(da, verso, dati, buco);
+        if (fine == FineTratto::NonLetto) return fallisce(false);
+        if (fine == FineTratto::NonScritto) return fallisce(true);
+        // Shorter than it was a moment ago: the caller's fingerprint of the file tells.
+        if (fine == FineTratto::SorgenteFinita) break;
+        dati = buco;
     }
     if (::ftruncate(verso, lunghezza) != 0) return fallisce(true);
     if (::close(verso) != 0) {

@@ -1,6 +1,7 @@
 #include "platform/ScritturaFile.h"
 #include "platform/FileProtetti.h"
 #include "platform/CauseDiSistema.h"
+#include "platform/CopiaTratto.h"
 
 #include <QDir>
 #include <QFile>
@@ -333,29 +334,13 @@ namespace {
 
 // The bytes from `da` to `a` of `sorgente` copied into the same place of `destinazione`; false with
 // errno set. `toccato` is set before a byte below `vecchi`, the old file's end, is overwritten.
-bool copiaTratto(int sorgente, int destinazione, off_t da, off_t a, off_t vecchi, bool &toccato)
+bool scriviTratto(int sorgente, int destinazione, off_t da, off_t a, off_t vecchi, bool &toccato)
 {
-    char blocco[65536];
-    while (da < a) {
-        const ssize_t letti = ::pread(sorgente, blocco, size_t(std::min<off_t>(a - da, off_t(sizeof blocco))), da);
-        if (letti < 0 && errno == EINTR) continue;
-        if (letti <= 0) {
-            if (letti == 0) errno = EIO;
-            return false;
-        }
-        for (ssize_t fatti = 0; fatti < letti;) {
-            if (da + fatti < vecchi) toccato = true;
-            const ssize_t n = ::pwrite(destinazione, blocco + fatti, size_t(letti - fatti), da + fatti);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                if (n == 0) errno = ENOSPC;
-                return false;
-            }
-            fatti += n;
-        }
-        da += letti;
-    }
-    return true;
+    const FineTratto fine = copiaTratto(sorgente, destinazione, da, a, [&](off_t posto) {
+        if (posto < vecchi) toccato = true;
+    });
+    if (fine == FineTratto::SorgenteFinita) errno = EIO;
+    return fine == FineTratto::Copiato;
 }
 
 } // namespace
@@ -397,12 +382,12 @@ bool ScritturaFile::scriviAlPosto()
         // No reservation on this file system: the part beyond the old end is written first, which
         // takes the new room, and the old bytes only then, which takes none.
     }
-    if (lunghezza > prima && !copiaTratto(m_fd, file.fd, prima, lunghezza, prima, toccato)) {
+    if (lunghezza > prima && !scriviTratto(m_fd, file.fd, prima, lunghezza, prima, toccato)) {
         const int numero = errno;
         ::ftruncate(file.fd, prima);
         return fallisce(numero);
     }
-    if (!copiaTratto(m_fd, file.fd, 0, std::min(lunghezza, prima), prima, toccato) ||
+    if (!scriviTratto(m_fd, file.fd, 0, std::min(lunghezza, prima), prima, toccato) ||
         ::ftruncate(file.fd, lunghezza) != 0)
         return fallisce(errno);
     // The new bytes are what the file holds now, for every reader: a sync that fails leaves them

@@ -1,0 +1,33 @@
+#include "platform/CopiaTratto.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+
+namespace piattaforma {
+
+FineTratto copiaTratto(int sorgente, int destinazione, off_t da, off_t a,
+                       const std::function<void(off_t posto)> &primaDiScrivere)
+{
+    char blocco[1 << 16];
+    while (da < a) {
+        const ssize_t letti = ::pread(sorgente, blocco, size_t(std::min<off_t>(a - da, off_t(sizeof blocco))), da);
+        if (letti < 0 && errno == EINTR) continue;
+        if (letti < 0) return FineTratto::NonLetto;
+        if (letti == 0) return FineTratto::SorgenteFinita;
+        for (ssize_t fatti = 0; fatti < letti;) {
+            if (primaDiScrivere) primaDiScrivere(da + fatti);
+            const ssize_t n = ::pwrite(destinazione, blocco + fatti, size_t(letti - fatti), da + fatti);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (n == 0) errno = ENOSPC;
+                return FineTratto::NonScritto;
+            }
+            fatti += n;
+        }
+        da += letti;
+    }
+    return FineTratto::Copiato;
+}
+
+} // namespace piattaforma
