@@ -42,6 +42,7 @@ struct Avvio : ::testing::Test
     bool terminato = false;
     void SetUp() override
     {
+        chiudiConnessioni();   // no archive left open by a test run before in the same process
         impostaFineProgramma([this] { terminato = true; });
     }
     void TearDown() override
