@@ -193,8 +193,7 @@ void GridDelegate::paintCell(QPainter &p, const QRect &rect, const GridModel &m,
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QPoint cell = GridModel::cellOf(index);
-    const int r = cell.y(), c = cell.x();
+    const int r = index.row(), c = index.column();
     const bool current = r == m_current.row && c == m_current.col;
     const bool focus = m_current.focus && current;
     const bool highlight = current && m_current.highlightAlways && !m_model.isFixed(r, c);
@@ -203,8 +202,7 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
 
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
 {
-    const QPoint cell = GridModel::cellOf(index);
-    const QString list = m_model.colComboList(cell.x());
+    const QString list = m_model.colComboList(index.column());
     QWidget *editor = nullptr;
     if (!list.isEmpty()) {
         // "|a|b|c": a list the user may also type into; "a|b|c": a choice from the list only.
@@ -236,7 +234,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
         line->setFrame(false);
         editor = line;
     }
-    editor->setFont(m_model.cellFont(cell.y(), cell.x()));
+    editor->setFont(m_model.cellFont(index.row(), index.column()));
     return editor;
 }
 
@@ -278,8 +276,7 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
         return;
     }
     bool cancel = false;
-    const QPoint cell = GridModel::cellOf(index);
-    emit const_cast<GridDelegate *>(this)->validateEdit(cell.y(), cell.x(), text, cancel);
+    emit const_cast<GridDelegate *>(this)->validateEdit(index.row(), index.column(), text, cancel);
     if (!cancel)
         model->setData(index, text);
 }

@@ -157,8 +157,6 @@ public:
     static double leadingNumber(QStringView t, bool *whole = nullptr);
     static QColor toQColor(GridColor c);
     static GridColor fromQColor(const QColor &c);
-    // The cell of a model index: x its column, y its row.
-    static QPoint cellOf(const QModelIndex &index) { return {index.column(), index.row()}; }
 
 signals:
     void cellEdited(int row, int col);   // a user's edit stored through setData
