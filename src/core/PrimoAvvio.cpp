@@ -1,6 +1,7 @@
 #include "core/PrimoAvvio.h"
 #include "platform/Database.h"
 #include "platform/DateIso.h"
+#include "platform/FileAccanto.h"
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -40,8 +41,8 @@ bool chiudiInUnFile(std::unique_ptr<Database> db, QString *errore)
 {
     const QString percorso = db->path();
     db.reset();
-    for (const char *coda : {"-journal", "-wal"})
-        if (QFileInfo::exists(percorso + QLatin1String(coda))) {
+    for (const QLatin1String coda : {CodaGiornale, CodaRegistro})
+        if (QFileInfo::exists(percorso + coda)) {
             imposta(errore, QStringLiteral("il giornale delle scritture non è stato chiuso"));
             return false;
         }
@@ -50,7 +51,8 @@ bool chiudiInUnFile(std::unique_ptr<Database> db, QString *errore)
 
 void rimuoviConRegistri(const QString &percorso)
 {
-    for (const char *coda : {"", "-wal", "-shm", "-journal"}) QFile::remove(percorso + QLatin1String(coda));
+    QFile::remove(percorso);
+    for (const QLatin1String coda : CodeAccanto) QFile::remove(percorso + coda);
 }
 
 // Builds the database of `percorso` in a file beside it and renames it into place only when it is

@@ -2,16 +2,12 @@
 // A database file copied with the logs SQLite keeps beside it, so that what SQLite makes of them
 // (a journal taken back into the file, a log read) can be seen on the copy while the files
 // themselves stay exactly as they were.
-#include <QLatin1String>
+#include "platform/FileAccanto.h"
+
 #include <QString>
 #include <functional>
 
 namespace piattaforma {
-
-// The endings of the logs beside a database file: the journal of a write under way or cut off,
-// and the write-ahead log.
-inline constexpr QLatin1String CodaGiornale("-journal");
-inline constexpr QLatin1String CodaRegistro("-wal");
 
 enum class EsitoCopia {
     Fatta,

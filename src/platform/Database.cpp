@@ -3,6 +3,7 @@
 #include "platform/ConnessioniAperte.h"
 #include "platform/DatabaseInterno.h"
 #include "platform/DateIso.h"
+#include "platform/FileAccanto.h"
 #include "platform/Giornale.h"
 #include "platform/MotiviSqlite.h"
 
@@ -155,7 +156,7 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
     // Until the file is taken, closing this connection writes nothing into it: the last connection
     // to close on a file in write-ahead-log mode would otherwise write a log found beside it into
     // the file and delete the log. A log made by this connection alone is empty, and goes on close.
-    if (QFileInfo::exists(path + QStringLiteral("-wal")))
+    if (QFileInfo::exists(path + CodaRegistro))
         sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // The schema is read here: that is where a file that is no database, or cannot be read, shows.
     if (const int esito = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);

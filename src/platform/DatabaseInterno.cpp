@@ -1,5 +1,6 @@
 #include "platform/DatabaseInterno.h"
 #include "platform/DateIso.h"
+#include "platform/FileAccanto.h"
 #include "platform/MotiviSqlite.h"
 
 #include <QFileInfo>
@@ -78,7 +79,7 @@ sqlite3 *manigliaSqlite(const QSqlDatabase &db) { return db.isOpen() ? manigliaS
 bool modoLogSenzaLog(sqlite3 *h, const QString &percorso)
 {
     sqlite3_file *f = nullptr;
-    if (QFileInfo::exists(percorso + QStringLiteral("-wal")) ||
+    if (QFileInfo::exists(percorso + CodaRegistro) ||
         sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
         return false;
     unsigned char intestazione[20] = {};

@@ -1,5 +1,6 @@
 #include "platform/FileProtetti.h"
 #include "platform/ConnessioniAperte.h"
+#include "platform/FileAccanto.h"
 #include "platform/PostoFile.h"
 
 #include <QDir>
@@ -11,9 +12,6 @@ namespace piattaforma {
 namespace {
 
 using Connessione = ConnessioniAperte::Connessione;
-
-// The names SQLite gives the logs it keeps beside a database file.
-constexpr const char *Registri[] = {"-journal", "-wal", "-shm"};
 
 // Whether `scelto` exists and is the file of `c`: the file the connection opened, or the one at its
 // name in the folder held now (a file put in its place since).
@@ -33,16 +31,16 @@ bool eIlFile(const PostoFile &scelto, const Connessione &c)
 // Whether `scelto` names, in a folder held by `c`, the file's name followed by `coda` ("" for the
 // file itself, a log's ending): the same folder, by device and inode, and the same name, letter
 // case included; or, for a log that exists, the same file by another name.
-bool alPosto(const PostoFile &scelto, const Connessione &c, const char *coda)
+bool alPosto(const PostoFile &scelto, const Connessione &c, QLatin1String coda)
 {
     struct stat cartella;
     const bool conNome = !scelto.nome().isEmpty() && ::fstat(scelto.cartella(), &cartella) == 0;
     for (const ConnessioniAperte::Posto &p : c.posti) {
-        const QByteArray nome = p.nome + coda;
+        const QByteArray nome = p.nome + coda.latin1();
         if (conNome && cartella.st_dev == p.dispositivo && cartella.st_ino == p.inode && scelto.nome() == nome)
             return true;
         struct stat s;
-        if (*coda && scelto.esiste() && ::fstatat(p.cartella, nome.constData(), &s, AT_SYMLINK_NOFOLLOW) == 0 &&
+        if (!coda.isEmpty() && scelto.esiste() && ::fstatat(p.cartella, nome.constData(), &s, AT_SYMLINK_NOFOLLOW) == 0 &&
             s.st_dev == scelto.stato().st_dev && s.st_ino == scelto.stato().st_ino)
             return true;
     }
@@ -58,9 +56,9 @@ FileDiDatabase fileDiDatabase(const PostoFile &scelto, const QString &ammesso)
     const PostoFile ammessoPosto(ammesso.isEmpty() ? QString() : ConnessioniAperte::raggiungibile(ammesso));
     for (const auto &c : ConnessioniAperte::elenco()) {
         const bool dbAmmesso = !ammesso.isEmpty() && eIlFile(ammessoPosto, *c);
-        if (!dbAmmesso && (eIlFile(scelto, *c) || alPosto(scelto, *c, "")))
+        if (!dbAmmesso && (eIlFile(scelto, *c) || alPosto(scelto, *c, {})))
             return FileDiDatabase::Database;
-        for (const char *registro : Registri)
+        for (const QLatin1String registro : CodeAccanto)
             if (alPosto(scelto, *c, registro))
                 return FileDiDatabase::Registro;
     }

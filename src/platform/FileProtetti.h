@@ -13,9 +13,9 @@ class PostoFile;
 enum class FileDiDatabase { Nessuno, Database, Registro };
 
 // Whether the name resolved in `scelto` reaches a database file open on one of the program's
-// connections (Database) or one of the files SQLite keeps beside it, "-journal", "-wal", "-shm"
-// (Registro). The open files are known as ConnessioniAperte records them when they open, never by
-// the paths they were opened with: a file that exists is compared by device and inode with the
+// connections (Database) or one of the files SQLite keeps beside it, CodeAccanto (Registro). The
+// open files are known as ConnessioniAperte records them when they open, never by the paths they
+// were opened with: a file that exists is compared by device and inode with the
 // file opened (or the one at its name now); a log's name, and a file's name not there (yet), by the
 // folder held since the file was opened (device and inode, wherever that folder has been moved
 // since, and however the system reaches it: links, "..", bind mounts) and the name in it, letter

@@ -1,5 +1,6 @@
 #include "platform/Giornale.h"
 #include "platform/ConnessioniAperte.h"
+#include "platform/FileAccanto.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -101,7 +102,7 @@ void Giornale::avvisaSeDiUnAltro(sqlite3 *h) const
                                          "modo WAL. Finché quel programma non lo chiude, le modifiche salvate "
                                          "restano anche nel registro %2 accanto al file, e il file copiato da solo "
                                          "può non contenerle.")
-                              .arg(m_percorso, m_percorso + QLatin1String("-wal"));
+                              .arg(m_percorso, m_percorso + CodaRegistro);
     // Told once the open or the commit that found the log has returned: a dialog shown from here
     // would run the event loop inside the commit, between the batches of an update, or inside the
     // opens at start. Whoever is set to tell it by then tells it.

@@ -2,6 +2,7 @@
 #include "platform/AperturaDatabase.h"
 #include "platform/CauseDiSistema.h"
 #include "platform/ConnessioniAperte.h"
+#include "platform/FileAccanto.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -63,19 +64,19 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
         if (databaseScrivibile(ConnessioniAperte::raggiungibile(percorso)))
             return QStringLiteral("Il file %1 ha accanto il giornale di una scrittura interrotta (%2), che sarà "
                                   "riportato nel file quando il file verrà aperto per scrivere")
-                .arg(percorso, percorso + QLatin1String("-journal"));
+                .arg(percorso, percorso + CodaGiornale);
         return QStringLiteral("Il file %1 ha accanto il giornale di una scrittura interrotta (%2), che va "
                               "riportato nel file prima di leggerlo, ma il file è in sola lettura: aprirlo "
                               "dove può essere scritto")
-            .arg(percorso, percorso + QLatin1String("-journal"));
+            .arg(percorso, percorso + CodaGiornale);
     case SQLITE_READONLY_RECOVERY:
         return QStringLiteral("Il registro del file %1 (%2) va ripristinato, ma il file è aperto in sola lettura")
-            .arg(percorso, percorso + QLatin1String("-wal"));
+            .arg(percorso, percorso + CodaRegistro);
     case SQLITE_READONLY_CANTLOCK:
     case SQLITE_READONLY_CANTINIT:
         return QStringLiteral("Il file %1 non può essere usato: l'indice del suo registro (%2) non può essere "
                               "preparato o bloccato in sola lettura")
-            .arg(percorso, percorso + QLatin1String("-shm"));
+            .arg(percorso, percorso + CodaIndiceRegistro);
     case SQLITE_NOTADB:
         return QStringLiteral("Il file %1 non è un database").arg(percorso);
     }
