@@ -7,6 +7,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Giornale.h"
 #include "platform/Servizi.h"
+#include "platform/Stampante.h"
 #include <QApplication>
 #include <QIcon>
 #include <QPointer>
@@ -27,7 +28,7 @@ bool AvviaProgramma(const QString &cartellaProgramma)
 {
     programma().CartellaProgramma = cartellaProgramma;
     CartellaProgramma::imposta(cartellaProgramma);
-    installaTraduzioniQt();
+    installaParoleDellaStampa();
     // The program's icon, in the title bar of every window it opens.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icona.png")));
     // However the program ends (FINE, the last window closed), the databases close first.

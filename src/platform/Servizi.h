@@ -51,9 +51,9 @@ QUrl ultimoAperto();                                       // the last address h
 void impostaApertura(std::function<bool(const QUrl &)> apri);   // empty: the desktop's browser
 }
 
-// Qt's own texts (file and print dialogs, text-box menus) in Italian, as the rest of the program;
-// the few its Italian translation lacks (in the print dialog) are the program's. Loaded once; the
-// program calls it at start, before its first window, and the dialogs call it themselves.
+// Qt's own texts (file and print dialogs, text-box menus) in Italian, as the rest of the program.
+// Loaded once; the program calls it at start, before its first window (installaParoleDellaStampa),
+// and the dialogs call it themselves.
 void installaTraduzioniQt();
 
 } // namespace piattaforma

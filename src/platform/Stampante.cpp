@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -22,6 +24,56 @@
 namespace piattaforma {
 
 namespace {
+
+// The texts of the toolkit's print dialog that its Italian translation lacks, by the toolkit's
+// context and English text. Asked before that translation, it answers these and leaves the rest to it.
+class ParoleDellaStampa : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *contesto, const char *testo, const char *, int) const override
+    {
+        struct Parola
+        {
+            const char *contesto, *testo, *italiano;
+        };
+        static const Parola parole[] = {
+            {"QPrintSettingsOutput", "Double Sided Printing", "Stampa fronte/retro"},
+            {"QPrintSettingsOutput", "Off", "Disattivata"},
+            {"QPrintSettingsOutput", "Long side binding", "Rilegatura sul lato lungo"},
+            {"QPrintSettingsOutput", "Short side binding", "Rilegatura sul lato corto"},
+            {"QPrintSettingsOutput", "Pages", "Pagine"},
+            {"QPrintSettingsOutput",
+             "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a "
+             "hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+             "Pagine o intervalli separati da virgole; un intervallo è fatto di due numeri separati da un "
+             "trattino. Ad esempio 3,5-7,9 stampa le pagine 3, 5, 6, 7 e 9."},
+            {"QPrintPropertiesWidget", "Advanced", "Avanzate"},
+            {"QPrintPropertiesWidget", "There are conflicts in some options. Please fix them.",
+             "Alcune opzioni sono in conflitto: correggerle."},
+            {"QPrintDialog", "Invalid Pages Definition", "Pagine non valide"},
+            {"QPrintDialog",
+             "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define "
+             "ranges and make sure ranges do not intersect with each other.",
+             "%1 non è scritto correttamente: separare pagine e intervalli con ',', scrivere gli intervalli con "
+             "'-' e fare in modo che non si sovrappongano."},
+            {"QPrintDialog", "Duplex Settings Conflicts", "Conflitti nella stampa fronte/retro"},
+            {"QPrintDialog", "There are conflicts in duplex settings. Do you want to fix them?",
+             "Le impostazioni della stampa fronte/retro sono in conflitto. Vuoi correggerle?"},
+            {"QPrintPropertiesDialog", "Page Setup Conflicts", "Conflitti nell'impostazione della pagina"},
+            {"QPrintPropertiesDialog", "There are conflicts in page setup options. Do you want to fix them?",
+             "Le opzioni della pagina sono in conflitto. Vuoi correggerle?"},
+            {"QPrintPropertiesDialog", "Advanced Option Conflicts", "Conflitti nelle opzioni avanzate"},
+            {"QPrintPropertiesDialog", "There are conflicts in some advanced options. Do you want to fix them?",
+             "Alcune opzioni avanzate sono in conflitto. Vuoi correggerle?"},
+        };
+        for (const Parola &p : parole)
+            if (qstrcmp(p.contesto, contesto) == 0 && qstrcmp(p.testo, testo) == 0) return QString::fromUtf8(p.italiano);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 QString filePdf;
 
 const QString NomeSenzaTitolo = QStringLiteral("Rotondario");
@@ -222,6 +274,15 @@ QString Stampante::filePdfProposto(const QString &titoloDocumento)
     return QDir(cartella).filePath(nomeFile(titoloDocumento) + QStringLiteral(".pdf"));
 }
 
+void installaParoleDellaStampa()
+{
+    static bool fatto = false;
+    if (fatto || !QCoreApplication::instance()) return;
+    fatto = true;
+    installaTraduzioniQt();
+    QCoreApplication::installTranslator(new ParoleDellaStampa(QCoreApplication::instance()));
+}
+
 std::unique_ptr<Stampa> Stampante::crea(QWidget *padre, const QString &titoloDocumento)
 {
     const QString titolo = titoloDocumento.isEmpty() ? NomeSenzaTitolo : titoloDocumento;
@@ -234,7 +295,7 @@ std::unique_ptr<Stampa> Stampante::crea(QWidget *padre, const QString &titoloDoc
         if (!fileLibero(padre, filePdf) || !stampante->suFile(padre, filePdf)) return nullptr;
         return stampante;
     }
-    installaTraduzioniQt();
+    installaParoleDellaStampa();
     // The dialog proposes a PDF file named after the document: the title itself, with the "/" of
     // its date, would name folders that do not exist. Its own proposal follows the document's
     // name; the file name field, when printing into a file is offered, gets the whole proposal

@@ -32,6 +32,13 @@ private:
     std::unique_ptr<ScritturaFile> m_file;
 };
 
+// The toolkit's Italian texts (installaTraduzioniQt) and, asked before them, the print dialog's
+// words that they lack, which are the program's. Installed once; the program installs them at
+// start, before its first window: a translator installed later sends every window a change of
+// language, on which a button box puts its buttons' standard words back (the print dialog's
+// "Stampa" would read "OK").
+void installaParoleDellaStampa();
+
 namespace Stampante {
 // A printer ready to paint on; nullptr when the user cancels the print dialog, or when the file
 // to print into cannot be written (one of the program's open databases, something other than a

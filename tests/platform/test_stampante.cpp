@@ -757,7 +757,7 @@ TEST(Stampante, IlDialogoDiStampaParlaItaliano)
     const QRegularExpression nome(
         "^(Stampa|OK|Standard|Quarto|mm|Pica \\(P̸\\)|Didot \\(DD\\)|Cicero \\(CC\\)|Tabloid / ANSI B|"
         "(A|B|JIS B|ANSI |Super |PRC )[0-9A-Z]+( Extra| Plus)?)$");
-    installaTraduzioniQt();
+    installaParoleDellaStampa();
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_it.qm"))
         GTEST_SKIP() << "Qt's Italian translations are not installed";
     const QStringList italiano = testiDellaStampa();
