@@ -2,6 +2,7 @@
 #include <QString>
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
+#include "app/Allocatore.h"
 #include "ui/Disposizione.h"
 
 namespace {
@@ -23,6 +24,8 @@ void messaggio(QtMsgType tipo, const QMessageLogContext &contesto, const QString
 // One main for every benchmark: windows and grids need an application object.
 int main(int argc, char **argv)
 {
+    // The allocator set as the program's main sets it: the figures are the program's.
+    impostaAllocatore();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     inoltra = qInstallMessageHandler(messaggio);
     QApplication app(argc, argv);

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QThreadPool>
+#include "app/Allocatore.h"
 #include "app/Avvio.h"
 #include "ui/Disposizione.h"
 
 int main(int argc, char *argv[])
 {
+    impostaAllocatore();
     QApplication app(argc, argv);
     impostaCarattereProgramma();
     // The global thread pool is the painter's: Qt's raster painter cuts every fill taller than about

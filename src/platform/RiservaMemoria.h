@@ -11,12 +11,8 @@ namespace piattaforma {
 // touches for the first time costs the system a fault, and a window's first opening touches about
 // two MB of new heap: that was a good part of its time. The steps stop with `contesto`.
 //
-// With glibc, this file sets the allocator as the program loads: 8 MB stay at the top of the heap
-// whenever it gives memory back to the system (what keeps the freed reserve), and its thresholds
-// for large blocks stand where glibc would raise them.
+// What is freed stays with the process where the allocator is set so (impostaAllocatore, in the
+// program's main).
 void riservaMemoria(QObject *contesto);
-
-// Steps the reserves of the process have run so far: a reserve whose context is gone runs no more.
-int passiRiservaMemoria();
 
 } // namespace piattaforma

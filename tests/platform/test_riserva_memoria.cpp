@@ -1,9 +1,11 @@
 // Memory made ready while no window is asked for: what the windows then allocate is memory the
 // process already holds, so the system faults on few of its pages.
+#include "app/Allocatore.h"
 #include "platform/RiservaMemoria.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +65,7 @@ bool riservaFinita(QObject &contesto, int ms)
 TEST(RiservaMemoria, LaMemoriaDiUnaFinestraEGiaDelProcesso)
 {
     if (!AllocatoreDiSistema) GTEST_SKIP() << "the sanitizer's allocator keeps freed memory aside";
+    ASSERT_TRUE(impostaAllocatore());
     QObject contesto;
     riservaMemoria(&contesto);
     ASSERT_TRUE(riservaFinita(contesto, 5000));
@@ -77,6 +80,7 @@ TEST(RiservaMemoria, LaMemoriaDiUnaFinestraEGiaDelProcesso)
 TEST(RiservaMemoria, UnBloccoGrandeRiempitoDiNuovoTrovaLeSuePagine)
 {
     if (!AllocatoreDiSistema) GTEST_SKIP() << "the sanitizer's allocator keeps freed memory aside";
+    ASSERT_TRUE(impostaAllocatore());
     pagineNuove(17 * MB, 17 * MB);
     EXPECT_LT(pagineNuove(17 * MB, 17 * MB), 100);
 }
@@ -84,23 +88,21 @@ TEST(RiservaMemoria, UnBloccoGrandeRiempitoDiNuovoTrovaLeSuePagine)
 TEST(RiservaMemoria, SiFermaConIlSuoContesto)
 {
     auto *contesto = new QObject;
-    const int prima = passiRiservaMemoria();
     riservaMemoria(contesto);
+    // The reserve's steps are the beats of a timer the context holds.
+    QPointer<QTimer> passo = contesto->findChild<QTimer *>();
+    ASSERT_TRUE(passo);
+    int passi = 0;
+    QObject::connect(passo, &QTimer::timeout, [&] { ++passi; });
     QElapsedTimer t;
     t.start();
-    while (passiRiservaMemoria() == prima && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (passi == 0 && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // Under way: a step run, not the eight.
-    ASSERT_GT(passiRiservaMemoria(), prima);
-    ASSERT_LT(passiRiservaMemoria(), prima + 8);
-    // What it holds is freed with it (the sanitizers' build sees any use of what is gone).
+    ASSERT_GT(passi, 0);
+    ASSERT_LT(passi, 8);
+    ASSERT_TRUE(passo);
+    // What it holds is freed with it (the sanitizers' build sees any use of what is gone, and any
+    // block left behind), and no step runs after it: its timer went with the context.
     delete contesto;
-    const int allaFine = passiRiservaMemoria();
-    // A timer of the reserve's period started after it: by its third beat a step would have run.
-    QTimer battito;
-    int battiti = 0;
-    QObject::connect(&battito, &QTimer::timeout, [&] { ++battiti; });
-    battito.start(10);
-    while (battiti < 3) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    EXPECT_EQ(passiRiservaMemoria(), allaFine);
+    EXPECT_FALSE(passo);
 }
