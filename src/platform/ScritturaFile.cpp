@@ -24,6 +24,7 @@ namespace {
 
 std::function<void(const QString &)> primaDellaSostituzione;
 std::function<int(int)> sincroniaCartella;
+ScriviTratto scritturaAlPosto;
 
 // A descriptor closed when it goes out of scope.
 struct Descrittore
@@ -336,8 +337,9 @@ namespace {
 // errno set. `toccato` is set before a byte below `vecchi`, the old file's end, is overwritten.
 bool scriviTratto(int sorgente, int destinazione, off_t da, off_t a, off_t vecchi, bool &toccato)
 {
-    const FineTratto fine = copiaTratto(sorgente, destinazione, da, a, [&](off_t posto) {
+    const FineTratto fine = copiaTratto(sorgente, destinazione, da, a, [&](int fd, const void *byte, size_t quanti, off_t posto) {
         if (posto < vecchi) toccato = true;
+        return scritturaAlPosto ? scritturaAlPosto(fd, byte, quanti, posto) : ::pwrite(fd, byte, quanti, posto);
     });
     if (fine == FineTratto::SorgenteFinita) errno = EIO;
     return fine == FineTratto::Copiato;
@@ -461,6 +463,11 @@ void impostaPrimaDellaSostituzione(std::function<void(const QString &)> prova)
 void impostaSincroniaCartella(std::function<int(int)> sincronizza)
 {
     sincroniaCartella = std::move(sincronizza);
+}
+
+void impostaScritturaAlPosto(ScriviTratto scrivi)
+{
+    scritturaAlPosto = std::move(scrivi);
 }
 
 } // namespace piattaforma

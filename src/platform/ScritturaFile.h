@@ -15,6 +15,7 @@
 // checked: its room is reserved first, so a full disk is met before an old byte is overwritten, and
 // the file synced. On any failure before that, the file aside goes and an older file at the name
 // stays as it was.
+#include "platform/CopiaTratto.h"
 #include "platform/PostoFile.h"
 
 #include <QByteArray>
@@ -109,5 +110,8 @@ QString rifiutoScrittura(const QString &percorso, const QString &ammesso = {});
 void impostaPrimaDellaSostituzione(std::function<void(const QString &)> prova);
 // Seam for tests: how a folder is synced once a file was renamed into it, as fsync (empty: fsync).
 void impostaSincroniaCartella(std::function<int(int)> sincronizza);
+// Seam for tests: how the bytes are written into the file itself, where it is written in place, as
+// pwrite (empty: pwrite).
+void impostaScritturaAlPosto(ScriviTratto scrivi);
 
 } // namespace piattaforma
