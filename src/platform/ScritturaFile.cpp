@@ -334,13 +334,16 @@ bool ScritturaFile::scrivi(const QByteArray &byte)
 namespace {
 
 // The bytes from `da` to `a` of `sorgente` copied into the same place of `destinazione`; false with
-// errno set. `toccato` is set before a byte below `vecchi`, the old file's end, is overwritten.
+// errno set. `toccato` is set once a write has changed a byte below `vecchi`, the old file's end: a
+// write that failed has changed none.
 bool scriviTratto(int sorgente, int destinazione, off_t da, off_t a, off_t vecchi, bool &toccato)
 {
-    const FineTratto fine = copiaTratto(sorgente, destinazione, da, a, [&](int fd, const void *byte, size_t quanti, off_t posto) {
-        if (posto < vecchi) toccato = true;
-        return scritturaAlPosto ? scritturaAlPosto(fd, byte, quanti, posto) : ::pwrite(fd, byte, quanti, posto);
-    });
+    const auto scrivi = [&](int fd, const void *byte, size_t quanti, off_t posto) {
+        const ssize_t n = scritturaAlPosto ? scritturaAlPosto(fd, byte, quanti, posto) : ::pwrite(fd, byte, quanti, posto);
+        if (n > 0 && posto < vecchi) toccato = true;
+        return n;
+    };
+    const FineTratto fine = copiaTratto(sorgente, destinazione, da, a, scrivi);
     if (fine == FineTratto::SorgenteFinita) errno = EIO;
     return fine == FineTratto::Copiato;
 }
@@ -374,24 +377,21 @@ bool ScritturaFile::scriviAlPosto()
     if (file.fd < 0) return fallisce(apertura);
     const off_t lunghezza = dati.st_size, prima = s.st_size;
     bool &toccato = m_esito.precedenteToccato;
-    // The room first: a disk that is full says so here, while the old bytes are all still there.
-    if (lunghezza > 0 && ::fallocate(file.fd, 0, 0, lunghezza) != 0) {
-        const int numero = errno;
-        if (numero != EOPNOTSUPP && numero != ENOSYS) {
-            if (lunghezza > prima) ::ftruncate(file.fd, prima);
-            return fallisce(numero);
-        }
-        // No reservation on this file system: the part beyond the old end is written first, which
-        // takes the new room, and the old bytes only then, which takes none.
-    }
-    if (lunghezza > prima && !scriviTratto(m_fd, file.fd, prima, lunghezza, prima, toccato)) {
-        const int numero = errno;
-        ::ftruncate(file.fd, prima);
+    // A failure before an old byte is changed leaves the file as it was: what it got beyond its old
+    // end (the room, new bytes) goes.
+    const auto fallita = [&](int numero) {
+        if (!toccato && lunghezza > prima) ::ftruncate(file.fd, prima);
         return fallisce(numero);
-    }
-    if (!scriviTratto(m_fd, file.fd, 0, std::min(lunghezza, prima), prima, toccato) ||
-        ::ftruncate(file.fd, lunghezza) != 0)
-        return fallisce(errno);
+    };
+    // The room first, holes of the old file included: a disk that is full says so here, while the
+    // old bytes are all still there.
+    if (lunghezza > 0 && ::fallocate(file.fd, 0, 0, lunghezza) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        return fallita(errno);
+    // Without a reservation on this file system, the part beyond the old end is written first, which
+    // takes the new room, and the old bytes only then.
+    if (lunghezza > prima && !scriviTratto(m_fd, file.fd, prima, lunghezza, prima, toccato)) return fallita(errno);
+    if (!scriviTratto(m_fd, file.fd, 0, std::min(lunghezza, prima), prima, toccato)) return fallita(errno);
+    if (::ftruncate(file.fd, lunghezza) != 0) return fallisce(errno);
     // The new bytes are what the file holds now, for every reader: a sync that fails leaves them
     // there, unconfirmed.
     if (::fsync(file.fd) != 0) {

@@ -374,6 +374,29 @@ QString descrive(const QString &percorso)
         .arg(QString::fromUtf8(testo));
 }
 
+QByteArray leggi(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
+}
+
+// A file of `byte` at `percorso`, with the permissions `modo`.
+void crea(const QString &percorso, const QByteArray &byte, mode_t modo)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << percorso.toStdString();
+    ASSERT_EQ(f.write(byte), byte.size());
+    f.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(percorso).constData(), modo), 0);
+}
+
+// The file on disk that a name stands for (0: none).
+ino_t inode(const QString &percorso)
+{
+    struct stat s{};
+    return ::stat(QFile::encodeName(percorso).constData(), &s) == 0 ? s.st_ino : 0;
+}
+
 } // namespace
 
 // A file written over by a user who is not all it is to others stays what it was to them: written in
@@ -521,10 +544,6 @@ TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
     QTemporaryDir cartella;
     const QDir d(cartella.path());
     const QString file = d.filePath("dati.txt"), secondo = d.filePath("secondo.txt");
-    const auto leggi = [](const QString &p) {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
-    };
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -576,6 +595,81 @@ TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
     EXPECT_EQ(scriviFile(secondo, "corto").tipo, EsitoScrittura::Scritto);
     EXPECT_EQ(leggi(file), "corto");
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"altro.txt", "dati.txt", "secondo.txt"}));
+}
+
+// Written in place, a file with holes (bytes that do not take room on the disk) takes room when its
+// holes are written over, though it grows no longer: on a full disk that room is asked for before an
+// old byte is overwritten, and the file stays as it was, for new bytes as long as the old or shorter.
+TEST(ScritturaFile, AlPostoUnFileConBuchiSuUnDiscoPienoRestaComEra)
+{
+    DiscoPiccolo disco(1024 * 1024, 16);
+    if (!disco.montato()) GTEST_SKIP() << "serve root per montare un disco piccolo (tmpfs)";
+    const QString file = disco.filePath("dati.txt"), secondo = disco.filePath("secondo.txt");
+    crea(file, "vecchio", 0644);
+    ASSERT_TRUE(QFile::resize(file, 256 * 1024));   // a hole after "vecchio"
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(secondo).constData()), 0);
+    ASSERT_TRUE(disco.riempi());
+    const QByteArray vecchio = leggi(file);
+    for (const qsizetype lunghezza : {256 * 1024, 128 * 1024}) {
+        const EsitoScrittura esito = scriviFile(file, QByteArray(lunghezza, 'n'));
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito) << lunghezza;
+        EXPECT_EQ(esito.motivo.toStdString(), causaDiSistema(ENOSPC).toStdString()) << lunghezza;
+        EXPECT_FALSE(esito.precedenteToccato) << lunghezza;
+        EXPECT_EQ(leggi(file), vecchio) << lunghezza;
+        EXPECT_EQ(leggi(secondo), vecchio) << lunghezza;
+    }
+}
+
+// Written in place, the file at the name is told overwritten in part only once a write has changed
+// one of its bytes. A write into it that fails (a disk error) before that leaves it as it was, its
+// length too (new bytes beyond its old end, written first, go): "rimasto com'era". One that fails
+// after: "sovrascritto solo in parte", and so it is.
+TEST(ScritturaFile, AlPostoIlFileEToccatoSoloDaUnaScritturaRiuscita)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    const QString file = d.filePath("dati.txt"), secondo = d.filePath("secondo.txt");
+    const QByteArray vecchio(200000, 'v');
+    const struct
+    {
+        const char *caso;
+        qsizetype nuovi;
+        int riuscite;   // writes into the old bytes that go through before the one that fails
+        bool toccato;
+    } casi[] = {
+        {"più corto, fallisce la prima scrittura", 100000, 0, false},
+        {"più lungo, fallisce la prima scrittura sui byte vecchi", 300000, 0, false},
+        {"più corto, fallisce la seconda scrittura", 100000, 1, true},
+    };
+    const QString cosa = "l'esportazione non è stata salvata";
+    for (const auto &c : casi) {
+        QFile::remove(file);
+        QFile::remove(secondo);
+        crea(file, vecchio, 0644);
+        ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(secondo).constData()), 0);
+        int sulVecchio = 0;
+        impostaScritturaAlPosto([&](int fd, const void *byte, size_t quanti, off_t posto) -> ssize_t {
+            if (posto < vecchio.size() && sulVecchio++ == c.riuscite) {
+                errno = EIO;
+                return -1;
+            }
+            return ::pwrite(fd, byte, quanti, posto);
+        });
+        const EsitoScrittura esito = scriviFile(file, QByteArray(c.nuovi, 'n'));
+        impostaScritturaAlPosto({});
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito) << c.caso;
+        EXPECT_EQ(esito.precedenteToccato, c.toccato) << c.caso;
+        EXPECT_EQ(esito.testo(cosa).toStdString(),
+                  ("Attenzione: " + cosa + ".\nIl file " + file + " non può essere scritto: " + causaDiSistema(EIO) +
+                   (c.toccato ? "\nIl file già presente con lo stesso nome è stato sovrascritto solo in parte: va "
+                                "scritto di nuovo."
+                              : "\nIl file già presente con lo stesso nome è rimasto com'era."))
+                      .toStdString())
+            << c.caso;
+        if (c.toccato) EXPECT_NE(leggi(secondo), vecchio) << c.caso;
+        else EXPECT_EQ(leggi(secondo), vecchio) << c.caso;
+        EXPECT_EQ(leggi(file), leggi(secondo)) << c.caso;
+    }
 }
 
 // A file of the system's own file systems (a process's settings in /proc) is no place for data:
