@@ -152,9 +152,9 @@ mode_t modoNuovoFile(int cartella)
     return 0666 & ~mascheraUtente();
 }
 
-// The names of the extended attributes at `via` (or of `fd` when `via` is empty); nullopt when they
-// cannot be read. A file system without attributes has none.
-std::optional<QList<QByteArray>> nomiAttributi(const QByteArray &via, int fd)
+// The names of the extended attributes at `via` (or of `fd` when `via` is empty); nullopt, with the
+// reason in `numero`, when they cannot be read. A file system without attributes has none.
+std::optional<QList<QByteArray>> nomiAttributi(const QByteArray &via, int fd, int &numero)
 {
     QByteArray nomi(4096, '\0');
     for (;;) {
@@ -165,12 +165,30 @@ std::optional<QList<QByteArray>> nomiAttributi(const QByteArray &via, int fd)
             break;
         }
         if (errno == ENOTSUP) return QList<QByteArray>();
-        if (errno != ERANGE || nomi.size() > (1 << 20)) return std::nullopt;
+        if (errno != ERANGE || nomi.size() > (1 << 20)) {
+            numero = errno;
+            return std::nullopt;
+        }
         nomi.resize(nomi.size() * 4);
     }
     QList<QByteArray> elenco = nomi.split('\0');
     elenco.removeAll(QByteArray());
     return elenco;
+}
+
+// Whether a call that gives the file aside something of the old file's failed because this user, or
+// this file system, may not give it, rather than because the system failed.
+bool nonConcesso(int numero)
+{
+    switch (numero) {
+    case EPERM:
+    case EACCES:
+    case EINVAL:       // an owner, a group or an entry of a list that cannot be given here
+    case EOPNOTSUPP:   // an attribute this file system does not keep on this file
+    case ERANGE:       // an attribute longer than the writer reads
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -210,12 +228,22 @@ ScritturaFile::ScritturaFile(const QString &percorso, const QString &ammesso)
 
 ScritturaFile::~ScritturaFile()
 {
-    if (m_fd >= 0) ::close(m_fd);
-    if (!m_temporaneo.isEmpty()) ::unlinkat(m_posto.cartella(), m_temporaneo.constData(), 0);
+    libera();
 }
 
+void ScritturaFile::libera()
+{
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporaneo.isEmpty()) ::unlinkat(m_posto.cartella(), m_temporaneo.constData(), 0);
+    m_temporaneo.clear();
+}
+
+// The write is over, as `tipo` says: nothing is held any more, and nothing more is handed out.
 EsitoScrittura &ScritturaFile::termina(EsitoScrittura::Tipo tipo, const QString &motivo)
 {
+    libera();
+    m_finita = true;
     m_esito.tipo = tipo;
     m_esito.motivo = motivo;
     return m_esito;
@@ -224,6 +252,13 @@ EsitoScrittura &ScritturaFile::termina(EsitoScrittura::Tipo tipo, const QString 
 bool ScritturaFile::fallisce(int numero)
 {
     termina(EsitoScrittura::Fallito, causaDiSistema(numero ? numero : EIO));
+    return false;
+}
+
+bool ScritturaFile::sostituito()
+{
+    termina(EsitoScrittura::Fallito,
+            QStringLiteral("mentre veniva scritto, al suo posto è stato messo un altro file: ripetere l'operazione"));
     return false;
 }
 
@@ -237,43 +272,56 @@ bool ScritturaFile::sostituibile() const
            ::faccessat(m_posto.cartella(), ".", W_OK | X_OK, 0) == 0;
 }
 
-// Gives the file aside `fd` the owner, group and extended attributes (the access list among them)
-// of the file it is to replace; false when the system does not let this user give any of them.
-bool ScritturaFile::comeIlPrecedente(int fd) const
+// Gives the file aside the owner, group and extended attributes (the access list among them) of the
+// file it is to replace. AlPosto where this user, or the file system, may not give one of them: a
+// rename would change the file for others. Nessuna, the write ended, where the system failed or
+// another file took the name meanwhile.
+ScritturaFile::Via ScritturaFile::comeIlPrecedente()
 {
+    const auto nonDato = [this](int numero) {
+        if (nonConcesso(numero)) return Via::AlPosto;
+        fallisce(numero);
+        return Via::Nessuna;
+    };
     const struct stat &vecchio = m_posto.stato();
     struct stat nuovo{};
-    if (::fstat(fd, &nuovo) != 0) return false;
+    if (::fstat(m_fd, &nuovo) != 0) return nonDato(errno);
     if ((nuovo.st_uid != vecchio.st_uid || nuovo.st_gid != vecchio.st_gid) &&
-        ::fchown(fd, vecchio.st_uid, vecchio.st_gid) != 0)
-        return false;
+        ::fchown(m_fd, vecchio.st_uid, vecchio.st_gid) != 0)
+        return nonDato(errno);
     // The old file's attributes, read through a descriptor that only holds it: the very file
     // checked, not a link put at the name since.
     Descrittore precedente{::openat(m_posto.cartella(), m_posto.nome().constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)};
     struct stat s{};
-    if (precedente.fd < 0 || ::fstat(precedente.fd, &s) != 0 || s.st_dev != vecchio.st_dev || s.st_ino != vecchio.st_ino)
-        return false;
+    if (precedente.fd < 0 && errno != ENOENT) return nonDato(errno);
+    if (precedente.fd >= 0 && ::fstat(precedente.fd, &s) != 0) return nonDato(errno);
+    if (precedente.fd < 0 || s.st_dev != vecchio.st_dev || s.st_ino != vecchio.st_ino) {
+        sostituito();
+        return Via::Nessuna;
+    }
     const QByteArray via = viaDescrittore(precedente.fd);
-    const std::optional<QList<QByteArray>> suoi = nomiAttributi(via, -1);
-    const std::optional<QList<QByteArray>> ereditati = nomiAttributi({}, fd);
-    if (!suoi || !ereditati) return false;
+    int numero = 0;
+    const std::optional<QList<QByteArray>> suoi = nomiAttributi(via, -1, numero);
+    if (!suoi) return nonDato(numero);
+    const std::optional<QList<QByteArray>> ereditati = nomiAttributi({}, m_fd, numero);
+    if (!ereditati) return nonDato(numero);
     // What the file aside got from its folder (a default access list) and the old file lacks goes.
     for (const QByteArray &nome : *ereditati)
-        if (!suoi->contains(nome) && ::fremovexattr(fd, nome.constData()) != 0) return false;
+        if (!suoi->contains(nome) && ::fremovexattr(m_fd, nome.constData()) != 0) return nonDato(errno);
     for (const QByteArray &nome : *suoi) {
         QByteArray valore(4096, '\0');
         ssize_t n;
         while ((n = ::getxattr(via.constData(), nome.constData(), valore.data(), size_t(valore.size()))) < 0 &&
                errno == ERANGE && valore.size() < (1 << 20))
             valore.resize(valore.size() * 4);
-        if (n < 0 || ::fsetxattr(fd, nome.constData(), valore.constData(), size_t(n), 0) != 0) return false;
+        if (n < 0 || ::fsetxattr(m_fd, nome.constData(), valore.constData(), size_t(n), 0) != 0) return nonDato(errno);
     }
-    return true;
+    return Via::AParte;
 }
 
 // The file aside in the held folder, made no wider than 0600 and, for a file replaced, made what
-// that file is to others. False, with nothing left, where it cannot be made so.
-bool ScritturaFile::apriAParte()
+// that file is to others. Where it cannot be, nothing is left of it: AlPosto or Nessuna as above.
+ScritturaFile::Via ScritturaFile::apriAParte()
 {
     // Made new, never opened through a name that is there (a link put at it included).
     for (int prova = 0; prova < 100 && m_fd < 0; ++prova) {
@@ -282,32 +330,27 @@ bool ScritturaFile::apriAParte()
         if (m_fd >= 0) m_temporaneo = nome;
         else if (errno != EEXIST) break;
     }
-    if (m_fd < 0) return fallisce(errno);
+    if (m_fd < 0) {
+        fallisce(errno);
+        return Via::Nessuna;
+    }
     if (!m_posto.esiste()) {
         m_modo = modoNuovoFile(m_posto.cartella());
-        return true;
+        return Via::AParte;
     }
     m_modo = m_posto.stato().st_mode & 07777;
-    if (comeIlPrecedente(m_fd)) return true;
-    ::close(m_fd);
-    m_fd = -1;
-    ::unlinkat(m_posto.cartella(), m_temporaneo.constData(), 0);
-    m_temporaneo.clear();
-    return false;
+    const Via via = comeIlPrecedente();
+    if (via == Via::AlPosto) libera();
+    return via;
 }
 
 int ScritturaFile::prepara()
 {
-    if (m_fd >= 0) return m_fd;
-    if (!m_rifiuto.isEmpty()) {
-        termina(EsitoScrittura::Rifiutato, m_rifiuto);
-        return -1;
-    }
-    if (!m_posto.esiste() || sostituibile()) {
-        if (apriAParte()) return m_fd;
-        // A new name has no other way; a file there is written in place.
-        if (!m_posto.esiste()) return -1;
-    }
+    // A write that has ended (refused, failed, done) hands nothing out: esito() says how it ended.
+    if (m_fd >= 0 || m_finita) return m_fd;
+    // A system failure on the way ends the write; only a file that a rename would change for others
+    // is written in place.
+    if ((!m_posto.esiste() || sostituibile()) && apriAParte() != Via::AlPosto) return m_fd;
     // Gathered in memory, which only this process reaches, until the whole is there.
     m_alPosto = true;
     m_fd = ::memfd_create("rotondario", MFD_CLOEXEC);
@@ -369,11 +412,7 @@ bool ScritturaFile::scriviAlPosto()
     const bool cambiato = apertura == ELOOP || apertura == ENXIO || apertura == ENOENT || apertura == EISDIR ||
                           (file.fd >= 0 && (!S_ISREG(s.st_mode) || s.st_dev != controllato.st_dev ||
                                             s.st_ino != controllato.st_ino));
-    if (cambiato) {
-        termina(EsitoScrittura::Fallito,
-                QStringLiteral("mentre veniva scritto, al suo posto è stato messo un altro file: ripetere l'operazione"));
-        return false;
-    }
+    if (cambiato) return sostituito();
     if (file.fd < 0) return fallisce(apertura);
     const off_t lunghezza = dati.st_size, prima = s.st_size;
     bool &toccato = m_esito.precedenteToccato;
@@ -436,10 +475,6 @@ EsitoScrittura ScritturaFile::completa()
 
 EsitoScrittura ScritturaFile::abbandona(const QString &motivo)
 {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = -1;
-    if (!m_temporaneo.isEmpty()) ::unlinkat(m_posto.cartella(), m_temporaneo.constData(), 0);
-    m_temporaneo.clear();
     return termina(EsitoScrittura::Fallito, motivo);
 }
 

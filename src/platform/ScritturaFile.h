@@ -13,8 +13,9 @@
 // a second name, a folder the user may not write), the bytes are gathered in memory and then
 // written into the file itself, which is opened without following a link and must be the very file
 // checked: its room is reserved first, so a full disk is met before an old byte is overwritten, and
-// the file synced. On any failure before that, the file aside goes and an older file at the name
-// stays as it was.
+// the file synced. Only that reason sends the bytes into the file itself: a failure of the system
+// while the file aside is made ends the write. On any failure before the rename, or before an old
+// byte is changed in place, the file aside goes and an older file at the name stays as it was.
 #include "platform/CopiaTratto.h"
 #include "platform/PostoFile.h"
 
@@ -68,7 +69,8 @@ public:
     const QString &rifiuto() const { return m_rifiuto; }
 
     // Makes the file aside (or, for a write in place, the room in memory) and returns its
-    // descriptor, open for reading and writing, which stays the writer's (-1 on failure: esito()).
+    // descriptor, open for reading and writing, which stays the writer's. -1 once the write has
+    // ended, refused, failed, abandoned or complete: esito() says how, and nothing is held.
     int prepara();
     // Writes every byte aside (made first when it is not yet).
     bool scrivi(const QByteArray &byte);
@@ -83,11 +85,17 @@ public:
     const EsitoScrittura &esito() const { return m_esito; }
 
 private:
+    // Where the bytes go: aside, then renamed onto the name; into the file itself; nowhere, the write
+    // having ended.
+    enum class Via { AParte, AlPosto, Nessuna };
+
+    void libera();
     bool fallisce(int numero);
+    bool sostituito();
     EsitoScrittura &termina(EsitoScrittura::Tipo tipo, const QString &motivo = {});
     bool sostituibile() const;
-    bool comeIlPrecedente(int fd) const;
-    bool apriAParte();
+    Via comeIlPrecedente();
+    Via apriAParte();
     bool scriviAlPosto();
 
     PostoFile m_posto;
@@ -96,6 +104,7 @@ private:
     QByteArray m_temporaneo;   // the name of the file aside in the held folder, while it is there
     int m_fd = -1;
     bool m_alPosto = false;    // written into the file itself, from memory
+    bool m_finita = false;     // refused, failed or done: esito() says which
     mode_t m_modo = 0600;      // the permissions the file aside is given before it takes the name
 };
 

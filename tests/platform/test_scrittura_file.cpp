@@ -672,6 +672,35 @@ TEST(ScritturaFile, AlPostoIlFileEToccatoSoloDaUnaScritturaRiuscita)
     }
 }
 
+// A failure of the system while the file aside is made (here no room left on the disk for one more
+// file) ends the write: no descriptor is handed out to be written, nothing is put at the name, and
+// the file there stays as it was, told so with the reason. Only a file that a rename would change for
+// others is written in place.
+TEST(ScritturaFile, UnGuastoNelFareIlFileAParteFinisceLaScrittura)
+{
+    DiscoPiccolo disco(64 * 1024, 8);
+    if (!disco.montato()) GTEST_SKIP() << "serve root per montare un disco piccolo (tmpfs)";
+    const QString file = disco.filePath("dati.txt");
+    crea(file, "vecchio", 0644);
+    ASSERT_TRUE(disco.riempi());
+    const ino_t prima = inode(file);
+    {
+        ScritturaFile scrittura(file);
+        EXPECT_EQ(scrittura.prepara(), -1);
+        EXPECT_EQ(scrittura.esito().tipo, EsitoScrittura::Fallito);
+        EXPECT_FALSE(scrittura.scrivi("nuovo"));
+        const EsitoScrittura esito = scrittura.completa();
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito);
+        EXPECT_EQ(esito.testo("l'esportazione non è stata salvata").toStdString(),
+                  ("Attenzione: l'esportazione non è stata salvata.\nIl file " + file + " non può essere scritto: " +
+                   causaDiSistema(ENOSPC) + "\nIl file già presente con lo stesso nome è rimasto com'era.")
+                      .toStdString());
+    }
+    EXPECT_EQ(scriviFile(file, "nuovo").tipo, EsitoScrittura::Fallito);
+    EXPECT_EQ(leggi(file), "vecchio");
+    EXPECT_EQ(inode(file), prima);
+}
+
 // A file of the system's own file systems (a process's settings in /proc) is no place for data:
 // writing into it would change what the system does. It is refused.
 TEST(ScritturaFile, UnFileDelSistemaERifiutato)
