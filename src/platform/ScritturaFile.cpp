@@ -61,6 +61,20 @@ bool fileDelSistema(int cartella, const QByteArray &nome)
     return false;
 }
 
+// The flag of a file that forbids writing it whatever its permissions say (root too), in words; empty
+// when it has none. Read without opening the file, which the user may not be allowed to read.
+QString attributoCheVieta(int cartella, const QByteArray &nome)
+{
+    struct statx s{};
+    if (::statx(cartella, nome.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &s) != 0) return {};
+    if (s.stx_attributes & STATX_ATTR_IMMUTABLE)
+        return QStringLiteral("il file è immutabile: un suo attributo ne vieta ogni modifica, quali che siano i permessi");
+    if (s.stx_attributes & STATX_ATTR_APPEND)
+        return QStringLiteral("il file è in modalità solo aggiunta: un suo attributo consente soltanto di aggiungere "
+                              "in fondo, quali che siano i permessi");
+    return {};
+}
+
 // Why a resolved name may not be written; empty when it may.
 QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
 {
@@ -85,10 +99,14 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
     // What the system will not let this user write, told while the name can still be changed: a
     // file the user may not write (read-only storage included), a new name in a folder where the
     // user may not make files. A file the user may write is written, in place where its folder
-    // may not be written.
+    // may not be written. A flag of the file that forbids it is named: the permissions do not show
+    // it, and the system's reason alone says no more than "accesso negato".
     if (posto.esiste()) {
-        if (::faccessat(posto.cartella(), posto.nome().constData(), W_OK, 0) != 0)
-            return QStringLiteral("%1 non può essere scritto (%2): scegliere un altro file").arg(nome, causaDiSistema(errno));
+        QString perche = attributoCheVieta(posto.cartella(), posto.nome());
+        if (perche.isEmpty() && ::faccessat(posto.cartella(), posto.nome().constData(), W_OK, 0) != 0)
+            perche = causaDiSistema(errno);
+        if (!perche.isEmpty())
+            return QStringLiteral("%1 non può essere scritto (%2): scegliere un altro file").arg(nome, perche);
     } else if (::faccessat(posto.cartella(), ".", W_OK | X_OK, 0) != 0) {
         return QStringLiteral("%1 non può essere creato nella sua cartella (%2): scegliere un altro file")
             .arg(nome, causaDiSistema(errno));

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -397,6 +399,20 @@ ino_t inode(const QString &percorso)
     return ::stat(QFile::encodeName(percorso).constData(), &s) == 0 ? s.st_ino : 0;
 }
 
+// Gives a file (or a folder) the flags `aggiunti` and takes `tolti` away, as chattr does; false where
+// the file system, or this process, does not keep them so.
+bool cambiaAttributi(const QString &percorso, int aggiunti, int tolti = 0)
+{
+    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int f = 0;
+    bool fatto = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &f) == 0;
+    f = (f | aggiunti) & ~tolti;
+    fatto = fatto && ::ioctl(fd, FS_IOC_SETFLAGS, &f) == 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &f) == 0 &&
+            (f & aggiunti) == aggiunti && (f & tolti) == 0;
+    if (fd >= 0) ::close(fd);
+    return fatto;
+}
+
 } // namespace
 
 // A file written over by a user who is not all it is to others stays what it was to them: written in
@@ -475,6 +491,43 @@ TEST(ScritturaFile, UnFileSostituitoRestaQuelloCheEraPerGliAltri)
     // Nothing was left aside anywhere.
     EXPECT_EQ(albero(d.path()).keys(), QStringList({"chiusa", "chiusa/chiuso.txt", "gruppo", "gruppo/condiviso.txt", "mia",
                                                     "mia/doppio.txt", "mia/lista.txt", "mia/secondo-nome.txt", "mia/sgid.txt"}));
+}
+
+// A file whose own flag forbids writing it (immutable, or open only to additions at its end) is
+// refused before anything is written, with that flag named: its permissions say it may be written,
+// and the flag holds for root too. It stays as it was, and nothing is left beside it.
+TEST(ScritturaFile, UnFileImmutabileOSoloAggiuntaERifiutatoDicendoPerche)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    const struct
+    {
+        const char *nome;
+        int attributo;
+        const char *perche;
+    } casi[] = {
+        {"immutabile.txt", FS_IMMUTABLE_FL,
+         "il file è immutabile: un suo attributo ne vieta ogni modifica, quali che siano i permessi"},
+        {"aggiunte.txt", FS_APPEND_FL,
+         "il file è in modalità solo aggiunta: un suo attributo consente soltanto di aggiungere in fondo, quali che "
+         "siano i permessi"},
+    };
+    for (const auto &c : casi) {
+        const QString percorso = d.filePath(c.nome);
+        crea(percorso, "vecchio", 0666);
+        if (!cambiaAttributi(percorso, c.attributo))
+            GTEST_SKIP() << "serve root, su un file system che tiene gli attributi i e a (chattr)";
+        const QString atteso = percorso + " non può essere scritto (" + QString::fromUtf8(c.perche) +
+                               "): scegliere un altro file";
+        EXPECT_EQ(rifiutoScrittura(percorso).toStdString(), atteso.toStdString());
+        const EsitoScrittura esito = scriviFile(percorso, "nuovo");
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Rifiutato) << c.nome;
+        EXPECT_EQ(esito.motivo.toStdString(), atteso.toStdString());
+        EXPECT_TRUE(cambiaAttributi(percorso, 0, c.attributo)) << c.nome;
+        EXPECT_EQ(leggi(percorso), "vecchio") << c.nome;
+    }
+    EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"aggiunte.txt", "immutabile.txt"}));
 }
 
 // While the bytes are written aside nothing in the folder is wider than 0600: a file replaced gets its
