@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <linux/magic.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -170,14 +172,13 @@ mode_t modoNuovoFile(int cartella)
     return 0666 & ~mascheraUtente();
 }
 
-// The names of the extended attributes at `via` (or of `fd` when `via` is empty); nullopt, with the
-// reason in `numero`, when they cannot be read. A file system without attributes has none.
-std::optional<QList<QByteArray>> nomiAttributi(const QByteArray &via, int fd, int &numero)
+// The names of the extended attributes of `fd`; nullopt, with the reason in `numero`, when they
+// cannot be read. A file system without attributes has none.
+std::optional<QList<QByteArray>> nomiAttributi(int fd, int &numero)
 {
     QByteArray nomi(4096, '\0');
     for (;;) {
-        const ssize_t n = via.isEmpty() ? ::flistxattr(fd, nomi.data(), size_t(nomi.size()))
-                                        : ::listxattr(via.constData(), nomi.data(), size_t(nomi.size()));
+        const ssize_t n = ::flistxattr(fd, nomi.data(), size_t(nomi.size()));
         if (n >= 0) {
             nomi.truncate(n);
             break;
@@ -194,6 +195,15 @@ std::optional<QList<QByteArray>> nomiAttributi(const QByteArray &via, int fd, in
     return elenco;
 }
 
+// The flags that a file's owner gives it to say how the file is kept, which the file that takes its
+// place keeps: no dump, no access time, synchronous writes, journaled data, secure deletion,
+// undeletion, compression or none, no tail merging, no copy on write, direct access. The flags the
+// file system sets for itself (extents, inline data, encryption, verity, huge file) say how it
+// stores this one file, and the new file gets its own. Immutable and append-only are not carried: such
+// a file is refused before anything is written. The flags of folders alone are not a file's.
+constexpr int attributiDelFile = FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL | FS_JOURNAL_DATA_FL | FS_SECRM_FL |
+                                 FS_UNRM_FL | FS_COMPR_FL | FS_NOCOMP_FL | FS_NOTAIL_FL | FS_NOCOW_FL | FS_DAX_FL;
+
 // Whether a call that gives the file aside something of the old file's failed because this user, or
 // this file system, may not give it, rather than because the system failed.
 bool nonConcesso(int numero)
@@ -202,7 +212,7 @@ bool nonConcesso(int numero)
     case EPERM:
     case EACCES:
     case EINVAL:       // an owner, a group or an entry of a list that cannot be given here
-    case EOPNOTSUPP:   // an attribute this file system does not keep on this file
+    case EOPNOTSUPP:   // an attribute or a flag this file system does not keep on this file
     case ERANGE:       // an attribute longer than the writer reads
         return true;
     }
@@ -290,10 +300,10 @@ bool ScritturaFile::sostituibile() const
            ::faccessat(m_posto.cartella(), ".", W_OK | X_OK, 0) == 0;
 }
 
-// Gives the file aside the owner, group and extended attributes (the access list among them) of the
-// file it is to replace. AlPosto where this user, or the file system, may not give one of them: a
-// rename would change the file for others. Nessuna, the write ended, where the system failed or
-// another file took the name meanwhile.
+// Gives the file aside the owner, group, extended attributes (the access list among them) and flags
+// of the file it is to replace. AlPosto where this user, or the file system, may not give one of
+// them, or the user may not read them: a rename would change the file for others. Nessuna, the
+// write ended, where the system failed or another file took the name meanwhile.
 ScritturaFile::Via ScritturaFile::comeIlPrecedente()
 {
     const auto nonDato = [this](int numero) {
@@ -307,21 +317,22 @@ ScritturaFile::Via ScritturaFile::comeIlPrecedente()
     if ((nuovo.st_uid != vecchio.st_uid || nuovo.st_gid != vecchio.st_gid) &&
         ::fchown(m_fd, vecchio.st_uid, vecchio.st_gid) != 0)
         return nonDato(errno);
-    // The old file's attributes, read through a descriptor that only holds it: the very file
-    // checked, not a link put at the name since.
-    Descrittore precedente{::openat(m_posto.cartella(), m_posto.nome().constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)};
+    // The old file, held by a descriptor that only holds it (the very file checked, not a link put at
+    // the name since), then opened for reading through that one: its flags are read from an open file.
+    Descrittore posto{::openat(m_posto.cartella(), m_posto.nome().constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)};
     struct stat s{};
-    if (precedente.fd < 0 && errno != ENOENT) return nonDato(errno);
-    if (precedente.fd >= 0 && ::fstat(precedente.fd, &s) != 0) return nonDato(errno);
-    if (precedente.fd < 0 || s.st_dev != vecchio.st_dev || s.st_ino != vecchio.st_ino) {
+    if (posto.fd < 0 && errno != ENOENT) return nonDato(errno);
+    if (posto.fd >= 0 && ::fstat(posto.fd, &s) != 0) return nonDato(errno);
+    if (posto.fd < 0 || s.st_dev != vecchio.st_dev || s.st_ino != vecchio.st_ino) {
         sostituito();
         return Via::Nessuna;
     }
-    const QByteArray via = viaDescrittore(precedente.fd);
+    Descrittore precedente{::open(viaDescrittore(posto.fd).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (precedente.fd < 0) return nonDato(errno);
     int numero = 0;
-    const std::optional<QList<QByteArray>> suoi = nomiAttributi(via, -1, numero);
+    const std::optional<QList<QByteArray>> suoi = nomiAttributi(precedente.fd, numero);
     if (!suoi) return nonDato(numero);
-    const std::optional<QList<QByteArray>> ereditati = nomiAttributi({}, m_fd, numero);
+    const std::optional<QList<QByteArray>> ereditati = nomiAttributi(m_fd, numero);
     if (!ereditati) return nonDato(numero);
     // What the file aside got from its folder (a default access list) and the old file lacks goes.
     for (const QByteArray &nome : *ereditati)
@@ -329,12 +340,26 @@ ScritturaFile::Via ScritturaFile::comeIlPrecedente()
     for (const QByteArray &nome : *suoi) {
         QByteArray valore(4096, '\0');
         ssize_t n;
-        while ((n = ::getxattr(via.constData(), nome.constData(), valore.data(), size_t(valore.size()))) < 0 &&
+        while ((n = ::fgetxattr(precedente.fd, nome.constData(), valore.data(), size_t(valore.size()))) < 0 &&
                errno == ERANGE && valore.size() < (1 << 20))
             valore.resize(valore.size() * 4);
         if (n < 0 || ::fsetxattr(m_fd, nome.constData(), valore.constData(), size_t(n), 0) != 0) return nonDato(errno);
     }
-    return Via::AParte;
+    // The flags on the file aside while it is empty: some (no copy on write, compression) hold only
+    // for bytes written after them. Those it got from its folder and the old file lacks go.
+    int attributiVecchi = 0, attributiNuovi = 0;
+    if (::ioctl(precedente.fd, FS_IOC_GETFLAGS, &attributiVecchi) != 0) {
+        if (errno == ENOTTY || errno == EOPNOTSUPP) return Via::AParte;   // a file system without flags
+        return nonDato(errno);
+    }
+    attributiVecchi &= attributiDelFile;
+    if (::ioctl(m_fd, FS_IOC_GETFLAGS, &attributiNuovi) != 0) return nonDato(errno);
+    if ((attributiNuovi & attributiDelFile) == attributiVecchi) return Via::AParte;
+    int voluti = (attributiNuovi & ~attributiDelFile) | attributiVecchi;
+    if (::ioctl(m_fd, FS_IOC_SETFLAGS, &voluti) != 0 || ::ioctl(m_fd, FS_IOC_GETFLAGS, &attributiNuovi) != 0)
+        return nonDato(errno);
+    // A flag the file system takes without keeping it is not given either.
+    return (attributiNuovi & attributiDelFile) == attributiVecchi ? Via::AParte : Via::AlPosto;
 }
 
 // The file aside in the held folder, made no wider than 0600 and, for a file replaced, made what

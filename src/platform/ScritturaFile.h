@@ -6,16 +6,17 @@
 // let the user write), then the bytes are written aside and put at the name only once complete.
 //
 // Aside means, where it changes nothing about the file for anyone else, a new file in the same
-// folder, made no wider than the file it replaces (0600 for a new name), given the old file's owner,
-// group, access list and extended attributes, synced and renamed onto the name there, and the folder
-// synced: a link put at the name after the check is replaced, never followed. Where a rename would
-// change what the file is to others (another owner, a group or an attribute this user cannot give,
-// a second name, a folder the user may not write), the bytes are gathered in memory and then
-// written into the file itself, which is opened without following a link and must be the very file
-// checked: its room is reserved first, so a full disk is met before an old byte is overwritten, and
-// the file synced. Only that reason sends the bytes into the file itself: a failure of the system
-// while the file aside is made ends the write. On any failure before the rename, or before an old
-// byte is changed in place, the file aside goes and an older file at the name stays as it was.
+// folder, never wider than the file it replaces while its bytes are written (0600 for a new name),
+// given the old file's owner, group, access list, extended attributes and flags (chattr's) before
+// its bytes, synced and renamed onto the name there, and the folder synced: a link put at the name
+// after the check is replaced, never followed. Where a rename would change what the file is to
+// others (another owner, a group, an attribute or a flag this user cannot give or read, a second
+// name, a folder the user may not write), the bytes are gathered in memory and then written into the
+// file itself, which is opened without following a link and must be the very file checked: its room
+// is reserved first, so a full disk is met before an old byte is overwritten, and the file synced.
+// Only that reason sends the bytes into the file itself: a failure of the system while the file
+// aside is made ends the write. On any failure before the rename, or before an old byte is changed
+// in place, the file aside goes and an older file at the name stays as it was.
 #include "platform/CopiaTratto.h"
 #include "platform/PostoFile.h"
 

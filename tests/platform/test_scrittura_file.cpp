@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <optional>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -399,6 +400,16 @@ ino_t inode(const QString &percorso)
     return ::stat(QFile::encodeName(percorso).constData(), &s) == 0 ? s.st_ino : 0;
 }
 
+// A file's attribute flags, as lsattr shows them; nullopt where they cannot be read.
+std::optional<int> attributi(const QString &percorso)
+{
+    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int f = 0;
+    const bool letti = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &f) == 0;
+    if (fd >= 0) ::close(fd);
+    return letti ? std::optional<int>(f) : std::nullopt;
+}
+
 // Gives a file (or a folder) the flags `aggiunti` and takes `tolti` away, as chattr does; false where
 // the file system, or this process, does not keep them so.
 bool cambiaAttributi(const QString &percorso, int aggiunti, int tolti = 0)
@@ -492,6 +503,92 @@ TEST(ScritturaFile, UnFileSostituitoRestaQuelloCheEraPerGliAltri)
     EXPECT_EQ(albero(d.path()).keys(), QStringList({"chiusa", "chiusa/chiuso.txt", "gruppo", "gruppo/condiviso.txt", "mia",
                                                     "mia/doppio.txt", "mia/lista.txt", "mia/secondo-nome.txt", "mia/sgid.txt"}));
 }
+
+// A file replaced keeps the flags its owner gave it (no dump, no access time, synchronous writes):
+// the new file that takes its name has them, and none of them that the old one had not, though its
+// folder gives them to every file made in it.
+TEST(ScritturaFile, UnFileSostituitoTieneISuoiAttributi)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    ASSERT_TRUE(d.mkpath("semplice") && d.mkpath("segnata"));
+    constexpr int dAS = FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL;
+    if (!cambiaAttributi(d.filePath("segnata"), dAS))
+        GTEST_SKIP() << "il file system delle prove non tiene gli attributi d, A e S (chattr): " << d.path().toStdString();
+    const struct
+    {
+        const char *nome;
+        int attributi;
+    } casi[] = {
+        {"semplice/segnato.txt", dAS},
+        {"semplice/solo-d.txt", FS_NODUMP_FL},
+        {"segnata/solo-S.txt", FS_SYNC_FL},
+        {"segnata/senza.txt", 0},
+    };
+    for (const auto &c : casi) {
+        const QString percorso = d.filePath(c.nome);
+        crea(percorso, "vecchio", 0644);
+        ASSERT_TRUE(cambiaAttributi(percorso, c.attributi, dAS & ~c.attributi)) << c.nome;
+        const ino_t prima = inode(percorso);
+        const EsitoScrittura esito = scriviFile(percorso, "nuovo");
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Scritto) << c.nome << ": " << esito.motivo.toStdString();
+        EXPECT_EQ(leggi(percorso), "nuovo") << c.nome;
+        EXPECT_EQ(attributi(percorso).value_or(-1) & dAS, c.attributi) << c.nome;
+        // Renamed onto the name: the new bytes are in a new file.
+        EXPECT_NE(inode(percorso), prima) << c.nome;
+    }
+}
+
+// A user's own file whose flags a rename could lose: the user may not give the new file one of
+// them (journaled data takes a privilege of the system's), or may not even read them (a file the user
+// may write but not read).
+struct CasoAttributi
+{
+    const char *nome;
+    mode_t modo;
+    int attributi;
+};
+
+class AttributiNonDati : public ::testing::TestWithParam<CasoAttributi>
+{
+};
+
+// Such a file is written in place, by that user: the same file, with its flags and permissions, and
+// nothing is left aside.
+TEST_P(AttributiNonDati, ScriveNelFile)
+{
+    if (!Utente::possibile()) GTEST_SKIP() << "serve root per provare come un altro utente";
+    const CasoAttributi &c = GetParam();
+    const Utente io{4002, 4002, {}};
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    ASSERT_EQ(::chmod(QFile::encodeName(d.path()).constData(), 0755), 0);
+    ASSERT_TRUE(d.mkdir("mia"));
+    ASSERT_EQ(::chown(QFile::encodeName(d.filePath("mia")).constData(), io.uid, io.gid), 0);
+    const QString percorso = d.filePath(QStringLiteral("mia/%1.txt").arg(c.nome));
+    crea(percorso, "vecchio", c.modo);
+    ASSERT_EQ(::chown(QFile::encodeName(percorso).constData(), io.uid, io.gid), 0);
+    if (!cambiaAttributi(percorso, c.attributi))
+        GTEST_SKIP() << "qui nemmeno root dà al file i suoi attributi (chattr): " << d.path().toStdString();
+    const ino_t prima = inode(percorso);
+    const std::optional<QByteArray> esito = io.esegue([&] {
+        const EsitoScrittura e = scriviFile(percorso, "nuovo");
+        return QByteArray::number(e.tipo) + ' ' + e.motivo.toUtf8();
+    });
+    EXPECT_EQ(esito, QByteArray("0 "));
+    EXPECT_EQ(inode(percorso), prima);
+    EXPECT_EQ(leggi(percorso), "nuovo");
+    EXPECT_EQ(attributi(percorso).value_or(0) & c.attributi, c.attributi);
+    struct stat s{};
+    EXPECT_EQ(::stat(QFile::encodeName(percorso).constData(), &s), 0);
+    EXPECT_EQ(s.st_mode & 07777, c.modo);
+    EXPECT_EQ(QDir(d.filePath("mia")).entryList(QDir::Files | QDir::Hidden), QStringList({QFileInfo(percorso).fileName()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScritturaFile, AttributiNonDati,
+                         ::testing::Values(CasoAttributi{"illeggibile", 0200, FS_NODUMP_FL},
+                                           CasoAttributi{"giornale", 0644, FS_JOURNAL_DATA_FL | FS_NODUMP_FL}),
+                         [](const ::testing::TestParamInfo<CasoAttributi> &i) { return std::string(i.param.nome); });
 
 // A file whose own flag forbids writing it (immutable, or open only to additions at its end) is
 // refused before anything is written, with that flag named: its permissions say it may be written,
