@@ -362,8 +362,10 @@ ScritturaFile::Via ScritturaFile::comeIlPrecedente()
     return (attributiNuovi & attributiDelFile) == attributiVecchi ? Via::AParte : Via::AlPosto;
 }
 
-// The file aside in the held folder, made no wider than 0600 and, for a file replaced, made what
-// that file is to others. Where it cannot be, nothing is left of it: AlPosto or Nessuna as above.
+// The file aside in the held folder, made 0600 and, for a file replaced, made what that file is to
+// others before a byte is written: never wider than the old file (its access list included), and
+// given the old permissions only once complete. Where it cannot be, nothing is left of it: AlPosto
+// or Nessuna as above.
 ScritturaFile::Via ScritturaFile::apriAParte()
 {
     // Made new, never opened through a name that is there (a link put at it included).

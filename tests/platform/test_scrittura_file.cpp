@@ -627,10 +627,11 @@ TEST(ScritturaFile, UnFileImmutabileOSoloAggiuntaERifiutatoDicendoPerche)
               QStringList({"aggiunte.txt", "immutabile.txt"}));
 }
 
-// While the bytes are written aside nothing in the folder is wider than 0600: a file replaced gets its
-// permissions back only once complete, a new one those the system gives a new file there (its mask,
-// or the folder's default access list), as a file made by the system in a twin folder shows.
-TEST(ScritturaFile, NienteEPiuLargoDel0600MentreSiScrive)
+// While the bytes are written aside, the file aside is never wider than the file it replaces, nor than
+// 0600 for a new name: a plain 0600 file replaced gets its permissions back only once complete, a new
+// one those the system gives a new file there (its mask, or the folder's default access list), as a
+// file made by the system in a twin folder shows. A file with an access list: below, by its users.
+TEST(ScritturaFile, NienteEPiuLargoDelFileSostituitoMentreSiScrive)
 {
     QTemporaryDir cartella;
     const QDir d(cartella.path());
@@ -684,6 +685,79 @@ TEST(ScritturaFile, NienteEPiuLargoDel0600MentreSiScrive)
         EXPECT_EQ(listaDiAccesso(nuovo), listaDiAccesso(diSistema)) << sotto.toStdString();
     }
     EXPECT_FALSE(listaDiAccesso(d.filePath("con-lista/di-sistema.txt")).isEmpty());
+}
+
+// While the bytes are written aside, no user opens the file aside who may not open the file it
+// replaces: a file with an access list has that list on the file aside before its bytes are written,
+// and what the folder's default list would give more does not hold, with the old file's list or
+// without one. Once in place, the file opens to each user as the old one did. Each user tries the
+// files in a process of its own.
+TEST(ScritturaFile, MentreSiScriveLoApreSoloChiApriva)
+{
+    if (!Utente::possibile()) GTEST_SKIP() << "serve root per provare come altri utenti";
+    const gid_t gruppo = 4000;
+    const Utente utenti[] = {{4001, 4001, {gruppo}}, {4003, 4003, {}}, {4005, 4005, {}}};
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    ASSERT_EQ(::chmod(QFile::encodeName(d.path()).constData(), 0755), 0);
+    ASSERT_TRUE(d.mkpath("semplice") && d.mkpath("con-lista"));
+    // What is made in the folder: user 4005 may read and write it.
+    const QByteArray predefinita = listaConUtente(4005, 6, 6, 4, 6, 0);
+    ASSERT_EQ(::setxattr(QFile::encodeName(d.filePath("con-lista")).constData(), "system.posix_acl_default",
+                         predefinita.constData(), size_t(predefinita.size()), 0),
+              0);
+    // The old files, 0640 of the group: the owner writes, the group reads, and user 4003 reads by
+    // the list where there is one.
+    const QByteArray lista = listaConUtente(4003, 6, 4, 4, 4, 0);
+    const struct
+    {
+        const char *nome;
+        bool conLista;
+    } casi[] = {{"semplice/lista.txt", true}, {"con-lista/lista.txt", true}, {"con-lista/senza-lista.txt", false}};
+    // Read and write, of each file in `file`, as `u`.
+    const auto apre = [](const Utente &u, const QStringList &file) {
+        return u.esegue([&] {
+            QByteArray r;
+            for (const QString &f : file)
+                for (const int modo : {O_RDONLY, O_WRONLY}) {
+                    const int fd = ::open(QFile::encodeName(f).constData(), modo | O_CLOEXEC);
+                    r += fd >= 0 ? '1' : '0';
+                    if (fd >= 0) ::close(fd);
+                }
+            return r;
+        });
+    };
+    for (const auto &c : casi) {
+        const QString percorso = d.filePath(c.nome);
+        const QByteArray p = QFile::encodeName(percorso);
+        crea(percorso, "vecchio", 0640);
+        ASSERT_EQ(::chown(p.constData(), 0, gruppo), 0);
+        if (c.conLista)
+            ASSERT_EQ(::setxattr(p.constData(), "system.posix_acl_access", lista.constData(), size_t(lista.size()), 0), 0);
+        else
+            ::removexattr(p.constData(), "system.posix_acl_access");   // the one its folder gave it
+        ScritturaFile scrittura(percorso);
+        ASSERT_TRUE(scrittura.scrivi("nuovo"));
+        const QFileInfo info(percorso);
+        const QStringList aParte =
+            info.dir().entryList(QStringList{'.' + info.fileName() + ".*"}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(aParte.size(), 1) << c.nome;
+        QMap<uid_t, QByteArray> prima;
+        for (const Utente &u : utenti) {
+            const std::optional<QByteArray> r = apre(u, {percorso, info.dir().filePath(aParte[0])});
+            ASSERT_TRUE(r && r->size() == 4) << c.nome << ' ' << u.uid;
+            EXPECT_LE(r->at(2), r->at(0)) << c.nome << ": l'utente " << u.uid << " legge il file a parte";
+            EXPECT_LE(r->at(3), r->at(1)) << c.nome << ": l'utente " << u.uid << " scrive il file a parte";
+            prima[u.uid] = r->left(2);
+        }
+        // The group, and the user the list names, do read the old file: the file aside had something to
+        // keep from them.
+        EXPECT_EQ(prima[4001], "10") << c.nome;
+        EXPECT_EQ(prima[4003], c.conLista ? "10" : "00") << c.nome;
+        EXPECT_EQ(scrittura.completa().tipo, EsitoScrittura::Scritto) << c.nome;
+        EXPECT_EQ(leggi(percorso), "nuovo") << c.nome;
+        for (const Utente &u : utenti) EXPECT_EQ(apre(u, {percorso}), prima[u.uid]) << c.nome << ": l'utente " << u.uid;
+    }
 }
 
 // Written in place (a file with a second name): a full disk is met when the room is reserved, before
