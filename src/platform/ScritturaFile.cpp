@@ -70,7 +70,8 @@ QString attributoCheVieta(int cartella, const QByteArray &nome)
     struct statx s{};
     if (::statx(cartella, nome.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &s) != 0) return {};
     if (s.stx_attributes & STATX_ATTR_IMMUTABLE)
-        return QStringLiteral("il file è immutabile: un suo attributo ne vieta ogni modifica, quali che siano i permessi");
+        return QStringLiteral("il file è immutabile: un suo attributo ne vieta ogni modifica, quali che siano i "
+                              "permessi");
     if (s.stx_attributes & STATX_ATTR_APPEND)
         return QStringLiteral("il file è in modalità solo aggiunta: un suo attributo consente soltanto di aggiungere "
                               "in fondo, quali che siano i permessi");
@@ -427,7 +428,8 @@ namespace {
 bool scriviTratto(int sorgente, int destinazione, off_t da, off_t a, off_t vecchi, bool &toccato)
 {
     const auto scrivi = [&](int fd, const void *byte, size_t quanti, off_t posto) {
-        const ssize_t n = scritturaAlPosto ? scritturaAlPosto(fd, byte, quanti, posto) : ::pwrite(fd, byte, quanti, posto);
+        const ssize_t n =
+            scritturaAlPosto ? scritturaAlPosto(fd, byte, quanti, posto) : ::pwrite(fd, byte, quanti, posto);
         if (n > 0 && posto < vecchi) toccato = true;
         return n;
     };

@@ -68,7 +68,8 @@ public:
     // until no more can be made. True when both ended on a full disk.
     bool riempi()
     {
-        const int fd = ::open(QFile::encodeName(filePath(".riempimento")).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const int fd =
+            ::open(QFile::encodeName(filePath(".riempimento")).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0) return false;
         const QByteArray pagina(4096, 'r');
         ssize_t n;

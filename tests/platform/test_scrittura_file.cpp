@@ -514,7 +514,8 @@ TEST(ScritturaFile, UnFileSostituitoTieneISuoiAttributi)
     ASSERT_TRUE(d.mkpath("semplice") && d.mkpath("segnata"));
     constexpr int dAS = FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL;
     if (!cambiaAttributi(d.filePath("segnata"), dAS))
-        GTEST_SKIP() << "il file system delle prove non tiene gli attributi d, A e S (chattr): " << d.path().toStdString();
+        GTEST_SKIP() << "il file system delle prove non tiene gli attributi d, A e S (chattr): "
+                     << d.path().toStdString();
     const struct
     {
         const char *nome;
@@ -582,7 +583,8 @@ TEST_P(AttributiNonDati, ScriveNelFile)
     struct stat s{};
     EXPECT_EQ(::stat(QFile::encodeName(percorso).constData(), &s), 0);
     EXPECT_EQ(s.st_mode & 07777, c.modo);
-    EXPECT_EQ(QDir(d.filePath("mia")).entryList(QDir::Files | QDir::Hidden), QStringList({QFileInfo(percorso).fileName()}));
+    EXPECT_EQ(QDir(d.filePath("mia")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QFileInfo(percorso).fileName()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScritturaFile, AttributiNonDati,
@@ -733,7 +735,8 @@ TEST(ScritturaFile, MentreSiScriveLoApreSoloChiApriva)
         crea(percorso, "vecchio", 0640);
         ASSERT_EQ(::chown(p.constData(), 0, gruppo), 0);
         if (c.conLista)
-            ASSERT_EQ(::setxattr(p.constData(), "system.posix_acl_access", lista.constData(), size_t(lista.size()), 0), 0);
+            ASSERT_EQ(::setxattr(p.constData(), "system.posix_acl_access", lista.constData(), size_t(lista.size()), 0),
+                      0);
         else
             ::removexattr(p.constData(), "system.posix_acl_access");   // the one its folder gave it
         ScritturaFile scrittura(percorso);
