@@ -550,6 +550,11 @@ struct CasoAttributi
     int attributi;
 };
 
+void PrintTo(const CasoAttributi &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
 class AttributiNonDati : public ::testing::TestWithParam<CasoAttributi>
 {
 };
