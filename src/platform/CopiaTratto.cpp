@@ -6,8 +6,7 @@
 
 namespace piattaforma {
 
-FineTratto copiaTratto(int sorgente, int destinazione, off_t da, off_t a,
-                       const std::function<void(off_t posto)> &primaDiScrivere)
+FineTratto copiaTratto(int sorgente, int destinazione, off_t da, off_t a, const ScriviTratto &scrivi)
 {
     char blocco[1 << 16];
     while (da < a) {
@@ -16,8 +15,9 @@ FineTratto copiaTratto(int sorgente, int destinazione, off_t da, off_t a,
         if (letti < 0) return FineTratto::NonLetto;
         if (letti == 0) return FineTratto::SorgenteFinita;
         for (ssize_t fatti = 0; fatti < letti;) {
-            if (primaDiScrivere) primaDiScrivere(da + fatti);
-            const ssize_t n = ::pwrite(destinazione, blocco + fatti, size_t(letti - fatti), da + fatti);
+            const size_t quanti = size_t(letti - fatti);
+            const ssize_t n = scrivi ? scrivi(destinazione, blocco + fatti, quanti, da + fatti)
+                                     : ::pwrite(destinazione, blocco + fatti, quanti, da + fatti);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
                 if (n == 0) errno = ENOSPC;

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <linux/magic.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -24,6 +26,7 @@ namespace {
 
 std::function<void(const QString &)> primaDellaSostituzione;
 std::function<int(int)> sincroniaCartella;
+ScriviTratto scritturaAlPosto;
 
 // A descriptor closed when it goes out of scope.
 struct Descrittore
@@ -60,6 +63,21 @@ bool fileDelSistema(int cartella, const QByteArray &nome)
     return false;
 }
 
+// The flag of a file that forbids writing it whatever its permissions say (root too), in words; empty
+// when it has none. Read without opening the file, which the user may not be allowed to read.
+QString attributoCheVieta(int cartella, const QByteArray &nome)
+{
+    struct statx s{};
+    if (::statx(cartella, nome.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &s) != 0) return {};
+    if (s.stx_attributes & STATX_ATTR_IMMUTABLE)
+        return QStringLiteral("il file è immutabile: un suo attributo ne vieta ogni modifica, quali che siano i "
+                              "permessi");
+    if (s.stx_attributes & STATX_ATTR_APPEND)
+        return QStringLiteral("il file è in modalità solo aggiunta: un suo attributo consente soltanto di aggiungere "
+                              "in fondo, quali che siano i permessi");
+    return {};
+}
+
 // Why a resolved name may not be written; empty when it may.
 QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
 {
@@ -84,10 +102,14 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
     // What the system will not let this user write, told while the name can still be changed: a
     // file the user may not write (read-only storage included), a new name in a folder where the
     // user may not make files. A file the user may write is written, in place where its folder
-    // may not be written.
+    // may not be written. A flag of the file that forbids it is named: the permissions do not show
+    // it, and the system's reason alone says no more than "accesso negato".
     if (posto.esiste()) {
-        if (::faccessat(posto.cartella(), posto.nome().constData(), W_OK, 0) != 0)
-            return QStringLiteral("%1 non può essere scritto (%2): scegliere un altro file").arg(nome, causaDiSistema(errno));
+        QString perche = attributoCheVieta(posto.cartella(), posto.nome());
+        if (perche.isEmpty() && ::faccessat(posto.cartella(), posto.nome().constData(), W_OK, 0) != 0)
+            perche = causaDiSistema(errno);
+        if (!perche.isEmpty())
+            return QStringLiteral("%1 non può essere scritto (%2): scegliere un altro file").arg(nome, perche);
     } else if (::faccessat(posto.cartella(), ".", W_OK | X_OK, 0) != 0) {
         return QStringLiteral("%1 non può essere creato nella sua cartella (%2): scegliere un altro file")
             .arg(nome, causaDiSistema(errno));
@@ -151,25 +173,51 @@ mode_t modoNuovoFile(int cartella)
     return 0666 & ~mascheraUtente();
 }
 
-// The names of the extended attributes at `via` (or of `fd` when `via` is empty); nullopt when they
+// The names of the extended attributes of `fd`; nullopt, with the reason in `numero`, when they
 // cannot be read. A file system without attributes has none.
-std::optional<QList<QByteArray>> nomiAttributi(const QByteArray &via, int fd)
+std::optional<QList<QByteArray>> nomiAttributi(int fd, int &numero)
 {
     QByteArray nomi(4096, '\0');
     for (;;) {
-        const ssize_t n = via.isEmpty() ? ::flistxattr(fd, nomi.data(), size_t(nomi.size()))
-                                        : ::listxattr(via.constData(), nomi.data(), size_t(nomi.size()));
+        const ssize_t n = ::flistxattr(fd, nomi.data(), size_t(nomi.size()));
         if (n >= 0) {
             nomi.truncate(n);
             break;
         }
         if (errno == ENOTSUP) return QList<QByteArray>();
-        if (errno != ERANGE || nomi.size() > (1 << 20)) return std::nullopt;
+        if (errno != ERANGE || nomi.size() > (1 << 20)) {
+            numero = errno;
+            return std::nullopt;
+        }
         nomi.resize(nomi.size() * 4);
     }
     QList<QByteArray> elenco = nomi.split('\0');
     elenco.removeAll(QByteArray());
     return elenco;
+}
+
+// The flags that a file's owner gives it to say how the file is kept, which the file that takes its
+// place keeps: no dump, no access time, synchronous writes, journaled data, secure deletion,
+// undeletion, compression or none, no tail merging, no copy on write, direct access. The flags the
+// file system sets for itself (extents, inline data, encryption, verity, huge file) say how it
+// stores this one file, and the new file gets its own. Immutable and append-only are not carried: such
+// a file is refused before anything is written. The flags of folders alone are not a file's.
+constexpr int attributiDelFile = FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL | FS_JOURNAL_DATA_FL | FS_SECRM_FL |
+                                 FS_UNRM_FL | FS_COMPR_FL | FS_NOCOMP_FL | FS_NOTAIL_FL | FS_NOCOW_FL | FS_DAX_FL;
+
+// Whether a call that gives the file aside something of the old file's failed because this user, or
+// this file system, may not give it, rather than because the system failed.
+bool nonConcesso(int numero)
+{
+    switch (numero) {
+    case EPERM:
+    case EACCES:
+    case EINVAL:       // an owner, a group or an entry of a list that cannot be given here
+    case EOPNOTSUPP:   // an attribute or a flag this file system does not keep on this file
+    case ERANGE:       // an attribute longer than the writer reads
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -209,12 +257,22 @@ ScritturaFile::ScritturaFile(const QString &percorso, const QString &ammesso)
 
 ScritturaFile::~ScritturaFile()
 {
-    if (m_fd >= 0) ::close(m_fd);
-    if (!m_temporaneo.isEmpty()) ::unlinkat(m_posto.cartella(), m_temporaneo.constData(), 0);
+    libera();
 }
 
+void ScritturaFile::libera()
+{
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporaneo.isEmpty()) ::unlinkat(m_posto.cartella(), m_temporaneo.constData(), 0);
+    m_temporaneo.clear();
+}
+
+// The write is over, as `tipo` says: nothing is held any more, and nothing more is handed out.
 EsitoScrittura &ScritturaFile::termina(EsitoScrittura::Tipo tipo, const QString &motivo)
 {
+    libera();
+    m_finita = true;
     m_esito.tipo = tipo;
     m_esito.motivo = motivo;
     return m_esito;
@@ -223,6 +281,13 @@ EsitoScrittura &ScritturaFile::termina(EsitoScrittura::Tipo tipo, const QString 
 bool ScritturaFile::fallisce(int numero)
 {
     termina(EsitoScrittura::Fallito, causaDiSistema(numero ? numero : EIO));
+    return false;
+}
+
+bool ScritturaFile::sostituito()
+{
+    termina(EsitoScrittura::Fallito,
+            QStringLiteral("mentre veniva scritto, al suo posto è stato messo un altro file: ripetere l'operazione"));
     return false;
 }
 
@@ -236,43 +301,73 @@ bool ScritturaFile::sostituibile() const
            ::faccessat(m_posto.cartella(), ".", W_OK | X_OK, 0) == 0;
 }
 
-// Gives the file aside `fd` the owner, group and extended attributes (the access list among them)
-// of the file it is to replace; false when the system does not let this user give any of them.
-bool ScritturaFile::comeIlPrecedente(int fd) const
+// Gives the file aside the owner, group, extended attributes (the access list among them) and flags
+// of the file it is to replace. AlPosto where this user, or the file system, may not give one of
+// them, or the user may not read them: a rename would change the file for others. Nessuna, the
+// write ended, where the system failed or another file took the name meanwhile.
+ScritturaFile::Via ScritturaFile::comeIlPrecedente()
 {
+    const auto nonDato = [this](int numero) {
+        if (nonConcesso(numero)) return Via::AlPosto;
+        fallisce(numero);
+        return Via::Nessuna;
+    };
     const struct stat &vecchio = m_posto.stato();
     struct stat nuovo{};
-    if (::fstat(fd, &nuovo) != 0) return false;
+    if (::fstat(m_fd, &nuovo) != 0) return nonDato(errno);
     if ((nuovo.st_uid != vecchio.st_uid || nuovo.st_gid != vecchio.st_gid) &&
-        ::fchown(fd, vecchio.st_uid, vecchio.st_gid) != 0)
-        return false;
-    // The old file's attributes, read through a descriptor that only holds it: the very file
-    // checked, not a link put at the name since.
-    Descrittore precedente{::openat(m_posto.cartella(), m_posto.nome().constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)};
+        ::fchown(m_fd, vecchio.st_uid, vecchio.st_gid) != 0)
+        return nonDato(errno);
+    // The old file, held by a descriptor that only holds it (the very file checked, not a link put at
+    // the name since), then opened for reading through that one: its flags are read from an open file.
+    Descrittore posto{::openat(m_posto.cartella(), m_posto.nome().constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)};
     struct stat s{};
-    if (precedente.fd < 0 || ::fstat(precedente.fd, &s) != 0 || s.st_dev != vecchio.st_dev || s.st_ino != vecchio.st_ino)
-        return false;
-    const QByteArray via = viaDescrittore(precedente.fd);
-    const std::optional<QList<QByteArray>> suoi = nomiAttributi(via, -1);
-    const std::optional<QList<QByteArray>> ereditati = nomiAttributi({}, fd);
-    if (!suoi || !ereditati) return false;
+    if (posto.fd < 0 && errno != ENOENT) return nonDato(errno);
+    if (posto.fd >= 0 && ::fstat(posto.fd, &s) != 0) return nonDato(errno);
+    if (posto.fd < 0 || s.st_dev != vecchio.st_dev || s.st_ino != vecchio.st_ino) {
+        sostituito();
+        return Via::Nessuna;
+    }
+    Descrittore precedente{::open(viaDescrittore(posto.fd).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (precedente.fd < 0) return nonDato(errno);
+    int numero = 0;
+    const std::optional<QList<QByteArray>> suoi = nomiAttributi(precedente.fd, numero);
+    if (!suoi) return nonDato(numero);
+    const std::optional<QList<QByteArray>> ereditati = nomiAttributi(m_fd, numero);
+    if (!ereditati) return nonDato(numero);
     // What the file aside got from its folder (a default access list) and the old file lacks goes.
     for (const QByteArray &nome : *ereditati)
-        if (!suoi->contains(nome) && ::fremovexattr(fd, nome.constData()) != 0) return false;
+        if (!suoi->contains(nome) && ::fremovexattr(m_fd, nome.constData()) != 0) return nonDato(errno);
     for (const QByteArray &nome : *suoi) {
         QByteArray valore(4096, '\0');
         ssize_t n;
-        while ((n = ::getxattr(via.constData(), nome.constData(), valore.data(), size_t(valore.size()))) < 0 &&
+        while ((n = ::fgetxattr(precedente.fd, nome.constData(), valore.data(), size_t(valore.size()))) < 0 &&
                errno == ERANGE && valore.size() < (1 << 20))
             valore.resize(valore.size() * 4);
-        if (n < 0 || ::fsetxattr(fd, nome.constData(), valore.constData(), size_t(n), 0) != 0) return false;
+        if (n < 0 || ::fsetxattr(m_fd, nome.constData(), valore.constData(), size_t(n), 0) != 0) return nonDato(errno);
     }
-    return true;
+    // The flags on the file aside while it is empty: some (no copy on write, compression) hold only
+    // for bytes written after them. Those it got from its folder and the old file lacks go.
+    int attributiVecchi = 0, attributiNuovi = 0;
+    if (::ioctl(precedente.fd, FS_IOC_GETFLAGS, &attributiVecchi) != 0) {
+        if (errno == ENOTTY || errno == EOPNOTSUPP) return Via::AParte;   // a file system without flags
+        return nonDato(errno);
+    }
+    attributiVecchi &= attributiDelFile;
+    if (::ioctl(m_fd, FS_IOC_GETFLAGS, &attributiNuovi) != 0) return nonDato(errno);
+    if ((attributiNuovi & attributiDelFile) == attributiVecchi) return Via::AParte;
+    int voluti = (attributiNuovi & ~attributiDelFile) | attributiVecchi;
+    if (::ioctl(m_fd, FS_IOC_SETFLAGS, &voluti) != 0 || ::ioctl(m_fd, FS_IOC_GETFLAGS, &attributiNuovi) != 0)
+        return nonDato(errno);
+    // A flag the file system takes without keeping it is not given either.
+    return (attributiNuovi & attributiDelFile) == attributiVecchi ? Via::AParte : Via::AlPosto;
 }
 
-// The file aside in the held folder, made no wider than 0600 and, for a file replaced, made what
-// that file is to others. False, with nothing left, where it cannot be made so.
-bool ScritturaFile::apriAParte()
+// The file aside in the held folder, made 0600 and, for a file replaced, made what that file is to
+// others before a byte is written: never wider than the old file (its access list included), and
+// given the old permissions only once complete. Where it cannot be, nothing is left of it: AlPosto
+// or Nessuna as above.
+ScritturaFile::Via ScritturaFile::apriAParte()
 {
     // Made new, never opened through a name that is there (a link put at it included).
     for (int prova = 0; prova < 100 && m_fd < 0; ++prova) {
@@ -281,32 +376,27 @@ bool ScritturaFile::apriAParte()
         if (m_fd >= 0) m_temporaneo = nome;
         else if (errno != EEXIST) break;
     }
-    if (m_fd < 0) return fallisce(errno);
+    if (m_fd < 0) {
+        fallisce(errno);
+        return Via::Nessuna;
+    }
     if (!m_posto.esiste()) {
         m_modo = modoNuovoFile(m_posto.cartella());
-        return true;
+        return Via::AParte;
     }
     m_modo = m_posto.stato().st_mode & 07777;
-    if (comeIlPrecedente(m_fd)) return true;
-    ::close(m_fd);
-    m_fd = -1;
-    ::unlinkat(m_posto.cartella(), m_temporaneo.constData(), 0);
-    m_temporaneo.clear();
-    return false;
+    const Via via = comeIlPrecedente();
+    if (via == Via::AlPosto) libera();
+    return via;
 }
 
 int ScritturaFile::prepara()
 {
-    if (m_fd >= 0) return m_fd;
-    if (!m_rifiuto.isEmpty()) {
-        termina(EsitoScrittura::Rifiutato, m_rifiuto);
-        return -1;
-    }
-    if (!m_posto.esiste() || sostituibile()) {
-        if (apriAParte()) return m_fd;
-        // A new name has no other way; a file there is written in place.
-        if (!m_posto.esiste()) return -1;
-    }
+    // A write that has ended (refused, failed, done) hands nothing out: esito() says how it ended.
+    if (m_fd >= 0 || m_finita) return m_fd;
+    // A system failure on the way ends the write; only a file that a rename would change for others
+    // is written in place.
+    if ((!m_posto.esiste() || sostituibile()) && apriAParte() != Via::AlPosto) return m_fd;
     // Gathered in memory, which only this process reaches, until the whole is there.
     m_alPosto = true;
     m_fd = ::memfd_create("rotondario", MFD_CLOEXEC);
@@ -333,12 +423,17 @@ bool ScritturaFile::scrivi(const QByteArray &byte)
 namespace {
 
 // The bytes from `da` to `a` of `sorgente` copied into the same place of `destinazione`; false with
-// errno set. `toccato` is set before a byte below `vecchi`, the old file's end, is overwritten.
+// errno set. `toccato` is set once a write has changed a byte below `vecchi`, the old file's end: a
+// write that failed has changed none.
 bool scriviTratto(int sorgente, int destinazione, off_t da, off_t a, off_t vecchi, bool &toccato)
 {
-    const FineTratto fine = copiaTratto(sorgente, destinazione, da, a, [&](off_t posto) {
-        if (posto < vecchi) toccato = true;
-    });
+    const auto scrivi = [&](int fd, const void *byte, size_t quanti, off_t posto) {
+        const ssize_t n =
+            scritturaAlPosto ? scritturaAlPosto(fd, byte, quanti, posto) : ::pwrite(fd, byte, quanti, posto);
+        if (n > 0 && posto < vecchi) toccato = true;
+        return n;
+    };
+    const FineTratto fine = copiaTratto(sorgente, destinazione, da, a, scrivi);
     if (fine == FineTratto::SorgenteFinita) errno = EIO;
     return fine == FineTratto::Copiato;
 }
@@ -364,32 +459,25 @@ bool ScritturaFile::scriviAlPosto()
     const bool cambiato = apertura == ELOOP || apertura == ENXIO || apertura == ENOENT || apertura == EISDIR ||
                           (file.fd >= 0 && (!S_ISREG(s.st_mode) || s.st_dev != controllato.st_dev ||
                                             s.st_ino != controllato.st_ino));
-    if (cambiato) {
-        termina(EsitoScrittura::Fallito,
-                QStringLiteral("mentre veniva scritto, al suo posto è stato messo un altro file: ripetere l'operazione"));
-        return false;
-    }
+    if (cambiato) return sostituito();
     if (file.fd < 0) return fallisce(apertura);
     const off_t lunghezza = dati.st_size, prima = s.st_size;
     bool &toccato = m_esito.precedenteToccato;
-    // The room first: a disk that is full says so here, while the old bytes are all still there.
-    if (lunghezza > 0 && ::fallocate(file.fd, 0, 0, lunghezza) != 0) {
-        const int numero = errno;
-        if (numero != EOPNOTSUPP && numero != ENOSYS) {
-            if (lunghezza > prima) ::ftruncate(file.fd, prima);
-            return fallisce(numero);
-        }
-        // No reservation on this file system: the part beyond the old end is written first, which
-        // takes the new room, and the old bytes only then, which takes none.
-    }
-    if (lunghezza > prima && !scriviTratto(m_fd, file.fd, prima, lunghezza, prima, toccato)) {
-        const int numero = errno;
-        ::ftruncate(file.fd, prima);
+    // A failure before an old byte is changed leaves the file as it was: what it got beyond its old
+    // end (the room, new bytes) goes.
+    const auto fallita = [&](int numero) {
+        if (!toccato && lunghezza > prima) ::ftruncate(file.fd, prima);
         return fallisce(numero);
-    }
-    if (!scriviTratto(m_fd, file.fd, 0, std::min(lunghezza, prima), prima, toccato) ||
-        ::ftruncate(file.fd, lunghezza) != 0)
-        return fallisce(errno);
+    };
+    // The room first, holes of the old file included: a disk that is full says so here, while the
+    // old bytes are all still there.
+    if (lunghezza > 0 && ::fallocate(file.fd, 0, 0, lunghezza) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        return fallita(errno);
+    // Without a reservation on this file system, the part beyond the old end is written first, which
+    // takes the new room, and the old bytes only then.
+    if (lunghezza > prima && !scriviTratto(m_fd, file.fd, prima, lunghezza, prima, toccato)) return fallita(errno);
+    if (!scriviTratto(m_fd, file.fd, 0, std::min(lunghezza, prima), prima, toccato)) return fallita(errno);
+    if (::ftruncate(file.fd, lunghezza) != 0) return fallisce(errno);
     // The new bytes are what the file holds now, for every reader: a sync that fails leaves them
     // there, unconfirmed.
     if (::fsync(file.fd) != 0) {
@@ -434,10 +522,6 @@ EsitoScrittura ScritturaFile::completa()
 
 EsitoScrittura ScritturaFile::abbandona(const QString &motivo)
 {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = -1;
-    if (!m_temporaneo.isEmpty()) ::unlinkat(m_posto.cartella(), m_temporaneo.constData(), 0);
-    m_temporaneo.clear();
     return termina(EsitoScrittura::Fallito, motivo);
 }
 
@@ -461,6 +545,11 @@ void impostaPrimaDellaSostituzione(std::function<void(const QString &)> prova)
 void impostaSincroniaCartella(std::function<int(int)> sincronizza)
 {
     sincroniaCartella = std::move(sincronizza);
+}
+
+void impostaScritturaAlPosto(ScriviTratto scrivi)
+{
+    scritturaAlPosto = std::move(scrivi);
 }
 
 } // namespace piattaforma

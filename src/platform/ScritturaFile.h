@@ -6,15 +6,18 @@
 // let the user write), then the bytes are written aside and put at the name only once complete.
 //
 // Aside means, where it changes nothing about the file for anyone else, a new file in the same
-// folder, made no wider than the file it replaces (0600 for a new name), given the old file's owner,
-// group, access list and extended attributes, synced and renamed onto the name there, and the folder
-// synced: a link put at the name after the check is replaced, never followed. Where a rename would
-// change what the file is to others (another owner, a group or an attribute this user cannot give,
-// a second name, a folder the user may not write), the bytes are gathered in memory and then
-// written into the file itself, which is opened without following a link and must be the very file
-// checked: its room is reserved first, so a full disk is met before an old byte is overwritten, and
-// the file synced. On any failure before that, the file aside goes and an older file at the name
-// stays as it was.
+// folder, never wider than the file it replaces while its bytes are written (0600 for a new name),
+// given the old file's owner, group, access list, extended attributes and flags (chattr's) before
+// its bytes, synced and renamed onto the name there, and the folder synced: a link put at the name
+// after the check is replaced, never followed. Where a rename would change what the file is to
+// others (another owner, a group, an attribute or a flag this user cannot give or read, a second
+// name, a folder the user may not write), the bytes are gathered in memory and then written into the
+// file itself, which is opened without following a link and must be the very file checked: its room
+// is reserved first, so a full disk is met before an old byte is overwritten, and the file synced.
+// Only that reason sends the bytes into the file itself: a failure of the system while the file
+// aside is made ends the write. On any failure before the rename, or before an old byte is changed
+// in place, the file aside goes and an older file at the name stays as it was.
+#include "platform/CopiaTratto.h"
 #include "platform/PostoFile.h"
 
 #include <QByteArray>
@@ -67,7 +70,8 @@ public:
     const QString &rifiuto() const { return m_rifiuto; }
 
     // Makes the file aside (or, for a write in place, the room in memory) and returns its
-    // descriptor, open for reading and writing, which stays the writer's (-1 on failure: esito()).
+    // descriptor, open for reading and writing, which stays the writer's. -1 once the write has
+    // ended, refused, failed, abandoned or complete: esito() says how, and nothing is held.
     int prepara();
     // Writes every byte aside (made first when it is not yet).
     bool scrivi(const QByteArray &byte);
@@ -82,11 +86,17 @@ public:
     const EsitoScrittura &esito() const { return m_esito; }
 
 private:
+    // Where the bytes go: aside, then renamed onto the name; into the file itself; nowhere, the write
+    // having ended.
+    enum class Via { AParte, AlPosto, Nessuna };
+
+    void libera();
     bool fallisce(int numero);
+    bool sostituito();
     EsitoScrittura &termina(EsitoScrittura::Tipo tipo, const QString &motivo = {});
     bool sostituibile() const;
-    bool comeIlPrecedente(int fd) const;
-    bool apriAParte();
+    Via comeIlPrecedente();
+    Via apriAParte();
     bool scriviAlPosto();
 
     PostoFile m_posto;
@@ -95,6 +105,7 @@ private:
     QByteArray m_temporaneo;   // the name of the file aside in the held folder, while it is there
     int m_fd = -1;
     bool m_alPosto = false;    // written into the file itself, from memory
+    bool m_finita = false;     // refused, failed or done: esito() says which
     mode_t m_modo = 0600;      // the permissions the file aside is given before it takes the name
 };
 
@@ -109,5 +120,8 @@ QString rifiutoScrittura(const QString &percorso, const QString &ammesso = {});
 void impostaPrimaDellaSostituzione(std::function<void(const QString &)> prova);
 // Seam for tests: how a folder is synced once a file was renamed into it, as fsync (empty: fsync).
 void impostaSincroniaCartella(std::function<int(int)> sincronizza);
+// Seam for tests: how the bytes are written into the file itself, where it is written in place, as
+// pwrite (empty: pwrite).
+void impostaScritturaAlPosto(ScriviTratto scrivi);
 
 } // namespace piattaforma

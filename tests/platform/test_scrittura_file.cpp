@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <optional>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -374,6 +377,53 @@ QString descrive(const QString &percorso)
         .arg(QString::fromUtf8(testo));
 }
 
+QByteArray leggi(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
+}
+
+// A file of `byte` at `percorso`, with the permissions `modo`.
+void crea(const QString &percorso, const QByteArray &byte, mode_t modo)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << percorso.toStdString();
+    ASSERT_EQ(f.write(byte), byte.size());
+    f.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(percorso).constData(), modo), 0);
+}
+
+// The file on disk that a name stands for (0: none).
+ino_t inode(const QString &percorso)
+{
+    struct stat s{};
+    return ::stat(QFile::encodeName(percorso).constData(), &s) == 0 ? s.st_ino : 0;
+}
+
+// A file's attribute flags, as lsattr shows them; nullopt where they cannot be read.
+std::optional<int> attributi(const QString &percorso)
+{
+    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int f = 0;
+    const bool letti = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &f) == 0;
+    if (fd >= 0) ::close(fd);
+    return letti ? std::optional<int>(f) : std::nullopt;
+}
+
+// Gives a file (or a folder) the flags `aggiunti` and takes `tolti` away, as chattr does; false where
+// the file system, or this process, does not keep them so.
+bool cambiaAttributi(const QString &percorso, int aggiunti, int tolti = 0)
+{
+    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int f = 0;
+    bool fatto = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &f) == 0;
+    f = (f | aggiunti) & ~tolti;
+    fatto = fatto && ::ioctl(fd, FS_IOC_SETFLAGS, &f) == 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &f) == 0 &&
+            (f & aggiunti) == aggiunti && (f & tolti) == 0;
+    if (fd >= 0) ::close(fd);
+    return fatto;
+}
+
 } // namespace
 
 // A file written over by a user who is not all it is to others stays what it was to them: written in
@@ -454,10 +504,141 @@ TEST(ScritturaFile, UnFileSostituitoRestaQuelloCheEraPerGliAltri)
                                                     "mia/doppio.txt", "mia/lista.txt", "mia/secondo-nome.txt", "mia/sgid.txt"}));
 }
 
-// While the bytes are written aside nothing in the folder is wider than 0600: a file replaced gets its
-// permissions back only once complete, a new one those the system gives a new file there (its mask,
-// or the folder's default access list), as a file made by the system in a twin folder shows.
-TEST(ScritturaFile, NienteEPiuLargoDel0600MentreSiScrive)
+// A file replaced keeps the flags its owner gave it (no dump, no access time, synchronous writes):
+// the new file that takes its name has them, and none of them that the old one had not, though its
+// folder gives them to every file made in it.
+TEST(ScritturaFile, UnFileSostituitoTieneISuoiAttributi)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    ASSERT_TRUE(d.mkpath("semplice") && d.mkpath("segnata"));
+    constexpr int dAS = FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL;
+    if (!cambiaAttributi(d.filePath("segnata"), dAS))
+        GTEST_SKIP() << "il file system delle prove non tiene gli attributi d, A e S (chattr): "
+                     << d.path().toStdString();
+    const struct
+    {
+        const char *nome;
+        int attributi;
+    } casi[] = {
+        {"semplice/segnato.txt", dAS},
+        {"semplice/solo-d.txt", FS_NODUMP_FL},
+        {"segnata/solo-S.txt", FS_SYNC_FL},
+        {"segnata/senza.txt", 0},
+    };
+    for (const auto &c : casi) {
+        const QString percorso = d.filePath(c.nome);
+        crea(percorso, "vecchio", 0644);
+        ASSERT_TRUE(cambiaAttributi(percorso, c.attributi, dAS & ~c.attributi)) << c.nome;
+        const ino_t prima = inode(percorso);
+        const EsitoScrittura esito = scriviFile(percorso, "nuovo");
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Scritto) << c.nome << ": " << esito.motivo.toStdString();
+        EXPECT_EQ(leggi(percorso), "nuovo") << c.nome;
+        EXPECT_EQ(attributi(percorso).value_or(-1) & dAS, c.attributi) << c.nome;
+        // Renamed onto the name: the new bytes are in a new file.
+        EXPECT_NE(inode(percorso), prima) << c.nome;
+    }
+}
+
+// A user's own file whose flags a rename could lose: the user may not give the new file one of
+// them (journaled data takes a privilege of the system's), or may not even read them (a file the user
+// may write but not read).
+struct CasoAttributi
+{
+    const char *nome;
+    mode_t modo;
+    int attributi;
+};
+
+void PrintTo(const CasoAttributi &c, std::ostream *os)
+{
+    *os << c.nome;
+}
+
+class AttributiNonDati : public ::testing::TestWithParam<CasoAttributi>
+{
+};
+
+// Such a file is written in place, by that user: the same file, with its flags and permissions, and
+// nothing is left aside.
+TEST_P(AttributiNonDati, ScriveNelFile)
+{
+    if (!Utente::possibile()) GTEST_SKIP() << "serve root per provare come un altro utente";
+    const CasoAttributi &c = GetParam();
+    const Utente io{4002, 4002, {}};
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    ASSERT_EQ(::chmod(QFile::encodeName(d.path()).constData(), 0755), 0);
+    ASSERT_TRUE(d.mkdir("mia"));
+    ASSERT_EQ(::chown(QFile::encodeName(d.filePath("mia")).constData(), io.uid, io.gid), 0);
+    const QString percorso = d.filePath(QStringLiteral("mia/%1.txt").arg(c.nome));
+    crea(percorso, "vecchio", c.modo);
+    ASSERT_EQ(::chown(QFile::encodeName(percorso).constData(), io.uid, io.gid), 0);
+    if (!cambiaAttributi(percorso, c.attributi))
+        GTEST_SKIP() << "qui nemmeno root dà al file i suoi attributi (chattr): " << d.path().toStdString();
+    const ino_t prima = inode(percorso);
+    const std::optional<QByteArray> esito = io.esegue([&] {
+        const EsitoScrittura e = scriviFile(percorso, "nuovo");
+        return QByteArray::number(e.tipo) + ' ' + e.motivo.toUtf8();
+    });
+    EXPECT_EQ(esito, QByteArray("0 "));
+    EXPECT_EQ(inode(percorso), prima);
+    EXPECT_EQ(leggi(percorso), "nuovo");
+    EXPECT_EQ(attributi(percorso).value_or(0) & c.attributi, c.attributi);
+    struct stat s{};
+    EXPECT_EQ(::stat(QFile::encodeName(percorso).constData(), &s), 0);
+    EXPECT_EQ(s.st_mode & 07777, c.modo);
+    EXPECT_EQ(QDir(d.filePath("mia")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QFileInfo(percorso).fileName()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScritturaFile, AttributiNonDati,
+                         ::testing::Values(CasoAttributi{"illeggibile", 0200, FS_NODUMP_FL},
+                                           CasoAttributi{"giornale", 0644, FS_JOURNAL_DATA_FL | FS_NODUMP_FL}),
+                         [](const ::testing::TestParamInfo<CasoAttributi> &i) { return std::string(i.param.nome); });
+
+// A file whose own flag forbids writing it (immutable, or open only to additions at its end) is
+// refused before anything is written, with that flag named: its permissions say it may be written,
+// and the flag holds for root too. It stays as it was, and nothing is left beside it.
+TEST(ScritturaFile, UnFileImmutabileOSoloAggiuntaERifiutatoDicendoPerche)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    const struct
+    {
+        const char *nome;
+        int attributo;
+        const char *perche;
+    } casi[] = {
+        {"immutabile.txt", FS_IMMUTABLE_FL,
+         "il file è immutabile: un suo attributo ne vieta ogni modifica, quali che siano i permessi"},
+        {"aggiunte.txt", FS_APPEND_FL,
+         "il file è in modalità solo aggiunta: un suo attributo consente soltanto di aggiungere in fondo, quali che "
+         "siano i permessi"},
+    };
+    for (const auto &c : casi) {
+        const QString percorso = d.filePath(c.nome);
+        crea(percorso, "vecchio", 0666);
+        if (!cambiaAttributi(percorso, c.attributo))
+            GTEST_SKIP() << "serve root, su un file system che tiene gli attributi i e a (chattr)";
+        const QString atteso = percorso + " non può essere scritto (" + QString::fromUtf8(c.perche) +
+                               "): scegliere un altro file";
+        EXPECT_EQ(rifiutoScrittura(percorso).toStdString(), atteso.toStdString());
+        const EsitoScrittura esito = scriviFile(percorso, "nuovo");
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Rifiutato) << c.nome;
+        EXPECT_EQ(esito.motivo.toStdString(), atteso.toStdString());
+        EXPECT_TRUE(cambiaAttributi(percorso, 0, c.attributo)) << c.nome;
+        EXPECT_EQ(leggi(percorso), "vecchio") << c.nome;
+    }
+    EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"aggiunte.txt", "immutabile.txt"}));
+}
+
+// While the bytes are written aside, the file aside is never wider than the file it replaces, nor than
+// 0600 for a new name: a plain 0600 file replaced gets its permissions back only once complete, a new
+// one those the system gives a new file there (its mask, or the folder's default access list), as a
+// file made by the system in a twin folder shows. A file with an access list: below, by its users.
+TEST(ScritturaFile, NienteEPiuLargoDelFileSostituitoMentreSiScrive)
 {
     QTemporaryDir cartella;
     const QDir d(cartella.path());
@@ -513,6 +694,80 @@ TEST(ScritturaFile, NienteEPiuLargoDel0600MentreSiScrive)
     EXPECT_FALSE(listaDiAccesso(d.filePath("con-lista/di-sistema.txt")).isEmpty());
 }
 
+// While the bytes are written aside, no user opens the file aside who may not open the file it
+// replaces: a file with an access list has that list on the file aside before its bytes are written,
+// and what the folder's default list would give more does not hold, with the old file's list or
+// without one. Once in place, the file opens to each user as the old one did. Each user tries the
+// files in a process of its own.
+TEST(ScritturaFile, MentreSiScriveLoApreSoloChiApriva)
+{
+    if (!Utente::possibile()) GTEST_SKIP() << "serve root per provare come altri utenti";
+    const gid_t gruppo = 4000;
+    const Utente utenti[] = {{4001, 4001, {gruppo}}, {4003, 4003, {}}, {4005, 4005, {}}};
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    ASSERT_EQ(::chmod(QFile::encodeName(d.path()).constData(), 0755), 0);
+    ASSERT_TRUE(d.mkpath("semplice") && d.mkpath("con-lista"));
+    // What is made in the folder: user 4005 may read and write it.
+    const QByteArray predefinita = listaConUtente(4005, 6, 6, 4, 6, 0);
+    ASSERT_EQ(::setxattr(QFile::encodeName(d.filePath("con-lista")).constData(), "system.posix_acl_default",
+                         predefinita.constData(), size_t(predefinita.size()), 0),
+              0);
+    // The old files, 0640 of the group: the owner writes, the group reads, and user 4003 reads by
+    // the list where there is one.
+    const QByteArray lista = listaConUtente(4003, 6, 4, 4, 4, 0);
+    const struct
+    {
+        const char *nome;
+        bool conLista;
+    } casi[] = {{"semplice/lista.txt", true}, {"con-lista/lista.txt", true}, {"con-lista/senza-lista.txt", false}};
+    // Read and write, of each file in `file`, as `u`.
+    const auto apre = [](const Utente &u, const QStringList &file) {
+        return u.esegue([&] {
+            QByteArray r;
+            for (const QString &f : file)
+                for (const int modo : {O_RDONLY, O_WRONLY}) {
+                    const int fd = ::open(QFile::encodeName(f).constData(), modo | O_CLOEXEC);
+                    r += fd >= 0 ? '1' : '0';
+                    if (fd >= 0) ::close(fd);
+                }
+            return r;
+        });
+    };
+    for (const auto &c : casi) {
+        const QString percorso = d.filePath(c.nome);
+        const QByteArray p = QFile::encodeName(percorso);
+        crea(percorso, "vecchio", 0640);
+        ASSERT_EQ(::chown(p.constData(), 0, gruppo), 0);
+        if (c.conLista)
+            ASSERT_EQ(::setxattr(p.constData(), "system.posix_acl_access", lista.constData(), size_t(lista.size()), 0),
+                      0);
+        else
+            ::removexattr(p.constData(), "system.posix_acl_access");   // the one its folder gave it
+        ScritturaFile scrittura(percorso);
+        ASSERT_TRUE(scrittura.scrivi("nuovo"));
+        const QFileInfo info(percorso);
+        const QStringList aParte =
+            info.dir().entryList(QStringList{'.' + info.fileName() + ".*"}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(aParte.size(), 1) << c.nome;
+        QMap<uid_t, QByteArray> prima;
+        for (const Utente &u : utenti) {
+            const std::optional<QByteArray> r = apre(u, {percorso, info.dir().filePath(aParte[0])});
+            ASSERT_TRUE(r && r->size() == 4) << c.nome << ' ' << u.uid;
+            EXPECT_LE(r->at(2), r->at(0)) << c.nome << ": l'utente " << u.uid << " legge il file a parte";
+            EXPECT_LE(r->at(3), r->at(1)) << c.nome << ": l'utente " << u.uid << " scrive il file a parte";
+            prima[u.uid] = r->left(2);
+        }
+        // The group, and the user the list names, do read the old file: the file aside had something to
+        // keep from them.
+        EXPECT_EQ(prima[4001], "10") << c.nome;
+        EXPECT_EQ(prima[4003], c.conLista ? "10" : "00") << c.nome;
+        EXPECT_EQ(scrittura.completa().tipo, EsitoScrittura::Scritto) << c.nome;
+        EXPECT_EQ(leggi(percorso), "nuovo") << c.nome;
+        for (const Utente &u : utenti) EXPECT_EQ(apre(u, {percorso}), prima[u.uid]) << c.nome << ": l'utente " << u.uid;
+    }
+}
+
 // Written in place (a file with a second name): a full disk is met when the room is reserved, before
 // an old byte is overwritten, and both names keep the old bytes; something put at the name after the
 // check is not written into; with room, both names get the new bytes, and the file stays one.
@@ -521,10 +776,6 @@ TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
     QTemporaryDir cartella;
     const QDir d(cartella.path());
     const QString file = d.filePath("dati.txt"), secondo = d.filePath("secondo.txt");
-    const auto leggi = [](const QString &p) {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
-    };
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -576,6 +827,110 @@ TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
     EXPECT_EQ(scriviFile(secondo, "corto").tipo, EsitoScrittura::Scritto);
     EXPECT_EQ(leggi(file), "corto");
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"altro.txt", "dati.txt", "secondo.txt"}));
+}
+
+// Written in place, a file with holes (bytes that do not take room on the disk) takes room when its
+// holes are written over, though it grows no longer: on a full disk that room is asked for before an
+// old byte is overwritten, and the file stays as it was, for new bytes as long as the old or shorter.
+TEST(ScritturaFile, AlPostoUnFileConBuchiSuUnDiscoPienoRestaComEra)
+{
+    DiscoPiccolo disco(1024 * 1024, 16);
+    if (!disco.montato()) GTEST_SKIP() << "serve root per montare un disco piccolo (tmpfs)";
+    const QString file = disco.filePath("dati.txt"), secondo = disco.filePath("secondo.txt");
+    crea(file, "vecchio", 0644);
+    ASSERT_TRUE(QFile::resize(file, 256 * 1024));   // a hole after "vecchio"
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(secondo).constData()), 0);
+    ASSERT_TRUE(disco.riempi());
+    const QByteArray vecchio = leggi(file);
+    for (const qsizetype lunghezza : {256 * 1024, 128 * 1024}) {
+        const EsitoScrittura esito = scriviFile(file, QByteArray(lunghezza, 'n'));
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito) << lunghezza;
+        EXPECT_EQ(esito.motivo.toStdString(), causaDiSistema(ENOSPC).toStdString()) << lunghezza;
+        EXPECT_FALSE(esito.precedenteToccato) << lunghezza;
+        EXPECT_EQ(leggi(file), vecchio) << lunghezza;
+        EXPECT_EQ(leggi(secondo), vecchio) << lunghezza;
+    }
+}
+
+// Written in place, the file at the name is told overwritten in part only once a write has changed
+// one of its bytes. A write into it that fails (a disk error) before that leaves it as it was, its
+// length too (new bytes beyond its old end, written first, go): "rimasto com'era". One that fails
+// after: "sovrascritto solo in parte", and so it is.
+TEST(ScritturaFile, AlPostoIlFileEToccatoSoloDaUnaScritturaRiuscita)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    const QString file = d.filePath("dati.txt"), secondo = d.filePath("secondo.txt");
+    const QByteArray vecchio(200000, 'v');
+    const struct
+    {
+        const char *caso;
+        qsizetype nuovi;
+        int riuscite;   // writes into the old bytes that go through before the one that fails
+        bool toccato;
+    } casi[] = {
+        {"più corto, fallisce la prima scrittura", 100000, 0, false},
+        {"più lungo, fallisce la prima scrittura sui byte vecchi", 300000, 0, false},
+        {"più corto, fallisce la seconda scrittura", 100000, 1, true},
+    };
+    const QString cosa = "l'esportazione non è stata salvata";
+    for (const auto &c : casi) {
+        QFile::remove(file);
+        QFile::remove(secondo);
+        crea(file, vecchio, 0644);
+        ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(secondo).constData()), 0);
+        int sulVecchio = 0;
+        impostaScritturaAlPosto([&](int fd, const void *byte, size_t quanti, off_t posto) -> ssize_t {
+            if (posto < vecchio.size() && sulVecchio++ == c.riuscite) {
+                errno = EIO;
+                return -1;
+            }
+            return ::pwrite(fd, byte, quanti, posto);
+        });
+        const EsitoScrittura esito = scriviFile(file, QByteArray(c.nuovi, 'n'));
+        impostaScritturaAlPosto({});
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito) << c.caso;
+        EXPECT_EQ(esito.precedenteToccato, c.toccato) << c.caso;
+        EXPECT_EQ(esito.testo(cosa).toStdString(),
+                  ("Attenzione: " + cosa + ".\nIl file " + file + " non può essere scritto: " + causaDiSistema(EIO) +
+                   (c.toccato ? "\nIl file già presente con lo stesso nome è stato sovrascritto solo in parte: va "
+                                "scritto di nuovo."
+                              : "\nIl file già presente con lo stesso nome è rimasto com'era."))
+                      .toStdString())
+            << c.caso;
+        if (c.toccato) EXPECT_NE(leggi(secondo), vecchio) << c.caso;
+        else EXPECT_EQ(leggi(secondo), vecchio) << c.caso;
+        EXPECT_EQ(leggi(file), leggi(secondo)) << c.caso;
+    }
+}
+
+// A failure of the system while the file aside is made (here no room left on the disk for one more
+// file) ends the write: no descriptor is handed out to be written, nothing is put at the name, and
+// the file there stays as it was, told so with the reason. Only a file that a rename would change for
+// others is written in place.
+TEST(ScritturaFile, UnGuastoNelFareIlFileAParteFinisceLaScrittura)
+{
+    DiscoPiccolo disco(64 * 1024, 8);
+    if (!disco.montato()) GTEST_SKIP() << "serve root per montare un disco piccolo (tmpfs)";
+    const QString file = disco.filePath("dati.txt");
+    crea(file, "vecchio", 0644);
+    ASSERT_TRUE(disco.riempi());
+    const ino_t prima = inode(file);
+    {
+        ScritturaFile scrittura(file);
+        EXPECT_EQ(scrittura.prepara(), -1);
+        EXPECT_EQ(scrittura.esito().tipo, EsitoScrittura::Fallito);
+        EXPECT_FALSE(scrittura.scrivi("nuovo"));
+        const EsitoScrittura esito = scrittura.completa();
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito);
+        EXPECT_EQ(esito.testo("l'esportazione non è stata salvata").toStdString(),
+                  ("Attenzione: l'esportazione non è stata salvata.\nIl file " + file + " non può essere scritto: " +
+                   causaDiSistema(ENOSPC) + "\nIl file già presente con lo stesso nome è rimasto com'era.")
+                      .toStdString());
+    }
+    EXPECT_EQ(scriviFile(file, "nuovo").tipo, EsitoScrittura::Fallito);
+    EXPECT_EQ(leggi(file), "vecchio");
+    EXPECT_EQ(inode(file), prima);
 }
 
 // A file of the system's own file systems (a process's settings in /proc) is no place for data:
