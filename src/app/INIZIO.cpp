@@ -17,6 +17,7 @@
 #include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
 #include "ui/ScritturaFallita.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -52,28 +53,70 @@ mode_t tipo(const QString &percorso)
 // names the file read.
 using Lettura = std::function<bool(const QString &letto, QString *motivo)>;
 
-enum class Prova { Riuscita, Fallita, NonFatta };
+enum class Prova { Riuscita, Fallita, NonFatta, SenzaPosto };
 
-// Runs `leggi` on a copy of the database file `file` (`percorso` as the user named it) and of the
-// logs beside it, which shows the file as SQLite will find it: the journal of a write that was cut
-// off goes back into a file only on a connection that may write, so the copy is opened so first.
-// The files themselves are only read. Fallita when the file, so taken back, is refused, NonFatta
-// when the copy could not be made; the reason names the file, never its copy.
-Prova provaSuCopia(const QString &percorso, const QString &file, const Lettura &leggi, QString *motivo)
+// One run of `leggi` on a copy of the database file `file` made in the folder `cartella`.
+Prova provaIn(const QString &cartella, const QString &percorso, const QString &file, const Lettura &leggi,
+              QString *motivo)
 {
-    QTemporaryDir cartella;
-    if (!cartella.isValid()) {
-        *motivo = QStringLiteral("Impossibile copiare il file %1 per controllarlo: %2")
-                      .arg(percorso, causaDiSistema(errno));
-        return Prova::NonFatta;
+    const QString copia = cartella + '/' + QFileInfo(file).fileName();
+    switch (copiaDatabase(percorso, file, copia, motivo)) {
+    case EsitoCopia::Fatta: break;
+    case EsitoCopia::NonDatabase: return Prova::Fallita;
+    case EsitoCopia::NonScritta: return Prova::SenzaPosto;
+    case EsitoCopia::Fallita: return Prova::NonFatta;
     }
-    const QString copia = cartella.filePath(QFileInfo(file).fileName());
-    const EsitoCopia esito = copiaDatabase(percorso, file, copia, motivo);
-    if (esito != EsitoCopia::Fatta) return esito == EsitoCopia::NonDatabase ? Prova::Fallita : Prova::NonFatta;
     const bool ok = (!QFileInfo::exists(copia + CodaGiornale) || Database::open(copia, {}, motivo)) &&
                     leggi(copia, motivo);
     motivo->replace(copia, percorso);
     return ok ? Prova::Riuscita : Prova::Fallita;
+}
+
+// The folder of temporary files as the user knows it: TMPDIR, or /tmp without it.
+QString cartellaTemporanea()
+{
+    const QString cartella = QDir::tempPath();
+    return cartella.isEmpty() ? QDir::cleanPath(qEnvironmentVariable("TMPDIR")) : cartella;
+}
+
+// Runs `leggi` on a copy of the database file `file` (`percorso` as the user named it) and of the
+// logs beside it, which shows the file as SQLite will find it: the journal of a write that was cut
+// off goes back into a file only on a connection that may write, so the copy is opened so first.
+// The files themselves are only read. The copy is made in the temporary folder, or where that has
+// no room or cannot be written, in a folder of the check's own beside the file, whose folder takes
+// the file's journal at every write anyway. Fallita when the file, so taken back, is refused,
+// NonFatta when the copy could not be made for another reason than room, SenzaPosto when neither
+// folder took it (the reason then names both folders, with the cause of each); the reason names
+// the file, never its copy.
+Prova provaSuCopia(const QString &percorso, const QString &file, const Lettura &leggi, QString *motivo)
+{
+    const QString temporanea = cartellaTemporanea();
+    QString qui;
+    Prova prova = Prova::SenzaPosto;
+    // A TMPDIR that names nothing there leaves Qt no temporary folder (its copies would go to the
+    // root of the disk): the check goes beside the file.
+    if (QDir::tempPath().isEmpty()) {
+        struct stat s{};
+        qui = causaDiSistema(::stat(QFile::encodeName(temporanea).constData(), &s) == 0 ? ENOTDIR : errno);
+    } else if (const QTemporaryDir cartella; !cartella.isValid()) {
+        qui = causaDiSistema(errno);
+    } else {
+        prova = provaIn(cartella.path(), percorso, file, leggi, &qui);
+    }
+    if (prova != Prova::SenzaPosto) {
+        *motivo = qui;
+        return prova;
+    }
+    const QString cartellaFile = QFileInfo(file).absolutePath();
+    const CartellaDiControllo accanto(cartellaFile);
+    QString li;
+    if (accanto.fatta(&li)) prova = provaIn(accanto.percorso(), percorso, file, leggi, &li);
+    *motivo = prova != Prova::SenzaPosto
+                  ? li
+                  : QStringLiteral("la copia non si è potuta fare né nella cartella temporanea %1 (%2) né nella "
+                                   "cartella del file, %3 (%4)")
+                        .arg(temporanea, qui, cartellaFile, li);
+    return prova;
 }
 
 // Whether the database file at `percorso` may be opened in place to be written, which takes back
@@ -82,11 +125,14 @@ Prova provaSuCopia(const QString &percorso, const QString &file, const Lettura &
 // destroyed by it: the journal goes back into a copy first, and the copy must come out a whole
 // database by `intero`. Otherwise false, with the reason and, where the journal does not fit the
 // file, `rimedio`: the file and the journal are left exactly as they were. A file with no such
-// journal, or one opened only to be read (nothing goes back into it then), may be opened.
+// journal, or one opened only to be read (nothing goes back into it then), may be opened. The
+// folders of checks beside the file that a program killed in the middle left there go first.
 bool giornaleAdatto(const QString &percorso, const Lettura &intero, const QString &rimedio, QString *motivo)
 {
     const QString file = QFileInfo(percorso).canonicalFilePath();
-    if (file.isEmpty() || !tipo(file + CodaGiornale) || !databaseScrivibile(percorso)) return true;
+    if (file.isEmpty() || !databaseScrivibile(percorso)) return true;
+    rimuoviCartelleDiControllo(QFileInfo(file).absolutePath());
+    if (!tipo(file + CodaGiornale)) return true;
     QString perche;
     const Prova prova = provaSuCopia(percorso, file, intero, &perche);
     const QString giornale = file + CodaGiornale;
@@ -99,6 +145,11 @@ bool giornaleAdatto(const QString &percorso, const Lettura &intero, const QStrin
         *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, va provato su una copia prima "
                                  "di essere riportato nel file %2, e la copia non si è potuta fare: %3. Il file e il "
                                  "giornale sono rimasti come erano.")
+                      .arg(giornale, percorso, perche);
+    else if (prova == Prova::SenzaPosto)
+        *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, va provato su una copia prima "
+                                 "di essere riportato nel file %2, ma %3. Il file e il giornale sono rimasti come "
+                                 "erano: liberare spazio in una delle due cartelle e riavviare il programma.")
                       .arg(giornale, percorso, perche);
     return prova == Prova::Riuscita;
 }
@@ -284,8 +335,15 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     const QString file = QFileInfo(percorso).canonicalFilePath();
     const bool giornale = !file.isEmpty() && tipo(file + CodaGiornale);
     const bool daCopiare = giornale ? databaseScrivibile(percorso) : !file.isEmpty() && tipo(file + CodaRegistro);
-    if (daCopiare && !fileDiDatabaseAperto(percorso))
-        return provaSuCopia(percorso, file, archivioIntero, motivo) == Prova::Riuscita;
+    if (daCopiare && !fileDiDatabaseAperto(percorso)) {
+        const Prova prova = provaSuCopia(percorso, file, archivioIntero, motivo);
+        if (prova == Prova::SenzaPosto)
+            *motivo = QStringLiteral("Il file %1 va controllato su una copia con ciò che ha accanto, ma %2. Il file "
+                                     "è rimasto com'era: liberare spazio in una delle due cartelle e sceglierlo di "
+                                     "nuovo.")
+                          .arg(percorso, *motivo);
+        return prova == Prova::Riuscita;
+    }
     return archivioIntero(percorso, motivo);
 }
 
