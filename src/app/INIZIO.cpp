@@ -13,6 +13,7 @@
 #include "platform/FileProtetti.h"
 #include "platform/FileTesto.h"
 #include "platform/Guida.h"
+#include "platform/MotiviSqlite.h"
 #include "platform/PostoFile.h"
 #include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
@@ -154,6 +155,16 @@ bool giornaleAdatto(const QString &percorso, const Lettura &intero, const QStrin
     return prova == Prova::Riuscita;
 }
 
+// Whether the database file at `percorso`, which did not open for `motivo`, will never open as it
+// stands: a folder or any other thing than a plain file at its name, bytes that are no database,
+// pages that do not read (a file cut short). Not a file held by another program's write, or on a
+// disk that failed, which may open as it is later.
+bool inservibile(const QString &percorso, const QString &motivo)
+{
+    const mode_t m = tipo(percorso);
+    return (m && !S_ISREG(m)) || motivo == testoNonDatabase(percorso) || motivo == testoDanneggiato(percorso);
+}
+
 // Whether the file at `letto` is an archive of draws that loads: read as "PROCEDI" will read it,
 // on a connection that writes nothing, and every page of it checked, so that a damaged file is
 // refused by its name, not met later by a read.
@@ -237,9 +248,11 @@ bool INIZIO::Form_Load()
 {
     DatiProgramma &d = programma();
     d.PercorsoImpostazioni = d.CartellaProgramma + '/' + NomeDatabaseImpostazioni;
-    const auto conParametri = [](Database &db, QString *motivo) {
+    bool senzaParametri = false;
+    const auto conParametri = [&](Database &db, QString *motivo) {
         if (db.hasTable(QStringLiteral("ParametriProgramma"))) return true;
         *motivo = QStringLiteral("Il file %1 non contiene la tabella ParametriProgramma").arg(db.path());
+        senzaParametri = true;
         return false;
     };
     const auto impostazioniIntere = [&](const QString &letto, QString *motivo) {
@@ -247,22 +260,32 @@ bool INIZIO::Form_Load()
         return db && !db->danneggiato(motivo);
     };
     QString errore;
-    d.impostazioni = giornaleAdatto(d.PercorsoImpostazioni, impostazioniIntere,
-                                    QStringLiteral("Se il file è stato rimesso al suo posto da una copia dopo "
-                                                   "l'interruzione, spostare il giornale in un'altra cartella e "
-                                                   "riavviare il programma; altrimenti spostare in un'altra cartella "
-                                                   "anche il file: al prossimo avvio il programma ne crea uno nuovo."),
-                                    &errore)
-                         ? Database::open(d.PercorsoImpostazioni, {}, &errore, conParametri)
-                         : nullptr;
+    const bool giornaleAccettato =
+        giornaleAdatto(d.PercorsoImpostazioni, impostazioniIntere,
+                       QStringLiteral("Se il file è stato rimesso al suo posto da una copia dopo l'interruzione, "
+                                      "spostare il giornale in un'altra cartella e riavviare il programma; altrimenti "
+                                      "spostare in un'altra cartella anche il file: al prossimo avvio il programma ne "
+                                      "crea uno nuovo."),
+                       &errore);
+    d.impostazioni = giornaleAccettato ? Database::open(d.PercorsoImpostazioni, {}, &errore, conParametri) : nullptr;
     if (d.impostazioni) {
         d.ParametriProgramma = d.impostazioni->openTable("ParametriProgramma", &errore);
         d.Ambatadinamica = d.impostazioni->openTable("Ambatadinamica", &errore);
     }
     if (!d.impostazioni || !d.ParametriProgramma) {
+        // A file that will never open as it stands is best put aside: the next start makes a new
+        // one in its place. One held by another program's write, or on a disk that failed, may
+        // open as it is later; a journal beside it has words of its own.
+        const bool daMettereDaParte =
+            giornaleAccettato && (senzaParametri || inservibile(d.PercorsoImpostazioni, errore));
+        const QString rimedio =
+            QStringLiteral("\n%1 è rimasto com'era: per ripartire con le impostazioni iniziali spostarlo in un'altra "
+                           "cartella o rinominarlo, poi avviare di nuovo il programma, che ne crea uno nuovo.")
+                .arg(d.PercorsoImpostazioni);
         dialoghi().messaggio(this,
                              "Attenzione, impossibile aprire il database delle impostazioni " +
-                                 d.PercorsoImpostazioni + ".\n" + errore + "\nIl programma verrà chiuso.",
+                                 d.PercorsoImpostazioni + ".\n" + errore + (daMettereDaParte ? rimedio : QString()) +
+                                 "\nIl programma verrà chiuso.",
                              "Avviso", IconaMessaggio::Critico);
         d.ParametriProgramma.reset();
         d.Ambatadinamica.reset();

@@ -2,6 +2,7 @@
 #include "platform/FileSemplice.h"
 #include "platform/CauseDiSistema.h"
 #include "platform/CopiaTratto.h"
+#include "platform/MotiviSqlite.h"
 #include "platform/PostoFile.h"
 
 #include <QByteArray>
@@ -193,7 +194,7 @@ EsitoCopia copiaUnaVolta(const QString &percorso, const QString &file, const QSt
     qint64 daCopiare = byteDelDatabase(database.fd(), database.stato().st_size);
     // Nothing SQLite would open as a database: there is nothing to copy, however large the file.
     if (daCopiare < 0) {
-        *motivo = QStringLiteral("Il file %1 non è un database").arg(percorso);
+        *motivo = testoNonDatabase(percorso);
         return EsitoCopia::NonDatabase;
     }
     // The logs are read before the file: they say how much of the file SQLite reads with them.

@@ -22,6 +22,11 @@ QString testoSolaLettura(const QString &percorso, bool cartella)
 
 QString testoDanneggiato(const QString &percorso) { return QStringLiteral("Il file %1 è danneggiato").arg(percorso); }
 
+QString testoNonDatabase(const QString &percorso)
+{
+    return QStringLiteral("Il file %1 non è un database").arg(percorso);
+}
+
 QString motivoNoto(int codice, const QString &percorso, int sistema)
 {
     const QString causa = causaDiSistema(sistema);
@@ -78,7 +83,7 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
                               "preparato o bloccato in sola lettura")
             .arg(percorso, percorso + CodaIndiceRegistro);
     case SQLITE_NOTADB:
-        return QStringLiteral("Il file %1 non è un database").arg(percorso);
+        return testoNonDatabase(percorso);
     }
     if ((codice & 0xff) == SQLITE_CORRUPT)
         return testoDanneggiato(percorso);
