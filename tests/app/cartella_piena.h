@@ -1,40 +1,20 @@
 #pragma once
 // A folder with no room left, for the program that a ProvaSeparata runs: a small tmpfs mounted on the
 // folder in a mount namespace of the test's own and filled up, so that every file written in it fails
-// as on a full disk, and gone with the process. As root (`unshare -m`), or where root may not mount,
-// in a user namespace of its own too (`unshare -r -m`). False from `possibile` when neither can be
-// had here.
-#include <QProcess>
-#include <QString>
-#include <QStringList>
+// as on a full disk, and gone with the process. False from `possibile` where no tmpfs can be mounted.
+#include "../altroprogramma/prova_separata.h"
 
 class CartellaPiena
 {
 public:
-    explicit CartellaPiena(const QString &cartella) : m_cartella(cartella)
+    explicit CartellaPiena(const QString &cartella)
+        : m_cartella(cartella), m_spazi(spaziPerMontare(Riempi, cartella))
     {
-        const QStringList comeRoot{QStringLiteral("-m")}, inUnUtente{QStringLiteral("-r"), QStringLiteral("-m")};
-        for (const QStringList &spazi : {comeRoot, inUnUtente}) {
-            QProcess prova;
-            prova.start(QStringLiteral("unshare"), spazi + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
-                                                                      QLatin1String(Riempi), QStringLiteral("sh"),
-                                                                      m_cartella});
-            if (prova.waitForFinished(30000) && prova.exitStatus() == QProcess::NormalExit && prova.exitCode() == 0) {
-                m_spazi = spazi;
-                return;
-            }
-        }
     }
 
     bool possibile() const { return !m_spazi.isEmpty(); }
     // What runs the program with the folder full.
-    QStringList involucro() const
-    {
-        return QStringList{QStringLiteral("unshare")} + m_spazi +
-               QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
-                           QLatin1String(Riempi) + QStringLiteral(" && shift && exec \"$@\""), QStringLiteral("sh"),
-                           m_cartella};
-    }
+    QStringList involucro() const { return involucroMontato(m_spazi, Riempi, m_cartella); }
 
 private:
     // Filled until a write fails, and shown full: not even a byte more goes in.
