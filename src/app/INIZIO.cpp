@@ -13,10 +13,12 @@
 #include "platform/FileProtetti.h"
 #include "platform/FileTesto.h"
 #include "platform/Guida.h"
+#include "platform/MotiviSqlite.h"
 #include "platform/PostoFile.h"
 #include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
 #include "ui/ScritturaFallita.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -52,28 +54,70 @@ mode_t tipo(const QString &percorso)
 // names the file read.
 using Lettura = std::function<bool(const QString &letto, QString *motivo)>;
 
-enum class Prova { Riuscita, Fallita, NonFatta };
+enum class Prova { Riuscita, Fallita, NonFatta, SenzaPosto };
 
-// Runs `leggi` on a copy of the database file `file` (`percorso` as the user named it) and of the
-// logs beside it, which shows the file as SQLite will find it: the journal of a write that was cut
-// off goes back into a file only on a connection that may write, so the copy is opened so first.
-// The files themselves are only read. Fallita when the file, so taken back, is refused, NonFatta
-// when the copy could not be made; the reason names the file, never its copy.
-Prova provaSuCopia(const QString &percorso, const QString &file, const Lettura &leggi, QString *motivo)
+// One run of `leggi` on a copy of the database file `file` made in the folder `cartella`.
+Prova provaIn(const QString &cartella, const QString &percorso, const QString &file, const Lettura &leggi,
+              QString *motivo)
 {
-    QTemporaryDir cartella;
-    if (!cartella.isValid()) {
-        *motivo = QStringLiteral("Impossibile copiare il file %1 per controllarlo: %2")
-                      .arg(percorso, causaDiSistema(errno));
-        return Prova::NonFatta;
+    const QString copia = cartella + '/' + QFileInfo(file).fileName();
+    switch (copiaDatabase(percorso, file, copia, motivo)) {
+    case EsitoCopia::Fatta: break;
+    case EsitoCopia::NonDatabase: return Prova::Fallita;
+    case EsitoCopia::NonScritta: return Prova::SenzaPosto;
+    case EsitoCopia::Fallita: return Prova::NonFatta;
     }
-    const QString copia = cartella.filePath(QFileInfo(file).fileName());
-    const EsitoCopia esito = copiaDatabase(percorso, file, copia, motivo);
-    if (esito != EsitoCopia::Fatta) return esito == EsitoCopia::NonDatabase ? Prova::Fallita : Prova::NonFatta;
     const bool ok = (!QFileInfo::exists(copia + CodaGiornale) || Database::open(copia, {}, motivo)) &&
                     leggi(copia, motivo);
     motivo->replace(copia, percorso);
     return ok ? Prova::Riuscita : Prova::Fallita;
+}
+
+// The folder of temporary files as the user knows it: TMPDIR, or /tmp without it.
+QString cartellaTemporanea()
+{
+    const QString cartella = QDir::tempPath();
+    return cartella.isEmpty() ? QDir::cleanPath(qEnvironmentVariable("TMPDIR")) : cartella;
+}
+
+// Runs `leggi` on a copy of the database file `file` (`percorso` as the user named it) and of the
+// logs beside it, which shows the file as SQLite will find it: the journal of a write that was cut
+// off goes back into a file only on a connection that may write, so the copy is opened so first.
+// The files themselves are only read. The copy is made in the temporary folder, or where that has
+// no room or cannot be written, in a folder of the check's own beside the file, whose folder takes
+// the file's journal at every write anyway. Fallita when the file, so taken back, is refused,
+// NonFatta when the copy could not be made for another reason than room, SenzaPosto when neither
+// folder took it (the reason then names both folders, with the cause of each); the reason names
+// the file, never its copy.
+Prova provaSuCopia(const QString &percorso, const QString &file, const Lettura &leggi, QString *motivo)
+{
+    const QString temporanea = cartellaTemporanea();
+    QString qui;
+    Prova prova = Prova::SenzaPosto;
+    // A TMPDIR that names nothing there leaves Qt no temporary folder (its copies would go to the
+    // root of the disk): the check goes beside the file.
+    if (QDir::tempPath().isEmpty()) {
+        struct stat s{};
+        qui = causaDiSistema(::stat(QFile::encodeName(temporanea).constData(), &s) == 0 ? ENOTDIR : errno);
+    } else if (const QTemporaryDir cartella; !cartella.isValid()) {
+        qui = causaDiSistema(errno);
+    } else {
+        prova = provaIn(cartella.path(), percorso, file, leggi, &qui);
+    }
+    if (prova != Prova::SenzaPosto) {
+        *motivo = qui;
+        return prova;
+    }
+    const QString cartellaFile = QFileInfo(file).absolutePath();
+    const CartellaDiControllo accanto(cartellaFile);
+    QString li;
+    if (accanto.fatta(&li)) prova = provaIn(accanto.percorso(), percorso, file, leggi, &li);
+    *motivo = prova != Prova::SenzaPosto
+                  ? li
+                  : QStringLiteral("la copia non si è potuta fare né nella cartella temporanea %1 (%2) né nella "
+                                   "cartella del file, %3 (%4)")
+                        .arg(temporanea, qui, cartellaFile, li);
+    return prova;
 }
 
 // Whether the database file at `percorso` may be opened in place to be written, which takes back
@@ -82,11 +126,14 @@ Prova provaSuCopia(const QString &percorso, const QString &file, const Lettura &
 // destroyed by it: the journal goes back into a copy first, and the copy must come out a whole
 // database by `intero`. Otherwise false, with the reason and, where the journal does not fit the
 // file, `rimedio`: the file and the journal are left exactly as they were. A file with no such
-// journal, or one opened only to be read (nothing goes back into it then), may be opened.
+// journal, or one opened only to be read (nothing goes back into it then), may be opened. The
+// folders of checks beside the file that a program killed in the middle left there go first.
 bool giornaleAdatto(const QString &percorso, const Lettura &intero, const QString &rimedio, QString *motivo)
 {
     const QString file = QFileInfo(percorso).canonicalFilePath();
-    if (file.isEmpty() || !tipo(file + CodaGiornale) || !databaseScrivibile(percorso)) return true;
+    if (file.isEmpty() || !databaseScrivibile(percorso)) return true;
+    rimuoviCartelleDiControllo(QFileInfo(file).absolutePath());
+    if (!tipo(file + CodaGiornale)) return true;
     QString perche;
     const Prova prova = provaSuCopia(percorso, file, intero, &perche);
     const QString giornale = file + CodaGiornale;
@@ -100,7 +147,22 @@ bool giornaleAdatto(const QString &percorso, const Lettura &intero, const QStrin
                                  "di essere riportato nel file %2, e la copia non si è potuta fare: %3. Il file e il "
                                  "giornale sono rimasti come erano.")
                       .arg(giornale, percorso, perche);
+    else if (prova == Prova::SenzaPosto)
+        *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, va provato su una copia prima "
+                                 "di essere riportato nel file %2, ma %3. Il file e il giornale sono rimasti come "
+                                 "erano: liberare spazio in una delle due cartelle e riavviare il programma.")
+                      .arg(giornale, percorso, perche);
     return prova == Prova::Riuscita;
+}
+
+// Whether the database file at `percorso`, which did not open for `motivo`, will never open as it
+// stands: a folder or any other thing than a plain file at its name, bytes that are no database,
+// pages that do not read (a file cut short). Not a file held by another program's write, or on a
+// disk that failed, which may open as it is later.
+bool inservibile(const QString &percorso, const QString &motivo)
+{
+    const mode_t m = tipo(percorso);
+    return (m && !S_ISREG(m)) || motivo == testoNonDatabase(percorso) || motivo == testoDanneggiato(percorso);
 }
 
 // Whether the file at `letto` is an archive of draws that loads: read as "PROCEDI" will read it,
@@ -186,9 +248,11 @@ bool INIZIO::Form_Load()
 {
     DatiProgramma &d = programma();
     d.PercorsoImpostazioni = d.CartellaProgramma + '/' + NomeDatabaseImpostazioni;
-    const auto conParametri = [](Database &db, QString *motivo) {
+    bool senzaParametri = false;
+    const auto conParametri = [&](Database &db, QString *motivo) {
         if (db.hasTable(QStringLiteral("ParametriProgramma"))) return true;
         *motivo = QStringLiteral("Il file %1 non contiene la tabella ParametriProgramma").arg(db.path());
+        senzaParametri = true;
         return false;
     };
     const auto impostazioniIntere = [&](const QString &letto, QString *motivo) {
@@ -196,22 +260,32 @@ bool INIZIO::Form_Load()
         return db && !db->danneggiato(motivo);
     };
     QString errore;
-    d.impostazioni = giornaleAdatto(d.PercorsoImpostazioni, impostazioniIntere,
-                                    QStringLiteral("Se il file è stato rimesso al suo posto da una copia dopo "
-                                                   "l'interruzione, spostare il giornale in un'altra cartella e "
-                                                   "riavviare il programma; altrimenti spostare in un'altra cartella "
-                                                   "anche il file: al prossimo avvio il programma ne crea uno nuovo."),
-                                    &errore)
-                         ? Database::open(d.PercorsoImpostazioni, {}, &errore, conParametri)
-                         : nullptr;
+    const bool giornaleAccettato =
+        giornaleAdatto(d.PercorsoImpostazioni, impostazioniIntere,
+                       QStringLiteral("Se il file è stato rimesso al suo posto da una copia dopo l'interruzione, "
+                                      "spostare il giornale in un'altra cartella e riavviare il programma; altrimenti "
+                                      "spostare in un'altra cartella anche il file: al prossimo avvio il programma ne "
+                                      "crea uno nuovo."),
+                       &errore);
+    d.impostazioni = giornaleAccettato ? Database::open(d.PercorsoImpostazioni, {}, &errore, conParametri) : nullptr;
     if (d.impostazioni) {
         d.ParametriProgramma = d.impostazioni->openTable("ParametriProgramma", &errore);
         d.Ambatadinamica = d.impostazioni->openTable("Ambatadinamica", &errore);
     }
     if (!d.impostazioni || !d.ParametriProgramma) {
+        // A file that will never open as it stands is best put aside: the next start makes a new
+        // one in its place. One held by another program's write, or on a disk that failed, may
+        // open as it is later; a journal beside it has words of its own.
+        const bool daMettereDaParte =
+            giornaleAccettato && (senzaParametri || inservibile(d.PercorsoImpostazioni, errore));
+        const QString rimedio =
+            QStringLiteral("\n%1 è rimasto com'era: per ripartire con le impostazioni iniziali spostarlo in un'altra "
+                           "cartella o rinominarlo, poi avviare di nuovo il programma, che ne crea uno nuovo.")
+                .arg(d.PercorsoImpostazioni);
         dialoghi().messaggio(this,
                              "Attenzione, impossibile aprire il database delle impostazioni " +
-                                 d.PercorsoImpostazioni + ".\n" + errore + "\nIl programma verrà chiuso.",
+                                 d.PercorsoImpostazioni + ".\n" + errore + (daMettereDaParte ? rimedio : QString()) +
+                                 "\nIl programma verrà chiuso.",
                              "Avviso", IconaMessaggio::Critico);
         d.ParametriProgramma.reset();
         d.Ambatadinamica.reset();
@@ -284,8 +358,15 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     const QString file = QFileInfo(percorso).canonicalFilePath();
     const bool giornale = !file.isEmpty() && tipo(file + CodaGiornale);
     const bool daCopiare = giornale ? databaseScrivibile(percorso) : !file.isEmpty() && tipo(file + CodaRegistro);
-    if (daCopiare && !fileDiDatabaseAperto(percorso))
-        return provaSuCopia(percorso, file, archivioIntero, motivo) == Prova::Riuscita;
+    if (daCopiare && !fileDiDatabaseAperto(percorso)) {
+        const Prova prova = provaSuCopia(percorso, file, archivioIntero, motivo);
+        if (prova == Prova::SenzaPosto)
+            *motivo = QStringLiteral("Il file %1 va controllato su una copia con ciò che ha accanto, ma %2. Il file "
+                                     "è rimasto com'era: liberare spazio in una delle due cartelle e sceglierlo di "
+                                     "nuovo.")
+                          .arg(percorso, *motivo);
+        return prova == Prova::Riuscita;
+    }
     return archivioIntero(percorso, motivo);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/AperturaDatabase.h"
 #include "platform/CauseDiSistema.h"
+#include "platform/MotiviSqlite.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ bool fileDaAprire(const QString &percorso, QString *errore)
     else if (!S_ISREG(s.st_mode))
         imposta(QStringLiteral("Il percorso %1 non è un file ma %2").arg(percorso, tipoDiFile(s.st_mode)));
     else if (s.st_size == 0)
-        imposta(QStringLiteral("Il file %1 non è un database").arg(percorso));
+        imposta(testoNonDatabase(percorso));
     return S_ISREG(s.st_mode) && s.st_size > 0;
 }
 

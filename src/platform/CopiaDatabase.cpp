@@ -2,20 +2,25 @@
 #include "platform/FileSemplice.h"
 #include "platform/CauseDiSistema.h"
 #include "platform/CopiaTratto.h"
+#include "platform/MotiviSqlite.h"
 #include "platform/PostoFile.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace piattaforma {
 
@@ -189,7 +194,7 @@ EsitoCopia copiaUnaVolta(const QString &percorso, const QString &file, const QSt
     qint64 daCopiare = byteDelDatabase(database.fd(), database.stato().st_size);
     // Nothing SQLite would open as a database: there is nothing to copy, however large the file.
     if (daCopiare < 0) {
-        *motivo = QStringLiteral("Il file %1 non è un database").arg(percorso);
+        *motivo = testoNonDatabase(percorso);
         return EsitoCopia::NonDatabase;
     }
     // The logs are read before the file: they say how much of the file SQLite reads with them.
@@ -211,21 +216,18 @@ EsitoCopia copiaUnaVolta(const QString &percorso, const QString &file, const QSt
     const auto copiaDa = [&](const FileSemplice &da, qint64 byte, const QString &coda) {
         int errore = 0;
         bool scrittura = false;
-        if (copiaParte(da.fd(), byte, copia + coda, &errore, &scrittura)) return true;
-        const QString registro = coda.isEmpty() ? QString() : file + coda;
-        if (scrittura)
-            *motivo = QStringLiteral("Impossibile copiare il file %1 nella cartella %2 per controllarlo: %3")
-                          .arg(registro.isEmpty() ? percorso : registro, QFileInfo(copia).absolutePath(),
-                               causaDiSistema(errore));
-        else
-            nonLetto(registro, causaDiSistema(errore));
-        return false;
+        if (copiaParte(da.fd(), byte, copia + coda, &errore, &scrittura)) return EsitoCopia::Fatta;
+        if (scrittura) {
+            *motivo = causaDiSistema(errore);
+            return EsitoCopia::NonScritta;
+        }
+        return nonLetto(coda.isEmpty() ? QString() : file + coda, causaDiSistema(errore));
     };
-    if (!copiaDa(database, daCopiare, {})) return EsitoCopia::Fallita;
-    if (traLeCopie()) traLeCopie()();
-    for (size_t k = 0; k < std::size(Registri); ++k)
-        if (registri[k] && !copiaDa(*registri[k], lunghezze[k], Registri[k])) return EsitoCopia::Fallita;
-    return EsitoCopia::Fatta;
+    EsitoCopia esito = copiaDa(database, daCopiare, {});
+    if (esito == EsitoCopia::Fatta && traLeCopie()) traLeCopie()();
+    for (size_t k = 0; esito == EsitoCopia::Fatta && k < std::size(Registri); ++k)
+        if (registri[k]) esito = copiaDa(*registri[k], lunghezze[k], Registri[k]);
+    return esito;
 }
 
 } // namespace
@@ -250,6 +252,101 @@ EsitoCopia copiaDatabase(const QString &percorso, const QString &file, const QSt
 void impostaTraLeCopie(std::function<void()> f)
 {
     traLeCopie() = std::move(f);
+}
+
+namespace {
+
+// How the name of a check's folder begins: hidden, and the program's own.
+constexpr char InizioControllo[] = ".rotondario-controllo-";
+
+// The names in the folder open at `fd` that `tenuto` keeps.
+std::vector<std::string> nomiIn(int fd, const std::function<bool(const char *)> &tenuto)
+{
+    std::vector<std::string> nomi;
+    const int elenco = ::dup(fd);   // the listing closes its own descriptor
+    DIR *d = elenco >= 0 ? ::fdopendir(elenco) : nullptr;
+    if (!d) {
+        if (elenco >= 0) ::close(elenco);
+        return nomi;
+    }
+    ::rewinddir(d);   // the copy shares its place in the listing with `fd`
+    while (const dirent *e = ::readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 && tenuto(e->d_name))
+            nomi.emplace_back(e->d_name);
+    ::closedir(d);
+    return nomi;
+}
+
+// Removes the files of a check's folder open at `fd`: the copy, its logs, and what SQLite made
+// beside it.
+void svuota(int fd)
+{
+    for (const std::string &nome : nomiIn(fd, [](const char *) { return true; })) ::unlinkat(fd, nome.c_str(), 0);
+}
+
+} // namespace
+
+CartellaDiControllo::CartellaDiControllo(const QString &cartella)
+{
+    static const char Lettere[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int volta = 0; volta < 16; ++volta) {
+        QString nome = cartella + QLatin1Char('/') + QLatin1String(InizioControllo);
+        for (int i = 0; i < 12; ++i) nome += QLatin1Char(Lettere[QRandomGenerator::global()->bounded(62)]);
+        const QByteArray n = QFile::encodeName(nome);
+        if (::mkdir(n.constData(), 0700) != 0) {
+            if (errno == EEXIST) continue;
+            m_errore = errno;
+            return;
+        }
+        // Another start's sweep may take the folder between its making and its hold: it is then
+        // gone (or going), and another is made. Where the file system keeps no such holds, no sweep
+        // can take it either.
+        const int fd = ::open(n.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat s{};
+        if (fd >= 0 && (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) && ::fstat(fd, &s) == 0 &&
+            s.st_nlink > 0) {
+            m_fd = fd;
+            m_percorso = nome;
+            return;
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    m_errore = EEXIST;
+}
+
+CartellaDiControllo::~CartellaDiControllo()
+{
+    if (m_fd < 0) return;
+    // Removed while still held, so that no sweep meets it half emptied.
+    svuota(m_fd);
+    ::rmdir(QFile::encodeName(m_percorso).constData());
+    ::close(m_fd);
+}
+
+bool CartellaDiControllo::fatta(QString *causa) const
+{
+    if (m_fd < 0 && causa) *causa = causaDiSistema(m_errore);
+    return m_fd >= 0;
+}
+
+void rimuoviCartelleDiControllo(const QString &cartella)
+{
+    const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    const auto nostra = [](const char *nome) {
+        return std::strncmp(nome, InizioControllo, sizeof InizioControllo - 1) == 0;
+    };
+    for (const std::string &nome : nomiIn(fd, nostra)) {
+        const int controllo = ::openat(fd, nome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (controllo < 0) continue;
+        // Held by no one: the program that made it is gone.
+        if (::flock(controllo, LOCK_EX | LOCK_NB) == 0) {
+            svuota(controllo);
+            ::unlinkat(fd, nome.c_str(), AT_REMOVEDIR);
+        }
+        ::close(controllo);
+    }
+    ::close(fd);
 }
 
 } // namespace piattaforma

@@ -22,6 +22,11 @@ QString testoSolaLettura(const QString &percorso, bool cartella)
 
 QString testoDanneggiato(const QString &percorso) { return QStringLiteral("Il file %1 è danneggiato").arg(percorso); }
 
+QString testoNonDatabase(const QString &percorso)
+{
+    return QStringLiteral("Il file %1 non è un database").arg(percorso);
+}
+
 QString motivoNoto(int codice, const QString &percorso, int sistema)
 {
     const QString causa = causaDiSistema(sistema);
@@ -57,7 +62,9 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
     case SQLITE_READONLY_DIRECTORY:
         return testoSolaLettura(percorso, true);
     case SQLITE_READONLY_DBMOVED:
-        return QStringLiteral("Il file %1 è stato spostato, rinominato o cancellato mentre il programma lo usava")
+        // Nothing was written: the program started again where the files are now writes them there.
+        return QStringLiteral("Il file %1 è stato spostato, rinominato o cancellato mentre il programma lo usava: "
+                              "chiudere il programma e avviarlo di nuovo da dove si trovano ora i file")
             .arg(percorso);
     case SQLITE_READONLY_ROLLBACK:
         // Met by a connection that only reads: the file is read-only only when it or its folder is.
@@ -78,7 +85,7 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
                               "preparato o bloccato in sola lettura")
             .arg(percorso, percorso + CodaIndiceRegistro);
     case SQLITE_NOTADB:
-        return QStringLiteral("Il file %1 non è un database").arg(percorso);
+        return testoNonDatabase(percorso);
     }
     if ((codice & 0xff) == SQLITE_CORRUPT)
         return testoDanneggiato(percorso);

@@ -62,6 +62,33 @@ private:
     QByteArray m_uscita;
 };
 
+// The options of `unshare` under which the shell command `monta` (the folder `cartella` its $1) may
+// mount: as root a mount namespace of its own (`-m`), or where root may not mount, a user namespace
+// of its own too (`-r -m`). Empty when `monta` fails under both.
+inline QStringList spaziPerMontare(const char *monta, const QString &cartella)
+{
+    const QStringList comeRoot{QStringLiteral("-m")}, inUnUtente{QStringLiteral("-r"), QStringLiteral("-m")};
+    for (const QStringList &spazi : {comeRoot, inUnUtente}) {
+        QProcess prova;
+        prova.start(QStringLiteral("unshare"), spazi + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                                                                  QLatin1String(monta), QStringLiteral("sh"),
+                                                                  cartella});
+        if (prova.waitForFinished(30000) && prova.exitStatus() == QProcess::NormalExit && prova.exitCode() == 0)
+            return spazi;
+    }
+    return {};
+}
+
+// What runs a program (its command line follows) in the namespaces `spazi`, once `monta` has mounted
+// there what it mounts on `cartella`.
+inline QStringList involucroMontato(const QStringList &spazi, const char *monta, const QString &cartella)
+{
+    return QStringList{QStringLiteral("unshare")} + spazi +
+           QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                       QLatin1String(monta) + QStringLiteral(" && shift && exec \"$@\""), QStringLiteral("sh"),
+                       cartella};
+}
+
 // A folder that the program run by a ProvaSeparata sees as it would on read-only storage. As root,
 // which writes any file it likes, through a read-only bind mount of the folder in a mount namespace
 // of the test's own (`unshare -m`; where root may not mount, in a user namespace of its own too,
@@ -76,19 +103,8 @@ public:
             m_possibile = true;
             return;
         }
-        const QStringList comeRoot{QStringLiteral("-m")}, inUnUtente{QStringLiteral("-r"), QStringLiteral("-m")};
-        for (const QStringList &spazi : {comeRoot, inUnUtente}) {
-            QProcess prova;
-            prova.start(QStringLiteral("unshare"), spazi + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
-                                                                      QLatin1String(Monta), QStringLiteral("sh"),
-                                                                      m_cartella});
-            m_possibile = prova.waitForFinished(30000) && prova.exitStatus() == QProcess::NormalExit &&
-                          prova.exitCode() == 0;
-            if (m_possibile) {
-                m_spazi = spazi;
-                return;
-            }
-        }
+        m_spazi = spaziPerMontare(Monta, m_cartella);
+        m_possibile = !m_spazi.isEmpty();
     }
     ~CartellaProtetta() { permessi(true); }
 
@@ -100,10 +116,7 @@ public:
             permessi(false);
             return {};
         }
-        return QStringList{QStringLiteral("unshare")} + m_spazi +
-               QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
-                           QLatin1String(Monta) + QStringLiteral(" && shift && exec \"$@\""), QStringLiteral("sh"),
-                           m_cartella};
+        return involucroMontato(m_spazi, Monta, m_cartella);
     }
 
 private:

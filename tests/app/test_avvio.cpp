@@ -224,16 +224,85 @@ TEST_F(Avvio, IndirizzoConNomeDiversoNelleMaiuscoleNonVieneLetto)
     EXPECT_TRUE(programma().IndirizzoInternet.isEmpty());
 }
 
+// A settings file cut short, one that is no database, a folder at its name, another program's
+// database: the program closes, and says which file, that it is left as it was, and what to do. Done
+// so, the next start makes the settings anew and goes on.
 TEST_F(Avvio, ImpostazioniIlleggibiliChiudonoIlProgramma)
 {
-    QFile f(dir.filePath(NomeDatabaseImpostazioni));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("questo non è un database");
-    f.close();
-    EXPECT_FALSE(AvviaProgramma(dir.path()));
-    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
-    EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
-    EXPECT_FALSE(finestraIniziale());
+    const QString impostazioni = dir.filePath(NomeDatabaseImpostazioni);
+    const auto scrivi = [&](const QByteArray &byte) {
+        QFile f(impostazioni);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(byte);
+    };
+    struct
+    {
+        const char *caso;
+        std::function<void()> prepara;
+        QString motivo;
+    } casi[] = {
+        {"troncato",
+         [&] {
+             ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
+             ASSERT_TRUE(QFile::resize(impostazioni, QFileInfo(impostazioni).size() / 2));
+         },
+         "Il file " + impostazioni + " è danneggiato"},
+        {"non un database", [&] { scrivi("questo non è un database"); },
+         "Il file " + impostazioni + " non è un database"},
+        {"cartella", [&] { ASSERT_TRUE(QDir(dir.path()).mkdir(NomeDatabaseImpostazioni)); },
+         "Il percorso " + impostazioni + " è una cartella, non un file di database"},
+        {"un altro database",
+         [&] {
+             ASSERT_TRUE(AltroProgramma(impostazioni, "CREATE TABLE Clienti (Nome TEXT)", AltroProgramma::CreaSeManca)
+                             .riuscito);
+         },
+         "Il file " + impostazioni + " non contiene la tabella ParametriProgramma"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        c.prepara();
+        const auto prima = impronte(dir.path());
+        dialoghi.mostrati.clear();
+        EXPECT_FALSE(AvviaProgramma(dir.path()));
+        ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+        EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
+        EXPECT_EQ(dialoghi.mostrati[0].testo.toStdString(),
+                  ("Attenzione, impossibile aprire il database delle impostazioni " + impostazioni + ".\n" + c.motivo +
+                   "\n" + impostazioni + " è rimasto com'era: per ripartire con le impostazioni iniziali spostarlo in "
+                   "un'altra cartella o rinominarlo, poi avviare di nuovo il programma, che ne crea uno nuovo.\nIl "
+                   "programma verrà chiuso.")
+                      .toStdString());
+        EXPECT_FALSE(finestraIniziale());
+        EXPECT_EQ(cambiati(prima, impronte(dir.path())), "");
+
+        ASSERT_TRUE(QDir(dir.path()).rename(NomeDatabaseImpostazioni, QStringLiteral("vecchio.mdb")));
+        dialoghi.mostrati.clear();
+        EXPECT_TRUE(AvviaProgramma(dir.path()));
+        EXPECT_TRUE(dialoghi.mostrati.empty());
+        EXPECT_TRUE(programma().EstrazioniLotto);
+        delete finestraIniziale();
+        terminaProgramma();
+        for (const QString &f : {impostazioni, dir.filePath("vecchio.mdb")}) QProcess::execute("rm", {"-rf", f});
+    }
+
+    // A whole file held by another program's write is no file to put aside: it opens once that
+    // write is over.
+    ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
+    {
+        LetturaTenuta scrittura(impostazioni, "SELECT count(*) FROM ParametriProgramma", LetturaTenuta::Esclusiva);
+        ASSERT_TRUE(scrittura.aperta()) << scrittura.errore.toStdString();
+        dialoghi.mostrati.clear();
+        EXPECT_FALSE(AvviaProgramma(dir.path()));
+        ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+        EXPECT_EQ(dialoghi.mostrati[0].testo.toStdString(),
+                  ("Attenzione, impossibile aprire il database delle impostazioni " + impostazioni + ".\nIl file " +
+                   impostazioni + " è occupato da un'altra scrittura, di questo o di un altro programma: riprovare "
+                   "quando sarà terminata\nIl programma verrà chiuso.")
+                      .toStdString());
+    }
+    dialoghi.mostrati.clear();
+    EXPECT_TRUE(AvviaProgramma(dir.path()));
+    EXPECT_TRUE(dialoghi.mostrati.empty());
 }
 
 TEST_F(Avvio, FineNonCaricaNulla)

@@ -121,7 +121,8 @@ TEST_F(AltroProgrammaSuiFile, UnaScritturaSuUnFileSpostatoOCancellatoDiceQualeEP
 {
     const QString archivioDb = programma().PercorsoArchivio, impostazioni = programma().PercorsoImpostazioni;
     const auto spostato = [](const QString &file) {
-        return "Il file " + file + " è stato spostato, rinominato o cancellato mentre il programma lo usava";
+        return "Il file " + file + " è stato spostato, rinominato o cancellato mentre il programma lo usava: chiudere "
+               "il programma e avviarlo di nuovo da dove si trovano ora i file";
     };
     class archivio w;
     dialoghi.mostrati.clear();
