@@ -3,14 +3,17 @@
 // row and column, which is where they paint them: the first row (column) in view starts right under
 // the fixed rows (right of the fixed and frozen columns), in the pane of the cells and in the fixed
 // pane beside it, which shows the same one; with a bar at its end, the last row (column) ends inside
-// the cells; and topRow() names the first row in view.
+// the cells; and topRow() names the first row in view. Beside it, the ways a user takes a bar to its
+// end.
 #include "../ui/LetturaGriglia.h"
 #include "platform/Grid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTableView>
+#include <QWheelEvent>
 
 // One line for each edge that is cut; empty when none is.
 inline QStringList celleTagliate(const piattaforma::Grid *g)
@@ -59,4 +62,32 @@ inline QStringList celleTagliate(const piattaforma::Grid *g)
     verso(true);
     verso(false);
     return d;
+}
+
+// A turn of the wheel over the cells of `g`, by `gradi` (a tilted wheel for the horizontal bar).
+inline void rotella(const piattaforma::Grid *g, QPoint gradi)
+{
+    QWidget *vp = panoCelle(g)->viewport();
+    const QPointF p = vp->rect().center();
+    QWheelEvent e(p, vp->mapToGlobal(p), QPoint(), gradi, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(vp, &e);
+}
+
+// The slider of `b` dragged to its end.
+inline void trascinaInFondo(QScrollBar *b)
+{
+    b->setSliderDown(true);
+    b->setSliderPosition(b->maximum());
+    b->setSliderDown(false);
+}
+
+// The wheel turned over the cells of `g`, or the bar `b` paged, until `b` stands at its end.
+inline void rotellaInFondo(const piattaforma::Grid *g, QScrollBar *b)
+{
+    const QPoint gradi = b->orientation() == Qt::Vertical ? QPoint(0, -120) : QPoint(-120, 0);
+    for (int i = 0; i < 5000 && b->value() < b->maximum(); ++i) rotella(g, gradi);
+}
+inline void pagineInFondo(QScrollBar *b)
+{
+    for (int i = 0; i < 5000 && b->value() < b->maximum(); ++i) b->triggerAction(QAbstractSlider::SliderPageStepAdd);
 }

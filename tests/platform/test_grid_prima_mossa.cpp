@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
-#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -61,6 +60,13 @@ const Forma forme[] = {
          g.setColHidden(5, true);
          g.setRowHidden(2, true);
      }},
+    {"a stretched last column beside a frozen one", [](Grid &g) {
+         g.setExtendLastCol(true);
+         riempi(g, 40, 14);
+         g.setFixedRows(1);
+         g.setFixedCols(1);
+         g.setFrozenCols(1);
+     }},
     {"a header row alone", [](Grid &g) {
          riempi(g, 40, 14);
          g.setFixedRows(1);
@@ -85,20 +91,6 @@ const Forma forme[] = {
 
 QTableView *celle(Grid &g) { return panoCelle(&g); }
 
-void rotella(Grid &g, QPoint gradi)
-{
-    QWidget *vp = celle(g)->viewport();
-    const QPointF p = vp->rect().center();
-    QWheelEvent e(p, vp->mapToGlobal(p), QPoint(), gradi, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(vp, &e);
-}
-
-// The wheel turned, or the bar paged, until the bar stands at its end.
-void finoInFondo(QScrollBar *b, const std::function<void()> &passo)
-{
-    for (int i = 0; i < 1000 && b->value() < b->maximum(); ++i) passo();
-}
-
 // A click on the arrow at the far end of a scroll bar.
 void freccia(QScrollBar *b)
 {
@@ -121,39 +113,19 @@ const Mossa mosse[] = {
     {"the horizontal bar's page", [](Grid &g) {
          celle(g)->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
      }},
-    {"the horizontal bar dragged to its end", [](Grid &g) {
-         QScrollBar *b = celle(g)->horizontalScrollBar();
-         b->setSliderDown(true);
-         b->setSliderPosition(b->maximum());
-         b->setSliderDown(false);
-     }},
-    {"the horizontal bar paged to its end", [](Grid &g) {
-         QScrollBar *b = celle(g)->horizontalScrollBar();
-         finoInFondo(b, [b] { b->triggerAction(QAbstractSlider::SliderPageStepAdd); });
-     }},
-    {"a tilted wheel", [](Grid &g) { rotella(g, QPoint(-120, 0)); }},
-    {"a tilted wheel to the end", [](Grid &g) {
-         finoInFondo(celle(g)->horizontalScrollBar(), [&g] { rotella(g, QPoint(-120, 0)); });
-     }},
+    {"the horizontal bar dragged to its end", [](Grid &g) { trascinaInFondo(celle(g)->horizontalScrollBar()); }},
+    {"the horizontal bar paged to its end", [](Grid &g) { pagineInFondo(celle(g)->horizontalScrollBar()); }},
+    {"a tilted wheel", [](Grid &g) { rotella(&g, QPoint(-120, 0)); }},
+    {"a tilted wheel to the end", [](Grid &g) { rotellaInFondo(&g, celle(g)->horizontalScrollBar()); }},
     {"the right arrow key across the columns", [](Grid &g) {
          for (int i = 0; i < 10; ++i) QTest::keyClick(&g, Qt::Key_Right);
      }},
     {"End", [](Grid &g) { QTest::keyClick(&g, Qt::Key_End); }},
     {"a click on the vertical bar's down arrow", [](Grid &g) { freccia(celle(g)->verticalScrollBar()); }},
-    {"a turn of the wheel", [](Grid &g) { rotella(g, QPoint(0, -120)); }},
-    {"the wheel turned to the end", [](Grid &g) {
-         finoInFondo(celle(g)->verticalScrollBar(), [&g] { rotella(g, QPoint(0, -120)); });
-     }},
-    {"the vertical bar dragged to its end", [](Grid &g) {
-         QScrollBar *b = celle(g)->verticalScrollBar();
-         b->setSliderDown(true);
-         b->setSliderPosition(b->maximum());
-         b->setSliderDown(false);
-     }},
-    {"the vertical bar paged to its end", [](Grid &g) {
-         QScrollBar *b = celle(g)->verticalScrollBar();
-         finoInFondo(b, [b] { b->triggerAction(QAbstractSlider::SliderPageStepAdd); });
-     }},
+    {"a turn of the wheel", [](Grid &g) { rotella(&g, QPoint(0, -120)); }},
+    {"the wheel turned to the end", [](Grid &g) { rotellaInFondo(&g, celle(g)->verticalScrollBar()); }},
+    {"the vertical bar dragged to its end", [](Grid &g) { trascinaInFondo(celle(g)->verticalScrollBar()); }},
+    {"the vertical bar paged to its end", [](Grid &g) { pagineInFondo(celle(g)->verticalScrollBar()); }},
     {"both bars set to their end", [](Grid &g) {
          for (QScrollBar *b : {celle(g)->horizontalScrollBar(), celle(g)->verticalScrollBar()})
              b->setValue(b->maximum());

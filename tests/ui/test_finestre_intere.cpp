@@ -61,7 +61,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTemporaryDir>
-#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -265,26 +264,12 @@ struct VersoLaFine
     std::function<void(Grid *, QScrollBar *)> fai;
 };
 const VersoLaFine versiLaFine[] = {
-    {"the bar dragged", [](Grid *, QScrollBar *b) {
-         b->setSliderDown(true);
-         b->setSliderPosition(b->maximum());
-         b->setSliderDown(false);
-     }},
+    {"the bar dragged", [](Grid *, QScrollBar *b) { trascinaInFondo(b); }},
     {"End or Ctrl+End", [](Grid *g, QScrollBar *b) {
          QTest::keyClick(g, Qt::Key_End, b->orientation() == Qt::Vertical ? Qt::ControlModifier : Qt::NoModifier);
      }},
-    {"the wheel", [](Grid *g, QScrollBar *b) {
-         QWidget *vp = panoCelle(g)->viewport();
-         const QPointF p = vp->rect().center();
-         const QPoint gradi = b->orientation() == Qt::Vertical ? QPoint(0, -120) : QPoint(-120, 0);
-         for (int i = 0; i < 5000 && b->value() < b->maximum(); ++i) {
-             QWheelEvent e(p, vp->mapToGlobal(p), QPoint(), gradi, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-             QCoreApplication::sendEvent(vp, &e);
-         }
-     }},
-    {"the bar's pages", [](Grid *, QScrollBar *b) {
-         for (int i = 0; i < 5000 && b->value() < b->maximum(); ++i) b->triggerAction(QAbstractSlider::SliderPageStepAdd);
-     }},
+    {"the wheel", [](Grid *g, QScrollBar *b) { rotellaInFondo(g, b); }},
+    {"the bar's pages", [](Grid *, QScrollBar *b) { pagineInFondo(b); }},
 };
 
 // Each grid in view of `w` with a scroll bar, not in `viste` yet: its cells whole at the edges as
