@@ -481,19 +481,8 @@ void Grid::setTopRow(int r)
     ensureLayout();
     if (rows() <= fixedRows())
         return;
-    r = std::clamp(r, fixedRows(), rows() - 1);
-    // No further than the row that leaves the last one at the bottom of the cells in view.
-    const int height = isVisible() ? cellsHeight() : this->height() - 2 * m_main->frameWidth() - m_topPx;
-    int lastTop = rows() - 1, filled = 0;
-    for (int i = rows() - 1; i >= fixedRows(); --i) {
-        if (m_model->rowHidden(i))
-            continue;
-        filled += rowPx(i);
-        if (filled > height)
-            break;
-        lastTop = i;
-    }
-    r = std::min(r, lastTop);
+    // No further than the row from which the last one is in view.
+    r = std::min(std::clamp(r, fixedRows(), rows() - 1), firstRowFitting(rows() - 1));
     m_topRow = r;
     // Per-item scrolling counts the rows in view above the wanted one.
     int value = 0;
@@ -504,6 +493,23 @@ void Grid::setTopRow(int r)
     bar->setValue(std::min(value, bar->maximum()));
 }
 
+// The first row from which the rows down to `last` stand whole in the cells in view (as high as they
+// will be once the grid shows, while it is off screen).
+int Grid::firstRowFitting(int last) const
+{
+    const int height = isVisible() ? cellsHeight() : this->height() - 2 * m_main->frameWidth() - m_topPx;
+    int first = last, filled = 0;
+    for (int i = last; i >= fixedRows(); --i) {
+        if (m_model->rowHidden(i))
+            continue;
+        filled += rowPx(i);
+        if (filled > height)
+            break;
+        first = i;
+    }
+    return first;
+}
+
 void Grid::ensureVisible(int r, int c)
 {
     completePanes();
@@ -511,8 +517,14 @@ void Grid::ensureVisible(int r, int c)
     const int lead = fixedCols() + frozenCols();
     const int scrollCol = c >= lead ? c : m_main->columnAt(0);
     const int scrollRow = r >= fixedRows() ? r : m_main->rowAt(0);
-    if (scrollCol >= 0 && scrollRow >= 0)
+    if (scrollCol >= 0 && scrollRow >= 0) {
         m_main->scrollTo(m_model->index(scrollRow, scrollCol));
+    } else if (r >= fixedRows()) {
+        // Every column stands fixed or frozen, so the cells' pane has no cell to bring into view:
+        // the rows move alone, as little as shows row r whole.
+        const int top = topRow();
+        setTopRow(r < top ? r : std::max(top, firstRowFitting(r)));
+    }
 }
 
 void Grid::repaintPanes()

@@ -237,6 +237,7 @@ private:
     void fixCurrent(bool fixedChanged);
     void setCurrent(int r, int c);
     int firstDataCol() const;   // the first column in view past the fixed ones
+    int firstRowFitting(int last) const;
     void ensureVisible(int r, int c);
     void repaintPanes();
     void moveCurrent(int dr, int dc, bool page, bool toEnd);

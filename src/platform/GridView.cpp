@@ -125,25 +125,30 @@ void GridView::paintEvent(QPaintEvent *e)
 
 void GridView::updateGeometries()
 {
+    const QPoint shown(horizontalOffset(), verticalOffset());
     QTableView::updateGeometries();
-    followHorizontalBar();
+    followBars(shown);
     emit geometriesUpdated();
 }
 
-// The view puts its rows where its vertical bar says at every layout, but its columns only when its
-// horizontal bar moves. Columns hidden or resized under a bar that stays (the fixed ones leaving the
-// pane of the cells for panes of their own), or a pane that takes its bar's value before its width,
-// would otherwise stay where they were: the columns are put where the bar says, by the view's rule.
-void GridView::followHorizontalBar()
+void GridView::scrollContentsBy(int dx, int dy)
 {
-    QHeaderView *h = horizontalHeader();
-    const QScrollBar *bar = horizontalScrollBar();
-    const int before = h->offset();
-    if (bar->maximum() > 0 && bar->value() == bar->maximum())
-        h->setOffsetToLastSection();
-    else
+    QTableView::scrollContentsBy(dx, dy);
+    followBars(QPoint(horizontalOffset(), verticalOffset()));   // where the view moved its pixels to
+}
+
+// The grid moves by whole rows and columns: at every value of its bars the first row and column in
+// view stand whole at the top and left of the pane, and at a bar's end the last one ends inside it,
+// the room left over an empty strip after it. The view's own rule puts the last row (column) flush
+// with the far edge at the bar's end, cutting the first one in view, and moves its columns only when
+// the bar moves, not when columns are hidden or resized under a bar that stays (the fixed ones
+// leaving for panes of their own). So after every layout and every move the rows and columns go
+// where the bars say, and the pane is painted anew when its pixels were left elsewhere (`shown`).
+void GridView::followBars(QPoint shown)
+{
+    for (auto [h, bar] : {std::pair{horizontalHeader(), horizontalScrollBar()}, {verticalHeader(), verticalScrollBar()}})
         h->setOffsetToSectionPosition(bar->value());
-    if (h->offset() != before)
+    if (QPoint(horizontalOffset(), verticalOffset()) != shown)
         viewport()->update();
 }
 

@@ -56,9 +56,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent *e) override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void followHorizontalBar();
+    void followBars(QPoint shown);
 
     std::function<void()> m_beforePaint;
     // The last column shown and its own width when the pane last laid its columns out.

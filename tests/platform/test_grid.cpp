@@ -1,4 +1,4 @@
-#include "../ui/LetturaGriglia.h"
+#include "celle_intere.h"
 #include "platform/Grid.h"
 #include "platform/GridDelegate.h"
 #include "platform/Stampante.h"
@@ -793,6 +793,32 @@ TEST(Grid, ArrowKeysMoveOverTheDataCellsInView)
     }
     QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(g.row(), 7);
+}
+
+// On a grid whose columns all stand fixed or frozen, which scrolls up and down only, every key that
+// moves the current row shows it whole.
+TEST(Grid, KeysShowTheCurrentRowWhenEveryColumnIsFixedOrFrozen)
+{
+    Grid g;
+    mostra(g, 60, 4);
+    g.setFrozenCols(3);
+    g.setCol(2);
+    const struct
+    {
+        const char *nome;
+        Qt::Key tasto;
+        Qt::KeyboardModifiers con;
+    } passi[] = {
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier}, {"Up", Qt::Key_Up, {}},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier}, {"Page Down", Qt::Key_PageDown, {}},
+        {"Page Down again", Qt::Key_PageDown, {}}, {"Down", Qt::Key_Down, {}}, {"Page Up", Qt::Key_PageUp, {}},
+    };
+    for (const auto &p : passi) {
+        QTest::keyClick(&g, p.tasto, p.con);
+        EXPECT_NE(doveCella(&g, g.row(), 2).first, nullptr) << "row " << g.row() << " out of view after " << p.nome;
+        EXPECT_EQ(celleTagliate(&g), QStringList()) << p.nome;
+    }
+    EXPECT_EQ(panoCelle(&g)->verticalScrollBar()->value(), g.topRow() - 1);
 }
 
 TEST(Grid, TheCurrentRowFollowsTheRowsInsideABatchToo)

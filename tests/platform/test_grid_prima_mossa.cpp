@@ -1,8 +1,8 @@
 // A grid shows, at every scroll position, what it would show had its fixed panes existed from the
 // start: a grid as a window opens it (its fixed cells among the scrolling ones) and one whose panes
 // were made before it showed are moved alike, by each first move a user can make, and compared
-// pixel for pixel.
-#include "../ui/LetturaGriglia.h"
+// pixel for pixel. Wherever a move leaves them, both show their cells whole at the edges.
+#include "celle_intere.h"
 #include "platform/Grid.h"
 
 #include <QApplication>
@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
-#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -61,6 +60,13 @@ const Forma forme[] = {
          g.setColHidden(5, true);
          g.setRowHidden(2, true);
      }},
+    {"a stretched last column beside a frozen one", [](Grid &g) {
+         g.setExtendLastCol(true);
+         riempi(g, 40, 14);
+         g.setFixedRows(1);
+         g.setFixedCols(1);
+         g.setFrozenCols(1);
+     }},
     {"a header row alone", [](Grid &g) {
          riempi(g, 40, 14);
          g.setFixedRows(1);
@@ -85,14 +91,6 @@ const Forma forme[] = {
 
 QTableView *celle(Grid &g) { return panoCelle(&g); }
 
-void rotella(Grid &g, QPoint gradi)
-{
-    QWidget *vp = celle(g)->viewport();
-    const QPointF p = vp->rect().center();
-    QWheelEvent e(p, vp->mapToGlobal(p), QPoint(), gradi, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(vp, &e);
-}
-
 // A click on the arrow at the far end of a scroll bar.
 void freccia(QScrollBar *b)
 {
@@ -115,25 +113,30 @@ const Mossa mosse[] = {
     {"the horizontal bar's page", [](Grid &g) {
          celle(g)->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
      }},
-    {"the horizontal bar dragged to its end", [](Grid &g) {
-         QScrollBar *b = celle(g)->horizontalScrollBar();
-         b->setSliderDown(true);
-         b->setSliderPosition(b->maximum());
-         b->setSliderDown(false);
-     }},
-    {"a tilted wheel", [](Grid &g) { rotella(g, QPoint(-120, 0)); }},
+    {"the horizontal bar dragged to its end", [](Grid &g) { trascinaInFondo(celle(g)->horizontalScrollBar()); }},
+    {"the horizontal bar paged to its end", [](Grid &g) { pagineInFondo(celle(g)->horizontalScrollBar()); }},
+    {"a tilted wheel", [](Grid &g) { rotella(&g, QPoint(-120, 0)); }},
+    {"a tilted wheel to the end", [](Grid &g) { rotellaInFondo(&g, celle(g)->horizontalScrollBar()); }},
     {"the right arrow key across the columns", [](Grid &g) {
          for (int i = 0; i < 10; ++i) QTest::keyClick(&g, Qt::Key_Right);
      }},
     {"End", [](Grid &g) { QTest::keyClick(&g, Qt::Key_End); }},
     {"a click on the vertical bar's down arrow", [](Grid &g) { freccia(celle(g)->verticalScrollBar()); }},
-    {"a turn of the wheel", [](Grid &g) { rotella(g, QPoint(0, -120)); }},
+    {"a turn of the wheel", [](Grid &g) { rotella(&g, QPoint(0, -120)); }},
+    {"the wheel turned to the end", [](Grid &g) { rotellaInFondo(&g, celle(g)->verticalScrollBar()); }},
+    {"the vertical bar dragged to its end", [](Grid &g) { trascinaInFondo(celle(g)->verticalScrollBar()); }},
+    {"the vertical bar paged to its end", [](Grid &g) { pagineInFondo(celle(g)->verticalScrollBar()); }},
+    {"both bars set to their end", [](Grid &g) {
+         for (QScrollBar *b : {celle(g)->horizontalScrollBar(), celle(g)->verticalScrollBar()})
+             b->setValue(b->maximum());
+     }},
     {"Page Down, twice", [](Grid &g) {
          QTest::keyClick(&g, Qt::Key_PageDown);
          QTest::keyClick(&g, Qt::Key_PageDown);
      }},
     {"Ctrl+End", [](Grid &g) { QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier); }},
     {"the top row set by the window", [](Grid &g) { g.setTopRow(7); }},
+    {"the top row set past the last one", [](Grid &g) { g.setTopRow(1000); }},
 };
 
 // Two grids side by side, the same size: `prima` as a window opens it, `pronta` with every pane made
@@ -201,6 +204,11 @@ TEST(GridPrimaMossa, OgniPrimaMossaMostraQuelloCheMostraConIPannelli)
                 << forma.nome << ", " << mossa.nome << ": the move scrolls nothing";
             if (const QString d = due.differenze(); !aperte.isEmpty() || !d.isEmpty())
                 difetti << QStringLiteral("%1, %2: %3 as it opens, %4 after").arg(forma.nome, mossa.nome, aperte, d);
+            for (const Grid *g : {&due.prima, &due.pronta})
+                if (const QStringList t = celleTagliate(g); !t.isEmpty())
+                    difetti << QStringLiteral("%1, %2, %3: %4").arg(forma.nome, mossa.nome,
+                                                                    g == &due.prima ? "as opened" : "panes made",
+                                                                    t.join("; "));
         }
     EXPECT_TRUE(difetti.isEmpty()) << difetti.join('\n').toStdString();
 }
@@ -236,4 +244,28 @@ TEST(GridPrimaMossa, LeCelleFisseDateDopoUnoScorrimentoSonoSubitoInVista)
         caso.dopo(due.prima);
         EXPECT_EQ(due.differenze().toStdString(), "") << caso.nome;
     }
+}
+
+// A grid with both bars at their end keeps its cells whole at the edges as it is resized: by less
+// than a row or a column, by more, down to a few rows and up to room for all.
+TEST(GridPrimaMossa, AllaFineDelleBarreDopoUnRidimensionamento)
+{
+    const QSize misure[] = {{413, 251}, {431, 274}, {300, 120}, {260, 90}, {520, 400}, {420, 260}, {1400, 900}};
+    QStringList difetti;
+    for (const Forma &forma : forme) {
+        DueGriglie due(forma);
+        for (Grid *g : {&due.prima, &due.pronta})
+            for (QScrollBar *b : {celle(*g)->horizontalScrollBar(), celle(*g)->verticalScrollBar()})
+                b->setValue(b->maximum());
+        for (const QSize misura : misure) {
+            for (Grid *g : {&due.prima, &due.pronta}) g->setFixedSize(misura);
+            const QString d = due.differenze();
+            if (!d.isEmpty())
+                difetti << QStringLiteral("%1, %2x%3: %4").arg(forma.nome).arg(misura.width()).arg(misura.height()).arg(d);
+            if (const QStringList t = celleTagliate(&due.pronta); !t.isEmpty())
+                difetti << QStringLiteral("%1, %2x%3: %4").arg(forma.nome).arg(misura.width()).arg(misura.height())
+                               .arg(t.join("; "));
+        }
+    }
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join('\n').toStdString();
 }

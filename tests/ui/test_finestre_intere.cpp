@@ -3,10 +3,12 @@
 // grid text (headers and the cells of the first rows) whole in its column, every row of a grid
 // without scroll bars in view, no scroll bar a run adds to a grid of fixed shape, on every tab
 // page; the captions again in a wider face than the program's; every grid with fixed cells stepped
-// once by its own bar, as it opens and after the runs; with ROT_SCATTI set, a picture of each page to
-// look at. Grids are read as the user has them: reading one leaves its fixed cells where they stand.
+// once by its own bar, and every grid with a scroll bar taken to the end of each bar in every way a
+// user can, as it opens and after the runs; with ROT_SCATTI set, a picture of each page to look at.
+// Grids are read as the user has them: reading one leaves its fixed cells where they stand.
 #include "testi_interi.h"
 #include "LetturaGriglia.h"
+#include "../platform/celle_intere.h"
 #include "../analysis/rotondario/ArchivioReale.h"
 #include "analysis/amboltre/AmboOltreFrm.h"
 #include "analysis/cicliambi/CicliAMbi.h"
@@ -54,6 +56,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTest>
@@ -234,18 +237,110 @@ QStringList primoPasso(QWidget *w, const QString &dove, QStringList &mosse)
     return difetti;
 }
 
-// The same, on every page of every tab control of `w` in turn.
-QStringList primoPassoInOgniPagina(QWidget *w, QStringList &mosse)
+// `controlla` on `w` shown as it stands, then on every page of every tab control of `w` in turn,
+// told where it is.
+QStringList inOgniPagina(QWidget *w, const std::function<QStringList(const QString &dove)> &controlla)
 {
     w->show();
-    QStringList difetti = primoPasso(w, w->objectName(), mosse);
+    QStringList difetti = controlla(w->objectName());
     for (QTabWidget *schede : w->findChildren<QTabWidget *>())
         for (int i = 0; i < schede->count(); ++i) {
             schede->setCurrentIndex(i);
-            difetti += primoPasso(w, QStringLiteral("%1 \"%2\"").arg(w->objectName(), schede->tabText(i)), mosse);
+            difetti += controlla(QStringLiteral("%1 \"%2\"").arg(w->objectName(), schede->tabText(i)));
         }
     return difetti;
 }
+
+QStringList primoPassoInOgniPagina(QWidget *w, QStringList &mosse)
+{
+    return inOgniPagina(w, [&](const QString &dove) { return primoPasso(w, dove, mosse); });
+}
+
+// The ways a user takes a bar to its end: a drag of its slider, the key to the last column or row,
+// the wheel, the bar's pages.
+struct VersoLaFine
+{
+    const char *nome;
+    std::function<void(Grid *, QScrollBar *)> fai;
+};
+const VersoLaFine versiLaFine[] = {
+    {"the bar dragged", [](Grid *, QScrollBar *b) { trascinaInFondo(b); }},
+    {"End or Ctrl+End", [](Grid *g, QScrollBar *b) {
+         QTest::keyClick(g, Qt::Key_End, b->orientation() == Qt::Vertical ? Qt::ControlModifier : Qt::NoModifier);
+     }},
+    {"the wheel", [](Grid *g, QScrollBar *b) { rotellaInFondo(g, b); }},
+    {"the bar's pages", [](Grid *, QScrollBar *b) { pagineInFondo(b); }},
+};
+
+// Each grid in view of `w` with a scroll bar, not in `viste` yet: its cells whole at the edges as
+// the window leaves it, and again with each bar taken to its end in each way, from the origin of
+// both bars; then put back as it was. One line for each fault; `fini` gets a line for each bar's
+// end checked, and `tagliate` for each end found cut.
+QStringList fineDiOgniBarra(QWidget *w, const QString &dove, QSet<Grid *> &viste, QStringList &fini,
+                            QSet<QString> &tagliate)
+{
+    const auto ridisegna = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    ridisegna();
+    QStringList difetti;
+    for (Grid *g : w->findChildren<Grid *>()) {
+        QTableView *celle = panoCelle(g);
+        if (!g->isVisible() || !celle || viste.contains(g)) continue;
+        QScrollBar *barre[] = {celle->horizontalScrollBar(), celle->verticalScrollBar()};
+        if (!barre[0]->isVisible() && !barre[1]->isVisible()) continue;
+        viste.insert(g);
+        const QString nome = QStringLiteral("%1 %2").arg(dove, g->objectName());
+        if (const QStringList t = celleTagliate(g); !t.isEmpty())
+            difetti << QStringLiteral("%1 as the window leaves it: %2").arg(nome, t.join("; "));
+        const int valori[] = {barre[0]->value(), barre[1]->value()};
+        const int riga = g->row(), colonna = g->col();
+        for (QScrollBar *barra : barre) {
+            if (!barra->isVisible()) continue;
+            const QString fine = nome + (barra->orientation() == Qt::Horizontal ? " sideways" : " down");
+            fini << fine;
+            for (const VersoLaFine &verso : versiLaFine) {
+                for (QScrollBar *b : barre) b->setValue(0);
+                g->setRow(riga);
+                g->setCol(colonna);
+                ridisegna();
+                verso.fai(g, barra);
+                ridisegna();
+                QStringList t = celleTagliate(g);
+                if (barra->value() != barra->maximum()) t << QStringLiteral("the bar stops short of its end");
+                if (!t.isEmpty()) {
+                    difetti << QStringLiteral("%1, %2: %3").arg(fine, verso.nome, t.join("; "));
+                    tagliate.insert(fine);
+                }
+            }
+        }
+        g->setRow(riga);
+        g->setCol(colonna);
+        for (int i = 0; i < 2; ++i) barre[i]->setValue(valori[i]);
+        ridisegna();
+    }
+    return difetti;
+}
+
+// The same, on every page of `w`.
+QStringList fineDiOgniBarraInOgniPagina(QWidget *w, QStringList &fini, QSet<QString> &tagliate)
+{
+    QSet<Grid *> viste;
+    return inOgniPagina(w, [&](const QString &dove) { return fineDiOgniBarra(w, dove, viste, fini, tagliate); });
+}
+
+// The windows as they open, each made anew by its function.
+const std::function<QWidget *()> finestreAperte[] = {
+    [] { return new class archivio; },
+    [] { return new Estrazioni_minielenco; },
+    [] { return new ::Rotondario; },
+    [] { return new Ciclo2; },
+    [] { return new AmboOltreFrm; },
+    [] { return new Metodi_QuadratoMaltese; },
+    [] { return new RitardiSequenza; },
+    [] { return new CicliAMbi; },
+    [] { return new MetodoAmbata; },
+};
 
 } // namespace
 
@@ -256,18 +351,7 @@ TEST_F(FinestreIntere, IlPrimoPassoDiOgniGrigliaMostraQuelloCheMostraPoi)
 {
     procedi();
     QStringList difetti, mosse;
-    const std::function<QWidget *()> finestre[] = {
-        [] { return new class archivio; },
-        [] { return new Estrazioni_minielenco; },
-        [] { return new ::Rotondario; },
-        [] { return new Ciclo2; },
-        [] { return new AmboOltreFrm; },
-        [] { return new Metodi_QuadratoMaltese; },
-        [] { return new RitardiSequenza; },
-        [] { return new CicliAMbi; },
-        [] { return new MetodoAmbata; },
-    };
-    for (const auto &apri : finestre) {
+    for (const auto &apri : finestreAperte) {
         std::unique_ptr<QWidget> w(apri());
         difetti += primoPassoInOgniPagina(w.get(), mosse);
     }
@@ -276,6 +360,24 @@ TEST_F(FinestreIntere, IlPrimoPassoDiOgniGrigliaMostraQuelloCheMostraPoi)
     // The square's list opens with a horizontal bar: the case a user meets first.
     EXPECT_FALSE(mosse.filter("Metodi_QuadratoMaltese").filter("sideways, first").isEmpty())
         << mosse.join('\n').toStdString();
+}
+
+// Every grid with a scroll bar, on every page of every window as it opens, shows its first row and
+// column in view whole, and with a bar taken to its end, whichever way, its last one whole as well.
+TEST_F(FinestreIntere, InFondoAlleBarreOgniGrigliaMostraLeCelleIntere)
+{
+    procedi();
+    QStringList difetti, fini;
+    QSet<QString> tagliate;
+    for (const auto &apri : finestreAperte) {
+        std::unique_ptr<QWidget> w(apri());
+        difetti += fineDiOgniBarraInOgniPagina(w.get(), fini, tagliate);
+    }
+    EXPECT_TRUE(difetti.isEmpty()) << tagliate.size() << " of " << fini.size() << " ends cut:\n"
+                                   << difetti.join('\n').toStdString() << "\n\nEnds checked:\n"
+                                   << fini.join('\n').toStdString();
+    // The list of every draw opens at its end.
+    EXPECT_FALSE(fini.filter("archivio \"Elenco estrazioni\" FgDB down").isEmpty()) << fini.join('\n').toStdString();
 }
 
 namespace {
@@ -664,21 +766,22 @@ TEST_P(AlMassimoInOgniFaccia, MetodoAmbata)
     controlla(f->elencoEstrazioni(), aperta(f->elencoEstrazioni()), "the list of one case");
 }
 
-// The same after the runs that fill the grids with scroll bars: ELABORA on each page of the Maltese
-// square, a cycle's draws in "Parametri cicli", the lists and the selection's detail of Rotondario,
-// the series and the ambate of the cycle module.
-TEST_F(AlMassimo, IlPrimoPassoDiOgniGrigliaDopoLeElaborazioni)
+namespace {
+
+// The windows after the runs that fill their grids: ELABORA on each page of the Maltese square, a
+// cycle's draws in "Parametri cicli", the lists and the selection's detail of Rotondario, the series
+// and the ambate of the cycle module; `visita` sees each in turn.
+void elaborate(AlMassimo &t, const std::function<void(QWidget *)> &visita)
 {
-    QStringList difetti, mosse;
     {
         auto f = std::make_unique<Metodi_QuadratoMaltese>();
         f->show();
         f->Combo3->scegliTesto("500");
         f->Combo4->scegliTesto("30");
         f->paginaQuadrato()->Command1_Click();
-        for (int pagina = 1; pagina <= 3; ++pagina) fineMese(*f, pagina);
+        for (int pagina = 1; pagina <= 3; ++pagina) t.fineMese(*f, pagina);
         f->SSTab1->setCurrentIndex(0);
-        difetti += primoPassoInOgniPagina(f.get(), mosse);
+        visita(f.get());
     }
     {
         auto f = std::make_unique<CicliAMbi>();
@@ -690,7 +793,7 @@ TEST_F(AlMassimo, IlPrimoPassoDiOgniGrigliaDopoLeElaborazioni)
         f->SSTab1->setCurrentIndex(1);
         f->paginaParametri()->Fg2->setRow(100);
         f->paginaParametri()->Fg2_Click();     // the draws of a cycle
-        difetti += primoPassoInOgniPagina(f.get(), mosse);
+        visita(f.get());
     }
     {
         auto f = std::make_unique<::Rotondario>();
@@ -705,7 +808,7 @@ TEST_F(AlMassimo, IlPrimoPassoDiOgniGrigliaDopoLeElaborazioni)
         f->Command6_Click();   // ACCOPPIAMENTI
         f->FgC->setRow(1);
         f->FgC_DblClick();
-        difetti += primoPassoInOgniPagina(f.get(), mosse);
+        visita(f.get());
     }
     {
         auto f = std::make_unique<Ciclo2>();
@@ -720,10 +823,31 @@ TEST_F(AlMassimo, IlPrimoPassoDiOgniGrigliaDopoLeElaborazioni)
         preparaAmbate(*f);
         f->paginaAmbate()->Command22_Click();   // ELABORA
         f->SSTab2->setCurrentIndex(0);
-        difetti += primoPassoInOgniPagina(f.get(), mosse);
+        visita(f.get());
         if (Frm90 *l = Frm90::aperta()) delete l;
     }
+}
+
+} // namespace
+
+// The first step of every grid, as in IlPrimoPassoDiOgniGrigliaMostraQuelloCheMostraPoi, after the
+// runs that fill the grids with scroll bars.
+TEST_F(AlMassimo, IlPrimoPassoDiOgniGrigliaDopoLeElaborazioni)
+{
+    QStringList difetti, mosse;
+    elaborate(*this, [&](QWidget *w) { difetti += primoPassoInOgniPagina(w, mosse); });
     EXPECT_TRUE(difetti.isEmpty()) << difetti.join('\n').toStdString() << "\n\nGrids moved:\n"
                                    << mosse.join('\n').toStdString();
     EXPECT_FALSE(mosse.filter(", first").isEmpty()) << mosse.join('\n').toStdString();
+}
+
+// The ends of the bars, as in InFondoAlleBarreOgniGrigliaMostraLeCelleIntere, after the same runs.
+TEST_F(AlMassimo, InFondoAlleBarreDopoLeElaborazioni)
+{
+    QStringList difetti, fini;
+    QSet<QString> tagliate;
+    elaborate(*this, [&](QWidget *w) { difetti += fineDiOgniBarraInOgniPagina(w, fini, tagliate); });
+    EXPECT_TRUE(difetti.isEmpty()) << tagliate.size() << " of " << fini.size() << " ends cut:\n"
+                                   << difetti.join('\n').toStdString() << "\n\nEnds checked:\n"
+                                   << fini.join('\n').toStdString();
 }
