@@ -1,6 +1,5 @@
 #include "platform/AperturaDatabase.h"
 #include "platform/CauseDiSistema.h"
-#include "platform/MotiviSqlite.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +37,11 @@ bool fileDaAprire(const QString &percorso, QString *errore)
     else if (s.st_size == 0)
         imposta(testoNonDatabase(percorso));
     return S_ISREG(s.st_mode) && s.st_size > 0;
+}
+
+QString testoNonDatabase(const QString &percorso)
+{
+    return QStringLiteral("Il file %1 non è un database").arg(percorso);
 }
 
 } // namespace piattaforma

@@ -15,4 +15,8 @@ bool databaseScrivibile(const QString &percorso);
 // before its first write, which only Database::create takes) are refused with their reason.
 bool fileDaAprire(const QString &percorso, QString *errore);
 
+// The words for a file that is no database at all: an empty one, or one whose bytes SQLite does not
+// take for a database's.
+QString testoNonDatabase(const QString &percorso);
+
 } // namespace piattaforma

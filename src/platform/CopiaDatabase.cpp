@@ -2,7 +2,7 @@
 #include "platform/FileSemplice.h"
 #include "platform/CauseDiSistema.h"
 #include "platform/CopiaTratto.h"
-#include "platform/MotiviSqlite.h"
+#include "platform/AperturaDatabase.h"
 #include "platform/PostoFile.h"
 
 #include <QByteArray>

@@ -22,11 +22,6 @@ QString testoSolaLettura(const QString &percorso, bool cartella)
 
 QString testoDanneggiato(const QString &percorso) { return QStringLiteral("Il file %1 è danneggiato").arg(percorso); }
 
-QString testoNonDatabase(const QString &percorso)
-{
-    return QStringLiteral("Il file %1 non è un database").arg(percorso);
-}
-
 QString motivoNoto(int codice, const QString &percorso, int sistema)
 {
     const QString causa = causaDiSistema(sistema);

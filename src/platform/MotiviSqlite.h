@@ -11,8 +11,6 @@ namespace piattaforma {
 // folder (`cartella`), where the journal of every write is made beside it.
 QString testoSolaLettura(const QString &percorso, bool cartella = false);
 QString testoDanneggiato(const QString &percorso);
-// A file that SQLite does not take for a database at all.
-QString testoNonDatabase(const QString &percorso);
 // The program's words for an engine failure `codice` (an extended result code) on the file at
 // `percorso`, naming the file; `sistema` is the errno of the system call that failed, when one did.
 // Empty for a failure with no words of its own here (an SQL statement the file's tables do not
