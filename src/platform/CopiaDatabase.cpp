@@ -7,10 +7,10 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -288,13 +288,9 @@ void svuota(int fd)
 
 CartellaDiControllo::CartellaDiControllo(const QString &cartella)
 {
-    static const char Lettere[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int volta = 0; volta < 16; ++volta) {
-        QString nome = cartella + QLatin1Char('/') + QLatin1String(InizioControllo);
-        for (int i = 0; i < 12; ++i) nome += QLatin1Char(Lettere[QRandomGenerator::global()->bounded(62)]);
-        const QByteArray n = QFile::encodeName(nome);
-        if (::mkdir(n.constData(), 0700) != 0) {
-            if (errno == EEXIST) continue;
+        QByteArray n = QFile::encodeName(cartella) + '/' + InizioControllo + "XXXXXX";
+        if (!::mkdtemp(n.data())) {
             m_errore = errno;
             return;
         }
@@ -306,7 +302,7 @@ CartellaDiControllo::CartellaDiControllo(const QString &cartella)
         if (fd >= 0 && (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) && ::fstat(fd, &s) == 0 &&
             s.st_nlink > 0) {
             m_fd = fd;
-            m_percorso = nome;
+            m_percorso = QFile::decodeName(n);
             return;
         }
         if (fd >= 0) ::close(fd);
