@@ -8,8 +8,9 @@
 #include "platform/AperturaDatabase.h"
 #include "platform/BarraProgresso.h"
 #include "platform/CauseDiSistema.h"
-#include "platform/CopiaDatabase.h"
+#include "platform/ControlloSuCopia.h"
 #include "platform/Dialoghi.h"
+#include "platform/FileAccanto.h"
 #include "platform/FileProtetti.h"
 #include "platform/FileTesto.h"
 #include "platform/Guida.h"
@@ -25,11 +26,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
-#include <cerrno>
-#include <functional>
 #include <sys/stat.h>
 
 using namespace piattaforma;
@@ -50,76 +48,6 @@ mode_t tipo(const QString &percorso)
     return posto.raggiunto() && posto.esiste() ? posto.stato().st_mode : 0;
 }
 
-// A check of a database file by its name (the name of a copy, say), false with the reason, which
-// names the file read.
-using Lettura = std::function<bool(const QString &letto, QString *motivo)>;
-
-enum class Prova { Riuscita, Fallita, NonFatta, SenzaPosto };
-
-// One run of `leggi` on a copy of the database file `file` made in the folder `cartella`.
-Prova provaIn(const QString &cartella, const QString &percorso, const QString &file, const Lettura &leggi,
-              QString *motivo)
-{
-    const QString copia = cartella + '/' + QFileInfo(file).fileName();
-    switch (copiaDatabase(percorso, file, copia, motivo)) {
-    case EsitoCopia::Fatta: break;
-    case EsitoCopia::NonDatabase: return Prova::Fallita;
-    case EsitoCopia::NonScritta: return Prova::SenzaPosto;
-    case EsitoCopia::Fallita: return Prova::NonFatta;
-    }
-    const bool ok = (!QFileInfo::exists(copia + CodaGiornale) || Database::open(copia, {}, motivo)) &&
-                    leggi(copia, motivo);
-    motivo->replace(copia, percorso);
-    return ok ? Prova::Riuscita : Prova::Fallita;
-}
-
-// The folder of temporary files as the user knows it: TMPDIR, or /tmp without it.
-QString cartellaTemporanea()
-{
-    const QString cartella = QDir::tempPath();
-    return cartella.isEmpty() ? QDir::cleanPath(qEnvironmentVariable("TMPDIR")) : cartella;
-}
-
-// Runs `leggi` on a copy of the database file `file` (`percorso` as the user named it) and of the
-// logs beside it, which shows the file as SQLite will find it: the journal of a write that was cut
-// off goes back into a file only on a connection that may write, so the copy is opened so first.
-// The files themselves are only read. The copy is made in the temporary folder, or where that has
-// no room or cannot be written, in a folder of the check's own beside the file, whose folder takes
-// the file's journal at every write anyway. Fallita when the file, so taken back, is refused,
-// NonFatta when the copy could not be made for another reason than room, SenzaPosto when neither
-// folder took it (the reason then names both folders, with the cause of each); the reason names
-// the file, never its copy.
-Prova provaSuCopia(const QString &percorso, const QString &file, const Lettura &leggi, QString *motivo)
-{
-    const QString temporanea = cartellaTemporanea();
-    QString qui;
-    Prova prova = Prova::SenzaPosto;
-    // A TMPDIR that names nothing there leaves Qt no temporary folder (its copies would go to the
-    // root of the disk): the check goes beside the file.
-    if (QDir::tempPath().isEmpty()) {
-        struct stat s{};
-        qui = causaDiSistema(::stat(QFile::encodeName(temporanea).constData(), &s) == 0 ? ENOTDIR : errno);
-    } else if (const QTemporaryDir cartella; !cartella.isValid()) {
-        qui = causaDiSistema(errno);
-    } else {
-        prova = provaIn(cartella.path(), percorso, file, leggi, &qui);
-    }
-    if (prova != Prova::SenzaPosto) {
-        *motivo = qui;
-        return prova;
-    }
-    const QString cartellaFile = QFileInfo(file).absolutePath();
-    const CartellaDiControllo accanto(cartellaFile);
-    QString li;
-    if (accanto.fatta(&li)) prova = provaIn(accanto.percorso(), percorso, file, leggi, &li);
-    *motivo = prova != Prova::SenzaPosto
-                  ? li
-                  : QStringLiteral("la copia non si è potuta fare né nella cartella temporanea %1 (%2) né nella "
-                                   "cartella del file, %3 (%4)")
-                        .arg(temporanea, qui, cartellaFile, li);
-    return prova;
-}
-
 // Whether the database file at `percorso` may be opened in place to be written, which takes back
 // into it the journal of a write cut off beside it. The file at that name may not be the one the
 // journal was written for (a copy the user put back after the write was cut off), and would be
@@ -127,60 +55,59 @@ Prova provaSuCopia(const QString &percorso, const QString &file, const Lettura &
 // database by `intero`. Otherwise false, with the reason and, where the journal does not fit the
 // file, `rimedio`: the file and the journal are left exactly as they were. A file with no such
 // journal, or one opened only to be read (nothing goes back into it then), may be opened. The
-// folders of checks beside the file that a program killed in the middle left there go first.
-bool giornaleAdatto(const QString &percorso, const Lettura &intero, const QString &rimedio, QString *motivo)
+// folders of checks that a program killed in the middle left go first.
+bool giornaleAdatto(const QString &percorso, const LetturaCopia &intero, const QString &rimedio, QString *motivo)
 {
     const QString file = QFileInfo(percorso).canonicalFilePath();
     if (file.isEmpty() || !databaseScrivibile(percorso)) return true;
-    rimuoviCartelleDiControllo(QFileInfo(file).absolutePath());
+    rimuoviControlliInterrotti(file);
     if (!tipo(file + CodaGiornale)) return true;
-    QString perche;
-    const Prova prova = provaSuCopia(percorso, file, intero, &perche);
+    const ControlloSuCopia controllo = controllaSuCopia(percorso, file, intero);
     const QString giornale = file + CodaGiornale;
-    if (prova == Prova::Fallita)
+    switch (controllo.esito) {
+    case ControlloSuCopia::Accettato: return true;
+    case ControlloSuCopia::Rifiutato:
         *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, non corrisponde al file %2: "
                                  "riportato nel file non ne farebbe un database integro (%3). Il file e il giornale "
                                  "sono rimasti come erano. %4")
-                      .arg(giornale, percorso, perche, rimedio);
-    else if (prova == Prova::NonFatta)
+                      .arg(giornale, percorso, controllo.motivo, rimedio);
+        break;
+    case ControlloSuCopia::NonLetto:
         *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, va provato su una copia prima "
                                  "di essere riportato nel file %2, e la copia non si è potuta fare: %3. Il file e il "
                                  "giornale sono rimasti come erano.")
-                      .arg(giornale, percorso, perche);
-    else if (prova == Prova::SenzaPosto)
+                      .arg(giornale, percorso, controllo.motivo);
+        break;
+    case ControlloSuCopia::SenzaCopia:
         *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, va provato su una copia prima "
                                  "di essere riportato nel file %2, ma %3. Il file e il giornale sono rimasti come "
-                                 "erano: liberare spazio in una delle due cartelle e riavviare il programma.")
-                      .arg(giornale, percorso, perche);
-    return prova == Prova::Riuscita;
-}
-
-// Whether the database file at `percorso`, which did not open for `motivo`, will never open as it
-// stands: a folder or any other thing than a plain file at its name, bytes that are no database,
-// pages that do not read (a file cut short). Not a file held by another program's write, or on a
-// disk that failed, which may open as it is later.
-bool inservibile(const QString &percorso, const QString &motivo)
-{
-    const mode_t m = tipo(percorso);
-    return (m && !S_ISREG(m)) || motivo == testoNonDatabase(percorso) || motivo == testoDanneggiato(percorso);
+                                 "erano: %4 e riavviare il programma.")
+                      .arg(giornale, percorso, controllo.motivo, controllo.rimedio);
+        break;
+    }
+    return false;
 }
 
 // Whether the file at `letto` is an archive of draws that loads: read as "PROCEDI" will read it,
 // on a connection that writes nothing, and every page of it checked, so that a damaged file is
-// refused by its name, not met later by a read.
-bool archivioIntero(const QString &letto, QString *motivo)
+// refused by its name, not met later by a read. A file that did not open or read and is not damaged
+// was failed by the system that read it.
+bool archivioIntero(const QString &letto, QString *motivo, TipoMotivo *tipo)
 {
     ArchivioEstrazioni estrazioni;
     QString danno;
-    bool ok = leggiTabellaArchivio(letto, estrazioni, motivo);
+    CausaCaricamento causa = CausaCaricamento::Archivio;
+    bool ok = leggiTabellaArchivio(letto, estrazioni, motivo, {}, {}, {}, &causa);
     if (ok && estrazioni.numeroEstrazioni() == 0) {
         *motivo = QStringLiteral("L'archivio %1 non contiene estrazioni").arg(letto);
         ok = false;
     }
     if (archivioDanneggiato(letto, &danno)) {
         *motivo = danno;
-        ok = false;
+        *tipo = {TipoMotivo::Danneggiato};
+        return false;
     }
+    if (!ok) *tipo = {causa == CausaCaricamento::Archivio ? TipoMotivo::Altro : TipoMotivo::Sistema};
     return ok;
 }
 }
@@ -255,9 +182,12 @@ bool INIZIO::Form_Load()
         senzaParametri = true;
         return false;
     };
-    const auto impostazioniIntere = [&](const QString &letto, QString *motivo) {
-        const auto db = Database::open(letto, {}, motivo, conParametri);
-        return db && !db->danneggiato(motivo);
+    const auto impostazioniIntere = [&](const QString &letto, QString *motivo, TipoMotivo *tipo) {
+        const auto db = Database::open(letto, {}, motivo, conParametri, tipo);
+        if (!db) return false;
+        if (!db->danneggiato(motivo)) return true;
+        *tipo = {TipoMotivo::Danneggiato};
+        return false;
     };
     QString errore;
     const bool giornaleAccettato =
@@ -267,7 +197,9 @@ bool INIZIO::Form_Load()
                                       "spostare in un'altra cartella anche il file: al prossimo avvio il programma ne "
                                       "crea uno nuovo."),
                        &errore);
-    d.impostazioni = giornaleAccettato ? Database::open(d.PercorsoImpostazioni, {}, &errore, conParametri) : nullptr;
+    TipoMotivo tipoErrore;
+    d.impostazioni =
+        giornaleAccettato ? Database::open(d.PercorsoImpostazioni, {}, &errore, conParametri, &tipoErrore) : nullptr;
     if (d.impostazioni) {
         d.ParametriProgramma = d.impostazioni->openTable("ParametriProgramma", &errore);
         d.Ambatadinamica = d.impostazioni->openTable("Ambatadinamica", &errore);
@@ -276,8 +208,7 @@ bool INIZIO::Form_Load()
         // A file that will never open as it stands is best put aside: the next start makes a new
         // one in its place. One held by another program's write, or on a disk that failed, may
         // open as it is later; a journal beside it has words of its own.
-        const bool daMettereDaParte =
-            giornaleAccettato && (senzaParametri || inservibile(d.PercorsoImpostazioni, errore));
+        const bool daMettereDaParte = giornaleAccettato && (senzaParametri || tipoErrore.inservibile());
         const QString rimedio =
             QStringLiteral("\n%1 è rimasto com'era: per ripartire con le impostazioni iniziali spostarlo in un'altra "
                            "cartella o rinominarlo, poi avviare di nuovo il programma, che ne crea uno nuovo.")
@@ -359,15 +290,16 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     const bool giornale = !file.isEmpty() && tipo(file + CodaGiornale);
     const bool daCopiare = giornale ? databaseScrivibile(percorso) : !file.isEmpty() && tipo(file + CodaRegistro);
     if (daCopiare && !fileDiDatabaseAperto(percorso)) {
-        const Prova prova = provaSuCopia(percorso, file, archivioIntero, motivo);
-        if (prova == Prova::SenzaPosto)
-            *motivo = QStringLiteral("Il file %1 va controllato su una copia con ciò che ha accanto, ma %2. Il file "
-                                     "è rimasto com'era: liberare spazio in una delle due cartelle e sceglierlo di "
-                                     "nuovo.")
-                          .arg(percorso, *motivo);
-        return prova == Prova::Riuscita;
+        const ControlloSuCopia controllo = controllaSuCopia(percorso, file, archivioIntero);
+        *motivo = controllo.esito != ControlloSuCopia::SenzaCopia
+                      ? controllo.motivo
+                      : QStringLiteral("Il file %1 va controllato su una copia con ciò che ha accanto, ma %2. Il file "
+                                       "è rimasto com'era: %3 e sceglierlo di nuovo.")
+                            .arg(percorso, controllo.motivo, controllo.rimedio);
+        return controllo.accettato();
     }
-    return archivioIntero(percorso, motivo);
+    TipoMotivo nonUsato;
+    return archivioIntero(percorso, motivo, &nonUsato);
 }
 
 bool INIZIO::apriArchivio(QString *motivo)

@@ -36,6 +36,7 @@ QString causaDiSistema(int numero)
     case EINTR: return QStringLiteral("operazione interrotta");
     case ENOTEMPTY: return QStringLiteral("la cartella non è vuota");
     case EMLINK: return QStringLiteral("troppi collegamenti");
+    case ENOLCK: return QStringLiteral("il disco non consente di bloccare i file");
     }
     return QStringLiteral("errore di sistema n. %1").arg(numero);
 }

@@ -10,17 +10,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <iterator>
 #include <optional>
-#include <string>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace piattaforma {
 
@@ -181,13 +176,13 @@ Impronta impronta(const QString &file)
 
 // One copy of the file and of the logs `prima` found beside it.
 EsitoCopia copiaUnaVolta(const QString &percorso, const QString &file, const QString &copia, const Impronta &prima,
-                         QString *motivo)
+                         QString *motivo, int *nonScritta)
 {
     const auto nonLetto = [&](const QString &registro, const QString &causa) {
         *motivo = registro.isEmpty() ? QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, causa)
                                      : QStringLiteral("Impossibile leggere il file %1 con il suo registro %2: %3")
                                            .arg(percorso, registro, causa);
-        return EsitoCopia::Fallita;
+        return EsitoCopia::NonLetta;
     };
     const FileSemplice database{PostoFile(file)};
     if (!database.aperto()) return nonLetto({}, database.causa());
@@ -219,6 +214,7 @@ EsitoCopia copiaUnaVolta(const QString &percorso, const QString &file, const QSt
         if (copiaParte(da.fd(), byte, copia + coda, &errore, &scrittura)) return EsitoCopia::Fatta;
         if (scrittura) {
             *motivo = causaDiSistema(errore);
+            if (nonScritta) *nonScritta = errore;
             return EsitoCopia::NonScritta;
         }
         return nonLetto(coda.isEmpty() ? QString() : file + coda, causaDiSistema(errore));
@@ -232,11 +228,12 @@ EsitoCopia copiaUnaVolta(const QString &percorso, const QString &file, const QSt
 
 } // namespace
 
-EsitoCopia copiaDatabase(const QString &percorso, const QString &file, const QString &copia, QString *motivo)
+EsitoCopia copiaDatabase(const QString &percorso, const QString &file, const QString &copia, QString *motivo,
+                         int *nonScritta)
 {
     for (int volta = 1;; ++volta) {
         const Impronta prima = impronta(file);
-        const EsitoCopia esito = copiaUnaVolta(percorso, file, copia, prima, motivo);
+        const EsitoCopia esito = copiaUnaVolta(percorso, file, copia, prima, motivo, nonScritta);
         if (impronta(file) == prima) return esito;
         QFile::remove(copia);
         for (const QLatin1String &registro : Registri) QFile::remove(copia + registro);
@@ -244,7 +241,7 @@ EsitoCopia copiaDatabase(const QString &percorso, const QString &file, const QSt
             *motivo = QStringLiteral("Il file %1 non può essere controllato mentre un altro programma lo sta "
                                      "scrivendo: riprovare quando avrà finito")
                           .arg(percorso);
-            return EsitoCopia::Fallita;
+            return EsitoCopia::NonLetta;
         }
     }
 }
@@ -252,97 +249,6 @@ EsitoCopia copiaDatabase(const QString &percorso, const QString &file, const QSt
 void impostaTraLeCopie(std::function<void()> f)
 {
     traLeCopie() = std::move(f);
-}
-
-namespace {
-
-// How the name of a check's folder begins: hidden, and the program's own.
-constexpr char InizioControllo[] = ".rotondario-controllo-";
-
-// The names in the folder open at `fd` that `tenuto` keeps.
-std::vector<std::string> nomiIn(int fd, const std::function<bool(const char *)> &tenuto)
-{
-    std::vector<std::string> nomi;
-    const int elenco = ::dup(fd);   // the listing closes its own descriptor
-    DIR *d = elenco >= 0 ? ::fdopendir(elenco) : nullptr;
-    if (!d) {
-        if (elenco >= 0) ::close(elenco);
-        return nomi;
-    }
-    ::rewinddir(d);   // the copy shares its place in the listing with `fd`
-    while (const dirent *e = ::readdir(d))
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 && tenuto(e->d_name))
-            nomi.emplace_back(e->d_name);
-    ::closedir(d);
-    return nomi;
-}
-
-// Removes the files of a check's folder open at `fd`: the copy, its logs, and what SQLite made
-// beside it.
-void svuota(int fd)
-{
-    for (const std::string &nome : nomiIn(fd, [](const char *) { return true; })) ::unlinkat(fd, nome.c_str(), 0);
-}
-
-} // namespace
-
-CartellaDiControllo::CartellaDiControllo(const QString &cartella)
-{
-    for (int volta = 0; volta < 16; ++volta) {
-        QByteArray n = QFile::encodeName(cartella) + '/' + InizioControllo + "XXXXXX";
-        if (!::mkdtemp(n.data())) {
-            m_errore = errno;
-            return;
-        }
-        // Another start's sweep may take the folder between its making and its hold: it is then
-        // gone (or going), and another is made. Where the file system keeps no such holds, no sweep
-        // can take it either.
-        const int fd = ::open(n.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat s{};
-        if (fd >= 0 && (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) && ::fstat(fd, &s) == 0 &&
-            s.st_nlink > 0) {
-            m_fd = fd;
-            m_percorso = QFile::decodeName(n);
-            return;
-        }
-        if (fd >= 0) ::close(fd);
-    }
-    m_errore = EEXIST;
-}
-
-CartellaDiControllo::~CartellaDiControllo()
-{
-    if (m_fd < 0) return;
-    // Removed while still held, so that no sweep meets it half emptied.
-    svuota(m_fd);
-    ::rmdir(QFile::encodeName(m_percorso).constData());
-    ::close(m_fd);
-}
-
-bool CartellaDiControllo::fatta(QString *causa) const
-{
-    if (m_fd < 0 && causa) *causa = causaDiSistema(m_errore);
-    return m_fd >= 0;
-}
-
-void rimuoviCartelleDiControllo(const QString &cartella)
-{
-    const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    const auto nostra = [](const char *nome) {
-        return std::strncmp(nome, InizioControllo, sizeof InizioControllo - 1) == 0;
-    };
-    for (const std::string &nome : nomiIn(fd, nostra)) {
-        const int controllo = ::openat(fd, nome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (controllo < 0) continue;
-        // Held by no one: the program that made it is gone.
-        if (::flock(controllo, LOCK_EX | LOCK_NB) == 0) {
-            svuota(controllo);
-            ::unlinkat(fd, nome.c_str(), AT_REMOVEDIR);
-        }
-        ::close(controllo);
-    }
-    ::close(fd);
 }
 
 } // namespace piattaforma

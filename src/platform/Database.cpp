@@ -115,14 +115,17 @@ Database::~Database()
 }
 
 std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString *error,
-                                         const Verifica &verifica)
+                                         const Verifica &verifica, TipoMotivo *tipo)
 {
     static std::atomic<int> contatore{0};
+    TipoMotivo nessuno;
+    TipoMotivo &genere = tipo ? *tipo : nessuno;
+    genere = {};
     if (crea && QFileInfo(path).isDir()) {
-        fileDaAprire(path, error);   // says it is a folder
+        fileDaAprire(path, error, &genere);   // says it is a folder
         return nullptr;
     }
-    if (!crea && !fileDaAprire(path, error))
+    if (!crea && !fileDaAprire(path, error, &genere))
         return nullptr;
     const QString nome = QStringLiteral("rotondario_db_%1").arg(++contatore);
     std::unique_ptr<Database> d(new Database);
@@ -141,7 +144,9 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
         if (db.open() && manigliaSqlite(db))
             return true;
         // The driver leaves no connection to ask when the file does not open: its code says why.
-        const QString noto = motivoNoto(db.lastError().nativeErrorCode().toInt(), path);
+        const int codice = db.lastError().nativeErrorCode().toInt();
+        const QString noto = motivoNoto(codice, path);
+        genere = tipoNoto(codice);
         imposta(error, !noto.isEmpty() ? noto
                                        : QStringLiteral("Impossibile aprire %1: %2").arg(path, db.lastError().text()));
         return false;
@@ -161,7 +166,7 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
     // The schema is read here: that is where a file that is no database, or cannot be read, shows.
     if (const int esito = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         esito != SQLITE_OK) {
-        imposta(error, erroreLettura(h, esito, path));
+        imposta(error, erroreLettura(h, esito, path, &genere));
         return nullptr;
     }
     // The caller's check runs on a connection that refuses to write: a file refused is closed
@@ -179,15 +184,15 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
 }
 
 std::unique_ptr<Database> Database::open(const QString &path, const QString &password,
-                                         QString *error, const Verifica &verifica)
+                                         QString *error, const Verifica &verifica, TipoMotivo *tipo)
 {
     Q_UNUSED(password)   // SQLite files carry no password
-    return apri(path, false, error, verifica);
+    return apri(path, false, error, verifica, tipo);
 }
 
 std::unique_ptr<Database> Database::create(const QString &path, QString *error)
 {
-    return apri(path, true, error, {});
+    return apri(path, true, error, {}, nullptr);
 }
 
 QString Database::path() const { return m_path; }

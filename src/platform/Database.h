@@ -6,6 +6,7 @@
 // parameter. Beware: the Torino column `To` is an SQL keyword; SQL text must write it "To" (double
 // quotes), also after a table name: EstrazioniLotto."To".
 // A file read alone, without this connection, is read on a ConnessioneSolaLettura.
+#include "platform/AperturaDatabase.h"
 #include "platform/Recordset.h"
 
 #include <QSqlDatabase>
@@ -42,9 +43,11 @@ public:
     // Giornale); no commit waits to write that log into the file. A file that cannot be written
     // (read-only storage, no write permission on it or on its folder: databaseScrivibile) opens for
     // reading, and each write then fails with motivoSolaLettura().
-    // The password is accepted for the stored files' sake and never used or logged.
+    // The password is accepted for the stored files' sake and never used or logged. `tipo`, when
+    // given, receives the kind of a failure (Altro for one that `verifica` refused).
     static std::unique_ptr<Database> open(const QString &path, const QString &password = {},
-                                          QString *error = nullptr, const Verifica &verifica = {});
+                                          QString *error = nullptr, const Verifica &verifica = {},
+                                          TipoMotivo *tipo = nullptr);
     // Creates a new empty database file (an existing file is opened as it is).
     static std::unique_ptr<Database> create(const QString &path, QString *error = nullptr);
 
@@ -77,7 +80,7 @@ public:
 private:
     Database() = default;
     static std::unique_ptr<Database> apri(const QString &path, bool crea, QString *error,
-                                          const Verifica &verifica);
+                                          const Verifica &verifica, TipoMotivo *tipo);
     QString m_connection;
     QString m_path;
     std::shared_ptr<Recordset::Elenco> m_recordsets;   // whose statements close with the connection

@@ -20,8 +20,6 @@ QString testoSolaLettura(const QString &percorso, bool cartella)
     return QStringLiteral("Il file %1 non può essere scritto: è in sola lettura").arg(percorso);
 }
 
-QString testoDanneggiato(const QString &percorso) { return QStringLiteral("Il file %1 è danneggiato").arg(percorso); }
-
 QString motivoNoto(int codice, const QString &percorso, int sistema)
 {
     const QString causa = causaDiSistema(sistema);
@@ -87,6 +85,19 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
     return {};
 }
 
+TipoMotivo tipoNoto(int codice, int sistema)
+{
+    if (codice == SQLITE_NOTADB) return {TipoMotivo::NonDatabase};
+    switch (codice & 0xff) {
+    case SQLITE_CORRUPT: return {TipoMotivo::Danneggiato};
+    case SQLITE_FULL: return {TipoMotivo::Sistema, sistema ? sistema : ENOSPC};
+    case SQLITE_NOMEM: return {TipoMotivo::Sistema, ENOMEM};
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN: return {TipoMotivo::Sistema, sistema ? sistema : EIO};
+    }
+    return {};
+}
+
 QString motivoErrore(sqlite3 *h, const QString &testo)
 {
     const QString noto =
@@ -122,9 +133,10 @@ QString solaLettura(sqlite3 *h)
 // SQLite alone tells a database from anything else (SQLITE_NOTADB on reading the schema): no other
 // descriptor is ever opened on a database file, since closing one would drop every lock that SQLite
 // holds on the file, and another program's connection would then take the file for its own alone.
-QString erroreLettura(sqlite3 *h, int esito, const QString &percorso)
+QString erroreLettura(sqlite3 *h, int esito, const QString &percorso, TipoMotivo *tipo)
 {
     const int codice = (esito & 0xff) == SQLITE_NOTADB ? SQLITE_NOTADB : sqlite3_extended_errcode(h);
+    if (tipo) *tipo = tipoNoto(codice, sqlite3_system_errno(h));
     const QString noto = motivoNoto(codice, percorso, sqlite3_system_errno(h));
     if (!noto.isEmpty())
         return noto;

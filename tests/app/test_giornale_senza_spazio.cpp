@@ -237,7 +237,9 @@ TEST(GiornaleSenzaSpazio, UnControlloInterrottoNonLasciaNulla)
     ASSERT_TRUE(fermato.attendi("COPIA FATTA")) << fermato.uscita();
     const QStringList suo = nascosti(cartella.path());
     ASSERT_EQ(suo.size(), 1);
-    EXPECT_TRUE(QFileInfo(cartella.filePath(suo[0] + '/' + NomeDatabaseImpostazioni)).size() > 0);
+    const QFileInfoList copie = QDir(cartella.filePath(suo[0])).entryInfoList(QDir::Files);
+    ASSERT_EQ(copie.size(), 1);
+    EXPECT_GT(copie[0].size(), 0);
 
     const CartellaTemporanea senzaTemporanea(tmpdir);
     const auto avvio = [&] {

@@ -1,0 +1,157 @@
+#include "platform/ControlloSuCopia.h"
+#include "platform/CartellaDiControllo.h"
+#include "platform/CauseDiSistema.h"
+#include "platform/CopiaDatabase.h"
+#include "platform/Database.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cerrno>
+
+namespace piattaforma {
+
+namespace {
+
+// How a check went in one folder: its result, or the failure of the folder itself, which could not
+// take the copy (`errore`, its errno) or give it back (`rilettura`).
+struct Tentativo
+{
+    ControlloSuCopia risultato;
+    bool cartellaFallita = false;
+    int errore = 0;
+    bool rilettura = false;
+
+    static Tentativo finito(ControlloSuCopia::Esito esito, const QString &motivo)
+    {
+        Tentativo t;
+        t.risultato.esito = esito;
+        t.risultato.motivo = motivo;
+        return t;
+    }
+    static Tentativo fallito(int errore, bool rilettura) { return {{}, true, errore ? errore : EIO, rilettura}; }
+    QString causa() const
+    {
+        return rilettura ? QStringLiteral("la copia non si rilegge: %1").arg(causaDiSistema(errore))
+                         : causaDiSistema(errore);
+    }
+};
+
+Tentativo tenta(const QString &cartella, const QString &percorso, const QString &file, const LetturaCopia &leggi)
+{
+    const CartellaDiControllo controllo(cartella);
+    if (!controllo.fatta()) return Tentativo::fallito(controllo.errore(), false);
+    const QString copia = controllo.copia();
+    QString motivo;
+    int nonScritta = 0;
+    switch (copiaDatabase(percorso, file, copia, &motivo, &nonScritta)) {
+    case EsitoCopia::Fatta: break;
+    case EsitoCopia::NonDatabase: return Tentativo::finito(ControlloSuCopia::Rifiutato, motivo);
+    case EsitoCopia::NonScritta: return Tentativo::fallito(nonScritta, false);
+    case EsitoCopia::NonLetta: return Tentativo::finito(ControlloSuCopia::NonLetto, motivo);
+    }
+    // The journal goes back into the copy on a connection that may write, which the caller's check
+    // need not be.
+    TipoMotivo tipo;
+    const bool accettato = (!QFileInfo::exists(copia + CodaGiornale) || Database::open(copia, {}, &motivo, {}, &tipo)) &&
+                           leggi(copia, &motivo, &tipo);
+    if (!accettato && tipo.genere == TipoMotivo::Sistema) return Tentativo::fallito(tipo.errore, true);
+    motivo.replace(copia, percorso);
+    return Tentativo::finito(accettato ? ControlloSuCopia::Accettato : ControlloSuCopia::Rifiutato, motivo);
+}
+
+// What the user can do about a folder that failed the check, by its cause.
+enum class Rimedio { Spazio, Scrittura, Disco, Blocchi, Risorse, Altro };
+
+Rimedio rimedioPer(int errore)
+{
+    switch (errore) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Rimedio::Spazio;
+    case ENOTDIR:
+    case ENOENT:
+    case EROFS:
+    case EACCES:
+    case EPERM:
+    case ELOOP:
+    case ENAMETOOLONG: return Rimedio::Scrittura;
+    case EIO: return Rimedio::Disco;
+    case ENOLCK: return Rimedio::Blocchi;
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM: return Rimedio::Risorse;
+    }
+    return Rimedio::Altro;
+}
+
+// The temporary folder is the user's to choose (TMPDIR); the file's folder is where the file is, and
+// only room can be made there.
+QString rimedioTemporanea(Rimedio r)
+{
+    switch (r) {
+    case Rimedio::Spazio: return QStringLiteral("liberare spazio nella cartella temporanea");
+    case Rimedio::Scrittura: return QStringLiteral("impostare TMPDIR su una cartella che si possa scrivere");
+    case Rimedio::Disco: return QStringLiteral("impostare TMPDIR su una cartella di un altro disco");
+    case Rimedio::Blocchi:
+        return QStringLiteral("impostare TMPDIR su una cartella di un disco che consenta di bloccare i file");
+    case Rimedio::Risorse: return QStringLiteral("chiudere altri programmi");
+    case Rimedio::Altro: break;
+    }
+    return QStringLiteral("impostare TMPDIR su un'altra cartella");
+}
+
+QString rimedioAccanto(Rimedio r)
+{
+    switch (r) {
+    case Rimedio::Spazio: return QStringLiteral("liberare spazio nella cartella del file");
+    case Rimedio::Risorse: return QStringLiteral("chiudere altri programmi");
+    default: return {};
+    }
+}
+
+QString rimedio(const Tentativo &temporanea, const Tentativo &accanto)
+{
+    const Rimedio qui = rimedioPer(temporanea.errore), li = rimedioPer(accanto.errore);
+    if (qui == Rimedio::Spazio && li == Rimedio::Spazio)
+        return QStringLiteral("liberare spazio in una delle due cartelle");
+    QStringList r{rimedioTemporanea(qui)};
+    if (const QString a = rimedioAccanto(li); !a.isEmpty() && !r.contains(a)) r << a;
+    return r.join(QStringLiteral(", oppure "));
+}
+
+} // namespace
+
+QString cartellaTemporanea()
+{
+    // A TMPDIR that names nothing there leaves Qt no temporary folder: it is the one the user set
+    // all the same, and the check says what became of it.
+    const QString cartella = QDir::tempPath();
+    return cartella.isEmpty() ? QDir::cleanPath(qEnvironmentVariable("TMPDIR")) : cartella;
+}
+
+ControlloSuCopia controllaSuCopia(const QString &percorso, const QString &file, const LetturaCopia &leggi)
+{
+    const QString temporanea = cartellaTemporanea();
+    const Tentativo qui = tenta(temporanea, percorso, file, leggi);
+    if (!qui.cartellaFallita) return qui.risultato;
+    const QString cartellaFile = QFileInfo(file).absolutePath();
+    const Tentativo accanto = tenta(cartellaFile, percorso, file, leggi);
+    if (!accanto.cartellaFallita) return accanto.risultato;
+    ControlloSuCopia c;
+    c.esito = ControlloSuCopia::SenzaCopia;
+    c.motivo = QStringLiteral("la copia non si è potuta fare né nella cartella temporanea %1 (%2) né nella cartella "
+                              "del file, %3 (%4)")
+                   .arg(temporanea, qui.causa(), cartellaFile, accanto.causa());
+    c.rimedio = rimedio(qui, accanto);
+    return c;
+}
+
+void rimuoviControlliInterrotti(const QString &file)
+{
+    rimuoviCartelleDiControllo(QFileInfo(file).absolutePath());
+    rimuoviCartelleDiControllo(cartellaTemporanea());
+}
+
+} // namespace piattaforma

@@ -1,0 +1,51 @@
+#pragma once
+// A database file checked as SQLite will find it, without a byte of it or of the logs beside it
+// changed: the journal of a write that was cut off goes back into a file only on a connection that
+// may write, so the check runs on a copy of them all, made in a folder of the check's own. That
+// folder is made in the temporary folder or, where the temporary folder cannot take the copy or
+// give it back, beside the file, whose folder takes the file's journal at every write anyway.
+#include "platform/AperturaDatabase.h"
+
+#include <QString>
+#include <functional>
+
+namespace piattaforma {
+
+// A check of a database file by its name (the copy's): false with the reason, which names the file
+// read, and its kind in `tipo`; a failure of the system to read the copy (TipoMotivo::Sistema) is
+// the folder's, not the file's.
+using LetturaCopia = std::function<bool(const QString &letto, QString *motivo, TipoMotivo *tipo)>;
+
+struct ControlloSuCopia
+{
+    enum Esito {
+        Accettato,   // the file, its logs taken back, passed the caller's check
+        Rifiutato,   // it did not, or is no database: `motivo` says why
+        NonLetto,    // the file or a log beside it could not be read, or kept changing: `motivo` says why
+        SenzaCopia,  // neither folder could take the copy and give it back: `motivo` names both, each
+                     // with its cause, and `rimedio` what to do about them
+    };
+    Esito esito = Rifiutato;
+    // Names the file as the user named it, never its copy. For SenzaCopia, a clause without a capital
+    // or a full stop ("la copia non si è potuta fare né nella cartella temporanea ... né ...").
+    QString motivo;
+    // SenzaCopia: what the user can do so that the check can be made, as a clause without a capital
+    // or a full stop ("liberare spazio in una delle due cartelle").
+    QString rimedio;
+
+    bool accettato() const { return esito == Accettato; }
+};
+
+// Runs `leggi` on a copy of the database file `file` (`percorso`, as the user named it) and of the
+// logs beside it, which shows the file as SQLite will find it: a journal beside the copy is taken
+// back first, on a connection that may write. The files themselves are only read.
+ControlloSuCopia controllaSuCopia(const QString &percorso, const QString &file, const LetturaCopia &leggi);
+
+// The folder of temporary files as the user knows it: TMPDIR, or /tmp without it.
+QString cartellaTemporanea();
+
+// Removes the folders that checks of the database file `file` left, beside it and in the temporary
+// folder, when the program that made them was killed in the middle.
+void rimuoviControlliInterrotti(const QString &file);
+
+} // namespace piattaforma
