@@ -7,17 +7,21 @@
 #include "../platform/disco_pieno.h"
 #include "cartella_piena.h"
 #include "impronte.h"
+#include "lettura_guasta.h"
 #include "programma_avviato.h"
 #include "scrittura_interrotta.h"
 #include "app/INIZIO.h"
 #include "core/PrimoAvvio.h"
 #include "core/Programma.h"
+#include "platform/CartellaDiControllo.h"
 #include "platform/CopiaDatabase.h"
 #include "platform/Database.h"
 #include <QDir>
 #include <QRegularExpression>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <unistd.h>
 
 using namespace piattaforma;
@@ -209,6 +213,140 @@ TEST(GiornaleSenzaSpazio, SenzaSpazioDaNessunaParteDiceCosaLiberare)
     }
 }
 
+// The message of a start with the settings cut off in the middle of a write, on a disk that fills
+// up at 4 KB where ROT_DISCO_PIENO says so, with folders that cannot be held where ROT_SENZA_BLOCCHI
+// says so: written to the file ROT_MESSAGGIO.
+TEST(GiornaleSenzaSpazio, DISABLED_MessaggioDellAvvio)
+{
+    DialoghiProgrammati dialoghi;
+    FineProgramma fine;
+    if (qEnvironmentVariableIsSet("ROT_SENZA_BLOCCHI"))
+        impostaBloccoCartella([](int, int) {
+            errno = ENOLCK;
+            return -1;
+        });
+    {
+        std::optional<DiscoPieno> disco;
+        if (qEnvironmentVariableIsSet("ROT_DISCO_PIENO")) disco.emplace(4096);
+        AvviaProgramma(qEnvironmentVariable("ROT_CARTELLA"));
+    }
+    impostaBloccoCartella({});
+    QFile messaggio(qEnvironmentVariable("ROT_MESSAGGIO"));
+    ASSERT_TRUE(messaggio.open(QIODevice::WriteOnly));
+    messaggio.write(QByteArray::fromStdString(testi(dialoghi)));
+}
+
+// Where neither folder can take the copy, the remedy follows each cause: room for a full disk; for
+// a temporary folder that is a file, is missing or cannot be written, TMPDIR set to one that can; for
+// folders that cannot be held, a disk that lets files be locked. The settings stay as they were.
+TEST(GiornaleSenzaSpazio, IlRimedioSegueLaCausa)
+{
+    enum Temporanea { UnFile, Mancante, SolaLettura, Cartella };
+    const QString scrivibile = "impostare TMPDIR su una cartella che si possa scrivere, oppure liberare spazio nella "
+                               "cartella del file";
+    const QString oltre = "il file supera la dimensione che il sistema gli consente";
+    const QString senzaBlocchi = "il disco non consente di bloccare i file";
+    const struct
+    {
+        Temporanea temporanea;
+        bool discoPieno, senzaBlocchi;
+        QString causaTemporanea, causaAccanto, rimedio;
+    } casi[] = {
+        {UnFile, true, false, "una parte del percorso non è una cartella", oltre, scrivibile},
+        {Mancante, true, false, "il file o la sua cartella non esistono", oltre, scrivibile},
+        {SolaLettura, true, false, ::geteuid() == 0 ? "il disco è in sola lettura" : "accesso negato", oltre,
+         scrivibile},
+        {Cartella, false, true, senzaBlocchi, senzaBlocchi,
+         "impostare TMPDIR su una cartella di un disco che consenta di bloccare i file"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.causaTemporanea.toStdString());
+        QTemporaryDir cartella, intatti, temporanea, altrove;
+        programmaInterrotto(cartella.path(), Impostazioni, intatti.path());
+        const QString file = cartella.filePath(NomeDatabaseImpostazioni), messaggio = altrove.filePath("messaggio");
+        QString tmpdir = temporanea.path();
+        if (c.temporanea == UnFile) tmpdir = nonCartella(temporanea);
+        if (c.temporanea == Mancante) tmpdir = temporanea.filePath("mancante");
+        std::optional<CartellaProtetta> protetta;
+        QStringList involucro;
+        if (c.temporanea == SolaLettura) {
+            protetta.emplace(temporanea.path());
+            if (!protetta->possibile()) {
+                ADD_FAILURE() << "la cartella temporanea non si può rendere di sola lettura qui";
+                continue;
+            }
+            involucro = protetta->involucro();
+        }
+        const auto prima = impronte(cartella.path());
+        QStringList ambiente{"ROT_CARTELLA=" + cartella.path(), "ROT_MESSAGGIO=" + messaggio, "TMPDIR=" + tmpdir};
+        if (c.discoPieno) ambiente << "ROT_DISCO_PIENO=1";
+        if (c.senzaBlocchi) ambiente << "ROT_SENZA_BLOCCHI=1";
+        ProvaSeparata prova("GiornaleSenzaSpazio.DISABLED_MessaggioDellAvvio", ambiente, involucro);
+        ASSERT_TRUE(prova.riuscita()) << prova.uscita();
+        protetta.reset();
+        QFile letto(messaggio);
+        ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(letto.readAll()).toStdString(),
+                  ("Attenzione, impossibile aprire il database delle impostazioni " + file + ".\nIl giornale " + file +
+                   "-journal, lasciato da una scrittura interrotta, va provato su una copia prima di essere riportato "
+                   "nel file " + file + ", ma la copia non si è potuta fare né nella cartella temporanea " + tmpdir +
+                   " (" + c.causaTemporanea + ") né nella cartella del file, " + cartella.path() + " (" +
+                   c.causaAccanto + "). Il file e il giornale sono rimasti come erano: " + c.rimedio +
+                   " e riavviare il programma.\nIl programma verrà chiuso.")
+                      .toStdString());
+        EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
+        EXPECT_EQ(nascosti(cartella.path()), QStringList());
+        EXPECT_EQ(nascosti(temporanea.path()), QStringList());
+    }
+}
+
+// A copy of the check that, once made, cannot be read back (a disk that fails under the folder where
+// it was made) is a failure of that folder, not a journal that does not fit: the check is made beside
+// the file then, and the journal taken back. Where the copy cannot be read back there either, the
+// user is told which folders failed and why, and the file and its journal stay as they were.
+TEST(GiornaleSenzaSpazio, UnaCopiaCheNonSiRileggeNonDiceCheIlGiornaleNonCorrisponde)
+{
+    for (const bool ovunque : {false, true}) {
+        SCOPED_TRACE(ovunque ? "in ogni cartella" : "nella cartella temporanea");
+        QTemporaryDir cartella, intatti, temporanea;
+        programmaInterrotto(cartella.path(), Impostazioni, intatti.path());
+        const QString file = cartella.filePath(NomeDatabaseImpostazioni);
+        const auto prima = impronte(cartella.path());
+        const CartellaTemporanea cartellaTemporanea(temporanea.path());
+        const QByteArray sotto = QFile::encodeName(temporanea.path()) + '/';
+        DialoghiProgrammati dialoghi;
+        FineProgramma fine;
+        bool avviato;
+        {
+            const LetturaGuasta guasta([&](const char *nome) {
+                return std::strncmp(nome, sotto.constData(), size_t(sotto.size())) == 0 ||
+                       (ovunque && std::strstr(nome, "/.rotondario-controllo-"));
+            });
+            avviato = AvviaProgramma(cartella.path());
+        }
+        if (!ovunque) {
+            EXPECT_TRUE(avviato);
+            EXPECT_EQ(dialoghi.mostrati.size(), 0u) << testi(dialoghi);
+            EXPECT_FALSE(QFileInfo::exists(file + "-journal"));
+        } else {
+            const QString causa = "la copia non si rilegge: errore del disco";
+            EXPECT_FALSE(avviato);
+            EXPECT_EQ(testi(dialoghi),
+                      ("Attenzione, impossibile aprire il database delle impostazioni " + file + ".\nIl giornale " +
+                       file + "-journal, lasciato da una scrittura interrotta, va provato su una copia prima di "
+                       "essere riportato nel file " + file + ", ma la copia non si è potuta fare né nella cartella "
+                       "temporanea " + temporanea.path() + " (" + causa + ") né nella cartella del file, " +
+                       cartella.path() + " (" + causa + "). Il file e il giornale sono rimasti come erano: impostare "
+                       "TMPDIR su una cartella di un altro disco e riavviare il programma.\nIl programma verrà "
+                       "chiuso.")
+                          .toStdString());
+            EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
+        }
+        EXPECT_EQ(nascosti(cartella.path()), QStringList());
+        EXPECT_EQ(nascosti(temporanea.path()), QStringList());
+    }
+}
+
 // The program stopped in the middle of a check beside the settings, with the copy of the file made:
 // it says so and waits to be killed.
 TEST(GiornaleSenzaSpazio, DISABLED_ControlloFermato)
@@ -224,40 +362,58 @@ TEST(GiornaleSenzaSpazio, DISABLED_ControlloFermato)
     impostaTraLeCopie({});
 }
 
-// A check beside the file cut off by a kill leaves its copy there, in a hidden folder of its own. A
-// start while that check is still under way leaves the folder alone and makes its own; the next
-// start, once the killed program is gone, removes it.
+// A check cut off by a kill leaves its copy in a hidden folder of its own, beside the file or in the
+// temporary folder. A start while that check is still under way leaves the folder alone and makes
+// its own; the next start, once the killed program is gone, removes it, wherever it is. A folder of
+// the user's with a name like a check's stays through every start, with what it holds.
 TEST(GiornaleSenzaSpazio, UnControlloInterrottoNonLasciaNulla)
 {
-    QTemporaryDir cartella, intatti, temporanea;
-    programmaInterrotto(cartella.path(), Impostazioni, intatti.path());
-    const QString impostazioni = cartella.filePath(NomeDatabaseImpostazioni), tmpdir = nonCartella(temporanea);
-    ProvaSeparata fermato("GiornaleSenzaSpazio.DISABLED_ControlloFermato",
-                          {"ROT_CARTELLA=" + cartella.path(), "TMPDIR=" + tmpdir});
-    ASSERT_TRUE(fermato.attendi("COPIA FATTA")) << fermato.uscita();
-    const QStringList suo = nascosti(cartella.path());
-    ASSERT_EQ(suo.size(), 1);
-    const QFileInfoList copie = QDir(cartella.filePath(suo[0])).entryInfoList(QDir::Files);
-    ASSERT_EQ(copie.size(), 1);
-    EXPECT_GT(copie[0].size(), 0);
+    for (const bool accanto : {true, false}) {
+        SCOPED_TRACE(accanto ? "accanto al file" : "nella cartella temporanea");
+        QTemporaryDir cartella, intatti, temporanea;
+        programmaInterrotto(cartella.path(), Impostazioni, intatti.path());
+        const QString impostazioni = cartella.filePath(NomeDatabaseImpostazioni);
+        const QString tmpdir = accanto ? nonCartella(temporanea) : temporanea.path();
+        const QString dove = accanto ? cartella.path() : temporanea.path();
+        const QString dellUtente = ".rotondario-controllo-mie";
+        for (const QString &c : {cartella.path(), temporanea.path()}) {
+            ASSERT_TRUE(QDir(c).mkdir(dellUtente));
+            QFile note(c + '/' + dellUtente + "/note.txt");
+            ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+            note.write("appunti");
+        }
+        ProvaSeparata fermato("GiornaleSenzaSpazio.DISABLED_ControlloFermato",
+                              {"ROT_CARTELLA=" + cartella.path(), "TMPDIR=" + tmpdir});
+        ASSERT_TRUE(fermato.attendi("COPIA FATTA")) << fermato.uscita();
+        QStringList suo = nascosti(dove);
+        suo.removeAll(dellUtente);
+        ASSERT_EQ(suo.size(), 1);
+        const QFileInfoList copie = QDir(dove + '/' + suo[0]).entryInfoList(QDir::Files);
+        ASSERT_EQ(copie.size(), 1);
+        EXPECT_GT(copie[0].size(), 0);
 
-    const CartellaTemporanea senzaTemporanea(tmpdir);
-    const auto avvio = [&] {
-        DialoghiProgrammati dialoghi;
-        FineProgramma fine;
-        EXPECT_TRUE(AvviaProgramma(cartella.path()));
-        EXPECT_EQ(dialoghi.mostrati.size(), 0u) << testi(dialoghi);
-    };
-    avvio();
-    EXPECT_FALSE(QFileInfo::exists(impostazioni + "-journal"));
-    EXPECT_EQ(AltroProgramma(impostazioni, "SELECT count(*) FROM Ambatadinamica").righe, QStringList{"0"});
-    EXPECT_EQ(nascosti(cartella.path()), suo);
+        const CartellaTemporanea cartellaTemporanea(tmpdir);
+        const auto avvio = [&] {
+            DialoghiProgrammati dialoghi;
+            FineProgramma fine;
+            EXPECT_TRUE(AvviaProgramma(cartella.path()));
+            EXPECT_EQ(dialoghi.mostrati.size(), 0u) << testi(dialoghi);
+        };
+        avvio();
+        EXPECT_FALSE(QFileInfo::exists(impostazioni + "-journal"));
+        EXPECT_EQ(AltroProgramma(impostazioni, "SELECT count(*) FROM Ambatadinamica").righe, QStringList{"0"});
+        QStringList attesi = suo + QStringList{dellUtente};
+        attesi.sort();
+        EXPECT_EQ(nascosti(dove), attesi);
 
-    ASSERT_EQ(::kill(pid_t(fermato.pid()), SIGKILL), 0);
-    fermato.fine();
-    EXPECT_EQ(nascosti(cartella.path()), suo);
-    avvio();
-    EXPECT_EQ(nascosti(cartella.path()), QStringList());
+        ASSERT_EQ(::kill(pid_t(fermato.pid()), SIGKILL), 0);
+        fermato.fine();
+        avvio();
+        for (const QString &c : {cartella.path(), temporanea.path()}) {
+            EXPECT_EQ(nascosti(c), QStringList{dellUtente}) << c.toStdString();
+            EXPECT_EQ(QDir(c + '/' + dellUtente).entryList(QDir::Files), QStringList{"note.txt"});
+        }
+    }
 }
 
 // An archive chosen with "SELEZIONE ARCHIVIO" with the journal of a write cut off beside it: with no
