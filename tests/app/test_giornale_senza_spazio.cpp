@@ -95,6 +95,20 @@ QString nonCartella(const QTemporaryDir &d)
     return f.fileName();
 }
 
+// What a start says of the settings `file`, cut off in the middle of a write, where neither the
+// temporary folder `temporanea` nor the file's folder could take the copy of the check.
+std::string impostazioniSenzaCopia(const QString &file, const QString &temporanea, const QString &causaTemporanea,
+                                   const QString &causaAccanto, const QString &rimedio)
+{
+    return ("Attenzione, impossibile aprire il database delle impostazioni " + file + ".\nIl giornale " + file +
+            "-journal, lasciato da una scrittura interrotta, va provato su una copia prima di essere riportato nel "
+            "file " + file + ", ma la copia non si è potuta fare né nella cartella temporanea " + temporanea + " (" +
+            causaTemporanea + ") né nella cartella del file, " + QFileInfo(file).absolutePath() + " (" +
+            causaAccanto + "). Il file e il giornale sono rimasti come erano: " + rimedio +
+            " e riavviare il programma.\nIl programma verrà chiuso.")
+        .toStdString();
+}
+
 } // namespace
 
 // The program as a user starts it with the temporary folder that ROT_... and TMPDIR give it: the
@@ -287,13 +301,7 @@ TEST(GiornaleSenzaSpazio, IlRimedioSegueLaCausa)
         QFile letto(messaggio);
         ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromUtf8(letto.readAll()).toStdString(),
-                  ("Attenzione, impossibile aprire il database delle impostazioni " + file + ".\nIl giornale " + file +
-                   "-journal, lasciato da una scrittura interrotta, va provato su una copia prima di essere riportato "
-                   "nel file " + file + ", ma la copia non si è potuta fare né nella cartella temporanea " + tmpdir +
-                   " (" + c.causaTemporanea + ") né nella cartella del file, " + cartella.path() + " (" +
-                   c.causaAccanto + "). Il file e il giornale sono rimasti come erano: " + c.rimedio +
-                   " e riavviare il programma.\nIl programma verrà chiuso.")
-                      .toStdString());
+                  impostazioniSenzaCopia(file, tmpdir, c.causaTemporanea, c.causaAccanto, c.rimedio));
         EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
         EXPECT_EQ(nascosti(cartella.path()), QStringList());
         EXPECT_EQ(nascosti(temporanea.path()), QStringList());
@@ -332,14 +340,8 @@ TEST(GiornaleSenzaSpazio, UnaCopiaCheNonSiRileggeNonDiceCheIlGiornaleNonCorrispo
             const QString causa = "la copia non si rilegge: errore del disco";
             EXPECT_FALSE(avviato);
             EXPECT_EQ(testi(dialoghi),
-                      ("Attenzione, impossibile aprire il database delle impostazioni " + file + ".\nIl giornale " +
-                       file + "-journal, lasciato da una scrittura interrotta, va provato su una copia prima di "
-                       "essere riportato nel file " + file + ", ma la copia non si è potuta fare né nella cartella "
-                       "temporanea " + temporanea.path() + " (" + causa + ") né nella cartella del file, " +
-                       cartella.path() + " (" + causa + "). Il file e il giornale sono rimasti come erano: impostare "
-                       "TMPDIR su una cartella di un altro disco e riavviare il programma.\nIl programma verrà "
-                       "chiuso.")
-                          .toStdString());
+                      impostazioniSenzaCopia(file, temporanea.path(), causa, causa,
+                                             "impostare TMPDIR su una cartella di un altro disco"));
             EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
         }
         EXPECT_EQ(nascosti(cartella.path()), QStringList());
