@@ -1,4 +1,5 @@
 #include "platform/CartellaDiControllo.h"
+#include "platform/CauseDiSistema.h"
 #include "platform/FileAccanto.h"
 
 #include <QCryptographicHash>
@@ -67,6 +68,20 @@ std::vector<std::string> nomiScritti()
     return nomi;
 }
 
+// The flag of the folder open at `fd` that would keep a check's folder made in it there for good,
+// in words; empty when it has none.
+QString attributoCheVieta(int fd)
+{
+    struct statx s{};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_TYPE, &s) != 0) return {};
+    if (s.stx_attributes & STATX_ATTR_IMMUTABLE)
+        return QStringLiteral("la cartella è immutabile: un suo attributo vieta di crearvi file");
+    if (s.stx_attributes & STATX_ATTR_APPEND)
+        return QStringLiteral("la cartella è in modalità solo aggiunta: un suo attributo consente di crearvi file "
+                              "ma non di toglierli");
+    return {};
+}
+
 // Removes what a check wrote in the folder open at `fd`, then the folder (`nome` in the folder open
 // at `sopra`), which goes only once nothing else is left in it.
 void rimuovi(int sopra, const QByteArray &nome, int fd)
@@ -82,6 +97,13 @@ CartellaDiControllo::CartellaDiControllo(const QString &cartella)
     m_sopra = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_sopra < 0) {
         m_errore = errno;
+        return;
+    }
+    m_vieta = attributoCheVieta(m_sopra);
+    if (!m_vieta.isEmpty()) {
+        m_errore = EPERM;
+        ::close(m_sopra);
+        m_sopra = -1;
         return;
     }
     const auto disfa = [this](const QByteArray &nome, int numero) {
@@ -137,6 +159,11 @@ CartellaDiControllo::~CartellaDiControllo()
         ::close(m_fd);
     }
     if (m_sopra >= 0) ::close(m_sopra);
+}
+
+QString CartellaDiControllo::causa() const
+{
+    return m_vieta.isEmpty() ? causaDiSistema(m_errore) : m_vieta;
 }
 
 QString CartellaDiControllo::copia() const

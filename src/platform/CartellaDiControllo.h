@@ -5,7 +5,8 @@
 // held (flock) while the check runs, and goes with the copy when the check ends. A program killed
 // meanwhile leaves it held by no one, and the next start removes it (rimuoviCartelleDiControllo).
 // Only the names the check writes there are ever removed from it: a file the user put in it stays,
-// and so does the folder then.
+// and so does the folder then. Nothing is made in a folder whose flags would keep it there for good
+// (append-only: what is made there can never be removed; immutable).
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -21,10 +22,11 @@ public:
     CartellaDiControllo(const CartellaDiControllo &) = delete;
     CartellaDiControllo &operator=(const CartellaDiControllo &) = delete;
 
-    // False when the folder could not be made and held; nothing of it is left then, and `errore`
-    // says why (the errno).
+    // False when the folder could not be made and held; nothing of it is left then. `errore` says
+    // why (the errno), and `causa` in words.
     bool fatta() const { return m_fd >= 0; }
     int errore() const { return m_errore; }
+    QString causa() const;
     QString percorso() const { return m_percorso; }
     // Where the check puts its copy: the one file it writes there, with the logs SQLite keeps
     // beside it.
@@ -36,6 +38,7 @@ private:
     int m_sopra = -1;    // the folder it stands in, held open while this lives
     int m_fd = -1;       // the folder itself, held (locked) while this lives
     int m_errore = 0;
+    QString m_vieta;     // the flag of the folder above that forbids making the check's folder there
 };
 
 // Removes from `cartella` the folders of checks that no program holds any longer (left by a program

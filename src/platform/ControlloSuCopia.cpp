@@ -15,13 +15,13 @@ namespace piattaforma {
 namespace {
 
 // How a check went in one folder: its result, or the failure of the folder itself, which could not
-// take the copy (`errore`, its errno) or give it back (`rilettura`).
+// take the copy or give it back (`errore`, the errno, and `causa`, in words).
 struct Tentativo
 {
     ControlloSuCopia risultato;
     bool cartellaFallita = false;
     int errore = 0;
-    bool rilettura = false;
+    QString causa;
 
     static Tentativo finito(ControlloSuCopia::Esito esito, const QString &motivo)
     {
@@ -30,25 +30,31 @@ struct Tentativo
         t.risultato.motivo = motivo;
         return t;
     }
-    static Tentativo fallito(int errore, bool rilettura) { return {{}, true, errore ? errore : EIO, rilettura}; }
-    QString causa() const
+    static Tentativo fallito(int errore, const QString &causa = {})
     {
-        return rilettura ? QStringLiteral("la copia non si rilegge: %1").arg(causaDiSistema(errore))
-                         : causaDiSistema(errore);
+        Tentativo t;
+        t.cartellaFallita = true;
+        t.errore = errore ? errore : EIO;
+        t.causa = causa.isEmpty() ? causaDiSistema(t.errore) : causa;
+        return t;
+    }
+    static Tentativo nonRiletto(int errore)
+    {
+        return fallito(errore, QStringLiteral("la copia non si rilegge: %1").arg(causaDiSistema(errore ? errore : EIO)));
     }
 };
 
 Tentativo tenta(const QString &cartella, const QString &percorso, const QString &file, const LetturaCopia &leggi)
 {
     const CartellaDiControllo controllo(cartella);
-    if (!controllo.fatta()) return Tentativo::fallito(controllo.errore(), false);
+    if (!controllo.fatta()) return Tentativo::fallito(controllo.errore(), controllo.causa());
     const QString copia = controllo.copia();
     QString motivo;
     int nonScritta = 0;
     switch (copiaDatabase(percorso, file, copia, &motivo, &nonScritta)) {
     case EsitoCopia::Fatta: break;
     case EsitoCopia::NonDatabase: return Tentativo::finito(ControlloSuCopia::Rifiutato, motivo);
-    case EsitoCopia::NonScritta: return Tentativo::fallito(nonScritta, false);
+    case EsitoCopia::NonScritta: return Tentativo::fallito(nonScritta);
     case EsitoCopia::NonLetta: return Tentativo::finito(ControlloSuCopia::NonLetto, motivo);
     }
     // The journal goes back into the copy on a connection that may write, which the caller's check
@@ -56,7 +62,7 @@ Tentativo tenta(const QString &cartella, const QString &percorso, const QString 
     TipoMotivo tipo;
     const bool accettato = (!QFileInfo::exists(copia + CodaGiornale) || Database::open(copia, {}, &motivo, {}, &tipo)) &&
                            leggi(copia, &motivo, &tipo);
-    if (!accettato && tipo.genere == TipoMotivo::Sistema) return Tentativo::fallito(tipo.errore, true);
+    if (!accettato && tipo.genere == TipoMotivo::Sistema) return Tentativo::nonRiletto(tipo.errore);
     motivo.replace(copia, percorso);
     return Tentativo::finito(accettato ? ControlloSuCopia::Accettato : ControlloSuCopia::Rifiutato, motivo);
 }
@@ -113,11 +119,11 @@ QString rimedioAccanto(Rimedio r)
 
 QString rimedio(const Tentativo &temporanea, const Tentativo &accanto)
 {
-    const Rimedio qui = rimedioPer(temporanea.errore), li = rimedioPer(accanto.errore);
-    if (qui == Rimedio::Spazio && li == Rimedio::Spazio)
+    const Rimedio perTemporanea = rimedioPer(temporanea.errore), perAccanto = rimedioPer(accanto.errore);
+    if (perTemporanea == Rimedio::Spazio && perAccanto == Rimedio::Spazio)
         return QStringLiteral("liberare spazio in una delle due cartelle");
-    QStringList r{rimedioTemporanea(qui)};
-    if (const QString a = rimedioAccanto(li); !a.isEmpty() && !r.contains(a)) r << a;
+    QStringList r{rimedioTemporanea(perTemporanea)};
+    if (const QString a = rimedioAccanto(perAccanto); !a.isEmpty() && !r.contains(a)) r << a;
     return r.join(QStringLiteral(", oppure "));
 }
 
@@ -134,8 +140,8 @@ QString cartellaTemporanea()
 ControlloSuCopia controllaSuCopia(const QString &percorso, const QString &file, const LetturaCopia &leggi)
 {
     const QString temporanea = cartellaTemporanea();
-    const Tentativo qui = tenta(temporanea, percorso, file, leggi);
-    if (!qui.cartellaFallita) return qui.risultato;
+    const Tentativo nellaTemporanea = tenta(temporanea, percorso, file, leggi);
+    if (!nellaTemporanea.cartellaFallita) return nellaTemporanea.risultato;
     const QString cartellaFile = QFileInfo(file).absolutePath();
     const Tentativo accanto = tenta(cartellaFile, percorso, file, leggi);
     if (!accanto.cartellaFallita) return accanto.risultato;
@@ -143,8 +149,8 @@ ControlloSuCopia controllaSuCopia(const QString &percorso, const QString &file, 
     c.esito = ControlloSuCopia::SenzaCopia;
     c.motivo = QStringLiteral("la copia non si è potuta fare né nella cartella temporanea %1 (%2) né nella cartella "
                               "del file, %3 (%4)")
-                   .arg(temporanea, qui.causa(), cartellaFile, accanto.causa());
-    c.rimedio = rimedio(qui, accanto);
+                   .arg(temporanea, nellaTemporanea.causa, cartellaFile, accanto.causa);
+    c.rimedio = rimedio(nellaTemporanea, accanto);
     return c;
 }
 

@@ -4,6 +4,7 @@
 // takes it is the user told, and the file and its journal stay as they were.
 #include "../altroprogramma/altro_programma.h"
 #include "../altroprogramma/prova_separata.h"
+#include "../platform/attributo_cartella.h"
 #include "../platform/disco_pieno.h"
 #include "cartella_piena.h"
 #include "impronte.h"
@@ -347,6 +348,26 @@ TEST(GiornaleSenzaSpazio, UnaCopiaCheNonSiRileggeNonDiceCheIlGiornaleNonCorrispo
         EXPECT_EQ(nascosti(cartella.path()), QStringList());
         EXPECT_EQ(nascosti(temporanea.path()), QStringList());
     }
+}
+
+// A temporary folder in which files can be made but never removed (append-only) takes no copy: it
+// would stay there for good. The check is made beside the file, and the temporary folder stays empty.
+TEST(GiornaleSenzaSpazio, UnaCartellaTemporaneaSoloAggiuntaRestaVuota)
+{
+    QTemporaryDir cartella, intatti, temporanea;
+    programmaInterrotto(cartella.path(), Impostazioni, intatti.path());
+    const QString file = cartella.filePath(NomeDatabaseImpostazioni);
+    const AttributoCartella soloAggiunta(temporanea.path(), FS_APPEND_FL);
+    if (!soloAggiunta.dato()) GTEST_SKIP() << "serve root, su un file system che tiene l'attributo a (chattr)";
+    const CartellaTemporanea cartellaTemporanea(temporanea.path());
+    DialoghiProgrammati dialoghi;
+    FineProgramma fine;
+    EXPECT_TRUE(AvviaProgramma(cartella.path()));
+    EXPECT_EQ(dialoghi.mostrati.size(), 0u) << testi(dialoghi);
+    EXPECT_FALSE(QFileInfo::exists(file + "-journal"));
+    EXPECT_EQ(QDir(temporanea.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_EQ(nascosti(cartella.path()), QStringList());
 }
 
 // The program stopped in the middle of a check beside the settings, with the copy of the file made:

@@ -1,5 +1,6 @@
 // The folder of a check made on a copy of a database: the sweep that follows a killed check removes
 // only what a check made, and a folder that cannot be made and held leaves nothing behind.
+#include "attributo_cartella.h"
 #include "platform/CartellaDiControllo.h"
 #include "platform/FileAccanto.h"
 #include <QDir>
@@ -76,6 +77,32 @@ QStringList nomiDiControllo(const QString &cartella)
 }
 
 } // namespace
+
+// A folder whose flags would keep for good what is made in it (append-only: nothing made there can be
+// removed; immutable: nothing can be made) gets no check's folder, and the flag is named.
+TEST(CartellaDiControllo, NonSiFaDoveNonSiPotrebbeTogliere)
+{
+    const struct
+    {
+        int attributo;
+        QString causa;
+    } casi[] = {
+        {FS_APPEND_FL, "la cartella è in modalità solo aggiunta: un suo attributo consente di crearvi file ma non di "
+                       "toglierli"},
+        {FS_IMMUTABLE_FL, "la cartella è immutabile: un suo attributo vieta di crearvi file"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.causa.toStdString());
+        QTemporaryDir cartella;
+        const AttributoCartella attributo(cartella.path(), c.attributo);
+        if (!attributo.dato()) GTEST_SKIP() << "serve root, su un file system che tiene gli attributi a e i (chattr)";
+        const CartellaDiControllo controllo(cartella.path());
+        EXPECT_FALSE(controllo.fatta());
+        EXPECT_EQ(controllo.errore(), EPERM);
+        EXPECT_EQ(controllo.causa(), c.causa);
+        EXPECT_EQ(nomiDiControllo(cartella.path()), QStringList());
+    }
+}
 
 // What the sweep removes: a killed check's folder with what the check wrote in it. What it keeps: a
 // folder of the user's named as a check's, however close the name (with a copy's name inside it, a
