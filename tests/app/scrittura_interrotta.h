@@ -6,7 +6,10 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstring>
+#include <functional>
 #include <sqlite3.h>
+#include <utility>
 
 // A copy of the database `da` at `a` as a program leaves it that died in the middle of the write
 // `scrittura`: pages of the file already written over, and beside it the journal that holds what
@@ -26,6 +29,58 @@ inline void scritturaInterrotta(const QString &da, const QString &a, const char 
     sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(h);
     ASSERT_NE(somma(a).section(' ', 0, 0), somma(da).section(' ', 0, 0)) << "nessuna pagina scritta nel file";
+}
+
+// SQLite's own files on this system, but for one step: before a journal is removed, what
+// primaDiTogliereIlGiornale() holds runs once.
+inline std::function<void()> &primaDiTogliereIlGiornale()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+inline const char *fileFermatiAlCommit()
+{
+    static sqlite3_vfs *const sistema = sqlite3_vfs_find(nullptr);
+    static sqlite3_vfs fermati = [] {
+        sqlite3_vfs v = *sistema;
+        v.pNext = nullptr;
+        v.zName = "fermati-al-commit";
+        v.xDelete = [](sqlite3_vfs *, const char *nome, int sincrono) {
+            const size_t n = std::strlen(nome), coda = std::strlen("-journal");
+            if (n > coda && std::strcmp(nome + n - coda, "-journal") == 0 && primaDiTogliereIlGiornale())
+                std::exchange(primaDiTogliereIlGiornale(), {})();
+            return sistema->xDelete(sistema, nome, sincrono);
+        };
+        return v;
+    }();
+    static const int registrati = sqlite3_vfs_register(&fermati, 0);
+    return registrati == SQLITE_OK ? fermati.zName : nullptr;
+}
+
+// A copy of the database `da` at `a` as a program leaves it that died at the end of the commit of
+// `scrittura`: every page written (the first with the change counter one more), the file synced,
+// its journal still beside it. The files are copied by another process as the journal is about to
+// be removed.
+inline void commitInterrotto(const QString &da, const QString &a, const char *scrittura)
+{
+    QTemporaryDir altrove;
+    const QString file = altrove.filePath("database.mdb");
+    ASSERT_EQ(QProcess::execute("cp", {da, file}), 0);
+    sqlite3 *h = nullptr;
+    ASSERT_TRUE(fileFermatiAlCommit());
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, fileFermatiAlCommit()),
+              SQLITE_OK);
+    bool copiati = false;
+    primaDiTogliereIlGiornale() = [&] {
+        copiati = true;
+        for (const char *coda : {"", "-journal"}) copiati &= QProcess::execute("cp", {file + coda, a + coda}) == 0;
+    };
+    const int esito = sqlite3_exec(h, scrittura, nullptr, nullptr, nullptr);
+    primaDiTogliereIlGiornale() = {};
+    sqlite3_close(h);
+    ASSERT_EQ(esito, SQLITE_OK);
+    ASSERT_TRUE(copiati) << "nessun giornale tolto";
 }
 
 // The archive `da` cut off while the draws after 1999 were being deleted.

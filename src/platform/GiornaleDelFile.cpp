@@ -1,0 +1,155 @@
+#include "platform/GiornaleDelFile.h"
+#include "platform/CauseDiSistema.h"
+#include "platform/FileAccanto.h"
+#include "platform/FileSemplice.h"
+#include "platform/PostoFile.h"
+
+#include <QByteArray>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace piattaforma {
+
+namespace {
+
+constexpr unsigned char Firma[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+// The page that holds the byte SQLite locks on is never written; a record of it ends the journal.
+constexpr qint64 ByteDiBlocco = 0x40000000;
+constexpr quint32 ConteggioDallaLunghezza = 0xffffffff;
+
+quint32 be32(const unsigned char *p)
+{
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+}
+
+bool potenzaDiDue(quint32 n, quint32 minimo, quint32 massimo)
+{
+    return n >= minimo && n <= massimo && (n & (n - 1)) == 0;
+}
+
+// A read ends as SQLite's do: Intero, Corto when the file ends first (SQLite stops there), or
+// Errore with errno set.
+enum class Letto { Intero, Corto, Errore };
+
+Letto leggi(int fd, unsigned char *dove, qint64 quanti, qint64 da)
+{
+    for (qint64 fatti = 0; fatti < quanti;) {
+        const ssize_t n = ::pread(fd, dove + fatti, size_t(quanti - fatti), off_t(da + fatti));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Letto::Errore;
+        if (n == 0) return Letto::Corto;
+        fatti += n;
+    }
+    return Letto::Intero;
+}
+
+// What a journal gives back to its file: the size the file had when the write began, and the
+// image of the first page that goes back last (none when none goes back).
+struct Ritorno
+{
+    qint64 byteIniziali = 0;
+    QByteArray primaPagina;   // its first 100 bytes, the file's header
+    int errore = 0;           // the errno of a read that failed
+};
+
+Ritorno ritorno(int fd, qint64 lunghezza, quint32 paginaDelFile)
+{
+    Ritorno r;
+    unsigned char h[28];
+    const Letto testa = leggi(fd, h, sizeof h, 0);
+    if (testa == Letto::Errore) r.errore = errno;
+    if (testa != Letto::Intero || std::memcmp(h, Firma, sizeof Firma) != 0) return r;
+    const quint32 settore = be32(h + 20);
+    // Older writers leave the page size out: the file's own is taken then.
+    const quint32 pagina = be32(h + 24) ? be32(h + 24) : paginaDelFile;
+    if (!potenzaDiDue(pagina, 512, 65536) || !potenzaDiDue(settore, 32, 65536) || settore > lunghezza) return r;
+    const quint32 pagine = be32(h + 16);
+    r.byteIniziali = qint64(pagine) * pagina;
+    const qint64 record = qint64(pagina) + 8;
+    const quint32 paginaDiBlocco = quint32(ByteDiBlocco / pagina + 1);
+    QByteArray immagine(pagina, Qt::Uninitialized);
+    auto *dati = reinterpret_cast<unsigned char *>(immagine.data());
+
+    // Each segment: a header at a sector's start, its records after it; the next header at the
+    // next sector's start after the last record.
+    for (qint64 posto = 0, testata = 0;;) {
+        quint32 conteggio = be32(h + 8);
+        const quint32 seme = be32(h + 12);
+        posto = testata + settore;
+        if (conteggio == ConteggioDallaLunghezza) conteggio = quint32((lunghezza - settore) / record);
+        for (quint32 k = 0; k < conteggio; ++k, posto += record) {
+            unsigned char numero[4], somma[4];
+            Letto l = leggi(fd, numero, 4, posto);
+            if (l == Letto::Intero) l = leggi(fd, dati, pagina, posto + 4);
+            if (l == Letto::Intero) l = leggi(fd, somma, 4, posto + 4 + pagina);
+            if (l == Letto::Errore) r.errore = errno;
+            if (l != Letto::Intero) return r;
+            const quint32 n = be32(numero);
+            if (n == 0 || n == paginaDiBlocco) return r;
+            // Pages the file did not have when the write began are not put back, nor checked.
+            if (n > pagine) continue;
+            quint32 s = seme;
+            for (qint64 i = qint64(pagina) - 200; i > 0; i -= 200) s += dati[i];
+            if (s != be32(somma)) return r;
+            if (n == 1) r.primaPagina = immagine.left(100);
+        }
+        testata = ((posto - 1) / settore + 1) * settore;
+        if (testata + settore > lunghezza) return r;
+        const Letto l = leggi(fd, h, 16, testata);
+        if (l == Letto::Errore) r.errore = errno;
+        if (l != Letto::Intero || std::memcmp(h, Firma, sizeof Firma) != 0) return r;
+    }
+}
+
+} // namespace
+
+GiornaleDelFile giornaleDelFile(const QString &file)
+{
+    const auto nonLetto = [](const QString &nome, const QString &causa) {
+        return GiornaleDelFile{Appartenenza::NonLetta,
+                               QStringLiteral("Impossibile leggere il file %1: %2").arg(nome, causa)};
+    };
+    const QString nomeGiornale = file + CodaGiornale;
+    const FileSemplice database{PostoFile(file)};
+    const FileSemplice giornale{PostoFile(nomeGiornale)};
+    if (!database.aperto()) return nonLetto(file, database.causa());
+    if (!giornale.aperto())
+        return giornale.errore() == ENOENT ? GiornaleDelFile{} : nonLetto(nomeGiornale, giornale.causa());
+
+    unsigned char testa[100];
+    const Letto l = leggi(database.fd(), testa, sizeof testa, 0);
+    if (l == Letto::Errore) return nonLetto(file, causaDiSistema(errno));
+    if (l != Letto::Intero || std::memcmp(testa, "SQLite format 3", 16) != 0) return {};
+    const quint32 paginaDelFile = quint32(testa[16]) << 8 | quint32(testa[17]) << 16;   // 1 stands for 65536
+
+    const Ritorno r = ritorno(giornale.fd(), giornale.stato().st_size, paginaDelFile);
+    if (r.errore) return nonLetto(nomeGiornale, causaDiSistema(r.errore));
+    const auto *immagine =
+        r.primaPagina.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(r.primaPagina.constData());
+
+    // A write cut off leaves its file at least as long as it was: a file is cut short only as a
+    // commit ends. Under auto-vacuum, whose commits cut files short (some before the journal goes),
+    // the length tells nothing.
+    const bool autoVacuum = be32(testa + 52) != 0 || (immagine && be32(immagine + 52) != 0);
+    const qint64 lunghezza = database.stato().st_size;
+    if (!autoVacuum && lunghezza < r.byteIniziali)
+        return {Appartenenza::Estranea,
+                QStringLiteral("è stato scritto su un file più lungo (di %1 byte; il file ne ha %2)")
+                    .arg(r.byteIniziali)
+                    .arg(lunghezza)};
+    if (!immagine) return {};
+    // The cut write may have written the first page already, one change later; never more, as
+    // SQLite writes that page once, at the commit.
+    const quint32 modifica = be32(immagine + 24), delFile = be32(testa + 24);
+    if (delFile != modifica && delFile != modifica + 1)
+        return {Appartenenza::Estranea,
+                QStringLiteral("è stato scritto su un altro stato del file (alla modifica n. %1; il file è alla "
+                               "modifica n. %2)")
+                    .arg(modifica)
+                    .arg(delFile)};
+    return {Appartenenza::Propria, {}};
+}
+
+} // namespace piattaforma
