@@ -67,10 +67,15 @@ bool giornaleAdatto(const QString &percorso, const LetturaCopia &intero, const Q
     switch (controllo.esito) {
     case ControlloSuCopia::Accettato: return true;
     case ControlloSuCopia::Rifiutato:
+    case ControlloSuCopia::Estraneo:
         *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, non corrisponde al file %2: "
-                                 "riportato nel file non ne farebbe un database integro (%3). Il file e il giornale "
-                                 "sono rimasti come erano. %4")
-                      .arg(giornale, percorso, controllo.motivo, rimedio);
+                                 "%3. Il file e il giornale sono rimasti come erano. %4")
+                      .arg(giornale, percorso,
+                           controllo.esito == ControlloSuCopia::Estraneo
+                               ? controllo.motivo
+                               : QStringLiteral("riportato nel file non ne farebbe un database integro (%1)")
+                                     .arg(controllo.motivo),
+                           rimedio);
         break;
     case ControlloSuCopia::NonLetto:
         *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, va provato su una copia prima "
@@ -291,11 +296,16 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     const bool daCopiare = giornale ? databaseScrivibile(percorso) : !file.isEmpty() && tipo(file + CodaRegistro);
     if (daCopiare && !fileDiDatabaseAperto(percorso)) {
         const ControlloSuCopia controllo = controllaSuCopia(percorso, file, archivioIntero);
-        *motivo = controllo.esito != ControlloSuCopia::SenzaCopia
-                      ? controllo.motivo
-                      : QStringLiteral("Il file %1 va controllato su una copia con ciò che ha accanto, ma %2. Il file "
-                                       "è rimasto com'era: %3 e sceglierlo di nuovo.")
-                            .arg(percorso, controllo.motivo, controllo.rimedio);
+        if (controllo.esito == ControlloSuCopia::Estraneo)
+            *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, non corrisponde al file "
+                                     "%2: %3. Il file e il giornale sono rimasti come erano.")
+                          .arg(file + CodaGiornale, percorso, controllo.motivo);
+        else if (controllo.esito == ControlloSuCopia::SenzaCopia)
+            *motivo = QStringLiteral("Il file %1 va controllato su una copia con ciò che ha accanto, ma %2. Il file "
+                                     "è rimasto com'era: %3 e sceglierlo di nuovo.")
+                          .arg(percorso, controllo.motivo, controllo.rimedio);
+        else
+            *motivo = controllo.motivo;
         return controllo.accettato();
     }
     TipoMotivo nonUsato;

@@ -3,6 +3,7 @@
 #include "platform/CauseDiSistema.h"
 #include "platform/CopiaDatabase.h"
 #include "platform/Database.h"
+#include "platform/GiornaleDelFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,6 +58,12 @@ Tentativo tenta(const QString &cartella, const QString &percorso, const QString 
     case EsitoCopia::NonScritta: return Tentativo::fallito(nonScritta);
     case EsitoCopia::NonLetta: return Tentativo::finito(ControlloSuCopia::NonLetto, motivo);
     }
+    // A journal taken back into another state of the file, or into another file, may come out whole
+    // and still make a state that never was: what the journal says of its file comes first.
+    const GiornaleDelFile giornale = giornaleDelFile(copia);
+    if (giornale.appartenenza == Appartenenza::Estranea)
+        return Tentativo::finito(ControlloSuCopia::Estraneo, giornale.motivo);
+    if (giornale.appartenenza == Appartenenza::NonLetta) return Tentativo::nonRiletto(giornale.errore);
     // The journal goes back into the copy on a connection that may write, which the caller's check
     // need not be.
     TipoMotivo tipo;

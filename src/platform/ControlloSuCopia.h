@@ -21,6 +21,8 @@ struct ControlloSuCopia
     enum Esito {
         Accettato,   // the file, its logs taken back, passed the caller's check
         Rifiutato,   // it did not, or is no database: `motivo` says why
+        Estraneo,    // the journal beside it shows itself written on another state of the file, or on
+                     // another file: `motivo`, a clause whose subject is the journal, says what shows it
         NonLetto,    // the file or a log beside it could not be read, or kept changing: `motivo` says why
         SenzaCopia,  // neither folder could take the copy and give it back: `motivo` names both, each
                      // with its cause, and `rimedio` what to do about them
@@ -38,7 +40,8 @@ struct ControlloSuCopia
 
 // Runs `leggi` on a copy of the database file `file` (`percorso`, as the user named it) and of the
 // logs beside it, which shows the file as SQLite will find it: a journal beside the copy is taken
-// back first, on a connection that may write. The files themselves are only read.
+// back first, on a connection that may write, once what it says of the file it was written on
+// (GiornaleDelFile) fits the copy. The files themselves are only read.
 ControlloSuCopia controllaSuCopia(const QString &percorso, const QString &file, const LetturaCopia &leggi);
 
 // The folder of temporary files as the user knows it: TMPDIR, or /tmp without it.

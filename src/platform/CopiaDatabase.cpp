@@ -3,6 +3,7 @@
 #include "platform/CauseDiSistema.h"
 #include "platform/CopiaTratto.h"
 #include "platform/AperturaDatabase.h"
+#include "platform/FormatoSqlite.h"
 #include "platform/PostoFile.h"
 
 #include <QByteArray>
@@ -30,19 +31,9 @@ std::function<void()> &traLeCopie()
     return f;
 }
 
-quint32 be32(const unsigned char *p)
-{
-    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
-}
-
 bool leggi(int fd, unsigned char *dove, size_t quanti, off_t da)
 {
     return ::pread(fd, dove, quanti, da) == ssize_t(quanti);
-}
-
-bool paginaValida(quint32 byte)
-{
-    return byte >= 512 && byte <= 65536 && (byte & (byte - 1)) == 0;
 }
 
 // How much of a database file SQLite reads, told by the file's header: the pages it counts, or the
@@ -65,9 +56,8 @@ qint64 byteDelDatabase(int fd, qint64 dimensione)
 // SQLite does not take back.
 qint64 byteDopoIlGiornale(int fd)
 {
-    static const unsigned char Firma[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
     unsigned char h[28];
-    if (!leggi(fd, h, sizeof h, 0) || std::memcmp(h, Firma, sizeof Firma) != 0 || !paginaValida(be32(h + 24)))
+    if (!leggi(fd, h, sizeof h, 0) || std::memcmp(h, FirmaGiornale, sizeof FirmaGiornale) != 0 || !paginaValida(be32(h + 24)))
         return 0;
     return qint64(be32(h + 16)) * be32(h + 24);
 }

@@ -2,6 +2,7 @@
 #include "platform/CauseDiSistema.h"
 #include "platform/FileAccanto.h"
 #include "platform/FileSemplice.h"
+#include "platform/FormatoSqlite.h"
 #include "platform/PostoFile.h"
 
 #include <QByteArray>
@@ -14,20 +15,9 @@ namespace piattaforma {
 
 namespace {
 
-constexpr unsigned char Firma[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
 // The page that holds the byte SQLite locks on is never written; a record of it ends the journal.
 constexpr qint64 ByteDiBlocco = 0x40000000;
 constexpr quint32 ConteggioDallaLunghezza = 0xffffffff;
-
-quint32 be32(const unsigned char *p)
-{
-    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
-}
-
-bool potenzaDiDue(quint32 n, quint32 minimo, quint32 massimo)
-{
-    return n >= minimo && n <= massimo && (n & (n - 1)) == 0;
-}
 
 // A read ends as SQLite's do: Intero, Corto when the file ends first (SQLite stops there), or
 // Errore with errno set.
@@ -60,11 +50,11 @@ Ritorno ritorno(int fd, qint64 lunghezza, quint32 paginaDelFile)
     unsigned char h[28];
     const Letto testa = leggi(fd, h, sizeof h, 0);
     if (testa == Letto::Errore) r.errore = errno;
-    if (testa != Letto::Intero || std::memcmp(h, Firma, sizeof Firma) != 0) return r;
+    if (testa != Letto::Intero || std::memcmp(h, FirmaGiornale, sizeof FirmaGiornale) != 0) return r;
     const quint32 settore = be32(h + 20);
     // Older writers leave the page size out: the file's own is taken then.
     const quint32 pagina = be32(h + 24) ? be32(h + 24) : paginaDelFile;
-    if (!potenzaDiDue(pagina, 512, 65536) || !potenzaDiDue(settore, 32, 65536) || settore > lunghezza) return r;
+    if (!paginaValida(pagina) || !potenzaDiDue(settore, 32, 65536) || settore > lunghezza) return r;
     const quint32 pagine = be32(h + 16);
     r.byteIniziali = qint64(pagine) * pagina;
     const qint64 record = qint64(pagina) + 8;
@@ -99,7 +89,7 @@ Ritorno ritorno(int fd, qint64 lunghezza, quint32 paginaDelFile)
         if (testata + settore > lunghezza) return r;
         const Letto l = leggi(fd, h, 16, testata);
         if (l == Letto::Errore) r.errore = errno;
-        if (l != Letto::Intero || std::memcmp(h, Firma, sizeof Firma) != 0) return r;
+        if (l != Letto::Intero || std::memcmp(h, FirmaGiornale, sizeof FirmaGiornale) != 0) return r;
     }
 }
 
@@ -107,25 +97,26 @@ Ritorno ritorno(int fd, qint64 lunghezza, quint32 paginaDelFile)
 
 GiornaleDelFile giornaleDelFile(const QString &file)
 {
-    const auto nonLetto = [](const QString &nome, const QString &causa) {
+    const auto nonLetto = [](const QString &nome, int numero) {
         return GiornaleDelFile{Appartenenza::NonLetta,
-                               QStringLiteral("Impossibile leggere il file %1: %2").arg(nome, causa)};
+                               QStringLiteral("Impossibile leggere il file %1: %2").arg(nome, causaDiSistema(numero)),
+                               numero};
     };
     const QString nomeGiornale = file + CodaGiornale;
     const FileSemplice database{PostoFile(file)};
     const FileSemplice giornale{PostoFile(nomeGiornale)};
-    if (!database.aperto()) return nonLetto(file, database.causa());
+    if (!database.aperto()) return nonLetto(file, database.errore());
     if (!giornale.aperto())
-        return giornale.errore() == ENOENT ? GiornaleDelFile{} : nonLetto(nomeGiornale, giornale.causa());
+        return giornale.errore() == ENOENT ? GiornaleDelFile{} : nonLetto(nomeGiornale, giornale.errore());
 
     unsigned char testa[100];
     const Letto l = leggi(database.fd(), testa, sizeof testa, 0);
-    if (l == Letto::Errore) return nonLetto(file, causaDiSistema(errno));
+    if (l == Letto::Errore) return nonLetto(file, errno);
     if (l != Letto::Intero || std::memcmp(testa, "SQLite format 3", 16) != 0) return {};
     const quint32 paginaDelFile = quint32(testa[16]) << 8 | quint32(testa[17]) << 16;   // 1 stands for 65536
 
     const Ritorno r = ritorno(giornale.fd(), giornale.stato().st_size, paginaDelFile);
-    if (r.errore) return nonLetto(nomeGiornale, causaDiSistema(r.errore));
+    if (r.errore) return nonLetto(nomeGiornale, r.errore);
     const auto *immagine =
         r.primaPagina.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(r.primaPagina.constData());
 

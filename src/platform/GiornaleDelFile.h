@@ -21,6 +21,7 @@ struct GiornaleDelFile
     // For Estranea, what shows it: a clause in Italian whose subject is the journal ("è stato
     // scritto su un file più lungo (...)"); for NonLetta, the file and the system's cause.
     QString motivo;
+    int errore = 0;   // NonLetta: the errno
 };
 
 // Reads the journal beside the database file `file` (its name with "-journal") and the file. Only

@@ -530,7 +530,9 @@ TEST_F(Avvio, UnGiornaleCheNonCorrispondeAllArchivioLoLasciaComEra)
     const QString interrotto = altrove.filePath("interrotto.mdb");
     scritturaInterrotta(demo, interrotto, "UPDATE EstrazioniLotto SET Ba = '01-02-03-04-05' WHERE DataEstrazione > "
                                           "'2020'");
-    altraDisposizione(demo, archivio);
+    // No shorter than the file the journal was written on, which holds no image of its first page:
+    // nothing in the journal tells, the file taken back into a copy does.
+    altraDisposizione(demo, archivio, "CREATE TABLE Altro (x); INSERT INTO Altro VALUES (zeroblob(100000))");
     ASSERT_EQ(QProcess::execute("cp", {interrotto + "-journal", archivio + "-journal"}), 0);
     ASSERT_FALSE(riportatoIntero(archivio));
     {
@@ -571,7 +573,8 @@ TEST_F(Avvio, UnGiornaleCheNonCorrispondeAllArchivioLoLasciaComEra)
 }
 
 // The same for the settings database: a journal that does not fit the file now at its name stays
-// beside it with the file as it was, and the program says so before it closes.
+// beside it with the file as it was, and the program says so before it closes. The journal was
+// written on a longer file, and says so.
 TEST_F(Avvio, UnGiornaleCheNonCorrispondeAlleImpostazioniLeLasciaComErano)
 {
     ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
@@ -581,6 +584,7 @@ TEST_F(Avvio, UnGiornaleCheNonCorrispondeAlleImpostazioniLeLasciaComErano)
     scritturaInterrotta(impostazioni, interrotto,
                         "INSERT INTO Ambatadinamica (Denominazione) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                         "SELECT i + 1 FROM n WHERE i < 500) SELECT hex(randomblob(100)) FROM n");
+    const qint64 scritto = QFileInfo(impostazioni).size();
     altraDisposizione(impostazioni, altrove.filePath("altro.mdb"));
     for (const QString &coda : {QString(), QStringLiteral("-journal")})
         ASSERT_EQ(QProcess::execute("cp", {(coda.isEmpty() ? altrove.filePath("altro.mdb") : interrotto) + coda,
@@ -593,8 +597,9 @@ TEST_F(Avvio, UnGiornaleCheNonCorrispondeAlleImpostazioniLeLasciaComErano)
     EXPECT_EQ(dialoghi.mostrati[0].testo.toStdString(),
               ("Attenzione, impossibile aprire il database delle impostazioni " + impostazioni +
                ".\nIl giornale " + impostazioni + "-journal, lasciato da una scrittura interrotta, non corrisponde "
-               "al file " + impostazioni + ": riportato nel file non ne farebbe un database integro (Il file " +
-               impostazioni + " è danneggiato). Il file e il giornale sono rimasti come erano. Se il file è stato "
+               "al file " + impostazioni + ": è stato scritto su un file più lungo (di " + QString::number(scritto) +
+               " byte; il file ne ha " + QString::number(QFileInfo(impostazioni).size()) +
+               "). Il file e il giornale sono rimasti come erano. Se il file è stato "
                "rimesso al suo posto da una copia dopo l'interruzione, spostare il giornale in un'altra cartella e "
                "riavviare il programma; altrimenti spostare in un'altra cartella anche il file: al prossimo avvio il "
                "programma ne crea uno nuovo.\nIl programma verrà chiuso.")
