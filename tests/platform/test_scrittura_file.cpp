@@ -2,6 +2,7 @@
 // opened for writing, refuses what the system cannot make a file of, and replaces nothing but a
 // plain file.
 #include "come_utente.h"
+#include "disco_piccolo.h"
 #include "disco_pieno.h"
 #include "platform/Dialoghi.h"
 #include "platform/CauseDiSistema.h"
@@ -832,10 +833,16 @@ TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
 // Written in place, a file with holes (bytes that do not take room on the disk) takes room when its
 // holes are written over, though it grows no longer: on a full disk that room is asked for before an
 // old byte is overwritten, and the file stays as it was, for new bytes as long as the old or shorter.
+// Run on a small disk, in a process of its own.
 TEST(ScritturaFile, AlPostoUnFileConBuchiSuUnDiscoPienoRestaComEra)
 {
-    DiscoPiccolo disco(1024 * 1024, 16);
-    if (!disco.montato()) GTEST_SKIP() << "serve root per montare un disco piccolo (tmpfs)";
+    DiscoPiccolo(1024 * 1024, 16).esegui("ScritturaFile.DISABLED_AlPostoUnFileConBuchiSulDiscoPiccolo");
+}
+
+TEST(ScritturaFile, DISABLED_AlPostoUnFileConBuchiSulDiscoPiccolo)
+{
+    const SulDiscoPiccolo disco;
+    ASSERT_TRUE(disco.montato());
     const QString file = disco.filePath("dati.txt"), secondo = disco.filePath("secondo.txt");
     crea(file, "vecchio", 0644);
     ASSERT_TRUE(QFile::resize(file, 256 * 1024));   // a hole after "vecchio"
@@ -907,11 +914,16 @@ TEST(ScritturaFile, AlPostoIlFileEToccatoSoloDaUnaScritturaRiuscita)
 // A failure of the system while the file aside is made (here no room left on the disk for one more
 // file) ends the write: no descriptor is handed out to be written, nothing is put at the name, and
 // the file there stays as it was, told so with the reason. Only a file that a rename would change for
-// others is written in place.
+// others is written in place. Run on a small disk, in a process of its own.
 TEST(ScritturaFile, UnGuastoNelFareIlFileAParteFinisceLaScrittura)
 {
-    DiscoPiccolo disco(64 * 1024, 8);
-    if (!disco.montato()) GTEST_SKIP() << "serve root per montare un disco piccolo (tmpfs)";
+    DiscoPiccolo(64 * 1024, 8).esegui("ScritturaFile.DISABLED_UnGuastoNelFareIlFileAParteSulDiscoPiccolo");
+}
+
+TEST(ScritturaFile, DISABLED_UnGuastoNelFareIlFileAParteSulDiscoPiccolo)
+{
+    const SulDiscoPiccolo disco;
+    ASSERT_TRUE(disco.montato());
     const QString file = disco.filePath("dati.txt");
     crea(file, "vecchio", 0644);
     ASSERT_TRUE(disco.riempi());
