@@ -227,6 +227,7 @@ QString EsitoScrittura::testo(const QString &cosa) const
     const QString nome = QDir::toNativeSeparators(percorso);
     switch (tipo) {
     case Scritto:
+    case InCorso:
         return {};
     case Rifiutato:
         return QStringLiteral("Attenzione: %1.\n%2").arg(cosa, motivo);
@@ -268,13 +269,15 @@ void ScritturaFile::libera()
     m_temporaneo.clear();
 }
 
-// The write is over, as `tipo` says: nothing is held any more, and nothing more is handed out.
+// The write is over, as `tipo` says: nothing is held any more, and nothing more is handed out. A
+// write already ended keeps how it ended: a file written stays written, whatever is said of it after.
 EsitoScrittura &ScritturaFile::termina(EsitoScrittura::Tipo tipo, const QString &motivo)
 {
     libera();
-    m_finita = true;
-    m_esito.tipo = tipo;
-    m_esito.motivo = motivo;
+    if (m_esito.tipo == EsitoScrittura::InCorso) {
+        m_esito.tipo = tipo;
+        m_esito.motivo = motivo;
+    }
     return m_esito;
 }
 
@@ -393,7 +396,7 @@ ScritturaFile::Via ScritturaFile::apriAParte()
 int ScritturaFile::prepara()
 {
     // A write that has ended (refused, failed, done) hands nothing out: esito() says how it ended.
-    if (m_fd >= 0 || m_finita) return m_fd;
+    if (m_fd >= 0 || m_esito.tipo != EsitoScrittura::InCorso) return m_fd;
     // A system failure on the way ends the write; only a file that a rename would change for others
     // is written in place.
     if ((!m_posto.esiste() || sostituibile()) && apriAParte() != Via::AlPosto) return m_fd;
@@ -493,7 +496,7 @@ EsitoScrittura ScritturaFile::completa()
 {
     if (prepara() < 0) return m_esito;
     if (m_alPosto) {
-        if (scriviAlPosto() && m_esito.tipo != EsitoScrittura::NonConfermato) termina(EsitoScrittura::Scritto);
+        if (scriviAlPosto()) termina(EsitoScrittura::Scritto);
         return m_esito;
     }
     const auto fallita = [this](int numero) {

@@ -34,8 +34,9 @@ struct EsitoScrittura
         Rifiutato,       // the name was refused before anything was written
         Fallito,         // the system failed the write: nothing new is at the name
         NonConfermato,   // the file is at the name, but the system did not confirm that it is on disk
+        InCorso,         // not ended: the write is under way, or none was made
     };
-    Tipo tipo = Scritto;
+    Tipo tipo = InCorso;
     QString percorso;   // the name as given
     // Rifiutato: the refusal, a sentence that names the file; otherwise the system's reason alone.
     QString motivo;
@@ -79,10 +80,10 @@ public:
     // renamed onto it and the folder synced; or the bytes in memory written into the file there.
     EsitoScrittura completa();
     // The write given up for a reason of the caller's (a print that failed): nothing is put at the
-    // name, and the file aside goes.
+    // name, and the file aside goes. A write already ended stays as it ended, and that is returned.
     EsitoScrittura abbandona(const QString &motivo);
 
-    // How the last step ended.
+    // How the write stands: InCorso until it ends, then how it ended.
     const EsitoScrittura &esito() const { return m_esito; }
 
 private:
@@ -105,7 +106,6 @@ private:
     QByteArray m_temporaneo;   // the name of the file aside in the held folder, while it is there
     int m_fd = -1;
     bool m_alPosto = false;    // written into the file itself, from memory
-    bool m_finita = false;     // refused, failed or done: esito() says which
     mode_t m_modo = 0600;      // the permissions the file aside is given before it takes the name
 };
 

@@ -952,3 +952,43 @@ TEST(ScritturaFile, UnFileDelSistemaERifiutato)
     EXPECT_EQ(rifiutoScrittura("/proc/self/comm"),
               "/proc/self/comm è un file del sistema, non un file di dati: scegliere un altro file");
 }
+
+// A write says where it stands: under way until it ends, nothing being at the name yet, and then how
+// it ended, which nothing asked of it afterwards changes: a file written and then given up stays
+// written, a write given up or refused stays so.
+TEST(ScritturaFile, UnoStatoAllaVolta)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    const QString file = d.filePath("dati.txt");
+    crea(file, "vecchio", 0644);
+    {
+        ScritturaFile scrittura(file);
+        EXPECT_EQ(scrittura.esito().tipo, EsitoScrittura::InCorso);
+        ASSERT_TRUE(scrittura.scrivi("nuovo"));
+        EXPECT_EQ(scrittura.esito().tipo, EsitoScrittura::InCorso);
+        EXPECT_FALSE(scrittura.esito().scritto());
+        EXPECT_EQ(scrittura.completa().tipo, EsitoScrittura::Scritto);
+        const EsitoScrittura dopo = scrittura.abbandona("la stampa non è riuscita");
+        EXPECT_EQ(dopo.tipo, EsitoScrittura::Scritto);
+        EXPECT_EQ(dopo.testo("la stampa non è stata salvata"), QString());
+        EXPECT_EQ(scrittura.prepara(), -1);
+    }
+    EXPECT_EQ(leggi(file), "nuovo");
+    {
+        ScritturaFile abbandonata(file);
+        ASSERT_TRUE(abbandonata.scrivi("altro"));
+        EXPECT_EQ(abbandonata.abbandona("la stampa non è riuscita").tipo, EsitoScrittura::Fallito);
+        EXPECT_EQ(abbandonata.completa().tipo, EsitoScrittura::Fallito);
+        EXPECT_EQ(abbandonata.esito().motivo, "la stampa non è riuscita");
+    }
+    {
+        ScritturaFile rifiutata(d.path());   // a folder
+        EXPECT_EQ(rifiutata.esito().tipo, EsitoScrittura::Rifiutato);
+        EXPECT_EQ(rifiutata.abbandona("la stampa non è riuscita").tipo, EsitoScrittura::Rifiutato);
+        EXPECT_EQ(rifiutata.completa().tipo, EsitoScrittura::Rifiutato);
+    }
+    EXPECT_EQ(leggi(file), "nuovo");
+    EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"dati.txt"}));
+}
+
