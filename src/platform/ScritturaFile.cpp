@@ -15,6 +15,7 @@
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -63,16 +64,27 @@ bool fileDelSistema(int cartella, const QByteArray &nome)
     return false;
 }
 
-// The flag of a file that forbids writing it whatever its permissions say (root too), in words; empty
-// when it has none. Read without opening the file, which the user may not be allowed to read.
-QString attributoCheVieta(int cartella, const QByteArray &nome)
+// The flags of `nome` in `cartella` (of `cartella` itself for an empty name) that forbid changing it
+// whatever its permissions say, root too: immutable, append-only (STATX_ATTR_IMMUTABLE,
+// STATX_ATTR_APPEND). Read without opening it, which the user may not be allowed to; none where the
+// file system does not tell them.
+quint64 attributiCheVietano(int cartella, const QByteArray &nome)
 {
     struct statx s{};
-    if (::statx(cartella, nome.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &s) != 0) return {};
-    if (s.stx_attributes & STATX_ATTR_IMMUTABLE)
+    const int come = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (nome.isEmpty() ? AT_EMPTY_PATH : 0);
+    if (::statx(cartella, nome.constData(), come, STATX_TYPE, &s) != 0) return 0;
+    return s.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND);
+}
+
+// The flag of a file that forbids writing it whatever its permissions say (root too), in words; empty
+// when it has none.
+QString attributoCheVieta(int cartella, const QByteArray &nome)
+{
+    const quint64 attributi = attributiCheVietano(cartella, nome);
+    if (attributi & STATX_ATTR_IMMUTABLE)
         return QStringLiteral("il file è immutabile: un suo attributo ne vieta ogni modifica, quali che siano i "
                               "permessi");
-    if (s.stx_attributes & STATX_ATTR_APPEND)
+    if (attributi & STATX_ATTR_APPEND)
         return QStringLiteral("il file è in modalità solo aggiunta: un suo attributo consente soltanto di aggiungere "
                               "in fondo, quali che siano i permessi");
     return {};
@@ -110,9 +122,17 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
             perche = causaDiSistema(errno);
         if (!perche.isEmpty())
             return QStringLiteral("%1 non può essere scritto (%2): scegliere un altro file").arg(nome, perche);
-    } else if (::faccessat(posto.cartella(), ".", W_OK | X_OK, 0) != 0) {
-        return QStringLiteral("%1 non può essere creato nella sua cartella (%2): scegliere un altro file")
-            .arg(nome, causaDiSistema(errno));
+    } else {
+        // An immutable folder takes no new name, root's included: its flag is named, as a file's is.
+        QString perche;
+        if (attributiCheVietano(posto.cartella(), {}) & STATX_ATTR_IMMUTABLE)
+            perche = QStringLiteral("la cartella è immutabile: un suo attributo vieta di crearvi, rinominarvi o "
+                                    "togliervi file, quali che siano i permessi");
+        else if (::faccessat(posto.cartella(), ".", W_OK | X_OK, 0) != 0)
+            perche = causaDiSistema(errno);
+        if (!perche.isEmpty())
+            return QStringLiteral("%1 non può essere creato nella sua cartella (%2): scegliere un altro file")
+                .arg(nome, perche);
     }
     return {};
 }
@@ -238,6 +258,9 @@ QString EsitoScrittura::testo(const QString &cosa) const
                                     "scritto di nuovo.");
         else if (precedente)
             testo += QStringLiteral("\nIl file già presente con lo stesso nome è rimasto com'era.");
+        else if (nuovoRimasto)
+            testo += QStringLiteral("\nCon questo nome resta un file vuoto, che il programma non può togliere: la sua "
+                                    "cartella consente soltanto di aggiungere file.");
         return testo;
     }
     case NonConfermato:
@@ -294,11 +317,16 @@ bool ScritturaFile::sostituito()
     return false;
 }
 
-// Whether a file put at the name by a rename can be what the old one was to everyone: the file has
-// no other name, its folder may be written, and the user owns it (or may give it any owner). The
-// group, the access list and the other attributes are tried on the file aside (comeIlPrecedente).
+// Whether the bytes may go aside and then take the name by a rename. Not in a folder whose flag lets
+// names be added but never renamed nor removed (append-only): the file aside would stay there for
+// good. A new name otherwise may. A file there may where the new one can be what the old one was to
+// everyone: the file has no other name, its folder may be written, and the user owns it (or may give
+// it any owner). The group, the access list and the other attributes are tried on the file aside
+// (comeIlPrecedente).
 bool ScritturaFile::sostituibile() const
 {
+    if (attributiCheVietano(m_posto.cartella(), {}) & STATX_ATTR_APPEND) return false;
+    if (!m_posto.esiste()) return true;
     const struct stat &s = m_posto.stato();
     return s.st_nlink == 1 && (s.st_uid == ::geteuid() || ::geteuid() == 0) &&
            ::faccessat(m_posto.cartella(), ".", W_OK | X_OK, 0) == 0;
@@ -397,9 +425,9 @@ int ScritturaFile::prepara()
 {
     // A write that has ended (refused, failed, done) hands nothing out: esito() says how it ended.
     if (m_fd >= 0 || m_esito.tipo != EsitoScrittura::InCorso) return m_fd;
-    // A system failure on the way ends the write; only a file that a rename would change for others
-    // is written in place.
-    if ((!m_posto.esiste() || sostituibile()) && apriAParte() != Via::AlPosto) return m_fd;
+    // A system failure on the way ends the write; only a file that a rename would change for others,
+    // or a folder that would keep the file aside, sends the bytes to the name itself.
+    if (sostituibile() && apriAParte() != Via::AlPosto) return m_fd;
     // Gathered in memory, which only this process reaches, until the whole is there.
     m_alPosto = true;
     m_fd = ::memfd_create("rotondario", MFD_CLOEXEC);
@@ -441,35 +469,57 @@ bool scriviTratto(int sorgente, int destinazione, off_t da, off_t a, off_t vecch
     return fine == FineTratto::Copiato;
 }
 
+// Whether the file system of `cartella` shows room for `byte` more bytes to this user (root's also
+// takes the room kept for root); true where it does not tell.
+bool spazioPer(int cartella, off_t byte)
+{
+    struct statvfs v{};
+    if (::fstatvfs(cartella, &v) != 0 || v.f_frsize == 0) return true;
+    const unsigned long long liberi = ::geteuid() == 0 ? v.f_bfree : v.f_bavail;
+    return liberi >= (static_cast<unsigned long long>(byte) + v.f_frsize - 1) / v.f_frsize;
+}
+
 } // namespace
 
 // The bytes gathered in memory, written into the file at the name: the very file checked, opened
-// without following a link nor waiting, its room reserved before an old byte is overwritten, then
-// cut to the new length and synced.
+// without following a link nor waiting, or for a new name made there (never through what was put at
+// the name since), its room reserved before an old byte is overwritten, then cut to the new length
+// and synced. True once the new bytes are at the name, confirmed on disk or not.
 bool ScritturaFile::scriviAlPosto()
 {
     struct stat dati{};
     if (::fstat(m_fd, &dati) != 0) return fallisce(errno);
+    const off_t lunghezza = dati.st_size;
+    // A new name is made only where nothing made may be removed (an append-only folder): a disk that
+    // shows no room for the bytes ends the write before anything is made.
+    const bool nuovo = !m_posto.esiste();
+    if (nuovo && !spazioPer(m_posto.cartella(), lunghezza)) return fallisce(ENOSPC);
     if (primaDellaSostituzione) primaDellaSostituzione(m_posto.percorso());
+    // A new file is given what the system gives one made there (the user's mask, the folder's default
+    // access list).
     Descrittore file{::openat(m_posto.cartella(), m_posto.nome().constData(),
-                              O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+                              O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (nuovo ? O_CREAT | O_EXCL : 0),
+                              0666)};
     const int apertura = file.fd < 0 ? errno : 0;
     struct stat s{};
-    if (file.fd >= 0 && ::fstat(file.fd, &s) != 0) return fallisce(errno);
-    // Something else at the name since the check (a link, a FIFO, a folder, nothing, another file):
-    // it is not written.
+    if (file.fd >= 0 && !nuovo && ::fstat(file.fd, &s) != 0) return fallisce(errno);
+    // Something else at the name since the check (a link, a FIFO, a folder, nothing, another file;
+    // anything at all for a new name): it is not written.
     const struct stat &controllato = m_posto.stato();
-    const bool cambiato = apertura == ELOOP || apertura == ENXIO || apertura == ENOENT || apertura == EISDIR ||
-                          (file.fd >= 0 && (!S_ISREG(s.st_mode) || s.st_dev != controllato.st_dev ||
-                                            s.st_ino != controllato.st_ino));
+    const bool cambiato = nuovo ? apertura == EEXIST
+                                : apertura == ELOOP || apertura == ENXIO || apertura == ENOENT || apertura == EISDIR ||
+                                      (file.fd >= 0 && (!S_ISREG(s.st_mode) || s.st_dev != controllato.st_dev ||
+                                                        s.st_ino != controllato.st_ino));
     if (cambiato) return sostituito();
     if (file.fd < 0) return fallisce(apertura);
-    const off_t lunghezza = dati.st_size, prima = s.st_size;
+    const off_t prima = s.st_size;
     bool &toccato = m_esito.precedenteToccato;
     // A failure before an old byte is changed leaves the file as it was: what it got beyond its old
-    // end (the room, new bytes) goes.
+    // end (the room, new bytes) goes. A new file is so left empty, and stays: its folder lets nothing
+    // be removed.
     const auto fallita = [&](int numero) {
         if (!toccato && lunghezza > prima) ::ftruncate(file.fd, prima);
+        m_esito.nuovoRimasto = nuovo;
         return fallisce(numero);
     };
     // The room first, holes of the old file included: a disk that is full says so here, while the
@@ -480,7 +530,7 @@ bool ScritturaFile::scriviAlPosto()
     // takes the new room, and the old bytes only then.
     if (lunghezza > prima && !scriviTratto(m_fd, file.fd, prima, lunghezza, prima, toccato)) return fallita(errno);
     if (!scriviTratto(m_fd, file.fd, 0, std::min(lunghezza, prima), prima, toccato)) return fallita(errno);
-    if (::ftruncate(file.fd, lunghezza) != 0) return fallisce(errno);
+    if (::ftruncate(file.fd, lunghezza) != 0) return fallita(errno);
     // The new bytes are what the file holds now, for every reader: a sync that fails leaves them
     // there, unconfirmed.
     if (::fsync(file.fd) != 0) {
@@ -489,7 +539,17 @@ bool ScritturaFile::scriviAlPosto()
     }
     const int fd = std::exchange(file.fd, -1);
     if (::close(fd) != 0) termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
+    if (nuovo) confermaCartella();
     return true;
+}
+
+// The name the write made in the folder, on disk too. A folder only reached (not readable) cannot be
+// synced, nor can some file systems sync one: the file is in place all the same. Any other failure
+// leaves the file at the name, unconfirmed.
+void ScritturaFile::confermaCartella()
+{
+    const int sincronia = sincroniaCartella ? sincroniaCartella(m_posto.cartella()) : ::fsync(m_posto.cartella());
+    if (sincronia != 0 && errno != EBADF && errno != EINVAL) termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
 }
 
 EsitoScrittura ScritturaFile::completa()
@@ -514,12 +574,7 @@ EsitoScrittura ScritturaFile::completa()
     if (::renameat(m_posto.cartella(), m_temporaneo.constData(), m_posto.cartella(), m_posto.nome().constData()) != 0)
         return fallita(errno);
     m_temporaneo.clear();
-    // The new name in the folder on disk too. A folder only reached (not readable) cannot be
-    // synced, nor can some file systems sync one: the file is in place all the same. Any other
-    // failure leaves the file at the name, unconfirmed.
-    const int sincronia = sincroniaCartella ? sincroniaCartella(m_posto.cartella()) : ::fsync(m_posto.cartella());
-    if (sincronia != 0 && errno != EBADF && errno != EINVAL)
-        return termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
+    confermaCartella();
     return termina(EsitoScrittura::Scritto);
 }
 

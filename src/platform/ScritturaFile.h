@@ -17,6 +17,13 @@
 // Only that reason sends the bytes into the file itself: a failure of the system while the file
 // aside is made ends the write. On any failure before the rename, or before an old byte is changed
 // in place, the file aside goes and an older file at the name stays as it was.
+//
+// The folder's own flags are read before anything is made in it. One that lets names be added but
+// never renamed nor removed (append-only, chattr's a) would keep a file aside for good: there the file
+// at the name is written in place, and a new name is made at the name itself, from the bytes gathered
+// in memory, once the disk shows room for them. An immutable folder (chattr's i) takes no new name: it
+// is refused, with the folder's flag named; a file already there is written in place, as the system
+// writes it.
 #include "platform/CopiaTratto.h"
 #include "platform/PostoFile.h"
 
@@ -44,6 +51,9 @@ struct EsitoScrittura
     // over (in place) when the write failed.
     bool precedente = false;
     bool precedenteToccato = false;
+    // Fallito: a new name made at the name itself, in a folder that lets nothing be removed, stays
+    // there, emptied.
+    bool nuovoRimasto = false;
 
     // Whether the new bytes are at the name.
     bool scritto() const { return tipo == Scritto || tipo == NonConfermato; }
@@ -95,6 +105,7 @@ private:
     bool fallisce(int numero);
     bool sostituito();
     EsitoScrittura &termina(EsitoScrittura::Tipo tipo, const QString &motivo = {});
+    void confermaCartella();
     bool sostituibile() const;
     Via comeIlPrecedente();
     Via apriAParte();
@@ -105,7 +116,7 @@ private:
     EsitoScrittura m_esito;
     QByteArray m_temporaneo;   // the name of the file aside in the held folder, while it is there
     int m_fd = -1;
-    bool m_alPosto = false;    // written into the file itself, from memory
+    bool m_alPosto = false;    // written into the file at the name (made there when new), from memory
     mode_t m_modo = 0600;      // the permissions the file aside is given before it takes the name
 };
 

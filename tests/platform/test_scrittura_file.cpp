@@ -992,3 +992,134 @@ TEST(ScritturaFile, UnoStatoAllaVolta)
     EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"dati.txt"}));
 }
 
+namespace {
+
+// Folders given a flag by a test (chattr's a or i), which lose it at the end of the test, whatever
+// happens, so that their temporary folder can go.
+struct CartelleSegnate
+{
+    QStringList cartelle;
+    ~CartelleSegnate()
+    {
+        for (const QString &c : cartelle) cambiaAttributi(c, 0, FS_APPEND_FL | FS_IMMUTABLE_FL);
+    }
+};
+
+QStringList voci(const QString &cartella)
+{
+    return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+const QString CartellaImmutabile = "la cartella è immutabile: un suo attributo vieta di crearvi, rinominarvi o togliervi "
+                                   "file, quali che siano i permessi";
+
+} // namespace
+
+// A folder whose flag lets files be added but never renamed nor removed (append-only, chattr's a),
+// where a file aside would stay for good: a file there is written in place, the very file with its
+// permissions; a new name is made at the name itself, written through the descriptor handed out as a
+// printer writes, with the permissions a file made there by the system gets. Where the new file
+// cannot be written whole (a disk error), it stays, emptied, and the user is told so. A folder
+// whose flag forbids every change of its names (immutable) takes no new name: refused with the flag
+// named, before anything is made; a file there is written in place, as the system writes it. Nothing
+// is ever left beside.
+TEST(ScritturaFile, UnaCartellaCheNonLasciaRinominareNonTieneNienteAccanto)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    CartelleSegnate segnate;
+    const mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    const struct
+    {
+        const char *cartella;
+        int flag;
+    } casi[] = {{"aggiunte", FS_APPEND_FL}, {"immutabile", FS_IMMUTABLE_FL}};
+    for (const auto &c : casi) {
+        const QString dentro = d.filePath(c.cartella), presente = dentro + "/presente.txt", nuovo = dentro + "/nuovo.txt";
+        ASSERT_TRUE(d.mkpath(c.cartella));
+        crea(presente, "vecchio", 0640);
+        if (!cambiaAttributi(dentro, c.flag))
+            GTEST_SKIP() << "serve root, su un file system che tiene gli attributi a e i delle cartelle (chattr): "
+                         << d.path().toStdString();
+        segnate.cartelle << dentro;
+        const ino_t prima = inode(presente);
+        const EsitoScrittura esito = scriviFile(presente, "nuovo");
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Scritto) << c.cartella << ": " << esito.motivo.toStdString();
+        EXPECT_EQ(leggi(presente), "nuovo") << c.cartella;
+        EXPECT_EQ(inode(presente), prima) << c.cartella;
+        struct stat s{};
+        ASSERT_EQ(::stat(QFile::encodeName(presente).constData(), &s), 0);
+        EXPECT_EQ(s.st_mode & 07777, 0640u) << c.cartella;
+
+        ScritturaFile stampa(nuovo);
+        if (c.flag == FS_APPEND_FL) {
+            const int fd = stampa.prepara();
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::write(fd, "stampa", 6), 6);
+            EXPECT_EQ(stampa.completa().tipo, EsitoScrittura::Scritto) << stampa.esito().motivo.toStdString();
+            EXPECT_EQ(leggi(nuovo), "stampa");
+            ASSERT_EQ(::stat(QFile::encodeName(nuovo).constData(), &s), 0);
+            EXPECT_EQ(s.st_mode & 07777, 0666 & ~maschera);
+            EXPECT_EQ(voci(dentro), QStringList({"nuovo.txt", "presente.txt"}));
+
+            // A disk error once part of the bytes is in.
+            const QString lungo = dentro + "/lungo.txt";
+            int scritture = 0;
+            impostaScritturaAlPosto([&](int fd, const void *byte, size_t quanti, off_t posto) -> ssize_t {
+                if (scritture++ == 1) {
+                    errno = EIO;
+                    return -1;
+                }
+                return ::pwrite(fd, byte, quanti, posto);
+            });
+            const EsitoScrittura fallita = scriviFile(lungo, QByteArray(200000, 'x'));
+            impostaScritturaAlPosto({});
+            EXPECT_EQ(scritture, 2);
+            EXPECT_EQ(fallita.tipo, EsitoScrittura::Fallito);
+            EXPECT_EQ(fallita.testo("l'esportazione non è stata salvata").toStdString(),
+                      ("Attenzione: l'esportazione non è stata salvata.\nIl file " + lungo +
+                       " non può essere scritto: " + causaDiSistema(EIO) +
+                       "\nCon questo nome resta un file vuoto, che il programma non può togliere: la sua cartella "
+                       "consente soltanto di aggiungere file.")
+                          .toStdString());
+            EXPECT_EQ(leggi(lungo), "");
+            EXPECT_EQ(voci(dentro), QStringList({"lungo.txt", "nuovo.txt", "presente.txt"}));
+        } else {
+            EXPECT_EQ(stampa.esito().tipo, EsitoScrittura::Rifiutato);
+            EXPECT_EQ(stampa.rifiuto().toStdString(),
+                      (nuovo + " non può essere creato nella sua cartella (" + CartellaImmutabile +
+                       "): scegliere un altro file")
+                          .toStdString());
+            EXPECT_EQ(stampa.prepara(), -1);
+            EXPECT_EQ(voci(dentro), QStringList({"presente.txt"}));
+        }
+    }
+}
+
+// A new name in an append-only folder on a disk with no room for its bytes: the write ends before
+// the file is made, which nothing could then remove. Run on a small disk, in a process of its own.
+TEST(ScritturaFile, UnNomeNuovoSenzaSpazioNonSiFaNellaCartellaSoloAggiunta)
+{
+    DiscoPiccolo(256 * 1024, 64).esegui("ScritturaFile.DISABLED_UnNomeNuovoSenzaSpazioSulDiscoPiccolo");
+}
+
+TEST(ScritturaFile, DISABLED_UnNomeNuovoSenzaSpazioSulDiscoPiccolo)
+{
+    const SulDiscoPiccolo disco;
+    ASSERT_TRUE(disco.montato());
+    const QString dentro = disco.filePath("aggiunte");
+    ASSERT_TRUE(QDir().mkdir(dentro));
+    if (!cambiaAttributi(dentro, FS_APPEND_FL))
+        GTEST_SKIP() << "serve root fuori da uno spazio utente, e un tmpfs che tiene l'attributo a delle cartelle "
+                        "(chattr)";
+    ASSERT_TRUE(disco.riempi(false));
+    const QString nuovo = dentro + "/nuovo.txt";
+    const EsitoScrittura esito = scriviFile(nuovo, QByteArray(64 * 1024, 'n'));
+    EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito);
+    EXPECT_EQ(esito.testo("l'esportazione non è stata salvata").toStdString(),
+              ("Attenzione: l'esportazione non è stata salvata.\nIl file " + nuovo + " non può essere scritto: " +
+               causaDiSistema(ENOSPC))
+                  .toStdString());
+    EXPECT_EQ(voci(dentro), QStringList());
+}
