@@ -28,6 +28,15 @@ namespace {
 std::function<void(const QString &)> primaDellaSostituzione;
 std::function<int(int)> sincroniaCartella;
 ScriviTratto scritturaAlPosto;
+std::function<int(PassoAParte)> guastoAParte;
+
+// Whether the test's seam fails `passo`: true with errno set.
+bool guasto(PassoAParte passo)
+{
+    const int numero = guastoAParte ? guastoAParte(passo) : 0;
+    if (numero) errno = numero;
+    return numero != 0;
+}
 
 // A descriptor closed when it goes out of scope.
 struct Descrittore
@@ -347,7 +356,7 @@ ScritturaFile::Via ScritturaFile::comeIlPrecedente()
     struct stat nuovo{};
     if (::fstat(m_fd, &nuovo) != 0) return nonDato(errno);
     if ((nuovo.st_uid != vecchio.st_uid || nuovo.st_gid != vecchio.st_gid) &&
-        ::fchown(m_fd, vecchio.st_uid, vecchio.st_gid) != 0)
+        (guasto(PassoAParte::Proprietario) || ::fchown(m_fd, vecchio.st_uid, vecchio.st_gid) != 0))
         return nonDato(errno);
     // The old file, held by a descriptor that only holds it (the very file checked, not a link put at
     // the name since), then opened for reading through that one: its flags are read from an open file.
@@ -359,7 +368,9 @@ ScritturaFile::Via ScritturaFile::comeIlPrecedente()
         sostituito();
         return Via::Nessuna;
     }
-    Descrittore precedente{::open(viaDescrittore(posto.fd).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    Descrittore precedente{guasto(PassoAParte::Riapertura)
+                               ? -1
+                               : ::open(viaDescrittore(posto.fd).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (precedente.fd < 0) return nonDato(errno);
     int numero = 0;
     const std::optional<QList<QByteArray>> suoi = nomiAttributi(precedente.fd, numero);
@@ -375,12 +386,14 @@ ScritturaFile::Via ScritturaFile::comeIlPrecedente()
         while ((n = ::fgetxattr(precedente.fd, nome.constData(), valore.data(), size_t(valore.size()))) < 0 &&
                errno == ERANGE && valore.size() < (1 << 20))
             valore.resize(valore.size() * 4);
-        if (n < 0 || ::fsetxattr(m_fd, nome.constData(), valore.constData(), size_t(n), 0) != 0) return nonDato(errno);
+        if (n < 0 || guasto(PassoAParte::AttributoEsteso) ||
+            ::fsetxattr(m_fd, nome.constData(), valore.constData(), size_t(n), 0) != 0)
+            return nonDato(errno);
     }
     // The flags on the file aside while it is empty: some (no copy on write, compression) hold only
     // for bytes written after them. Those it got from its folder and the old file lacks go.
     int attributiVecchi = 0, attributiNuovi = 0;
-    if (::ioctl(precedente.fd, FS_IOC_GETFLAGS, &attributiVecchi) != 0) {
+    if (guasto(PassoAParte::LetturaFlag) || ::ioctl(precedente.fd, FS_IOC_GETFLAGS, &attributiVecchi) != 0) {
         if (errno == ENOTTY || errno == EOPNOTSUPP) return Via::AParte;   // a file system without flags
         return nonDato(errno);
     }
@@ -388,7 +401,8 @@ ScritturaFile::Via ScritturaFile::comeIlPrecedente()
     if (::ioctl(m_fd, FS_IOC_GETFLAGS, &attributiNuovi) != 0) return nonDato(errno);
     if ((attributiNuovi & attributiDelFile) == attributiVecchi) return Via::AParte;
     int voluti = (attributiNuovi & ~attributiDelFile) | attributiVecchi;
-    if (::ioctl(m_fd, FS_IOC_SETFLAGS, &voluti) != 0 || ::ioctl(m_fd, FS_IOC_GETFLAGS, &attributiNuovi) != 0)
+    if (guasto(PassoAParte::ScritturaFlag) || ::ioctl(m_fd, FS_IOC_SETFLAGS, &voluti) != 0 ||
+        ::ioctl(m_fd, FS_IOC_GETFLAGS, &attributiNuovi) != 0)
         return nonDato(errno);
     // A flag the file system takes without keeping it is not given either.
     return (attributiNuovi & attributiDelFile) == attributiVecchi ? Via::AParte : Via::AlPosto;
@@ -608,6 +622,11 @@ void impostaSincroniaCartella(std::function<int(int)> sincronizza)
 void impostaScritturaAlPosto(ScriviTratto scrivi)
 {
     scritturaAlPosto = std::move(scrivi);
+}
+
+void impostaGuastoAParte(std::function<int(PassoAParte)> guasto)
+{
+    guastoAParte = std::move(guasto);
 }
 
 } // namespace piattaforma

@@ -135,4 +135,11 @@ void impostaSincroniaCartella(std::function<int(int)> sincronizza);
 // pwrite (empty: pwrite).
 void impostaScritturaAlPosto(ScriviTratto scrivi);
 
+// The steps that give the file aside what the old file has: its owner and group, the old file
+// opened to read the rest, its extended attributes, its flags read and given.
+enum class PassoAParte { Proprietario, Riapertura, AttributoEsteso, LetturaFlag, ScritturaFlag };
+// Seam for tests: asked before each of those steps; a number returned (an errno) fails the step with
+// it, 0 lets it run (empty: every step runs).
+void impostaGuastoAParte(std::function<int(PassoAParte)> guasto);
+
 } // namespace piattaforma

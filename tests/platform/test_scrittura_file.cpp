@@ -992,6 +992,80 @@ TEST(ScritturaFile, UnoStatoAllaVolta)
     EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"dati.txt"}));
 }
 
+// A failure of the system while the file aside is given what the old file has (its owner and group,
+// the old file opened again to read the rest, an extended attribute, its flags read or given) ends
+// the write, as one while the file aside is made does: the file at the name stays as it was, told so
+// with the reason, and nothing is left aside.
+TEST(ScritturaFile, UnGuastoMentreIlFileAParteDiventaIlPrecedenteFinisceLaScrittura)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    const QString file = d.filePath("dati.txt");
+    // A group that the file aside does not get by itself: any for root, else another of the user's.
+    gid_t altroGruppo = ::geteuid() == 0 ? 4000 : ::getegid();
+    gid_t gruppi[64];
+    for (int i = 0, n = ::getgroups(64, gruppi); ::geteuid() != 0 && i < n; ++i)
+        if (gruppi[i] != ::getegid()) altroGruppo = gruppi[i];
+    // What makes each step happen on the old file; false where it cannot be had here.
+    const auto prepara = [&](PassoAParte passo) {
+        const QByteArray p = QFile::encodeName(file);
+        switch (passo) {
+        case PassoAParte::Proprietario:
+            return altroGruppo != ::getegid() && ::chown(p.constData(), uid_t(-1), altroGruppo) == 0;
+        case PassoAParte::AttributoEsteso:
+            return ::setxattr(p.constData(), "user.rotondario", "prova", 5, 0) == 0;
+        case PassoAParte::ScritturaFlag:
+            return cambiaAttributi(file, FS_NODUMP_FL);
+        case PassoAParte::Riapertura:
+        case PassoAParte::LetturaFlag:
+            break;
+        }
+        return true;
+    };
+    const struct
+    {
+        const char *passo;
+        PassoAParte quale;
+        const char *senza;   // why it cannot be had where it cannot
+    } casi[] = {
+        {"proprietario e gruppo", PassoAParte::Proprietario, "l'utente non ha un secondo gruppo"},
+        {"riapertura del file", PassoAParte::Riapertura, ""},
+        {"attributo esteso", PassoAParte::AttributoEsteso, "il file system non tiene gli attributi user."},
+        {"lettura dei flag", PassoAParte::LetturaFlag, ""},
+        {"scrittura dei flag", PassoAParte::ScritturaFlag, "il file system non tiene il flag d (chattr)"},
+    };
+    QStringList saltati;
+    for (const auto &c : casi) {
+        QFile::remove(file);
+        crea(file, "vecchio", 0644);
+        if (!prepara(c.quale)) {
+            saltati << QStringLiteral("%1: %2").arg(c.passo, c.senza);
+            continue;
+        }
+        const ino_t prima = inode(file);
+        bool raggiunto = false;
+        impostaGuastoAParte([&](PassoAParte passo) {
+            if (passo != c.quale) return 0;
+            raggiunto = true;
+            return EIO;
+        });
+        const EsitoScrittura esito = scriviFile(file, "nuovo");
+        impostaGuastoAParte({});
+        EXPECT_TRUE(raggiunto) << c.passo;
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito) << c.passo;
+        EXPECT_EQ(esito.testo("l'esportazione non è stata salvata").toStdString(),
+                  ("Attenzione: l'esportazione non è stata salvata.\nIl file " + file + " non può essere scritto: " +
+                   causaDiSistema(EIO) + "\nIl file già presente con lo stesso nome è rimasto com'era.")
+                      .toStdString())
+            << c.passo;
+        EXPECT_EQ(leggi(file), "vecchio") << c.passo;
+        EXPECT_EQ(inode(file), prima) << c.passo;
+        EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"dati.txt"}))
+            << c.passo;
+    }
+    if (!saltati.isEmpty()) GTEST_SKIP() << "non provati qui: " << saltati.join("; ").toStdString();
+}
+
 namespace {
 
 // Folders given a flag by a test (chattr's a or i), which lose it at the end of the test, whatever
