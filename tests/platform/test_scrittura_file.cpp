@@ -428,8 +428,8 @@ bool cambiaAttributi(const QString &percorso, int aggiunti, int tolti = 0)
 } // namespace
 
 // A file written over by a user who is not all it is to others stays what it was to them: written in
-// place where a rename would change it, renamed where the user can give the new file all the old
-// one was. Each case is written by that user, in a process of its own, and looked at from outside:
+// place where a rename would change it (the system not granting the file aside what the old file
+// has among the reasons), renamed where the user can give the new file all the old one was. Each case is written by that user, in a process of its own, and looked at from outside:
 // owner, group, permissions (a set-group-id bit too), access list, names, bytes.
 TEST(ScritturaFile, UnFileSostituitoRestaQuelloCheEraPerGliAltri)
 {
@@ -461,6 +461,8 @@ TEST(ScritturaFile, UnFileSostituitoRestaQuelloCheEraPerGliAltri)
     cartellaDi("gruppo", 0, gruppo, 0770);
     // The user's own file of a group the user is in besides the user's own, set-group-id.
     const QString diGruppo = prepara("sgid.txt", "mia", io, gruppo, 02664);
+    // The user's own file of a group the user is not in: the file aside cannot be given it.
+    const QString gruppoAltrui = prepara("gruppo-altrui.txt", "mia", io, 4999, 0640);
     // The user's own file with an entry for another user in its access list.
     const QString conLista = prepara("lista.txt", "mia", io, io, 0640);
     const QByteArray lista = listaConUtente(terzo, 6, 6, 4, 6, 0);
@@ -476,7 +478,8 @@ TEST(ScritturaFile, UnFileSostituitoRestaQuelloCheEraPerGliAltri)
     const QString chiuso = prepara("chiuso.txt", "chiusa", io, io, 0644);
     cartellaDi("chiusa", 0, 0, 0755);
 
-    const QStringList nomi = {condiviso, diGruppo, conLista, doppio, chiuso};
+    const QStringList nomi = {condiviso, diGruppo, gruppoAltrui, conLista, doppio, chiuso};
+    const ino_t inodeGruppoAltrui = inode(gruppoAltrui);
     const std::optional<QByteArray> esiti = utente.esegue([&] {
         QByteArray uscita;
         for (const QString &nome : nomi) {
@@ -489,6 +492,8 @@ TEST(ScritturaFile, UnFileSostituitoRestaQuelloCheEraPerGliAltri)
     EXPECT_EQ(*esiti, QByteArray("0 \n").repeated(nomi.size()));
     EXPECT_EQ(descrive(condiviso), QStringLiteral("%1:%2 660 1 nomi, nuovo").arg(altro).arg(gruppo));
     EXPECT_EQ(descrive(diGruppo), QStringLiteral("%1:%2 2664 1 nomi, nuovo").arg(io).arg(gruppo));
+    EXPECT_EQ(descrive(gruppoAltrui), QStringLiteral("%1:4999 640 1 nomi, nuovo").arg(io));
+    EXPECT_EQ(inode(gruppoAltrui), inodeGruppoAltrui);   // written in place
     EXPECT_EQ(descrive(conLista), QStringLiteral("%1:%1 660 1 nomi, nuovo").arg(io));
     EXPECT_EQ(listaDiAccesso(conLista), listaPrima);
     EXPECT_EQ(descrive(doppio), QStringLiteral("%1:%1 644 2 nomi, nuovo").arg(io));
@@ -501,8 +506,9 @@ TEST(ScritturaFile, UnFileSostituitoRestaQuelloCheEraPerGliAltri)
     });
     EXPECT_EQ(letto, QByteArray("nuovo"));
     // Nothing was left aside anywhere.
-    EXPECT_EQ(albero(d.path()).keys(), QStringList({"chiusa", "chiusa/chiuso.txt", "gruppo", "gruppo/condiviso.txt", "mia",
-                                                    "mia/doppio.txt", "mia/lista.txt", "mia/secondo-nome.txt", "mia/sgid.txt"}));
+    EXPECT_EQ(albero(d.path()).keys(),
+              QStringList({"chiusa", "chiusa/chiuso.txt", "gruppo", "gruppo/condiviso.txt", "mia", "mia/doppio.txt",
+                           "mia/gruppo-altrui.txt", "mia/lista.txt", "mia/secondo-nome.txt", "mia/sgid.txt"}));
 }
 
 // A file replaced keeps the flags its owner gave it (no dump, no access time, synchronous writes):
