@@ -776,8 +776,8 @@ TEST(ScritturaFile, MentreSiScriveLoApreSoloChiApriva)
 }
 
 // Written in place (a file with a second name): a full disk is met when the room is reserved, before
-// an old byte is overwritten, and both names keep the old bytes; something put at the name after the
-// check is not written into; with room, both names get the new bytes, and the file stays one.
+// a byte is written into the file, and both names keep the old bytes; something put at the name after
+// the check is not written into; with room, both names get the new bytes, and the file stays one.
 TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
 {
     QTemporaryDir cartella;
@@ -794,10 +794,17 @@ TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
         ScritturaFile scrittura(file);
         ASSERT_TRUE(scrittura.scrivi(lungo));
         EsitoScrittura esito;
+        int scritture = 0;
+        impostaScritturaAlPosto([&](int fd, const void *byte, size_t quanti, off_t posto) {
+            ++scritture;
+            return ::pwrite(fd, byte, quanti, posto);
+        });
         {
             DiscoPieno disco(1000);
             esito = scrittura.completa();
         }
+        impostaScritturaAlPosto({});
+        EXPECT_EQ(scritture, 0);
         EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito);
         EXPECT_EQ(esito.motivo, causaDiSistema(EFBIG));
         EXPECT_TRUE(esito.precedente);
