@@ -231,6 +231,10 @@ std::optional<QList<QByteArray>> nomiAttributi(int fd, int &numero)
 // file system sets for itself (extents, inline data, encryption, verity, huge file) say how it
 // stores this one file, and the new file gets its own. Immutable and append-only are not carried: such
 // a file is refused before anything is written. The flags of folders alone are not a file's.
+// Not carried either, and given by the folder instead: what xfs keeps beside these flags and shows
+// through another call (FS_IOC_FSGETXATTR), its no-defrag flag and the project id that its quotas
+// count by. Extended attributes of the trusted. namespace are carried only where root writes: the
+// system lists them to its administrator alone, so a user's writer does not see them.
 constexpr int attributiDelFile = FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL | FS_JOURNAL_DATA_FL | FS_SECRM_FL |
                                  FS_UNRM_FL | FS_COMPR_FL | FS_NOCOMP_FL | FS_NOTAIL_FL | FS_NOCOW_FL | FS_DAX_FL;
 
@@ -537,7 +541,10 @@ bool ScritturaFile::scriviAlPosto()
         return fallisce(numero);
     };
     // The room first, holes of the old file included: a disk that is full says so here, while the
-    // old bytes are all still there.
+    // old bytes are all still there. On a copy-on-write file system (btrfs, xfs with shared blocks)
+    // this reserves only room not yet taken: overwriting a block in use takes a new block, which it
+    // does not reserve, so a disk that fills meanwhile can still stop the write after old bytes were
+    // changed, as the user is then told ("sovrascritto solo in parte").
     if (lunghezza > 0 && ::fallocate(file.fd, 0, 0, lunghezza) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
         return fallita(errno);
     // Without a reservation on this file system, the part beyond the old end is written first, which
