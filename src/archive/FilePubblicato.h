@@ -31,8 +31,9 @@ inline constexpr const char *NomeCopiaLocale = "Estr_Agg.txt";
 // transfer cut short or over 20 MB, an empty file) or the copy cannot be written; an old copy is
 // then left as it was. `ultimaRigaTroncata` is set when the site declared no end of the file and
 // what came stops without a line end: the connection may have closed in the middle of that line.
-// `copia`, when given, gets how the copy's write went (left as written when the download failed),
-// which tells a failed copy from a failed download; `errore` then tells the copy's failure whole.
+// `copia`, when given, gets how the copy's write went (left as it was, InCorso when new, when the
+// download failed), which tells a failed copy from a failed download; `errore` then tells the copy's
+// failure whole.
 bool scaricaFilePubblicato(const QUrl &indirizzo, const QString &copiaLocale, QString *errore,
                            bool *ultimaRigaTroncata = nullptr, piattaforma::EsitoScrittura *copia = nullptr);
 // What was not kept when the copy cannot be written, as a user is told it (EsitoScrittura::testo).

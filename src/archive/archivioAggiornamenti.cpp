@@ -49,11 +49,11 @@ void archivio::Command18_Click()   // "CONTROLLO AGGIORNAMENTI"
     const QString copia = QDir(programma().CartellaProgramma).filePath(QLatin1String(NomeCopiaLocale));
     QString errore;
     bool ultimaRigaTroncata = false;
-    EsitoScrittura copiaScritta;
+    EsitoScrittura copiaScritta;   // InCorso while no copy was written
     if (!scaricaFilePubblicato(indirizzoFilePubblicato(hostArchivio()), copia, &errore, &ultimaRigaTroncata,
                                &copiaScritta)) {
         // Downloaded, but its copy could not be kept: told as the write that failed, with its file.
-        if (!copiaScritta) {
+        if (copiaScritta.tipo != EsitoScrittura::InCorso && !copiaScritta) {
             fileScritto(this, copiaScritta, QString::fromUtf8(CopiaNonSalvata));
             return;
         }

@@ -15,6 +15,7 @@
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -27,6 +28,15 @@ namespace {
 std::function<void(const QString &)> primaDellaSostituzione;
 std::function<int(int)> sincroniaCartella;
 ScriviTratto scritturaAlPosto;
+std::function<int(PassoAParte)> guastoAParte;
+
+// Whether the test's seam fails `passo`: true with errno set.
+bool guasto(PassoAParte passo)
+{
+    const int numero = guastoAParte ? guastoAParte(passo) : 0;
+    if (numero) errno = numero;
+    return numero != 0;
+}
 
 // A descriptor closed when it goes out of scope.
 struct Descrittore
@@ -63,16 +73,27 @@ bool fileDelSistema(int cartella, const QByteArray &nome)
     return false;
 }
 
-// The flag of a file that forbids writing it whatever its permissions say (root too), in words; empty
-// when it has none. Read without opening the file, which the user may not be allowed to read.
-QString attributoCheVieta(int cartella, const QByteArray &nome)
+// The flags of `nome` in `cartella` (of `cartella` itself for an empty name) that forbid changing it
+// whatever its permissions say, root too: immutable, append-only (STATX_ATTR_IMMUTABLE,
+// STATX_ATTR_APPEND). Read without opening it, which the user may not be allowed to; none where the
+// file system does not tell them.
+quint64 attributiCheVietano(int cartella, const QByteArray &nome)
 {
     struct statx s{};
-    if (::statx(cartella, nome.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &s) != 0) return {};
-    if (s.stx_attributes & STATX_ATTR_IMMUTABLE)
+    const int come = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (nome.isEmpty() ? AT_EMPTY_PATH : 0);
+    if (::statx(cartella, nome.constData(), come, STATX_TYPE, &s) != 0) return 0;
+    return s.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND);
+}
+
+// The flag of a file that forbids writing it whatever its permissions say (root too), in words; empty
+// when it has none.
+QString attributoCheVieta(int cartella, const QByteArray &nome)
+{
+    const quint64 attributi = attributiCheVietano(cartella, nome);
+    if (attributi & STATX_ATTR_IMMUTABLE)
         return QStringLiteral("il file è immutabile: un suo attributo ne vieta ogni modifica, quali che siano i "
                               "permessi");
-    if (s.stx_attributes & STATX_ATTR_APPEND)
+    if (attributi & STATX_ATTR_APPEND)
         return QStringLiteral("il file è in modalità solo aggiunta: un suo attributo consente soltanto di aggiungere "
                               "in fondo, quali che siano i permessi");
     return {};
@@ -110,9 +131,17 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
             perche = causaDiSistema(errno);
         if (!perche.isEmpty())
             return QStringLiteral("%1 non può essere scritto (%2): scegliere un altro file").arg(nome, perche);
-    } else if (::faccessat(posto.cartella(), ".", W_OK | X_OK, 0) != 0) {
-        return QStringLiteral("%1 non può essere creato nella sua cartella (%2): scegliere un altro file")
-            .arg(nome, causaDiSistema(errno));
+    } else {
+        // An immutable folder takes no new name, root's included: its flag is named, as a file's is.
+        QString perche;
+        if (attributiCheVietano(posto.cartella(), {}) & STATX_ATTR_IMMUTABLE)
+            perche = QStringLiteral("la cartella è immutabile: un suo attributo vieta di crearvi, rinominarvi o "
+                                    "togliervi file, quali che siano i permessi");
+        else if (::faccessat(posto.cartella(), ".", W_OK | X_OK, 0) != 0)
+            perche = causaDiSistema(errno);
+        if (!perche.isEmpty())
+            return QStringLiteral("%1 non può essere creato nella sua cartella (%2): scegliere un altro file")
+                .arg(nome, perche);
     }
     return {};
 }
@@ -202,6 +231,10 @@ std::optional<QList<QByteArray>> nomiAttributi(int fd, int &numero)
 // file system sets for itself (extents, inline data, encryption, verity, huge file) say how it
 // stores this one file, and the new file gets its own. Immutable and append-only are not carried: such
 // a file is refused before anything is written. The flags of folders alone are not a file's.
+// Not carried either, and given by the folder instead: what xfs keeps beside these flags and shows
+// through another call (FS_IOC_FSGETXATTR), its no-defrag flag and the project id that its quotas
+// count by. Extended attributes of the trusted. namespace are carried only where root writes: the
+// system lists them to its administrator alone, so a user's writer does not see them.
 constexpr int attributiDelFile = FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL | FS_JOURNAL_DATA_FL | FS_SECRM_FL |
                                  FS_UNRM_FL | FS_COMPR_FL | FS_NOCOMP_FL | FS_NOTAIL_FL | FS_NOCOW_FL | FS_DAX_FL;
 
@@ -227,6 +260,7 @@ QString EsitoScrittura::testo(const QString &cosa) const
     const QString nome = QDir::toNativeSeparators(percorso);
     switch (tipo) {
     case Scritto:
+    case InCorso:
         return {};
     case Rifiutato:
         return QStringLiteral("Attenzione: %1.\n%2").arg(cosa, motivo);
@@ -237,6 +271,9 @@ QString EsitoScrittura::testo(const QString &cosa) const
                                     "scritto di nuovo.");
         else if (precedente)
             testo += QStringLiteral("\nIl file già presente con lo stesso nome è rimasto com'era.");
+        else if (nuovoRimasto)
+            testo += QStringLiteral("\nCon questo nome resta un file vuoto, che il programma non può togliere: la sua "
+                                    "cartella consente soltanto di aggiungere file.");
         return testo;
     }
     case NonConfermato:
@@ -268,13 +305,15 @@ void ScritturaFile::libera()
     m_temporaneo.clear();
 }
 
-// The write is over, as `tipo` says: nothing is held any more, and nothing more is handed out.
+// The write is over, as `tipo` says: nothing is held any more, and nothing more is handed out. A
+// write already ended keeps how it ended: a file written stays written, whatever is said of it after.
 EsitoScrittura &ScritturaFile::termina(EsitoScrittura::Tipo tipo, const QString &motivo)
 {
     libera();
-    m_finita = true;
-    m_esito.tipo = tipo;
-    m_esito.motivo = motivo;
+    if (m_esito.tipo == EsitoScrittura::InCorso) {
+        m_esito.tipo = tipo;
+        m_esito.motivo = motivo;
+    }
     return m_esito;
 }
 
@@ -291,11 +330,16 @@ bool ScritturaFile::sostituito()
     return false;
 }
 
-// Whether a file put at the name by a rename can be what the old one was to everyone: the file has
-// no other name, its folder may be written, and the user owns it (or may give it any owner). The
-// group, the access list and the other attributes are tried on the file aside (comeIlPrecedente).
+// Whether the bytes may go aside and then take the name by a rename. Not in a folder whose flag lets
+// names be added but never renamed nor removed (append-only): the file aside would stay there for
+// good. A new name otherwise may. A file there may where the new one can be what the old one was to
+// everyone: the file has no other name, its folder may be written, and the user owns it (or may give
+// it any owner). The group, the access list and the other attributes are tried on the file aside
+// (comeIlPrecedente).
 bool ScritturaFile::sostituibile() const
 {
+    if (attributiCheVietano(m_posto.cartella(), {}) & STATX_ATTR_APPEND) return false;
+    if (!m_posto.esiste()) return true;
     const struct stat &s = m_posto.stato();
     return s.st_nlink == 1 && (s.st_uid == ::geteuid() || ::geteuid() == 0) &&
            ::faccessat(m_posto.cartella(), ".", W_OK | X_OK, 0) == 0;
@@ -316,7 +360,7 @@ ScritturaFile::Via ScritturaFile::comeIlPrecedente()
     struct stat nuovo{};
     if (::fstat(m_fd, &nuovo) != 0) return nonDato(errno);
     if ((nuovo.st_uid != vecchio.st_uid || nuovo.st_gid != vecchio.st_gid) &&
-        ::fchown(m_fd, vecchio.st_uid, vecchio.st_gid) != 0)
+        (guasto(PassoAParte::Proprietario) || ::fchown(m_fd, vecchio.st_uid, vecchio.st_gid) != 0))
         return nonDato(errno);
     // The old file, held by a descriptor that only holds it (the very file checked, not a link put at
     // the name since), then opened for reading through that one: its flags are read from an open file.
@@ -328,7 +372,9 @@ ScritturaFile::Via ScritturaFile::comeIlPrecedente()
         sostituito();
         return Via::Nessuna;
     }
-    Descrittore precedente{::open(viaDescrittore(posto.fd).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    Descrittore precedente{guasto(PassoAParte::Riapertura)
+                               ? -1
+                               : ::open(viaDescrittore(posto.fd).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (precedente.fd < 0) return nonDato(errno);
     int numero = 0;
     const std::optional<QList<QByteArray>> suoi = nomiAttributi(precedente.fd, numero);
@@ -344,12 +390,14 @@ ScritturaFile::Via ScritturaFile::comeIlPrecedente()
         while ((n = ::fgetxattr(precedente.fd, nome.constData(), valore.data(), size_t(valore.size()))) < 0 &&
                errno == ERANGE && valore.size() < (1 << 20))
             valore.resize(valore.size() * 4);
-        if (n < 0 || ::fsetxattr(m_fd, nome.constData(), valore.constData(), size_t(n), 0) != 0) return nonDato(errno);
+        if (n < 0 || guasto(PassoAParte::AttributoEsteso) ||
+            ::fsetxattr(m_fd, nome.constData(), valore.constData(), size_t(n), 0) != 0)
+            return nonDato(errno);
     }
     // The flags on the file aside while it is empty: some (no copy on write, compression) hold only
     // for bytes written after them. Those it got from its folder and the old file lacks go.
     int attributiVecchi = 0, attributiNuovi = 0;
-    if (::ioctl(precedente.fd, FS_IOC_GETFLAGS, &attributiVecchi) != 0) {
+    if (guasto(PassoAParte::LetturaFlag) || ::ioctl(precedente.fd, FS_IOC_GETFLAGS, &attributiVecchi) != 0) {
         if (errno == ENOTTY || errno == EOPNOTSUPP) return Via::AParte;   // a file system without flags
         return nonDato(errno);
     }
@@ -357,7 +405,8 @@ ScritturaFile::Via ScritturaFile::comeIlPrecedente()
     if (::ioctl(m_fd, FS_IOC_GETFLAGS, &attributiNuovi) != 0) return nonDato(errno);
     if ((attributiNuovi & attributiDelFile) == attributiVecchi) return Via::AParte;
     int voluti = (attributiNuovi & ~attributiDelFile) | attributiVecchi;
-    if (::ioctl(m_fd, FS_IOC_SETFLAGS, &voluti) != 0 || ::ioctl(m_fd, FS_IOC_GETFLAGS, &attributiNuovi) != 0)
+    if (guasto(PassoAParte::ScritturaFlag) || ::ioctl(m_fd, FS_IOC_SETFLAGS, &voluti) != 0 ||
+        ::ioctl(m_fd, FS_IOC_GETFLAGS, &attributiNuovi) != 0)
         return nonDato(errno);
     // A flag the file system takes without keeping it is not given either.
     return (attributiNuovi & attributiDelFile) == attributiVecchi ? Via::AParte : Via::AlPosto;
@@ -393,10 +442,10 @@ ScritturaFile::Via ScritturaFile::apriAParte()
 int ScritturaFile::prepara()
 {
     // A write that has ended (refused, failed, done) hands nothing out: esito() says how it ended.
-    if (m_fd >= 0 || m_finita) return m_fd;
-    // A system failure on the way ends the write; only a file that a rename would change for others
-    // is written in place.
-    if ((!m_posto.esiste() || sostituibile()) && apriAParte() != Via::AlPosto) return m_fd;
+    if (m_fd >= 0 || m_esito.tipo != EsitoScrittura::InCorso) return m_fd;
+    // A system failure on the way ends the write; only a file that a rename would change for others,
+    // or a folder that would keep the file aside, sends the bytes to the name itself.
+    if (sostituibile() && apriAParte() != Via::AlPosto) return m_fd;
     // Gathered in memory, which only this process reaches, until the whole is there.
     m_alPosto = true;
     m_fd = ::memfd_create("rotondario", MFD_CLOEXEC);
@@ -438,46 +487,71 @@ bool scriviTratto(int sorgente, int destinazione, off_t da, off_t a, off_t vecch
     return fine == FineTratto::Copiato;
 }
 
+// Whether the file system of `cartella` shows room for `byte` more bytes to this user (root's also
+// takes the room kept for root); true where it does not tell.
+bool spazioPer(int cartella, off_t byte)
+{
+    struct statvfs v{};
+    if (::fstatvfs(cartella, &v) != 0 || v.f_frsize == 0) return true;
+    const unsigned long long liberi = ::geteuid() == 0 ? v.f_bfree : v.f_bavail;
+    return liberi >= (static_cast<unsigned long long>(byte) + v.f_frsize - 1) / v.f_frsize;
+}
+
 } // namespace
 
 // The bytes gathered in memory, written into the file at the name: the very file checked, opened
-// without following a link nor waiting, its room reserved before an old byte is overwritten, then
-// cut to the new length and synced.
+// without following a link nor waiting, or for a new name made there (never through what was put at
+// the name since), its room reserved before an old byte is overwritten, then cut to the new length
+// and synced. True once the new bytes are at the name, confirmed on disk or not.
 bool ScritturaFile::scriviAlPosto()
 {
     struct stat dati{};
     if (::fstat(m_fd, &dati) != 0) return fallisce(errno);
+    const off_t lunghezza = dati.st_size;
+    // A new name is made only where nothing made may be removed (an append-only folder): a disk that
+    // shows no room for the bytes ends the write before anything is made.
+    const bool nuovo = !m_posto.esiste();
+    if (nuovo && !spazioPer(m_posto.cartella(), lunghezza)) return fallisce(ENOSPC);
     if (primaDellaSostituzione) primaDellaSostituzione(m_posto.percorso());
+    // A new file is given what the system gives one made there (the user's mask, the folder's default
+    // access list).
     Descrittore file{::openat(m_posto.cartella(), m_posto.nome().constData(),
-                              O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+                              O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (nuovo ? O_CREAT | O_EXCL : 0),
+                              0666)};
     const int apertura = file.fd < 0 ? errno : 0;
     struct stat s{};
-    if (file.fd >= 0 && ::fstat(file.fd, &s) != 0) return fallisce(errno);
-    // Something else at the name since the check (a link, a FIFO, a folder, nothing, another file):
-    // it is not written.
+    if (file.fd >= 0 && !nuovo && ::fstat(file.fd, &s) != 0) return fallisce(errno);
+    // Something else at the name since the check (a link, a FIFO, a folder, nothing, another file;
+    // anything at all for a new name): it is not written.
     const struct stat &controllato = m_posto.stato();
-    const bool cambiato = apertura == ELOOP || apertura == ENXIO || apertura == ENOENT || apertura == EISDIR ||
-                          (file.fd >= 0 && (!S_ISREG(s.st_mode) || s.st_dev != controllato.st_dev ||
-                                            s.st_ino != controllato.st_ino));
+    const bool cambiato = nuovo ? apertura == EEXIST
+                                : apertura == ELOOP || apertura == ENXIO || apertura == ENOENT || apertura == EISDIR ||
+                                      (file.fd >= 0 && (!S_ISREG(s.st_mode) || s.st_dev != controllato.st_dev ||
+                                                        s.st_ino != controllato.st_ino));
     if (cambiato) return sostituito();
     if (file.fd < 0) return fallisce(apertura);
-    const off_t lunghezza = dati.st_size, prima = s.st_size;
+    const off_t prima = s.st_size;
     bool &toccato = m_esito.precedenteToccato;
     // A failure before an old byte is changed leaves the file as it was: what it got beyond its old
-    // end (the room, new bytes) goes.
+    // end (the room, new bytes) goes. A new file is so left empty, and stays: its folder lets nothing
+    // be removed.
     const auto fallita = [&](int numero) {
         if (!toccato && lunghezza > prima) ::ftruncate(file.fd, prima);
+        m_esito.nuovoRimasto = nuovo;
         return fallisce(numero);
     };
     // The room first, holes of the old file included: a disk that is full says so here, while the
-    // old bytes are all still there.
+    // old bytes are all still there. On a copy-on-write file system (btrfs, xfs with shared blocks)
+    // this reserves only room not yet taken: overwriting a block in use takes a new block, which it
+    // does not reserve, so a disk that fills meanwhile can still stop the write after old bytes were
+    // changed, as the user is then told ("sovrascritto solo in parte").
     if (lunghezza > 0 && ::fallocate(file.fd, 0, 0, lunghezza) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
         return fallita(errno);
     // Without a reservation on this file system, the part beyond the old end is written first, which
     // takes the new room, and the old bytes only then.
     if (lunghezza > prima && !scriviTratto(m_fd, file.fd, prima, lunghezza, prima, toccato)) return fallita(errno);
     if (!scriviTratto(m_fd, file.fd, 0, std::min(lunghezza, prima), prima, toccato)) return fallita(errno);
-    if (::ftruncate(file.fd, lunghezza) != 0) return fallisce(errno);
+    if (::ftruncate(file.fd, lunghezza) != 0) return fallita(errno);
     // The new bytes are what the file holds now, for every reader: a sync that fails leaves them
     // there, unconfirmed.
     if (::fsync(file.fd) != 0) {
@@ -486,14 +560,24 @@ bool ScritturaFile::scriviAlPosto()
     }
     const int fd = std::exchange(file.fd, -1);
     if (::close(fd) != 0) termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
+    if (nuovo) confermaCartella();
     return true;
+}
+
+// The name the write made in the folder, on disk too. A folder only reached (not readable) cannot be
+// synced, nor can some file systems sync one: the file is in place all the same. Any other failure
+// leaves the file at the name, unconfirmed.
+void ScritturaFile::confermaCartella()
+{
+    const int sincronia = sincroniaCartella ? sincroniaCartella(m_posto.cartella()) : ::fsync(m_posto.cartella());
+    if (sincronia != 0 && errno != EBADF && errno != EINVAL) termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
 }
 
 EsitoScrittura ScritturaFile::completa()
 {
     if (prepara() < 0) return m_esito;
     if (m_alPosto) {
-        if (scriviAlPosto() && m_esito.tipo != EsitoScrittura::NonConfermato) termina(EsitoScrittura::Scritto);
+        if (scriviAlPosto()) termina(EsitoScrittura::Scritto);
         return m_esito;
     }
     const auto fallita = [this](int numero) {
@@ -511,12 +595,7 @@ EsitoScrittura ScritturaFile::completa()
     if (::renameat(m_posto.cartella(), m_temporaneo.constData(), m_posto.cartella(), m_posto.nome().constData()) != 0)
         return fallita(errno);
     m_temporaneo.clear();
-    // The new name in the folder on disk too. A folder only reached (not readable) cannot be
-    // synced, nor can some file systems sync one: the file is in place all the same. Any other
-    // failure leaves the file at the name, unconfirmed.
-    const int sincronia = sincroniaCartella ? sincroniaCartella(m_posto.cartella()) : ::fsync(m_posto.cartella());
-    if (sincronia != 0 && errno != EBADF && errno != EINVAL)
-        return termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
+    confermaCartella();
     return termina(EsitoScrittura::Scritto);
 }
 
@@ -550,6 +629,11 @@ void impostaSincroniaCartella(std::function<int(int)> sincronizza)
 void impostaScritturaAlPosto(ScriviTratto scrivi)
 {
     scritturaAlPosto = std::move(scrivi);
+}
+
+void impostaGuastoAParte(std::function<int(PassoAParte)> guasto)
+{
+    guastoAParte = std::move(guasto);
 }
 
 } // namespace piattaforma

@@ -17,6 +17,13 @@
 // Only that reason sends the bytes into the file itself: a failure of the system while the file
 // aside is made ends the write. On any failure before the rename, or before an old byte is changed
 // in place, the file aside goes and an older file at the name stays as it was.
+//
+// The folder's own flags are read before anything is made in it. One that lets names be added but
+// never renamed nor removed (append-only, chattr's a) would keep a file aside for good: there the file
+// at the name is written in place, and a new name is made at the name itself, from the bytes gathered
+// in memory, once the disk shows room for them. An immutable folder (chattr's i) takes no new name: it
+// is refused, with the folder's flag named; a file already there is written in place, as the system
+// writes it.
 #include "platform/CopiaTratto.h"
 #include "platform/PostoFile.h"
 
@@ -34,8 +41,9 @@ struct EsitoScrittura
         Rifiutato,       // the name was refused before anything was written
         Fallito,         // the system failed the write: nothing new is at the name
         NonConfermato,   // the file is at the name, but the system did not confirm that it is on disk
+        InCorso,         // not ended: the write is under way, or none was made
     };
-    Tipo tipo = Scritto;
+    Tipo tipo = InCorso;
     QString percorso;   // the name as given
     // Rifiutato: the refusal, a sentence that names the file; otherwise the system's reason alone.
     QString motivo;
@@ -43,6 +51,9 @@ struct EsitoScrittura
     // over (in place) when the write failed.
     bool precedente = false;
     bool precedenteToccato = false;
+    // Fallito: a new name made at the name itself, in a folder that lets nothing be removed, stays
+    // there, emptied.
+    bool nuovoRimasto = false;
 
     // Whether the new bytes are at the name.
     bool scritto() const { return tipo == Scritto || tipo == NonConfermato; }
@@ -79,10 +90,10 @@ public:
     // renamed onto it and the folder synced; or the bytes in memory written into the file there.
     EsitoScrittura completa();
     // The write given up for a reason of the caller's (a print that failed): nothing is put at the
-    // name, and the file aside goes.
+    // name, and the file aside goes. A write already ended stays as it ended, and that is returned.
     EsitoScrittura abbandona(const QString &motivo);
 
-    // How the last step ended.
+    // How the write stands: InCorso until it ends, then how it ended.
     const EsitoScrittura &esito() const { return m_esito; }
 
 private:
@@ -94,6 +105,7 @@ private:
     bool fallisce(int numero);
     bool sostituito();
     EsitoScrittura &termina(EsitoScrittura::Tipo tipo, const QString &motivo = {});
+    void confermaCartella();
     bool sostituibile() const;
     Via comeIlPrecedente();
     Via apriAParte();
@@ -104,8 +116,7 @@ private:
     EsitoScrittura m_esito;
     QByteArray m_temporaneo;   // the name of the file aside in the held folder, while it is there
     int m_fd = -1;
-    bool m_alPosto = false;    // written into the file itself, from memory
-    bool m_finita = false;     // refused, failed or done: esito() says which
+    bool m_alPosto = false;    // written into the file at the name (made there when new), from memory
     mode_t m_modo = 0600;      // the permissions the file aside is given before it takes the name
 };
 
@@ -123,5 +134,12 @@ void impostaSincroniaCartella(std::function<int(int)> sincronizza);
 // Seam for tests: how the bytes are written into the file itself, where it is written in place, as
 // pwrite (empty: pwrite).
 void impostaScritturaAlPosto(ScriviTratto scrivi);
+
+// The steps that give the file aside what the old file has: its owner and group, the old file
+// opened to read the rest, its extended attributes, its flags read and given.
+enum class PassoAParte { Proprietario, Riapertura, AttributoEsteso, LetturaFlag, ScritturaFlag };
+// Seam for tests: asked before each of those steps; a number returned (an errno) fails the step with
+// it, 0 lets it run (empty: every step runs).
+void impostaGuastoAParte(std::function<int(PassoAParte)> guasto);
 
 } // namespace piattaforma

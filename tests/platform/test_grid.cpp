@@ -821,6 +821,25 @@ TEST(Grid, KeysShowTheCurrentRowWhenEveryColumnIsFixedOrFrozen)
     EXPECT_EQ(panoCelle(&g)->verticalScrollBar()->value(), g.topRow() - 1);
 }
 
+// Up from the last row moves the current row only: the row above it is in view already, and the
+// first row in view stays where it is, on a grid that scrolls both ways and on one whose columns all
+// stand fixed or frozen.
+TEST(Grid, UpFromTheLastRowKeepsTheFirstRowInView)
+{
+    for (const int congelate : {0, 3}) {
+        Grid g;
+        mostra(g, 60, 4);
+        g.setFrozenCols(congelate);
+        g.setCol(2);
+        QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+        const int inCima = g.topRow();
+        ASSERT_GT(inCima, 1) << congelate;
+        QTest::keyClick(&g, Qt::Key_Up);
+        EXPECT_EQ(g.row(), 58) << congelate;
+        EXPECT_EQ(g.topRow(), inCima) << congelate;
+    }
+}
+
 TEST(Grid, TheCurrentRowFollowsTheRowsInsideABatchToo)
 {
     Grid g;

@@ -2,6 +2,7 @@
 // opened for writing, refuses what the system cannot make a file of, and replaces nothing but a
 // plain file.
 #include "come_utente.h"
+#include "disco_piccolo.h"
 #include "disco_pieno.h"
 #include "platform/Dialoghi.h"
 #include "platform/CauseDiSistema.h"
@@ -427,8 +428,8 @@ bool cambiaAttributi(const QString &percorso, int aggiunti, int tolti = 0)
 } // namespace
 
 // A file written over by a user who is not all it is to others stays what it was to them: written in
-// place where a rename would change it, renamed where the user can give the new file all the old
-// one was. Each case is written by that user, in a process of its own, and looked at from outside:
+// place where a rename would change it (the system not granting the file aside what the old file
+// has among the reasons), renamed where the user can give the new file all the old one was. Each case is written by that user, in a process of its own, and looked at from outside:
 // owner, group, permissions (a set-group-id bit too), access list, names, bytes.
 TEST(ScritturaFile, UnFileSostituitoRestaQuelloCheEraPerGliAltri)
 {
@@ -460,6 +461,8 @@ TEST(ScritturaFile, UnFileSostituitoRestaQuelloCheEraPerGliAltri)
     cartellaDi("gruppo", 0, gruppo, 0770);
     // The user's own file of a group the user is in besides the user's own, set-group-id.
     const QString diGruppo = prepara("sgid.txt", "mia", io, gruppo, 02664);
+    // The user's own file of a group the user is not in: the file aside cannot be given it.
+    const QString gruppoAltrui = prepara("gruppo-altrui.txt", "mia", io, 4999, 0640);
     // The user's own file with an entry for another user in its access list.
     const QString conLista = prepara("lista.txt", "mia", io, io, 0640);
     const QByteArray lista = listaConUtente(terzo, 6, 6, 4, 6, 0);
@@ -475,7 +478,8 @@ TEST(ScritturaFile, UnFileSostituitoRestaQuelloCheEraPerGliAltri)
     const QString chiuso = prepara("chiuso.txt", "chiusa", io, io, 0644);
     cartellaDi("chiusa", 0, 0, 0755);
 
-    const QStringList nomi = {condiviso, diGruppo, conLista, doppio, chiuso};
+    const QStringList nomi = {condiviso, diGruppo, gruppoAltrui, conLista, doppio, chiuso};
+    const ino_t inodeGruppoAltrui = inode(gruppoAltrui);
     const std::optional<QByteArray> esiti = utente.esegue([&] {
         QByteArray uscita;
         for (const QString &nome : nomi) {
@@ -488,6 +492,8 @@ TEST(ScritturaFile, UnFileSostituitoRestaQuelloCheEraPerGliAltri)
     EXPECT_EQ(*esiti, QByteArray("0 \n").repeated(nomi.size()));
     EXPECT_EQ(descrive(condiviso), QStringLiteral("%1:%2 660 1 nomi, nuovo").arg(altro).arg(gruppo));
     EXPECT_EQ(descrive(diGruppo), QStringLiteral("%1:%2 2664 1 nomi, nuovo").arg(io).arg(gruppo));
+    EXPECT_EQ(descrive(gruppoAltrui), QStringLiteral("%1:4999 640 1 nomi, nuovo").arg(io));
+    EXPECT_EQ(inode(gruppoAltrui), inodeGruppoAltrui);   // written in place
     EXPECT_EQ(descrive(conLista), QStringLiteral("%1:%1 660 1 nomi, nuovo").arg(io));
     EXPECT_EQ(listaDiAccesso(conLista), listaPrima);
     EXPECT_EQ(descrive(doppio), QStringLiteral("%1:%1 644 2 nomi, nuovo").arg(io));
@@ -500,8 +506,9 @@ TEST(ScritturaFile, UnFileSostituitoRestaQuelloCheEraPerGliAltri)
     });
     EXPECT_EQ(letto, QByteArray("nuovo"));
     // Nothing was left aside anywhere.
-    EXPECT_EQ(albero(d.path()).keys(), QStringList({"chiusa", "chiusa/chiuso.txt", "gruppo", "gruppo/condiviso.txt", "mia",
-                                                    "mia/doppio.txt", "mia/lista.txt", "mia/secondo-nome.txt", "mia/sgid.txt"}));
+    EXPECT_EQ(albero(d.path()).keys(),
+              QStringList({"chiusa", "chiusa/chiuso.txt", "gruppo", "gruppo/condiviso.txt", "mia", "mia/doppio.txt",
+                           "mia/gruppo-altrui.txt", "mia/lista.txt", "mia/secondo-nome.txt", "mia/sgid.txt"}));
 }
 
 // A file replaced keeps the flags its owner gave it (no dump, no access time, synchronous writes):
@@ -769,8 +776,8 @@ TEST(ScritturaFile, MentreSiScriveLoApreSoloChiApriva)
 }
 
 // Written in place (a file with a second name): a full disk is met when the room is reserved, before
-// an old byte is overwritten, and both names keep the old bytes; something put at the name after the
-// check is not written into; with room, both names get the new bytes, and the file stays one.
+// a byte is written into the file, and both names keep the old bytes; something put at the name after
+// the check is not written into; with room, both names get the new bytes, and the file stays one.
 TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
 {
     QTemporaryDir cartella;
@@ -787,10 +794,17 @@ TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
         ScritturaFile scrittura(file);
         ASSERT_TRUE(scrittura.scrivi(lungo));
         EsitoScrittura esito;
+        int scritture = 0;
+        impostaScritturaAlPosto([&](int fd, const void *byte, size_t quanti, off_t posto) {
+            ++scritture;
+            return ::pwrite(fd, byte, quanti, posto);
+        });
         {
             DiscoPieno disco(1000);
             esito = scrittura.completa();
         }
+        impostaScritturaAlPosto({});
+        EXPECT_EQ(scritture, 0);
         EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito);
         EXPECT_EQ(esito.motivo, causaDiSistema(EFBIG));
         EXPECT_TRUE(esito.precedente);
@@ -832,10 +846,16 @@ TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
 // Written in place, a file with holes (bytes that do not take room on the disk) takes room when its
 // holes are written over, though it grows no longer: on a full disk that room is asked for before an
 // old byte is overwritten, and the file stays as it was, for new bytes as long as the old or shorter.
+// Run on a small disk, in a process of its own.
 TEST(ScritturaFile, AlPostoUnFileConBuchiSuUnDiscoPienoRestaComEra)
 {
-    DiscoPiccolo disco(1024 * 1024, 16);
-    if (!disco.montato()) GTEST_SKIP() << "serve root per montare un disco piccolo (tmpfs)";
+    DiscoPiccolo(1024 * 1024, 16).esegui("ScritturaFile.DISABLED_AlPostoUnFileConBuchiSulDiscoPiccolo");
+}
+
+TEST(ScritturaFile, DISABLED_AlPostoUnFileConBuchiSulDiscoPiccolo)
+{
+    const SulDiscoPiccolo disco;
+    ASSERT_TRUE(disco.montato());
     const QString file = disco.filePath("dati.txt"), secondo = disco.filePath("secondo.txt");
     crea(file, "vecchio", 0644);
     ASSERT_TRUE(QFile::resize(file, 256 * 1024));   // a hole after "vecchio"
@@ -907,11 +927,16 @@ TEST(ScritturaFile, AlPostoIlFileEToccatoSoloDaUnaScritturaRiuscita)
 // A failure of the system while the file aside is made (here no room left on the disk for one more
 // file) ends the write: no descriptor is handed out to be written, nothing is put at the name, and
 // the file there stays as it was, told so with the reason. Only a file that a rename would change for
-// others is written in place.
+// others is written in place. Run on a small disk, in a process of its own.
 TEST(ScritturaFile, UnGuastoNelFareIlFileAParteFinisceLaScrittura)
 {
-    DiscoPiccolo disco(64 * 1024, 8);
-    if (!disco.montato()) GTEST_SKIP() << "serve root per montare un disco piccolo (tmpfs)";
+    DiscoPiccolo(64 * 1024, 8).esegui("ScritturaFile.DISABLED_UnGuastoNelFareIlFileAParteSulDiscoPiccolo");
+}
+
+TEST(ScritturaFile, DISABLED_UnGuastoNelFareIlFileAParteSulDiscoPiccolo)
+{
+    const SulDiscoPiccolo disco;
+    ASSERT_TRUE(disco.montato());
     const QString file = disco.filePath("dati.txt");
     crea(file, "vecchio", 0644);
     ASSERT_TRUE(disco.riempi());
@@ -939,4 +964,249 @@ TEST(ScritturaFile, UnFileDelSistemaERifiutato)
 {
     EXPECT_EQ(rifiutoScrittura("/proc/self/comm"),
               "/proc/self/comm è un file del sistema, non un file di dati: scegliere un altro file");
+}
+
+// A write says where it stands: under way until it ends, nothing being at the name yet, and then how
+// it ended, which nothing asked of it afterwards changes: a file written and then given up stays
+// written, a write given up or refused stays so.
+TEST(ScritturaFile, UnoStatoAllaVolta)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    const QString file = d.filePath("dati.txt");
+    crea(file, "vecchio", 0644);
+    {
+        ScritturaFile scrittura(file);
+        EXPECT_EQ(scrittura.esito().tipo, EsitoScrittura::InCorso);
+        ASSERT_TRUE(scrittura.scrivi("nuovo"));
+        EXPECT_EQ(scrittura.esito().tipo, EsitoScrittura::InCorso);
+        EXPECT_FALSE(scrittura.esito().scritto());
+        EXPECT_EQ(scrittura.completa().tipo, EsitoScrittura::Scritto);
+        const EsitoScrittura dopo = scrittura.abbandona("la stampa non è riuscita");
+        EXPECT_EQ(dopo.tipo, EsitoScrittura::Scritto);
+        EXPECT_EQ(dopo.testo("la stampa non è stata salvata"), QString());
+        EXPECT_EQ(scrittura.prepara(), -1);
+    }
+    EXPECT_EQ(leggi(file), "nuovo");
+    {
+        ScritturaFile abbandonata(file);
+        ASSERT_TRUE(abbandonata.scrivi("altro"));
+        EXPECT_EQ(abbandonata.abbandona("la stampa non è riuscita").tipo, EsitoScrittura::Fallito);
+        EXPECT_EQ(abbandonata.completa().tipo, EsitoScrittura::Fallito);
+        EXPECT_EQ(abbandonata.esito().motivo, "la stampa non è riuscita");
+    }
+    {
+        ScritturaFile rifiutata(d.path());   // a folder
+        EXPECT_EQ(rifiutata.esito().tipo, EsitoScrittura::Rifiutato);
+        EXPECT_EQ(rifiutata.abbandona("la stampa non è riuscita").tipo, EsitoScrittura::Rifiutato);
+        EXPECT_EQ(rifiutata.completa().tipo, EsitoScrittura::Rifiutato);
+    }
+    EXPECT_EQ(leggi(file), "nuovo");
+    EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"dati.txt"}));
+}
+
+// A failure of the system while the file aside is given what the old file has (its owner and group,
+// the old file opened again to read the rest, an extended attribute, its flags read or given) ends
+// the write, as one while the file aside is made does: the file at the name stays as it was, told so
+// with the reason, and nothing is left aside.
+TEST(ScritturaFile, UnGuastoMentreIlFileAParteDiventaIlPrecedenteFinisceLaScrittura)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    const QString file = d.filePath("dati.txt");
+    // A group that the file aside does not get by itself: any for root, else another of the user's.
+    gid_t altroGruppo = ::geteuid() == 0 ? 4000 : ::getegid();
+    gid_t gruppi[64];
+    for (int i = 0, n = ::getgroups(64, gruppi); ::geteuid() != 0 && i < n; ++i)
+        if (gruppi[i] != ::getegid()) altroGruppo = gruppi[i];
+    // What makes each step happen on the old file; false where it cannot be had here.
+    const auto prepara = [&](PassoAParte passo) {
+        const QByteArray p = QFile::encodeName(file);
+        switch (passo) {
+        case PassoAParte::Proprietario:
+            return altroGruppo != ::getegid() && ::chown(p.constData(), uid_t(-1), altroGruppo) == 0;
+        case PassoAParte::AttributoEsteso:
+            return ::setxattr(p.constData(), "user.rotondario", "prova", 5, 0) == 0;
+        case PassoAParte::ScritturaFlag:
+            return cambiaAttributi(file, FS_NODUMP_FL);
+        case PassoAParte::Riapertura:
+        case PassoAParte::LetturaFlag:
+            break;
+        }
+        return true;
+    };
+    const struct
+    {
+        const char *passo;
+        PassoAParte quale;
+        const char *senza;   // why it cannot be had where it cannot
+    } casi[] = {
+        {"proprietario e gruppo", PassoAParte::Proprietario, "l'utente non ha un secondo gruppo"},
+        {"riapertura del file", PassoAParte::Riapertura, ""},
+        {"attributo esteso", PassoAParte::AttributoEsteso, "il file system non tiene gli attributi user."},
+        {"lettura dei flag", PassoAParte::LetturaFlag, ""},
+        {"scrittura dei flag", PassoAParte::ScritturaFlag, "il file system non tiene il flag d (chattr)"},
+    };
+    QStringList saltati;
+    for (const auto &c : casi) {
+        QFile::remove(file);
+        crea(file, "vecchio", 0644);
+        if (!prepara(c.quale)) {
+            saltati << QStringLiteral("%1: %2").arg(c.passo, c.senza);
+            continue;
+        }
+        const ino_t prima = inode(file);
+        bool raggiunto = false;
+        impostaGuastoAParte([&](PassoAParte passo) {
+            if (passo != c.quale) return 0;
+            raggiunto = true;
+            return EIO;
+        });
+        const EsitoScrittura esito = scriviFile(file, "nuovo");
+        impostaGuastoAParte({});
+        EXPECT_TRUE(raggiunto) << c.passo;
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito) << c.passo;
+        EXPECT_EQ(esito.testo("l'esportazione non è stata salvata").toStdString(),
+                  ("Attenzione: l'esportazione non è stata salvata.\nIl file " + file + " non può essere scritto: " +
+                   causaDiSistema(EIO) + "\nIl file già presente con lo stesso nome è rimasto com'era.")
+                      .toStdString())
+            << c.passo;
+        EXPECT_EQ(leggi(file), "vecchio") << c.passo;
+        EXPECT_EQ(inode(file), prima) << c.passo;
+        EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"dati.txt"}))
+            << c.passo;
+    }
+    if (!saltati.isEmpty()) GTEST_SKIP() << "non provati qui: " << saltati.join("; ").toStdString();
+}
+
+namespace {
+
+// Folders given a flag by a test (chattr's a or i), which lose it at the end of the test, whatever
+// happens, so that their temporary folder can go.
+struct CartelleSegnate
+{
+    QStringList cartelle;
+    ~CartelleSegnate()
+    {
+        for (const QString &c : cartelle) cambiaAttributi(c, 0, FS_APPEND_FL | FS_IMMUTABLE_FL);
+    }
+};
+
+QStringList voci(const QString &cartella)
+{
+    return QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+const QString CartellaImmutabile = "la cartella è immutabile: un suo attributo vieta di crearvi, rinominarvi o togliervi "
+                                   "file, quali che siano i permessi";
+
+} // namespace
+
+// A folder whose flag lets files be added but never renamed nor removed (append-only, chattr's a),
+// where a file aside would stay for good: a file there is written in place, the very file with its
+// permissions; a new name is made at the name itself, written through the descriptor handed out as a
+// printer writes, with the permissions a file made there by the system gets. Where the new file
+// cannot be written whole (a disk error), it stays, emptied, and the user is told so. A folder
+// whose flag forbids every change of its names (immutable) takes no new name: refused with the flag
+// named, before anything is made; a file there is written in place, as the system writes it. Nothing
+// is ever left beside.
+TEST(ScritturaFile, UnaCartellaCheNonLasciaRinominareNonTieneNienteAccanto)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    CartelleSegnate segnate;
+    const mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    const struct
+    {
+        const char *cartella;
+        int flag;
+    } casi[] = {{"aggiunte", FS_APPEND_FL}, {"immutabile", FS_IMMUTABLE_FL}};
+    for (const auto &c : casi) {
+        const QString dentro = d.filePath(c.cartella), presente = dentro + "/presente.txt", nuovo = dentro + "/nuovo.txt";
+        ASSERT_TRUE(d.mkpath(c.cartella));
+        crea(presente, "vecchio", 0640);
+        if (!cambiaAttributi(dentro, c.flag))
+            GTEST_SKIP() << "serve root, su un file system che tiene gli attributi a e i delle cartelle (chattr): "
+                         << d.path().toStdString();
+        segnate.cartelle << dentro;
+        const ino_t prima = inode(presente);
+        const EsitoScrittura esito = scriviFile(presente, "nuovo");
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Scritto) << c.cartella << ": " << esito.motivo.toStdString();
+        EXPECT_EQ(leggi(presente), "nuovo") << c.cartella;
+        EXPECT_EQ(inode(presente), prima) << c.cartella;
+        struct stat s{};
+        ASSERT_EQ(::stat(QFile::encodeName(presente).constData(), &s), 0);
+        EXPECT_EQ(s.st_mode & 07777, 0640u) << c.cartella;
+
+        ScritturaFile stampa(nuovo);
+        if (c.flag == FS_APPEND_FL) {
+            const int fd = stampa.prepara();
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::write(fd, "stampa", 6), 6);
+            EXPECT_EQ(stampa.completa().tipo, EsitoScrittura::Scritto) << stampa.esito().motivo.toStdString();
+            EXPECT_EQ(leggi(nuovo), "stampa");
+            ASSERT_EQ(::stat(QFile::encodeName(nuovo).constData(), &s), 0);
+            EXPECT_EQ(s.st_mode & 07777, 0666 & ~maschera);
+            EXPECT_EQ(voci(dentro), QStringList({"nuovo.txt", "presente.txt"}));
+
+            // A disk error once part of the bytes is in.
+            const QString lungo = dentro + "/lungo.txt";
+            int scritture = 0;
+            impostaScritturaAlPosto([&](int fd, const void *byte, size_t quanti, off_t posto) -> ssize_t {
+                if (scritture++ == 1) {
+                    errno = EIO;
+                    return -1;
+                }
+                return ::pwrite(fd, byte, quanti, posto);
+            });
+            const EsitoScrittura fallita = scriviFile(lungo, QByteArray(200000, 'x'));
+            impostaScritturaAlPosto({});
+            EXPECT_EQ(scritture, 2);
+            EXPECT_EQ(fallita.tipo, EsitoScrittura::Fallito);
+            EXPECT_EQ(fallita.testo("l'esportazione non è stata salvata").toStdString(),
+                      ("Attenzione: l'esportazione non è stata salvata.\nIl file " + lungo +
+                       " non può essere scritto: " + causaDiSistema(EIO) +
+                       "\nCon questo nome resta un file vuoto, che il programma non può togliere: la sua cartella "
+                       "consente soltanto di aggiungere file.")
+                          .toStdString());
+            EXPECT_EQ(leggi(lungo), "");
+            EXPECT_EQ(voci(dentro), QStringList({"lungo.txt", "nuovo.txt", "presente.txt"}));
+        } else {
+            EXPECT_EQ(stampa.esito().tipo, EsitoScrittura::Rifiutato);
+            EXPECT_EQ(stampa.rifiuto().toStdString(),
+                      (nuovo + " non può essere creato nella sua cartella (" + CartellaImmutabile +
+                       "): scegliere un altro file")
+                          .toStdString());
+            EXPECT_EQ(stampa.prepara(), -1);
+            EXPECT_EQ(voci(dentro), QStringList({"presente.txt"}));
+        }
+    }
+}
+
+// A new name in an append-only folder on a disk with no room for its bytes: the write ends before
+// the file is made, which nothing could then remove. Run on a small disk, in a process of its own.
+TEST(ScritturaFile, UnNomeNuovoSenzaSpazioNonSiFaNellaCartellaSoloAggiunta)
+{
+    DiscoPiccolo(256 * 1024, 64).esegui("ScritturaFile.DISABLED_UnNomeNuovoSenzaSpazioSulDiscoPiccolo");
+}
+
+TEST(ScritturaFile, DISABLED_UnNomeNuovoSenzaSpazioSulDiscoPiccolo)
+{
+    const SulDiscoPiccolo disco;
+    ASSERT_TRUE(disco.montato());
+    const QString dentro = disco.filePath("aggiunte");
+    ASSERT_TRUE(QDir().mkdir(dentro));
+    if (!cambiaAttributi(dentro, FS_APPEND_FL))
+        GTEST_SKIP() << "serve root fuori da uno spazio utente, e un tmpfs che tiene l'attributo a delle cartelle "
+                        "(chattr)";
+    ASSERT_TRUE(disco.riempi(false));
+    const QString nuovo = dentro + "/nuovo.txt";
+    const EsitoScrittura esito = scriviFile(nuovo, QByteArray(64 * 1024, 'n'));
+    EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito);
+    EXPECT_EQ(esito.testo("l'esportazione non è stata salvata").toStdString(),
+              ("Attenzione: l'esportazione non è stata salvata.\nIl file " + nuovo + " non può essere scritto: " +
+               causaDiSistema(ENOSPC))
+                  .toStdString());
+    EXPECT_EQ(voci(dentro), QStringList());
 }
