@@ -1,4 +1,5 @@
 #include "platform/CartellaDiControllo.h"
+#include "platform/AttributiCheVietano.h"
 #include "platform/CauseDiSistema.h"
 #include "platform/FileAccanto.h"
 
@@ -68,20 +69,6 @@ std::vector<std::string> nomiScritti()
     return nomi;
 }
 
-// The flag of the folder open at `fd` that would keep a check's folder made in it there for good,
-// in words; empty when it has none.
-QString attributoCheVieta(int fd)
-{
-    struct statx s{};
-    if (::statx(fd, "", AT_EMPTY_PATH, STATX_TYPE, &s) != 0) return {};
-    if (s.stx_attributes & STATX_ATTR_IMMUTABLE)
-        return QStringLiteral("la cartella è immutabile: un suo attributo vieta di crearvi file");
-    if (s.stx_attributes & STATX_ATTR_APPEND)
-        return QStringLiteral("la cartella è in modalità solo aggiunta: un suo attributo consente di crearvi file "
-                              "ma non di toglierli");
-    return {};
-}
-
 // Removes what a check wrote in the folder open at `fd`, then the folder (`nome` in the folder open
 // at `sopra`), which goes only once nothing else is left in it.
 void rimuovi(int sopra, const QByteArray &nome, int fd)
@@ -99,7 +86,7 @@ CartellaDiControllo::CartellaDiControllo(const QString &cartella)
         m_errore = errno;
         return;
     }
-    m_vieta = attributoCheVieta(m_sopra);
+    m_vieta = testoAttributiCheVietano(attributiCheVietano(m_sopra, {}), true);
     if (!m_vieta.isEmpty()) {
         m_errore = EPERM;
         ::close(m_sopra);

@@ -1,4 +1,5 @@
 #include "platform/ScritturaFile.h"
+#include "platform/AttributiCheVietano.h"
 #include "platform/FileProtetti.h"
 #include "platform/CauseDiSistema.h"
 #include "platform/CopiaTratto.h"
@@ -73,32 +74,6 @@ bool fileDelSistema(int cartella, const QByteArray &nome)
     return false;
 }
 
-// The flags of `nome` in `cartella` (of `cartella` itself for an empty name) that forbid changing it
-// whatever its permissions say, root too: immutable, append-only (STATX_ATTR_IMMUTABLE,
-// STATX_ATTR_APPEND). Read without opening it, which the user may not be allowed to; none where the
-// file system does not tell them.
-quint64 attributiCheVietano(int cartella, const QByteArray &nome)
-{
-    struct statx s{};
-    const int come = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (nome.isEmpty() ? AT_EMPTY_PATH : 0);
-    if (::statx(cartella, nome.constData(), come, STATX_TYPE, &s) != 0) return 0;
-    return s.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND);
-}
-
-// The flag of a file that forbids writing it whatever its permissions say (root too), in words; empty
-// when it has none.
-QString attributoCheVieta(int cartella, const QByteArray &nome)
-{
-    const quint64 attributi = attributiCheVietano(cartella, nome);
-    if (attributi & STATX_ATTR_IMMUTABLE)
-        return QStringLiteral("il file è immutabile: un suo attributo ne vieta ogni modifica, quali che siano i "
-                              "permessi");
-    if (attributi & STATX_ATTR_APPEND)
-        return QStringLiteral("il file è in modalità solo aggiunta: un suo attributo consente soltanto di aggiungere "
-                              "in fondo, quali che siano i permessi");
-    return {};
-}
-
 // Why a resolved name may not be written; empty when it may.
 QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
 {
@@ -124,20 +99,20 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
     // file the user may not write (read-only storage included), a new name in a folder where the
     // user may not make files. A file the user may write is written, in place where its folder
     // may not be written. A flag of the file that forbids it is named: the permissions do not show
-    // it, and the system's reason alone says no more than "accesso negato".
+    // it, and the system's reason alone says no more than "accesso negato". Nothing in an immutable
+    // folder is written, a file there included, root's writes too: its flag is named, as a file's is.
+    const QString cartellaVieta =
+        testoAttributiCheVietano(attributiCheVietano(posto.cartella(), {}) & STATX_ATTR_IMMUTABLE, true);
     if (posto.esiste()) {
-        QString perche = attributoCheVieta(posto.cartella(), posto.nome());
+        QString perche = testoAttributiCheVietano(attributiCheVietano(posto.cartella(), posto.nome()), false);
+        if (perche.isEmpty()) perche = cartellaVieta;
         if (perche.isEmpty() && ::faccessat(posto.cartella(), posto.nome().constData(), W_OK, 0) != 0)
             perche = causaDiSistema(errno);
         if (!perche.isEmpty())
             return QStringLiteral("%1 non può essere scritto (%2): scegliere un altro file").arg(nome, perche);
     } else {
-        // An immutable folder takes no new name, root's included: its flag is named, as a file's is.
-        QString perche;
-        if (attributiCheVietano(posto.cartella(), {}) & STATX_ATTR_IMMUTABLE)
-            perche = QStringLiteral("la cartella è immutabile: un suo attributo vieta di crearvi, rinominarvi o "
-                                    "togliervi file, quali che siano i permessi");
-        else if (::faccessat(posto.cartella(), ".", W_OK | X_OK, 0) != 0)
+        QString perche = cartellaVieta;
+        if (perche.isEmpty() && ::faccessat(posto.cartella(), ".", W_OK | X_OK, 0) != 0)
             perche = causaDiSistema(errno);
         if (!perche.isEmpty())
             return QStringLiteral("%1 non può essere creato nella sua cartella (%2): scegliere un altro file")

@@ -4,7 +4,7 @@
 // takes it is the user told, and the file and its journal stay as they were.
 #include "../altroprogramma/altro_programma.h"
 #include "../altroprogramma/prova_separata.h"
-#include "../platform/attributo_cartella.h"
+#include "../platform/attributi.h"
 #include "../platform/disco_pieno.h"
 #include "cartella_piena.h"
 #include "impronte.h"

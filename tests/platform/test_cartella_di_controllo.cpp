@@ -1,6 +1,6 @@
 // The folder of a check made on a copy of a database: the sweep that follows a killed check removes
 // only what a check made, and a folder that cannot be made and held leaves nothing behind.
-#include "attributo_cartella.h"
+#include "attributi.h"
 #include "platform/CartellaDiControllo.h"
 #include "platform/FileAccanto.h"
 #include <QDir>
@@ -88,8 +88,9 @@ TEST(CartellaDiControllo, NonSiFaDoveNonSiPotrebbeTogliere)
         QString causa;
     } casi[] = {
         {FS_APPEND_FL, "la cartella è in modalità solo aggiunta: un suo attributo consente di crearvi file ma non di "
-                       "toglierli"},
-        {FS_IMMUTABLE_FL, "la cartella è immutabile: un suo attributo vieta di crearvi file"},
+                       "rinominarli né di toglierli, quali che siano i permessi"},
+        {FS_IMMUTABLE_FL, "la cartella è immutabile: un suo attributo vieta di crearvi, rinominarvi o togliervi file, "
+                          "quali che siano i permessi"},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.causa.toStdString());

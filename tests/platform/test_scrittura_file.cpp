@@ -1,6 +1,7 @@
 // The program's one writer of whole files: it writes where the system writes when the name is
 // opened for writing, refuses what the system cannot make a file of, and replaces nothing but a
 // plain file.
+#include "attributi.h"
 #include "come_utente.h"
 #include "disco_piccolo.h"
 #include "disco_pieno.h"
@@ -399,30 +400,6 @@ ino_t inode(const QString &percorso)
 {
     struct stat s{};
     return ::stat(QFile::encodeName(percorso).constData(), &s) == 0 ? s.st_ino : 0;
-}
-
-// A file's attribute flags, as lsattr shows them; nullopt where they cannot be read.
-std::optional<int> attributi(const QString &percorso)
-{
-    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    int f = 0;
-    const bool letti = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &f) == 0;
-    if (fd >= 0) ::close(fd);
-    return letti ? std::optional<int>(f) : std::nullopt;
-}
-
-// Gives a file (or a folder) the flags `aggiunti` and takes `tolti` away, as chattr does; false where
-// the file system, or this process, does not keep them so.
-bool cambiaAttributi(const QString &percorso, int aggiunti, int tolti = 0)
-{
-    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    int f = 0;
-    bool fatto = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &f) == 0;
-    f = (f | aggiunti) & ~tolti;
-    fatto = fatto && ::ioctl(fd, FS_IOC_SETFLAGS, &f) == 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &f) == 0 &&
-            (f & aggiunti) == aggiunti && (f & tolti) == 0;
-    if (fd >= 0) ::close(fd);
-    return fatto;
 }
 
 } // namespace
@@ -1107,9 +1084,8 @@ const QString CartellaImmutabile = "la cartella è immutabile: un suo attributo 
 // permissions; a new name is made at the name itself, written through the descriptor handed out as a
 // printer writes, with the permissions a file made there by the system gets. Where the new file
 // cannot be written whole (a disk error), it stays, emptied, and the user is told so. A folder
-// whose flag forbids every change of its names (immutable) takes no new name: refused with the flag
-// named, before anything is made; a file there is written in place, as the system writes it. Nothing
-// is ever left beside.
+// whose flag forbids every change of its names (immutable) is written nowhere: a new name and a file
+// there are refused with the flag named, before anything is made. Nothing is ever left beside.
 TEST(ScritturaFile, UnaCartellaCheNonLasciaRinominareNonTieneNienteAccanto)
 {
     QTemporaryDir cartella;
@@ -1132,8 +1108,16 @@ TEST(ScritturaFile, UnaCartellaCheNonLasciaRinominareNonTieneNienteAccanto)
         segnate.cartelle << dentro;
         const ino_t prima = inode(presente);
         const EsitoScrittura esito = scriviFile(presente, "nuovo");
-        EXPECT_EQ(esito.tipo, EsitoScrittura::Scritto) << c.cartella << ": " << esito.motivo.toStdString();
-        EXPECT_EQ(leggi(presente), "nuovo") << c.cartella;
+        if (c.flag == FS_APPEND_FL) {
+            EXPECT_EQ(esito.tipo, EsitoScrittura::Scritto) << esito.motivo.toStdString();
+            EXPECT_EQ(leggi(presente), "nuovo");
+        } else {
+            EXPECT_EQ(esito.tipo, EsitoScrittura::Rifiutato);
+            EXPECT_EQ(esito.motivo.toStdString(),
+                      (presente + " non può essere scritto (" + CartellaImmutabile + "): scegliere un altro file")
+                          .toStdString());
+            EXPECT_EQ(leggi(presente), "vecchio");
+        }
         EXPECT_EQ(inode(presente), prima) << c.cartella;
         struct stat s{};
         ASSERT_EQ(::stat(QFile::encodeName(presente).constData(), &s), 0);
