@@ -21,9 +21,8 @@
 // The folder's own flags are read before anything is made in it. One that lets names be added but
 // never renamed nor removed (append-only, chattr's a) would keep a file aside for good: there the file
 // at the name is written in place, and a new name is made at the name itself, from the bytes gathered
-// in memory, once the disk shows room for them. An immutable folder (chattr's i) takes no new name: it
-// is refused, with the folder's flag named; a file already there is written in place, as the system
-// writes it.
+// in memory, once the disk shows room for them. Nothing in an immutable folder (chattr's i) is
+// written, a new name nor a file already there: it is refused, with the folder's flag named.
 #include "platform/CopiaTratto.h"
 #include "platform/PostoFile.h"
 
