@@ -15,6 +15,31 @@ namespace piattaforma {
 
 namespace {
 
+// What the user can do about a folder that failed the check, by its cause.
+enum class Rimedio { Spazio, Scrittura, Disco, Blocchi, Risorse, Altro };
+
+Rimedio rimedioPer(int errore)
+{
+    switch (errore) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Rimedio::Spazio;
+    case ENOTDIR:
+    case ENOENT:
+    case EROFS:
+    case EACCES:
+    case EPERM:
+    case ELOOP:
+    case ENAMETOOLONG: return Rimedio::Scrittura;
+    case EIO: return Rimedio::Disco;
+    case ENOLCK: return Rimedio::Blocchi;
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM: return Rimedio::Risorse;
+    }
+    return Rimedio::Altro;
+}
+
 // How a check went in one folder: its result, or the failure of the folder itself, which could not
 // take the copy or give it back (`errore`, the errno, and `causa`, in words).
 struct Tentativo
@@ -39,8 +64,11 @@ struct Tentativo
         t.causa = causa.isEmpty() ? causaDiSistema(t.errore) : causa;
         return t;
     }
+    // Taking the journal back writes into the copy as well: a disk that fills meanwhile is the
+    // folder's want of room, as for the copy itself.
     static Tentativo nonRiletto(int errore)
     {
+        if (rimedioPer(errore) == Rimedio::Spazio) return fallito(errore);
         return fallito(errore, QStringLiteral("la copia non si rilegge: %1").arg(causaDiSistema(errore ? errore : EIO)));
     }
 };
@@ -72,31 +100,6 @@ Tentativo tenta(const QString &cartella, const QString &percorso, const QString 
     if (!accettato && tipo.genere == TipoMotivo::Sistema) return Tentativo::nonRiletto(tipo.errore);
     motivo.replace(copia, percorso);
     return Tentativo::finito(accettato ? ControlloSuCopia::Accettato : ControlloSuCopia::Rifiutato, motivo);
-}
-
-// What the user can do about a folder that failed the check, by its cause.
-enum class Rimedio { Spazio, Scrittura, Disco, Blocchi, Risorse, Altro };
-
-Rimedio rimedioPer(int errore)
-{
-    switch (errore) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return Rimedio::Spazio;
-    case ENOTDIR:
-    case ENOENT:
-    case EROFS:
-    case EACCES:
-    case EPERM:
-    case ELOOP:
-    case ENAMETOOLONG: return Rimedio::Scrittura;
-    case EIO: return Rimedio::Disco;
-    case ENOLCK: return Rimedio::Blocchi;
-    case EMFILE:
-    case ENFILE:
-    case ENOMEM: return Rimedio::Risorse;
-    }
-    return Rimedio::Altro;
 }
 
 // The temporary folder is the user's to choose (TMPDIR); the file's folder is where the file is, and
