@@ -55,12 +55,13 @@ mode_t tipo(const QString &percorso)
 // database by `intero`. Otherwise false, with the reason and, where the journal does not fit the
 // file, `rimedio`: the file and the journal are left exactly as they were. A file with no such
 // journal, or one opened only to be read (nothing goes back into it then), may be opened. The
-// folders of checks that a program killed in the middle left go first.
-bool giornaleAdatto(const QString &percorso, const LetturaCopia &intero, const QString &rimedio, QString *motivo)
+// folders of checks that a program killed in the middle left go first, each once a start (`spazzate`).
+bool giornaleAdatto(const QString &percorso, const LetturaCopia &intero, const QString &rimedio,
+                    QStringList &spazzate, QString *motivo)
 {
     const QString file = QFileInfo(percorso).canonicalFilePath();
     if (file.isEmpty() || !databaseScrivibile(percorso)) return true;
-    rimuoviControlliInterrotti(file);
+    rimuoviControlliInterrotti(file, spazzate);
     if (!tipo(file + CodaGiornale)) return true;
     const ControlloSuCopia controllo = controllaSuCopia(percorso, file, intero);
     const QString giornale = file + CodaGiornale;
@@ -195,13 +196,14 @@ bool INIZIO::Form_Load()
         return false;
     };
     QString errore;
+    QStringList spazzate;   // the folders whose killed checks this start has removed
     const bool giornaleAccettato =
         giornaleAdatto(d.PercorsoImpostazioni, impostazioniIntere,
                        QStringLiteral("Se il file è stato rimesso al suo posto da una copia dopo l'interruzione, "
                                       "spostare il giornale in un'altra cartella e riavviare il programma; altrimenti "
                                       "spostare in un'altra cartella anche il file: al prossimo avvio il programma ne "
                                       "crea uno nuovo."),
-                       &errore);
+                       spazzate, &errore);
     TipoMotivo tipoErrore;
     d.impostazioni =
         giornaleAccettato ? Database::open(d.PercorsoImpostazioni, {}, &errore, conParametri, &tipoErrore) : nullptr;
@@ -237,7 +239,7 @@ bool INIZIO::Form_Load()
                         QStringLiteral("Se il file è stato rimesso al suo posto da una copia dopo l'interruzione, "
                                        "spostare il giornale in un'altra cartella e riavviare il programma; "
                                        "altrimenti scegliere un altro archivio."),
-                        &motivo) ||
+                        spazzate, &motivo) ||
         !apriArchivio(&motivo)) {
         // The first start's words where there is no archive yet; an archive that is there and
         // cannot serve says which file and why.

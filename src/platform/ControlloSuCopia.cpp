@@ -164,10 +164,13 @@ ControlloSuCopia controllaSuCopia(const QString &percorso, const QString &file, 
     return c;
 }
 
-void rimuoviControlliInterrotti(const QString &file)
+void rimuoviControlliInterrotti(const QString &file, QStringList &spazzate)
 {
-    rimuoviCartelleDiControllo(QFileInfo(file).absolutePath());
-    rimuoviCartelleDiControllo(cartellaTemporanea());
+    for (const QString &cartella : {QFileInfo(file).absolutePath(), cartellaTemporanea()}) {
+        if (spazzate.contains(cartella)) continue;
+        rimuoviCartelleDiControllo(cartella);
+        spazzate << cartella;
+    }
 }
 
 } // namespace piattaforma

@@ -7,6 +7,7 @@
 #include "platform/AperturaDatabase.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace piattaforma {
@@ -48,7 +49,8 @@ ControlloSuCopia controllaSuCopia(const QString &percorso, const QString &file, 
 QString cartellaTemporanea();
 
 // Removes the folders that checks of the database file `file` left, beside it and in the temporary
-// folder, when the program that made them was killed in the middle.
-void rimuoviControlliInterrotti(const QString &file);
+// folder, when the program that made them was killed in the middle. A folder in `spazzate` (those
+// this start has swept already) is not read again, and each one swept joins it.
+void rimuoviControlliInterrotti(const QString &file, QStringList &spazzate);
 
 } // namespace piattaforma
