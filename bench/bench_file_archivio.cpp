@@ -23,7 +23,7 @@ static void ControlloArchivio(benchmark::State &s, const ArchivioEstrazioni &(*q
     const QString file = fileArchivio(quale());
     for (auto _ : s) {
         QString motivo;
-        if (archivioDanneggiato(file, &motivo)) s.SkipWithError(motivo.toUtf8().constData());
+        if (controllaArchivio(file, &motivo) != EsitoControllo::Integro) s.SkipWithError(motivo.toUtf8().constData());
     }
     s.counters["estrazioni"] = quale().numeroEstrazioni();
 }
@@ -82,7 +82,7 @@ static void ControlloDelGiornale(benchmark::State &s, const ArchivioEstrazioni &
     if (!QFile::exists(file + CodaGiornale)) s.SkipWithError("nessun giornale");
     const LetturaCopia intero = [](const QString &letto, QString *motivo, TipoMotivo *tipo) {
         const auto db = Database::open(letto, {}, motivo, {}, tipo);
-        return db && !db->danneggiato(motivo);
+        return db && controlloSuperato(db->controllaPagine(motivo, tipo));
     };
     for (auto _ : s) {
         const ControlloSuCopia c = controllaSuCopia(file, file, intero);

@@ -48,73 +48,85 @@ mode_t tipo(const QString &percorso)
     return posto.raggiunto() && posto.esiste() ? posto.stato().st_mode : 0;
 }
 
+// The words for what the check on a copy of the database file `percorso` (`file`, where it stands)
+// found, when it did not take the file: a journal beside it (`giornale`), or a write-ahead log. A
+// journal that does not fit the file is followed by `rimedio`; where no copy could be made, what to
+// do about the folders is followed by `poi` ("riavviare il programma"). Only a copy damaged with
+// the journal taken back shows a journal that does not fit: a file refused for anything else (no
+// database, no archive) is told by that reason alone.
+QString testoDelControllo(const ControlloSuCopia &c, const QString &percorso, const QString &file, bool giornale,
+                          const QString &rimedio, const QString &poi)
+{
+    const QString ilGiornale =
+        QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta,").arg(file + CodaGiornale);
+    const QString suUnaCopia =
+        QStringLiteral("%1 va provato su una copia prima di essere riportato nel file %2").arg(ilGiornale, percorso);
+    QString clausola;
+    switch (c.esito) {
+    case ControlloSuCopia::Accettato: return {};
+    case ControlloSuCopia::Rifiutato:
+        if (!giornale || c.tipo.genere != TipoMotivo::Danneggiato) return c.motivo;
+        clausola = QStringLiteral("riportato nel file non ne farebbe un database integro (%1)").arg(c.motivo);
+        break;
+    case ControlloSuCopia::Estraneo: clausola = c.motivo; break;
+    case ControlloSuCopia::NonLetto:
+        if (!giornale) return c.motivo;
+        return QStringLiteral("%1, e la copia non si è potuta fare: %2. Il file e il giornale sono rimasti come erano.")
+            .arg(suUnaCopia, c.motivo);
+    case ControlloSuCopia::SenzaCopia:
+        if (!giornale)
+            return QStringLiteral("Il file %1 va controllato su una copia con ciò che ha accanto, ma %2. Il file è "
+                                  "rimasto com'era: %3 e %4.")
+                .arg(percorso, c.motivo, c.rimedio, poi);
+        return QStringLiteral("%1, ma %2. Il file e il giornale sono rimasti come erano: %3 e %4.")
+            .arg(suUnaCopia, c.motivo, c.rimedio, poi);
+    }
+    QString testo = QStringLiteral("%1 non corrisponde al file %2: %3. Il file e il giornale sono rimasti come erano.")
+                        .arg(ilGiornale, percorso, clausola);
+    if (!rimedio.isEmpty()) testo += ' ' + rimedio;
+    return testo;
+}
+
 // Whether the database file at `percorso` may be opened in place to be written, which takes back
 // into it the journal of a write cut off beside it. The file at that name may not be the one the
 // journal was written for (a copy the user put back after the write was cut off), and would be
 // destroyed by it: the journal goes back into a copy first, and the copy must come out a whole
 // database by `intero`. Otherwise false, with the reason and, where the journal does not fit the
 // file, `rimedio`: the file and the journal are left exactly as they were. A file with no such
-// journal, or one opened only to be read (nothing goes back into it then), may be opened. The
-// folders of checks that a program killed in the middle left go first, each once a start (`spazzate`).
-bool giornaleAdatto(const QString &percorso, const LetturaCopia &intero, const QString &rimedio,
-                    QStringList &spazzate, QString *motivo)
+// journal, or one opened only to be read (nothing goes back into it then), may be opened.
+bool giornaleAdatto(const QString &percorso, const LetturaCopia &intero, const QString &rimedio, QString *motivo)
 {
     const QString file = QFileInfo(percorso).canonicalFilePath();
-    if (file.isEmpty() || !databaseScrivibile(percorso)) return true;
-    rimuoviControlliInterrotti(file, spazzate);
-    if (!tipo(file + CodaGiornale)) return true;
+    if (file.isEmpty() || !databaseScrivibile(percorso) || !tipo(file + CodaGiornale)) return true;
     const ControlloSuCopia controllo = controllaSuCopia(percorso, file, intero);
-    const QString giornale = file + CodaGiornale;
-    switch (controllo.esito) {
-    case ControlloSuCopia::Accettato: return true;
-    case ControlloSuCopia::Rifiutato:
-    case ControlloSuCopia::Estraneo:
-        *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, non corrisponde al file %2: "
-                                 "%3. Il file e il giornale sono rimasti come erano. %4")
-                      .arg(giornale, percorso,
-                           controllo.esito == ControlloSuCopia::Estraneo
-                               ? controllo.motivo
-                               : QStringLiteral("riportato nel file non ne farebbe un database integro (%1)")
-                                     .arg(controllo.motivo),
-                           rimedio);
-        break;
-    case ControlloSuCopia::NonLetto:
-        *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, va provato su una copia prima "
-                                 "di essere riportato nel file %2, e la copia non si è potuta fare: %3. Il file e il "
-                                 "giornale sono rimasti come erano.")
-                      .arg(giornale, percorso, controllo.motivo);
-        break;
-    case ControlloSuCopia::SenzaCopia:
-        *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, va provato su una copia prima "
-                                 "di essere riportato nel file %2, ma %3. Il file e il giornale sono rimasti come "
-                                 "erano: %4 e riavviare il programma.")
-                      .arg(giornale, percorso, controllo.motivo, controllo.rimedio);
-        break;
-    }
-    return false;
+    *motivo = testoDelControllo(controllo, percorso, file, true, rimedio, QStringLiteral("riavviare il programma"));
+    return controllo.accettato();
 }
 
 // Whether the file at `letto` is an archive of draws that loads: read as "PROCEDI" will read it,
 // on a connection that writes nothing, and every page of it checked, so that a damaged file is
-// refused by its name, not met later by a read. A file that did not open or read and is not damaged
-// was failed by the system that read it.
+// refused by its name, not met later by a read.
 bool archivioIntero(const QString &letto, QString *motivo, TipoMotivo *tipo)
 {
     ArchivioEstrazioni estrazioni;
-    QString danno;
-    CausaCaricamento causa = CausaCaricamento::Archivio;
-    bool ok = leggiTabellaArchivio(letto, estrazioni, motivo, {}, {}, {}, &causa);
-    if (ok && estrazioni.numeroEstrazioni() == 0) {
-        *motivo = QStringLiteral("L'archivio %1 non contiene estrazioni").arg(letto);
-        ok = false;
-    }
-    if (archivioDanneggiato(letto, &danno)) {
-        *motivo = danno;
-        *tipo = {TipoMotivo::Danneggiato};
+    if (!leggiTabellaArchivio(letto, estrazioni, motivo, {}, {}, {}, tipo)) {
+        controllaDopoIlCaricamento(letto, motivo, tipo);
         return false;
     }
-    if (!ok) *tipo = {causa == CausaCaricamento::Archivio ? TipoMotivo::Altro : TipoMotivo::Sistema};
-    return ok;
+    if (estrazioni.numeroEstrazioni() == 0) {
+        *motivo = QStringLiteral("L'archivio %1 non contiene estrazioni").arg(letto);
+        *tipo = {TipoMotivo::Contenuto};
+        controllaDopoIlCaricamento(letto, motivo, tipo);
+        return false;
+    }
+    return controlloSuperato(controllaArchivio(letto, motivo, tipo));
+}
+
+// The folder a database file's check makes beside it: where the file stands, links followed.
+QString cartellaDelFile(const QString &percorso)
+{
+    const QString file = QFileInfo(percorso).canonicalFilePath();
+    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
 }
 }
 
@@ -181,41 +193,63 @@ bool INIZIO::Form_Load()
 {
     DatiProgramma &d = programma();
     d.PercorsoImpostazioni = d.CartellaProgramma + '/' + NomeDatabaseImpostazioni;
-    bool senzaParametri = false;
-    const auto conParametri = [&](Database &db, QString *motivo) {
-        if (db.hasTable(QStringLiteral("ParametriProgramma"))) return true;
+    // The checks that a program killed in the middle left go first, once a start: in the temporary
+    // folder and in the program's, where the settings are.
+    rimuoviControlliInterrotti({cartellaTemporanea(), cartellaDelFile(d.PercorsoImpostazioni)});
+    const auto conParametri = [](Database &db, QString *motivo, TipoMotivo *tipo) {
+        const std::optional<bool> tabella = db.hasTable(QStringLiteral("ParametriProgramma"), motivo, tipo);
+        if (!tabella || *tabella) return tabella.has_value();
         *motivo = QStringLiteral("Il file %1 non contiene la tabella ParametriProgramma").arg(db.path());
-        senzaParametri = true;
+        *tipo = {TipoMotivo::Contenuto};
         return false;
     };
     const auto impostazioniIntere = [&](const QString &letto, QString *motivo, TipoMotivo *tipo) {
         const auto db = Database::open(letto, {}, motivo, conParametri, tipo);
-        if (!db) return false;
-        if (!db->danneggiato(motivo)) return true;
-        *tipo = {TipoMotivo::Danneggiato};
-        return false;
+        return db && controlloSuperato(db->controllaPagine(motivo, tipo));
     };
     QString errore;
-    QStringList spazzate;   // the folders whose killed checks this start has removed
+    TipoMotivo tipoErrore;
     const bool giornaleAccettato =
         giornaleAdatto(d.PercorsoImpostazioni, impostazioniIntere,
                        QStringLiteral("Se il file è stato rimesso al suo posto da una copia dopo l'interruzione, "
                                       "spostare il giornale in un'altra cartella e riavviare il programma; altrimenti "
                                       "spostare in un'altra cartella anche il file: al prossimo avvio il programma ne "
                                       "crea uno nuovo."),
-                       spazzate, &errore);
-    TipoMotivo tipoErrore;
-    d.impostazioni =
-        giornaleAccettato ? Database::open(d.PercorsoImpostazioni, {}, &errore, conParametri, &tipoErrore) : nullptr;
-    if (d.impostazioni) {
-        d.ParametriProgramma = d.impostazioni->openTable("ParametriProgramma", &errore);
-        d.Ambatadinamica = d.impostazioni->openTable("Ambatadinamica", &errore);
+                       &errore);
+    // The settings the start needs are read here, each read that the file fails told as the settings'
+    // failure: never taken for a setting that is not there (a first start, an address left empty).
+    const auto letto = [&](const char *nome, QString *valore) {
+        QString motivo;
+        if (const std::optional<QString> v = leggiParametro(QLatin1String(nome), &motivo, &tipoErrore)) *valore = *v;
+        if (!motivo.isEmpty()) errore = motivo;
+        return motivo.isEmpty();
+    };
+    bool aperte = false;
+    if (giornaleAccettato && (d.impostazioni = Database::open(d.PercorsoImpostazioni, {}, &errore, conParametri,
+                                                               &tipoErrore))) {
+        d.ParametriProgramma = d.impostazioni->openTable("ParametriProgramma", &errore, &tipoErrore);
+        if (d.ParametriProgramma)
+            d.Ambatadinamica = d.impostazioni->openTable("Ambatadinamica", &errore, &tipoErrore);
+        // The address is taken from the list of all parameters by its exact name.
+        d.IndirizzoInternet.clear();
+        aperte = d.Ambatadinamica && letto("PercorsoArchivio", &d.PercorsoArchivio) &&
+                 d.impostazioni->query(QStringLiteral("SELECT ParametriProgramma.Parametro, ParametriProgramma.Valore1, "
+                                                      "ParametriProgramma.Valore2 From ParametriProgramma ORDER BY "
+                                                      "ParametriProgramma.Parametro"),
+                                       {},
+                                       [&](const QSqlQuery &q) {
+                                           if (q.value(0).toString() == QLatin1String("IndirizzoInternet"))
+                                               d.IndirizzoInternet = q.value(1).toString();
+                                           return true;
+                                       },
+                                       &errore, &tipoErrore) &&
+                 ImpostaInizialix(&errore, &tipoErrore);
     }
-    if (!d.impostazioni || !d.ParametriProgramma) {
+    if (!aperte) {
         // A file that will never open as it stands is best put aside: the next start makes a new
         // one in its place. One held by another program's write, or on a disk that failed, may
         // open as it is later; a journal beside it has words of its own.
-        const bool daMettereDaParte = giornaleAccettato && (senzaParametri || tipoErrore.inservibile());
+        const bool daMettereDaParte = giornaleAccettato && tipoErrore.inservibile();
         const QString rimedio =
             QStringLiteral("\n%1 è rimasto com'era: per ripartire con le impostazioni iniziali spostarlo in un'altra "
                            "cartella o rinominarlo, poi avviare di nuovo il programma, che ne crea uno nuovo.")
@@ -230,17 +264,21 @@ bool INIZIO::Form_Load()
         d.impostazioni.reset();
         return false;
     }
-
-    if (auto percorso = leggiParametro("PercorsoArchivio")) d.PercorsoArchivio = *percorso;
     Lbl_Archivio->setText(d.PercorsoArchivio);
 
+    // The archive's own folder, where it is another, has its killed checks removed too.
+    if (const QString cartella = cartellaDelFile(d.PercorsoArchivio);
+        !cartella.isEmpty() && cartella != cartellaDelFile(d.PercorsoImpostazioni))
+        rimuoviControlliInterrotti({cartella});
     QString motivo;
-    if (!giornaleAdatto(d.PercorsoArchivio, archivioIntero,
-                        QStringLiteral("Se il file è stato rimesso al suo posto da una copia dopo l'interruzione, "
-                                       "spostare il giornale in un'altra cartella e riavviare il programma; "
-                                       "altrimenti scegliere un altro archivio."),
-                        spazzate, &motivo) ||
-        !apriArchivio(&motivo)) {
+    m_archivioRifiutato.clear();
+    const bool adatto = giornaleAdatto(d.PercorsoArchivio, archivioIntero,
+                                       QStringLiteral("Se il file è stato rimesso al suo posto da una copia dopo "
+                                                      "l'interruzione, spostare il giornale in un'altra cartella e "
+                                                      "riavviare il programma; altrimenti scegliere un altro archivio."),
+                                       &motivo);
+    if (!adatto) m_archivioRifiutato = motivo;
+    if (!adatto || !apriArchivio(&motivo)) {
         // The first start's words where there is no archive yet; an archive that is there and
         // cannot serve says which file and why.
         const bool manca = d.PercorsoArchivio.isEmpty() || !QFileInfo::exists(d.PercorsoArchivio);
@@ -252,28 +290,19 @@ bool INIZIO::Form_Load()
         Command4_Click();
     }
 
-    // The address is taken from the list of all parameters by its exact name.
-    d.IndirizzoInternet.clear();
-    d.impostazioni->query("SELECT ParametriProgramma.Parametro, ParametriProgramma.Valore1, "
-                          "ParametriProgramma.Valore2 From ParametriProgramma ORDER BY "
-                          "ParametriProgramma.Parametro", {},
-                          [&](const QSqlQuery &q) {
-                              if (q.value(0).toString() == QLatin1String("IndirizzoInternet"))
-                                  d.IndirizzoInternet = q.value(1).toString();
-                              return true;
-                          });
-
     setWindowTitle(QStringLiteral("Rotondario: Versione %1.%2.%3")
                        .arg(ROT_VERSIONE_MAGGIORE).arg(ROT_VERSIONE_MINORE).arg(ROT_VERSIONE_REVISIONE));
     show();
-    ImpostaInizialix();
     return true;
 }
 
-void INIZIO::ImpostaInizialix()
+bool INIZIO::ImpostaInizialix(QString *errore, TipoMotivo *tipo)
 {
-    if (auto valore = leggiParametro("EstrazioneIniziale"))
+    QString motivo;
+    if (auto valore = leggiParametro("EstrazioneIniziale", &motivo, tipo))
         programma().EstrazioneIniziale = interoDaTesto(*valore);
+    if (errore && !motivo.isEmpty()) *errore = motivo;
+    return motivo.isEmpty();
 }
 
 bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
@@ -298,16 +327,7 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     const bool daCopiare = giornale ? databaseScrivibile(percorso) : !file.isEmpty() && tipo(file + CodaRegistro);
     if (daCopiare && !fileDiDatabaseAperto(percorso)) {
         const ControlloSuCopia controllo = controllaSuCopia(percorso, file, archivioIntero);
-        if (controllo.esito == ControlloSuCopia::Estraneo)
-            *motivo = QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, non corrisponde al file "
-                                     "%2: %3. Il file e il giornale sono rimasti come erano.")
-                          .arg(file + CodaGiornale, percorso, controllo.motivo);
-        else if (controllo.esito == ControlloSuCopia::SenzaCopia)
-            *motivo = QStringLiteral("Il file %1 va controllato su una copia con ciò che ha accanto, ma %2. Il file "
-                                     "è rimasto com'era: %3 e sceglierlo di nuovo.")
-                          .arg(percorso, controllo.motivo, controllo.rimedio);
-        else
-            *motivo = controllo.motivo;
+        *motivo = testoDelControllo(controllo, percorso, file, giornale, {}, QStringLiteral("sceglierlo di nuovo"));
         return controllo.accettato();
     }
     TipoMotivo nonUsato;
@@ -359,6 +379,7 @@ void INIZIO::Command4_Click()
         if (apertoPrima) apriArchivio();
     };
     d.PercorsoArchivio = *scelto;
+    m_archivioRifiutato.clear();
     if (!apriArchivio(&motivo)) {
         ripristina();
         return rifiutato(motivo);
@@ -378,25 +399,25 @@ void INIZIO::Command4_Click()
 
 void INIZIO::Command2_Click()
 {
+    const auto avviso = [this](const QString &testo) {
+        dialoghi().messaggio(this, testo, "Avviso", IconaMessaggio::Critico);
+    };
+    const QString nonCaricato = QStringLiteral("Attenzione, l'archivio non può essere caricato.\n");
+    // An archive that the start refused because of the journal beside it is not read: a read would
+    // find that journal and say what the refusal did not.
+    if (!m_archivioRifiutato.isEmpty()) return avviso(nonCaricato + m_archivioRifiutato);
     QString errore;
-    CausaCaricamento causa = CausaCaricamento::Archivio;
+    TipoMotivo tipo;
     const bool ok = caricaArchivioAvvio(
-        &errore, [&](int massimo) { pb1->setMaximum(massimo); }, [&](int i) { pb1->setValue(i); }, &causa);
+        &errore, [&](int massimo) { pb1->setMaximum(massimo); }, [&](int i) { pb1->setValue(i); }, &tipo);
     if (!ok) {
-        const auto avviso = [this](const QString &testo) {
-            dialoghi().messaggio(this, testo, "Avviso", IconaMessaggio::Critico);
-        };
-        const QString nonCaricato = QStringLiteral("Attenzione, l'archivio non può essere caricato.\n");
-        // A file that does not read whole is said to be damaged, by its name, not taken for another
-        // archive: the file is checked rather than the cause guessed. One that did not open cannot
-        // be checked either.
-        QString danno;
-        if (causa != CausaCaricamento::Apertura && archivioDanneggiato(programma().PercorsoArchivio, &danno))
-            return avviso(nonCaricato + danno +
+        controllaDopoIlCaricamento(programma().PercorsoArchivio, &errore, &tipo);
+        if (tipo.genere == TipoMotivo::Danneggiato)
+            return avviso(nonCaricato + errore +
                           QStringLiteral(": scegliere un altro archivio o rimettere al suo posto una copia integra."));
-        // A file that the engine could not open or read (held by another program's write, say) is
-        // told by that reason alone: no other archive was chosen for it.
-        if (causa != CausaCaricamento::Archivio) return avviso(nonCaricato + errore);
+        // A file that the engine could not open or read (held by another program's write, a disk
+        // that failed) is told by that reason alone: no other archive was chosen for it.
+        if (tipo.genere == TipoMotivo::Sistema || tipo.genere == TipoMotivo::Altro) return avviso(nonCaricato + errore);
         // The reason on a line of its own: restarting does not mend an archive that cannot be loaded.
         return avviso(QStringLiteral("Attenzione, probabilmente è stato selezionato un altro archivio. "
                                      "Chiudere il programma e riavviarlo\n") +

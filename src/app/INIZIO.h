@@ -6,7 +6,7 @@
 class QLabel;
 class QPushButton;
 class QToolButton;
-namespace piattaforma { class BarraProgresso; }
+namespace piattaforma { class BarraProgresso; struct TipoMotivo; }
 
 class INIZIO : public QWidget
 {
@@ -14,9 +14,12 @@ class INIZIO : public QWidget
 public:
     explicit INIZIO(QWidget *parent = nullptr);
 
-    // The load step; false when the settings database cannot be opened (the user has been told).
+    // The load step; false when the settings database cannot be opened or read (the user has been
+    // told).
     bool Form_Load();
-    void ImpostaInizialix();
+    // Reads the first draw of the model archive from the settings; false with the reason, and its
+    // kind, when the settings could not be read.
+    bool ImpostaInizialix(QString *errore = nullptr, piattaforma::TipoMotivo *tipo = nullptr);
 
     void Command2_Click();   // "PROCEDI"
     void Command3_Click();   // "FINE"
@@ -41,4 +44,8 @@ private:
     // (from a copy, when SQLite keeps a log beside it); false with the reason, naming the file,
     // otherwise. A name that leads to no plain file is refused before anything opens it.
     static bool archivioDaScegliere(const QString &percorso, QString *motivo);
+
+    // Why the archive was not opened at the start because of the journal beside it, as the user was
+    // told then; empty when it was not so refused, or another archive was chosen since.
+    QString m_archivioRifiutato;
 };

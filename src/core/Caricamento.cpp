@@ -22,6 +22,14 @@ void imposta(QString *errore, const QString &testo)
     if (errore) *errore = testo;
 }
 
+// A database that reads whole and is no archive of draws, as `testo` says.
+bool nonArchivio(QString *errore, TipoMotivo *tipo, const QString &testo)
+{
+    imposta(errore, testo);
+    if (tipo) *tipo = {TipoMotivo::Contenuto};
+    return false;
+}
+
 QString senzaTabellaEstrazioni(const QString &percorso)
 {
     return QStringLiteral("Il file %1 non contiene la tabella delle estrazioni (EstrazioniLotto)").arg(percorso);
@@ -62,29 +70,38 @@ NumeriRuota numeriCampo(QUtf8StringView campo)
 }
 }
 
-bool verificaArchivio(Database &db, QString *errore)
+bool verificaArchivio(Database &db, QString *errore, TipoMotivo *tipo)
 {
-    if (!db.hasTable(QStringLiteral("EstrazioniLotto"))) {
-        imposta(errore, senzaTabellaEstrazioni(db.path()));
-        return false;
-    }
+    const std::optional<bool> tabella = db.hasTable(QStringLiteral("EstrazioniLotto"), errore, tipo);
+    if (!tabella) return false;
+    if (!*tabella) return nonArchivio(errore, tipo, senzaTabellaEstrazioni(db.path()));
     bool vuota = true;
     if (!db.query(QStringLiteral("SELECT 1 FROM EstrazioniLotto LIMIT 1"), {},
-                  [&](const QSqlQuery &) { return vuota = false; }, errore))
+                  [&](const QSqlQuery &) { return vuota = false; }, errore, tipo))
         return false;
-    if (vuota) {
-        imposta(errore, QStringLiteral("L'archivio %1 non contiene estrazioni").arg(db.path()));
-        return false;
-    }
+    if (vuota) return nonArchivio(errore, tipo, QStringLiteral("L'archivio %1 non contiene estrazioni").arg(db.path()));
     // A file whose pages do not all read whole is refused here, by its name, rather than when the
-    // load meets the damage; the check reads the file once, a few milliseconds for 9,999 draws.
-    return !db.danneggiato(errore);
+    // load meets the damage; the check reads the file once, a few milliseconds for 9,999 draws. A
+    // check that could not run refuses nothing.
+    const EsitoControllo controllo = db.controllaPagine(errore, tipo);
+    return controllo == EsitoControllo::Integro || controllo == EsitoControllo::NonFatto;
 }
 
-bool archivioDanneggiato(const QString &percorso, QString *motivo)
+EsitoControllo controllaArchivio(const QString &percorso, QString *motivo, TipoMotivo *tipo)
 {
     ConnessioneSolaLettura lettura(percorso);
-    return lettura.danneggiato(motivo);
+    return lettura.controllaPagine(motivo, tipo);
+}
+
+void controllaDopoIlCaricamento(const QString &percorso, QString *motivo, TipoMotivo *tipo)
+{
+    if (tipo->genere != TipoMotivo::Contenuto) return;
+    QString controllo;
+    TipoMotivo tipoControllo;
+    const EsitoControllo esito = controllaArchivio(percorso, &controllo, &tipoControllo);
+    if (esito != EsitoControllo::Danneggiato && esito != EsitoControllo::NonLetto) return;
+    *motivo = controllo;
+    *tipo = tipoControllo;
 }
 
 NumeriRuota numeriCampoRuota(QStringView campo)
@@ -106,11 +123,9 @@ NumeriRuota numeriCampoRuota(QStringView campo)
 bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazione, QString *errore,
                           const std::function<void(int)> &totale,
                           const std::function<void(int)> &avanzamento,
-                          const std::function<void(const RigaLetta &)> &riga, CausaCaricamento *causa)
+                          const std::function<void(const RigaLetta &)> &riga, TipoMotivo *tipo)
 {
     destinazione.svuota();
-    // What the file holds is the archive's fault unless the engine says otherwise below.
-    if (causa) *causa = CausaCaricamento::Archivio;
     // A read-only connection of the loader's own, as a bound list opens one on each refresh: it
     // leaves the journal of the open archive connection alone and costs no disk writes. The values
     // are read as the file holds them, without a copy for each: the load is the wait of every write.
@@ -119,36 +134,23 @@ bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazi
     ConnessioneSolaLettura lettura(percorso);
     if (percorso.isEmpty() || !QFileInfo::exists(lettura.percorso())) {
         imposta(errore, QStringLiteral("Archivio non trovato: %1").arg(percorso));
+        if (tipo) *tipo = {TipoMotivo::Mancante};
         return false;
     }
-    // A file that is there but holds no database is another file chosen, as a file without the table
-    // is; one that the engine could not open (held by another writer, a disk error) is not.
-    if (!lettura.aperta(errore)) {
-        if (causa && !lettura.nonDatabase()) *causa = CausaCaricamento::Apertura;
-        return false;
-    }
-    const auto letturaFallita = [&] {
-        if (causa) *causa = CausaCaricamento::Lettura;
-        return false;
-    };
+    if (!lettura.aperta(errore, tipo)) return false;
     // A database of another program has no table of draws: said in words, not by the engine.
     bool tabella = false;
     if (!lettura.leggi(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') "
                                       "AND name = 'EstrazioniLotto' COLLATE NOCASE"),
-                       [&](const RigaLetta &) { tabella = true; return false; }, errore))
-        return letturaFallita();
-    if (!tabella) {
-        imposta(errore, senzaTabellaEstrazioni(percorso));
+                       [&](const RigaLetta &) { tabella = true; return false; }, errore, nullptr, tipo))
         return false;
-    }
+    if (!tabella) return nonArchivio(errore, tipo, senzaTabellaEstrazioni(percorso));
     int record = 0;
     if (!lettura.leggi(QStringLiteral("SELECT COUNT(*) FROM EstrazioniLotto"),
-                       [&](const RigaLetta &r) { record = int(r.intero(0)); return false; }, errore))
-        return letturaFallita();
-    if (record > MassimoEstrazioni) {
-        imposta(errore, QStringLiteral("L'archivio contiene più di %1 estrazioni").arg(MassimoEstrazioni));
+                       [&](const RigaLetta &r) { record = int(r.intero(0)); return false; }, errore, nullptr, tipo))
         return false;
-    }
+    const QString troppe = QStringLiteral("L'archivio contiene più di %1 estrazioni").arg(MassimoEstrazioni);
+    if (record > MassimoEstrazioni) return nonArchivio(errore, tipo, troppe);
     if (totale) totale(record);
     destinazione.riserva(record);
 
@@ -166,33 +168,25 @@ bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazi
         if (riga) riga(r);
         if (avanzamento) avanzamento(i);
         return true;
-    }, errore);
-    if (troppi) {
-        imposta(errore, QStringLiteral("L'archivio contiene più di %1 estrazioni").arg(MassimoEstrazioni));
-        return false;
-    }
-    return ok || letturaFallita();
+    }, errore, nullptr, tipo);
+    if (troppi) return nonArchivio(errore, tipo, troppe);
+    return ok;
 }
 
 bool caricaArchivioAvvio(QString *errore, const std::function<void(int)> &massimo,
-                         const std::function<void(int)> &avanzamento, CausaCaricamento *causa)
+                         const std::function<void(int)> &avanzamento, TipoMotivo *tipo)
 {
     DatiProgramma &d = programma();
     ArchivioEstrazioni nuovo;
     if (!leggiTabellaArchivio(d.PercorsoArchivio, nuovo, errore,
-                              [&](int n) { if (massimo) massimo(n + 1); }, avanzamento, {}, causa))
+                              [&](int n) { if (massimo) massimo(n + 1); }, avanzamento, {}, tipo))
         return false;
     // The progressive numbers start from the date of draw 1: an empty table cannot be worked.
-    if (nuovo.numeroEstrazioni() == 0) {
-        imposta(errore, QStringLiteral("L'archivio non contiene estrazioni"));
-        return false;
-    }
-    if (d.EstrazioneIniziale < 1) {
-        imposta(errore, QStringLiteral("Estrazione iniziale non valida (%1): il valore di EstrazioneIniziale "
-                                       "nelle impostazioni deve essere almeno 1")
-                            .arg(d.EstrazioneIniziale));
-        return false;
-    }
+    if (nuovo.numeroEstrazioni() == 0) return nonArchivio(errore, tipo, QStringLiteral("L'archivio non contiene estrazioni"));
+    if (d.EstrazioneIniziale < 1)
+        return nonArchivio(errore, tipo, QStringLiteral("Estrazione iniziale non valida (%1): il valore di EstrazioneIniziale "
+                                        "nelle impostazioni deve essere almeno 1")
+                             .arg(d.EstrazioneIniziale));
     nuovo.calcolaProgressivi();
     d.estrazioni = std::move(nuovo);
     const int n = d.estrazioni.numeroEstrazioni();

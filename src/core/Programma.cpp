@@ -31,11 +31,13 @@ void archivioModelloTutto()
     d.NumeroArchivioModello = n;
 }
 
-std::optional<QString> leggiParametro(const QString &nome)
+std::optional<QString> leggiParametro(const QString &nome, QString *errore, TipoMotivo *tipo)
 {
     Recordset *rs = programma().ParametriProgramma.get();
-    if (!rs || !rs->seek("=", nome) || rs->noMatch()) return std::nullopt;
-    return rs->field("Valore1").toString();
+    QVariant valore;
+    if (!rs || !rs->seek("=", nome, errore, tipo) || rs->noMatch() || !rs->field("Valore1", &valore, errore, tipo))
+        return std::nullopt;
+    return valore.toString();
 }
 
 bool scriviParametro(const QString &nome, const QString &valore, QString *errore)

@@ -42,6 +42,8 @@ void archivioModelloTutto();
 // Settings rows of ParametriProgramma: read by a seek on the primary key (any letter case);
 // writing a parameter whose row is missing does nothing and returns false. A seek or a write that
 // the settings file refuses (a file that cannot be written or cannot be read, say) returns false
-// with the reason in `errore`, which a missing row leaves empty.
-std::optional<QString> leggiParametro(const QString &nome);
+// (nothing, for a read) with the reason in `errore` and its kind in `tipo`; a missing row leaves
+// `errore` empty.
+std::optional<QString> leggiParametro(const QString &nome, QString *errore = nullptr,
+                                      piattaforma::TipoMotivo *tipo = nullptr);
 bool scriviParametro(const QString &nome, const QString &valore, QString *errore = nullptr);

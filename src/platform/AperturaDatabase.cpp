@@ -26,7 +26,7 @@ bool fileDaAprire(const QString &percorso, QString *errore, TipoMotivo *tipo)
     if (::stat(QFile::encodeName(percorso).constData(), &s) != 0) {
         const int numero = errno;
         if (numero == ENOENT || numero == ENOTDIR)
-            imposta(QStringLiteral("Il file %1 non esiste").arg(percorso), TipoMotivo::Altro);
+            imposta(QStringLiteral("Il file %1 non esiste").arg(percorso), TipoMotivo::Mancante);
         else
             imposta(QStringLiteral("Il file %1 non può essere aperto: %2").arg(percorso, causaDiSistema(numero)),
                     TipoMotivo::Sistema, numero);

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace piattaforma {
@@ -17,10 +18,8 @@ ConnessioneSolaLettura::ConnessioneSolaLettura(const QString &nome)
     : m_percorso(ConnessioniAperte::raggiungibile(nome))
 {
     const QString &percorso = m_percorso;
-    if (!fileDaAprire(percorso, &m_errore)) {
-        m_nonDatabase = QFileInfo::exists(percorso);
+    if (!fileDaAprire(percorso, &m_errore, &m_tipo))
         return;
-    }
     // The connection lives with this object, on this thread: the engine's locks on every value
     // read would be wasted. The schema is read at once: that is where a file that is no database,
     // or that cannot be read, shows. -1 when the file does not open at all, -2 for a file to read as
@@ -32,6 +31,7 @@ ConnessioneSolaLettura::ConnessioneSolaLettura(const QString &nome)
                             nullptr) != SQLITE_OK) {
             m_errore = m_h ? motivoNoto(sqlite3_extended_errcode(m_h), percorso, sqlite3_system_errno(m_h))
                            : QString();
+            m_tipo = m_h ? tipoErrore(m_h) : TipoMotivo{TipoMotivo::Sistema, ENOMEM};
             if (m_errore.isEmpty())
                 m_errore = QStringLiteral("Impossibile aprire %1: %2")
                                .arg(percorso, QString::fromUtf8(m_h ? sqlite3_errmsg(m_h) : ""));
@@ -44,8 +44,7 @@ ConnessioneSolaLettura::ConnessioneSolaLettura(const QString &nome)
         sqlite3_busy_timeout(m_h, 5000);
         const int esito = sqlite3_exec(m_h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         if (esito != SQLITE_OK)
-            m_errore = erroreLettura(m_h, esito, percorso);
-        m_nonDatabase = (esito & 0xff) == SQLITE_NOTADB;
+            m_errore = erroreLettura(m_h, esito, percorso, &m_tipo);
         return esito;
     };
     int esito = apri(QFile::encodeName(percorso), 0);
@@ -68,25 +67,30 @@ ConnessioneSolaLettura::~ConnessioneSolaLettura()
     sqlite3_close_v2(m_h);
 }
 
-bool ConnessioneSolaLettura::danneggiato(QString *error) { return controlloRapido(m_h, m_percorso, error); }
-
-bool ConnessioneSolaLettura::aperta(QString *error) const
+EsitoControllo ConnessioneSolaLettura::controllaPagine(QString *motivo, TipoMotivo *tipo)
 {
-    if (!m_h)
+    return controlloRapido(m_h, m_percorso, motivo, tipo);
+}
+
+bool ConnessioneSolaLettura::aperta(QString *error, TipoMotivo *tipo) const
+{
+    if (!m_h) {
         imposta(error, m_errore);
+        if (tipo) *tipo = m_tipo;
+    }
     return m_h != nullptr;
 }
 
 bool ConnessioneSolaLettura::leggi(const QString &sql, const std::function<bool(const RigaLetta &)> &riga,
-                        QString *error, QStringList *nomiColonne)
+                        QString *error, QStringList *nomiColonne, TipoMotivo *tipo)
 {
-    if (!aperta(error))
+    if (!aperta(error, tipo))
         return false;
     if (!m_lettura)
         m_lettura = sqlite3_exec(m_h, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     Istruzione q;
     bool presente = false;
-    if (!q.prepara(m_h, sql, error) || !q.esegui({}, &presente, error))
+    if (!q.prepara(m_h, sql, error, tipo) || !q.esegui({}, &presente, error, tipo))
         return false;
     if (nomiColonne) {
         nomiColonne->clear();
@@ -99,7 +103,7 @@ bool ConnessioneSolaLettura::leggi(const QString &sql, const std::function<bool(
         const int esito = sqlite3_step(q.stmt());
         presente = esito == SQLITE_ROW;
         if (esito != SQLITE_ROW && esito != SQLITE_DONE) {
-            imposta(error, motivoErrore(m_h, QString::fromUtf8(sqlite3_errmsg(m_h))));
+            q.fallito(error, tipo);
             ok = false;
             break;
         }

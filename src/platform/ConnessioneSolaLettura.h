@@ -2,6 +2,7 @@
 // A database file opened read-only on a connection of its own, for reads that all see the file as
 // it stood at the first of them (a load counts the records, then reads them). It writes nothing, so
 // it reads a file on storage that cannot be written too.
+#include "platform/AperturaDatabase.h"
 #include "platform/RigaLetta.h"
 
 #include <QString>
@@ -31,28 +32,25 @@ public:
     // The name the file was opened by, which its messages name: for an open database whose folder
     // was renamed, its name where it stands now.
     const QString &percorso() const { return m_percorso; }
-    // False, with the reason, when the file is missing, a folder, empty, no database, or does not
-    // open.
-    bool aperta(QString *error = nullptr) const;
-    // Whether the file did not open because it is there but holds no database: a folder, a device
-    // or a FIFO, an empty file, bytes SQLite does not take for a database. False for a file that
-    // could not be opened or read (missing, held by another writer, a disk error).
-    bool nonDatabase() const { return m_nonDatabase; }
-    // Whether SQLite's quick check, a read of every page of the file, finds the file damaged: true,
-    // with the reason naming the file, when a page does not hold what SQLite wrote there; false
-    // when the file is whole, or could not be checked (it did not open, say).
-    bool danneggiato(QString *error = nullptr);
+    // False, with the reason and its kind, when the file is missing, a folder, empty, no database, or
+    // does not open or read.
+    bool aperta(QString *error = nullptr, TipoMotivo *tipo = nullptr) const;
+    // SQLite's quick check, a read of every page of the file: Integro when every page holds what
+    // SQLite wrote there; otherwise the reason, naming the file, and its kind: Danneggiato for a page
+    // that does not, NonLetto for a read that the system failed, NonFatto for a check that could not
+    // run (the file did not open, say).
+    EsitoControllo controllaPagine(QString *motivo = nullptr, TipoMotivo *tipo = nullptr);
     // Runs `sql`, handing each row to `riga` (which may return false to stop); `nomiColonne`, when
-    // given, receives the names of the result's columns, rows or none. False with the reason when
-    // the file is not open or the SQL fails.
+    // given, receives the names of the result's columns, rows or none. False with the reason, and
+    // its kind, when the file is not open or the SQL fails.
     bool leggi(const QString &sql, const std::function<bool(const RigaLetta &)> &riga,
-               QString *error = nullptr, QStringList *nomiColonne = nullptr);
+               QString *error = nullptr, QStringList *nomiColonne = nullptr, TipoMotivo *tipo = nullptr);
 
 private:
     sqlite3 *m_h = nullptr;
     QString m_percorso;
     QString m_errore;
-    bool m_nonDatabase = false;
+    TipoMotivo m_tipo;   // why it did not open
     bool m_lettura = false;   // the read transaction that holds the file as it stood
 };
 

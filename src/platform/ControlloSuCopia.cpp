@@ -10,20 +10,29 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <sys/resource.h>
 
 namespace piattaforma {
 
 namespace {
 
-// What the user can do about a folder that failed the check, by its cause.
-enum class Rimedio { Spazio, Scrittura, Disco, Blocchi, Risorse, Altro };
+// What the user can do about a folder that failed the check, by its cause: room on a full disk; a
+// limit of the program's own (on how large a file may grow, on how many files it may hold open),
+// which is the user's to raise; another folder for the temporary one, which is the user's to choose;
+// fewer programs where the system as a whole ran short.
+enum class Rimedio { Spazio, LimiteDimensione, AltroDisco, Scrittura, Disco, Blocchi, LimiteFile, Risorse, Altro };
 
 Rimedio rimedioPer(int errore)
 {
     switch (errore) {
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return Rimedio::Spazio;
+    case EDQUOT: return Rimedio::Spazio;
+    case EFBIG: {
+        // A limit set on the program, or the largest file that the disk itself takes.
+        rlimit limite{};
+        return ::getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY ? Rimedio::LimiteDimensione
+                                                                                           : Rimedio::AltroDisco;
+    }
     case ENOTDIR:
     case ENOENT:
     case EROFS:
@@ -33,11 +42,18 @@ Rimedio rimedioPer(int errore)
     case ENAMETOOLONG: return Rimedio::Scrittura;
     case EIO: return Rimedio::Disco;
     case ENOLCK: return Rimedio::Blocchi;
-    case EMFILE:
+    case EMFILE: return Rimedio::LimiteFile;
     case ENFILE:
     case ENOMEM: return Rimedio::Risorse;
     }
     return Rimedio::Altro;
+}
+
+// Whether the cause is a write that found no room for what it wrote.
+bool scritturaSenzaPosto(int errore)
+{
+    const Rimedio r = rimedioPer(errore);
+    return r == Rimedio::Spazio || r == Rimedio::LimiteDimensione || r == Rimedio::AltroDisco;
 }
 
 // How a check went in one folder: its result, or the failure of the folder itself, which could not
@@ -49,11 +65,12 @@ struct Tentativo
     int errore = 0;
     QString causa;
 
-    static Tentativo finito(ControlloSuCopia::Esito esito, const QString &motivo)
+    static Tentativo finito(ControlloSuCopia::Esito esito, const QString &motivo, TipoMotivo tipo = {})
     {
         Tentativo t;
         t.risultato.esito = esito;
         t.risultato.motivo = motivo;
+        t.risultato.tipo = tipo;
         return t;
     }
     static Tentativo fallito(int errore, const QString &causa = {})
@@ -68,7 +85,7 @@ struct Tentativo
     // folder's want of room, as for the copy itself.
     static Tentativo nonRiletto(int errore)
     {
-        if (rimedioPer(errore) == Rimedio::Spazio) return fallito(errore);
+        if (scritturaSenzaPosto(errore)) return fallito(errore);
         return fallito(errore, QStringLiteral("la copia non si rilegge: %1").arg(causaDiSistema(errore ? errore : EIO)));
     }
 };
@@ -82,7 +99,8 @@ Tentativo tenta(const QString &cartella, const QString &percorso, const QString 
     int nonScritta = 0;
     switch (copiaDatabase(percorso, file, copia, &motivo, &nonScritta)) {
     case EsitoCopia::Fatta: break;
-    case EsitoCopia::NonDatabase: return Tentativo::finito(ControlloSuCopia::Rifiutato, motivo);
+    case EsitoCopia::NonDatabase:
+        return Tentativo::finito(ControlloSuCopia::Rifiutato, motivo, {TipoMotivo::NonDatabase});
     case EsitoCopia::NonScritta: return Tentativo::fallito(nonScritta);
     case EsitoCopia::NonLetta: return Tentativo::finito(ControlloSuCopia::NonLetto, motivo);
     }
@@ -99,32 +117,38 @@ Tentativo tenta(const QString &cartella, const QString &percorso, const QString 
                            leggi(copia, &motivo, &tipo);
     if (!accettato && tipo.genere == TipoMotivo::Sistema) return Tentativo::nonRiletto(tipo.errore);
     motivo.replace(copia, percorso);
-    return Tentativo::finito(accettato ? ControlloSuCopia::Accettato : ControlloSuCopia::Rifiutato, motivo);
-}
-
-// The temporary folder is the user's to choose (TMPDIR); the file's folder is where the file is, and
-// only room can be made there.
-QString rimedioTemporanea(Rimedio r)
-{
-    switch (r) {
-    case Rimedio::Spazio: return QStringLiteral("liberare spazio nella cartella temporanea");
-    case Rimedio::Scrittura: return QStringLiteral("impostare TMPDIR su una cartella che si possa scrivere");
-    case Rimedio::Disco: return QStringLiteral("impostare TMPDIR su una cartella di un altro disco");
-    case Rimedio::Blocchi:
-        return QStringLiteral("impostare TMPDIR su una cartella di un disco che consenta di bloccare i file");
-    case Rimedio::Risorse: return QStringLiteral("chiudere altri programmi");
-    case Rimedio::Altro: break;
-    }
-    return QStringLiteral("impostare TMPDIR su un'altra cartella");
+    return Tentativo::finito(accettato ? ControlloSuCopia::Accettato : ControlloSuCopia::Rifiutato, motivo, tipo);
 }
 
 QString rimedioAccanto(Rimedio r)
 {
     switch (r) {
     case Rimedio::Spazio: return QStringLiteral("liberare spazio nella cartella del file");
+    case Rimedio::LimiteDimensione:
+        return QStringLiteral("alzare il limite alla dimensione dei file del programma (ulimit -f)");
+    case Rimedio::LimiteFile: return QStringLiteral("alzare il limite ai file aperti del programma (ulimit -n)");
     case Rimedio::Risorse: return QStringLiteral("chiudere altri programmi");
     default: return {};
     }
+}
+
+// The temporary folder is the user's to choose (TMPDIR); the file's folder is where the file is, and
+// only room can be made there. A limit of the program's holds wherever the copy is made.
+QString rimedioTemporanea(Rimedio r)
+{
+    switch (r) {
+    case Rimedio::Spazio: return QStringLiteral("liberare spazio nella cartella temporanea");
+    case Rimedio::Scrittura: return QStringLiteral("impostare TMPDIR su una cartella che si possa scrivere");
+    case Rimedio::AltroDisco:
+    case Rimedio::Disco: return QStringLiteral("impostare TMPDIR su una cartella di un altro disco");
+    case Rimedio::Blocchi:
+        return QStringLiteral("impostare TMPDIR su una cartella di un disco che consenta di bloccare i file");
+    case Rimedio::LimiteDimensione:
+    case Rimedio::LimiteFile:
+    case Rimedio::Risorse: return rimedioAccanto(r);
+    case Rimedio::Altro: break;
+    }
+    return QStringLiteral("impostare TMPDIR su un'altra cartella");
 }
 
 QString rimedio(const Tentativo &temporanea, const Tentativo &accanto)
@@ -164,10 +188,11 @@ ControlloSuCopia controllaSuCopia(const QString &percorso, const QString &file, 
     return c;
 }
 
-void rimuoviControlliInterrotti(const QString &file, QStringList &spazzate)
+void rimuoviControlliInterrotti(const QStringList &cartelle)
 {
-    for (const QString &cartella : {QFileInfo(file).absolutePath(), cartellaTemporanea()}) {
-        if (spazzate.contains(cartella)) continue;
+    QStringList spazzate;
+    for (const QString &cartella : cartelle) {
+        if (cartella.isEmpty() || spazzate.contains(cartella)) continue;
         rimuoviCartelleDiControllo(cartella);
         spazzate << cartella;
     }

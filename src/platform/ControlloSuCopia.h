@@ -35,6 +35,8 @@ struct ControlloSuCopia
     // SenzaCopia: what the user can do so that the check can be made, as a clause without a capital
     // or a full stop ("liberare spazio in una delle due cartelle").
     QString rimedio;
+    // Rifiutato: the kind of the reason (damaged, no database, no archive...).
+    TipoMotivo tipo;
 
     bool accettato() const { return esito == Accettato; }
 };
@@ -48,9 +50,8 @@ ControlloSuCopia controllaSuCopia(const QString &percorso, const QString &file, 
 // The folder of temporary files as the user knows it: TMPDIR, or /tmp without it.
 QString cartellaTemporanea();
 
-// Removes the folders that checks of the database file `file` left, beside it and in the temporary
-// folder, when the program that made them was killed in the middle. A folder in `spazzate` (those
-// this start has swept already) is not read again, and each one swept joins it.
-void rimuoviControlliInterrotti(const QString &file, QStringList &spazzate);
+// Removes from each of `cartelle` (the temporary folder, the folders of database files) the folders
+// that checks left there when the program that made them was killed in the middle.
+void rimuoviControlliInterrotti(const QStringList &cartelle);
 
 } // namespace piattaforma

@@ -31,35 +31,17 @@ std::function<void()> &traLeCopie()
     return f;
 }
 
-bool leggi(int fd, unsigned char *dove, size_t quanti, off_t da)
-{
-    return ::pread(fd, dove, quanti, da) == ssize_t(quanti);
-}
-
-// How much of a database file SQLite reads, told by the file's header: the pages it counts, or the
-// whole file where the count is not kept (older writers leave it out of step with the change
+// How much of a database file SQLite reads, told by the file's header (`testa`): the pages it counts,
+// or the whole file where the count is not kept (older writers leave it out of step with the change
 // counter). -1 when the header is not one SQLite opens: such a file is no database.
-qint64 byteDelDatabase(int fd, qint64 dimensione)
+qint64 byteDelDatabase(const unsigned char *h, qint64 dimensione)
 {
-    unsigned char h[100];
-    if (!leggi(fd, h, sizeof h, 0) || std::memcmp(h, "SQLite format 3", 16) != 0) return -1;
-    const quint32 pagina = quint32(h[16]) << 8 | quint32(h[17]) << 16;   // 1 stands for 65536
-    if (!paginaValida(pagina) || h[19] > 2 || h[21] != 64 || h[22] != 32 || h[23] != 32 || pagina - h[20] < 480)
+    const quint32 pagina = paginaDiTesta(h);
+    if (std::memcmp(h, "SQLite format 3", 16) != 0 || !paginaValida(pagina) || h[19] > 2 || h[21] != 64 ||
+        h[22] != 32 || h[23] != 32 || pagina - h[20] < 480)
         return -1;
     const quint32 pagine = be32(h + 28);
     return pagine != 0 && std::memcmp(h + 24, h + 92, 4) == 0 ? qint64(pagine) * pagina : dimensione;
-}
-
-// How large the journal of a write cut off makes the file when SQLite takes it back: the pages the
-// file had before that write, which the journal's header records. Pages past them are cut off and
-// never read; a journal that grew the file holds none of the pages it added. 0 for a header that
-// SQLite does not take back.
-qint64 byteDopoIlGiornale(int fd)
-{
-    unsigned char h[28];
-    if (!leggi(fd, h, sizeof h, 0) || std::memcmp(h, FirmaGiornale, sizeof FirmaGiornale) != 0 || !paginaValida(be32(h + 24)))
-        return 0;
-    return qint64(be32(h + 16)) * be32(h + 24);
 }
 
 // What SQLite reads of a write-ahead log: its header, and its frames as long as each carries the
@@ -70,20 +52,26 @@ struct LetturaRegistro
     qint64 registro = 0, database = 0;
 };
 
-LetturaRegistro letturaRegistro(int fd, qint64 dimensione)
+// False with errno set where the system failed a read.
+bool letturaRegistro(int fd, qint64 dimensione, LetturaRegistro *letta)
 {
     unsigned char h[32];
-    if (dimensione < qint64(sizeof h) || !leggi(fd, h, sizeof h, 0)) return {dimensione, 0};
+    LetturaRegistro &l = *letta;
+    l = {dimensione, 0};
+    if (dimensione < qint64(sizeof h)) return true;
+    if (const Letto testa = leggiTratto(fd, h, sizeof h, 0); testa != Letto::Intero) return testa != Letto::Errore;
     const quint32 pagina = be32(h + 8);
     // A header SQLite does not take makes an empty log of it.
-    if ((be32(h) & ~1u) != 0x377f0682 || be32(h + 4) != 3007000 || !paginaValida(pagina)) return {sizeof h, 0};
-    LetturaRegistro l{sizeof h, 0};
+    l = {sizeof h, 0};
+    if ((be32(h) & ~1u) != 0x377f0682 || be32(h + 4) != 3007000 || !paginaValida(pagina)) return true;
     unsigned char f[24];
     for (const qint64 fotogramma = 24 + pagina; l.registro + fotogramma <= dimensione; l.registro += fotogramma) {
-        if (!leggi(fd, f, sizeof f, l.registro) || std::memcmp(f + 8, h + 16, 8) != 0 || be32(f) == 0) break;
+        const Letto letto = leggiTratto(fd, f, sizeof f, l.registro);
+        if (letto == Letto::Errore) return false;
+        if (letto != Letto::Intero || std::memcmp(f + 8, h + 16, 8) != 0 || be32(f) == 0) break;
         l.database = std::max(l.database, qint64(be32(f + 4)) * pagina);
     }
-    return l;
+    return true;
 }
 
 // Copies the first `byte` bytes of the open file `da` (the whole file when it is shorter) into the
@@ -176,7 +164,10 @@ EsitoCopia copiaUnaVolta(const QString &percorso, const QString &file, const QSt
     };
     const FileSemplice database{PostoFile(file)};
     if (!database.aperto()) return nonLetto({}, database.causa());
-    qint64 daCopiare = byteDelDatabase(database.fd(), database.stato().st_size);
+    unsigned char testa[100] = {};
+    const Letto letta = leggiTratto(database.fd(), testa, sizeof testa, 0);
+    if (letta == Letto::Errore) return nonLetto({}, causaDiSistema(errno));
+    qint64 daCopiare = letta == Letto::Intero ? byteDelDatabase(testa, database.stato().st_size) : -1;
     // Nothing SQLite would open as a database: there is nothing to copy, however large the file.
     if (daCopiare < 0) {
         *motivo = testoNonDatabase(percorso);
@@ -191,11 +182,22 @@ EsitoCopia copiaUnaVolta(const QString &percorso, const QString &file, const QSt
         if (!r.aperto()) return nonLetto(file + Registri[k], r.causa());
         lunghezze[k] = r.stato().st_size;
         if (k == Wal) {
-            const LetturaRegistro l = letturaRegistro(r.fd(), lunghezze[k]);
+            LetturaRegistro l;
+            if (!letturaRegistro(r.fd(), lunghezze[k], &l)) {
+                const int numero = errno;
+                return nonLetto(file + Registri[k], causaDiSistema(numero));
+            }
             lunghezze[k] = l.registro;
             daCopiare = std::max(daCopiare, l.database);
         } else if (k == Giornale) {
-            daCopiare = std::max(daCopiare, byteDopoIlGiornale(r.fd()));
+            // The pages the file had before the write that was cut off, which the journal gives back.
+            TestaGiornale t;
+            const Letto l = leggiTestaGiornale(r.fd(), lunghezze[k], paginaDiTesta(testa), &t);
+            if (l == Letto::Errore) {
+                const int numero = errno;
+                return nonLetto(file + Registri[k], causaDiSistema(numero));
+            }
+            if (l == Letto::Intero) daCopiare = std::max(daCopiare, t.byteIniziali());
         }
     }
     const auto copiaDa = [&](const FileSemplice &da, qint64 byte, const QString &coda) {

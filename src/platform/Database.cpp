@@ -33,10 +33,6 @@ QString motivoConnessione(const QSqlDatabase &db)
     return motivoErrore(manigliaSqlite(db), db.lastError().databaseText());
 }
 
-QString testoErrore(const QSqlQuery &q)
-{
-    return motivoErrore(manigliaSqlite(q.driver()), q.lastError().text());
-}
 
 // Binds every value; dates and times given as QDate/QTime go in in their stored form.
 void vincola(QSqlQuery &q, const QVariantList &params)
@@ -52,15 +48,15 @@ void vincola(QSqlQuery &q, const QVariantList &params)
     }
 }
 
-bool esegui(QSqlQuery &q, const QString &sql, const QVariantList &params, QString *errore)
+bool esegui(QSqlQuery &q, const QString &sql, const QVariantList &params, QString *errore, TipoMotivo *tipo)
 {
     if (!q.prepare(sql)) {
-        imposta(errore, testoErrore(q));
+        motivoQuery(q, errore, tipo);
         return false;
     }
     vincola(q, params);
     if (!q.exec()) {
-        imposta(errore, testoErrore(q));
+        motivoQuery(q, errore, tipo);
         return false;
     }
     return true;
@@ -173,7 +169,7 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
     // exactly as it was found, its journal mode included.
     if (verifica) {
         sqlite3_exec(h, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
-        const bool accettato = verifica(*d, error);
+        const bool accettato = verifica(*d, error, &genere);
         sqlite3_exec(h, "PRAGMA query_only=0", nullptr, nullptr, nullptr);
         if (!accettato)
             return nullptr;
@@ -199,33 +195,33 @@ QString Database::path() const { return m_path; }
 
 QString Database::motivoSolaLettura() const { return solaLettura(manigliaSqlite(connection())); }
 
-bool Database::danneggiato(QString *error) const
+EsitoControllo Database::controllaPagine(QString *motivo, TipoMotivo *tipo) const
 {
-    return controlloRapido(manigliaSqlite(connection()), m_path, error);
+    return controlloRapido(manigliaSqlite(connection()), m_path, motivo, tipo);
 }
 
 bool Database::isOpen() const { return connection().isOpen(); }
 
 QSqlDatabase Database::connection() const { return QSqlDatabase::database(m_connection, false); }
 
-bool Database::execute(const QString &sql, const QVariantList &params, QString *error)
+bool Database::execute(const QString &sql, const QVariantList &params, QString *error, TipoMotivo *tipo)
 {
     bool ok = false;
     {
         QSqlQuery q(connection());
-        ok = esegui(q, sql, params, error);
+        ok = esegui(q, sql, params, error, tipo);
     }
     m_giornale->dopoScrittura(manigliaSqlite(connection()));
     return ok;
 }
 
 bool Database::query(const QString &sql, const QVariantList &params,
-                     const std::function<bool(const QSqlQuery &)> &row, QString *error)
+                     const std::function<bool(const QSqlQuery &)> &row, QString *error, TipoMotivo *tipo)
 {
     const QSqlDatabase db = connection();
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!esegui(q, sql, params, error))
+    if (!esegui(q, sql, params, error, tipo))
         return false;
     // Which result columns come from DATE or TIME columns of a table.
     const QSqlRecord rec = q.record();
@@ -239,8 +235,13 @@ bool Database::query(const QString &sql, const QVariantList &params,
         auto t = std::find_if(tabelle.begin(), tabelle.end(), [&](const auto &e) {
             return e.first.compare(f.tableName(), Qt::CaseInsensitive) == 0;
         });
-        if (t == tabelle.end())
-            t = tabelle.insert(tabelle.end(), {f.tableName(), colonneTabella(db, f.tableName())});
+        if (t == tabelle.end()) {
+            // Without its columns' types a date would reach the reader in its stored form.
+            std::optional<std::vector<Colonna>> colonne = colonneTabella(db, f.tableName(), error, tipo);
+            if (!colonne)
+                return false;
+            t = tabelle.insert(tabelle.end(), {f.tableName(), std::move(*colonne)});
+        }
         for (const Colonna &c : t->second)
             if (c.nome.compare(f.name(), Qt::CaseInsensitive) == 0 && c.tipo != TipoColonna::Altro) {
                 tipi[size_t(i)] = c.tipo;
@@ -261,7 +262,7 @@ bool Database::query(const QString &sql, const QVariantList &params,
         }
     }
     if (q.lastError().isValid()) {
-        imposta(error, testoErrore(q));
+        motivoQuery(q, error, tipo);
         return false;
     }
     return true;
@@ -288,22 +289,27 @@ bool Database::commit(QString *error)
 
 bool Database::rollback() { return connection().rollback(); }
 
-bool Database::hasTable(const QString &table)
+std::optional<bool> Database::hasTable(const QString &table, QString *error, TipoMotivo *tipo)
 {
     bool trovata = false;
-    query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') "
-                         "AND name = ? COLLATE NOCASE"),
-          {table}, [&](const QSqlQuery &) { trovata = true; return false; });
+    if (!query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') "
+                              "AND name = ? COLLATE NOCASE"),
+               {table}, [&](const QSqlQuery &) { trovata = true; return false; }, error, tipo))
+        return std::nullopt;
     return trovata;
 }
 
-std::unique_ptr<Recordset> Database::openTable(const QString &table, QString *error)
+std::unique_ptr<Recordset> Database::openTable(const QString &table, QString *error, TipoMotivo *tipo)
 {
-    if (!identificatoreValido(table) || !hasTable(table)) {
+    const std::optional<bool> presente = identificatoreValido(table) ? hasTable(table, error, tipo) : false;
+    if (!presente)
+        return nullptr;
+    if (!*presente) {
         imposta(error, QStringLiteral("La tabella %1 non esiste").arg(table));
+        if (tipo) *tipo = {TipoMotivo::Contenuto};
         return nullptr;
     }
-    return Recordset::apri(m_connection, table, m_recordsets, m_giornale, error);
+    return Recordset::apri(m_connection, table, m_recordsets, m_giornale, error, tipo);
 }
 
 } // namespace piattaforma

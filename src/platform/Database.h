@@ -17,6 +17,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace piattaforma {
 
@@ -30,8 +31,8 @@ public:
     Database &operator=(const Database &) = delete;
 
     // Whether a file opened holds what its caller needs (its tables, say), asked before anything
-    // is written to it; false with the reason refuses the file.
-    using Verifica = std::function<bool(Database &, QString *)>;
+    // is written to it; false with the reason and its kind refuses the file.
+    using Verifica = std::function<bool(Database &, QString *, TipoMotivo *)>;
 
     // Opens an existing database file; a missing file, a folder or a file that is not a database
     // fails, and so does one that `verifica` refuses, which is then left exactly as it was found.
@@ -44,7 +45,7 @@ public:
     // (read-only storage, no write permission on it or on its folder: databaseScrivibile) opens for
     // reading, and each write then fails with motivoSolaLettura().
     // The password is accepted for the stored files' sake and never used or logged. `tipo`, when
-    // given, receives the kind of a failure (Altro for one that `verifica` refused).
+    // given, receives the kind of a failure (as `verifica` gives it, for one that it refused).
     static std::unique_ptr<Database> open(const QString &path, const QString &password = {},
                                           QString *error = nullptr, const Verifica &verifica = {},
                                           TipoMotivo *tipo = nullptr);
@@ -56,15 +57,17 @@ public:
     // Empty when the file can be written; otherwise the reason why not, naming the file, as every
     // refused write reports it.
     QString motivoSolaLettura() const;
-    // As ConnessioneSolaLettura::danneggiato, on this connection.
-    bool danneggiato(QString *error = nullptr) const;
+    // As ConnessioneSolaLettura::controllaPagine, on this connection.
+    EsitoControllo controllaPagine(QString *motivo = nullptr, TipoMotivo *tipo = nullptr) const;
 
     // Runs one statement with bound parameters ("?" placeholders).
-    bool execute(const QString &sql, const QVariantList &params = {}, QString *error = nullptr);
+    bool execute(const QString &sql, const QVariantList &params = {}, QString *error = nullptr,
+                 TipoMotivo *tipo = nullptr);
     // Runs a query and hands each row to `row` (values converted as for recordset fields).
-    // Returns false on error; `row` may return false to stop early.
+    // Returns false on error, with the reason and its kind; `row` may return false to stop early.
     bool query(const QString &sql, const QVariantList &params,
-               const std::function<bool(const QSqlQuery &)> &row, QString *error = nullptr);
+               const std::function<bool(const QSqlQuery &)> &row, QString *error = nullptr,
+               TipoMotivo *tipo = nullptr);
 
     // Both false, with the reason in the program's words (naming the file), when they fail.
     bool transaction(QString *error = nullptr);
@@ -72,8 +75,12 @@ public:
     bool rollback();
 
     // A table recordset, positioned on no record; index "PrimaryKey" (any letter case) by default.
-    std::unique_ptr<Recordset> openTable(const QString &table, QString *error = nullptr);
-    bool hasTable(const QString &table);
+    // Null with the reason and its kind (Contenuto for a table the file lacks) when the table is not
+    // there or cannot be read.
+    std::unique_ptr<Recordset> openTable(const QString &table, QString *error = nullptr, TipoMotivo *tipo = nullptr);
+    // Whether the file holds the table (or view) `table`; nothing, with the reason and its kind, when
+    // the file's list of tables could not be read.
+    std::optional<bool> hasTable(const QString &table, QString *error = nullptr, TipoMotivo *tipo = nullptr);
 
     QSqlDatabase connection() const;
 

@@ -1,11 +1,13 @@
 #include "platform/DatabaseInterno.h"
 #include "platform/DateIso.h"
 #include "platform/FileAccanto.h"
+#include "platform/GuastiDelDisco.h"
 #include "platform/MotiviSqlite.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <sqlite3.h>
@@ -43,19 +45,30 @@ QVariant formaLetta(TipoColonna tipo, const QVariant &v)
     return v;
 }
 
-std::vector<Colonna> colonneTabella(const QSqlDatabase &db, const QString &tabella)
+std::optional<std::vector<Colonna>> colonneTabella(const QSqlDatabase &db, const QString &tabella, QString *errore,
+                                                   TipoMotivo *tipo)
 {
     std::vector<Colonna> colonne;
     if (!identificatoreValido(tabella))
         return colonne;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabella)))
-        return colonne;
-    while (q.next())
-        colonne.push_back({q.value(1).toString(), tipoDichiarato(q.value(2).toString()),
-                           q.value(5).toInt() > 0});
+    if (q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabella)))
+        while (q.next())
+            colonne.push_back({q.value(1).toString(), tipoDichiarato(q.value(2).toString()),
+                               q.value(5).toInt() > 0});
+    if (q.lastError().isValid()) {
+        motivoQuery(q, errore, tipo);
+        return std::nullopt;
+    }
     return colonne;
+}
+
+void motivoQuery(const QSqlQuery &q, QString *errore, TipoMotivo *tipo)
+{
+    sqlite3 *h = manigliaSqlite(q.driver());
+    imposta(errore, motivoErrore(h, q.lastError().text()));
+    if (tipo) *tipo = tipoErrore(h);
 }
 
 sqlite3 *manigliaSqlite(const QSqlDriver *driver)
@@ -93,26 +106,42 @@ QString nomeComeSta(const QString &percorso)
            QStringLiteral("?immutable=1");
 }
 
-// Whether SQLite's quick check, a read of every page of the file of `h`, finds the file damaged. The
-// check reports what it finds as rows, "ok" alone when it finds nothing wrong, and fails outright on
-// a file it cannot make sense of at all; a check that could not run (no connection, the file held
-// by a writer too long) finds nothing. A damaged file is told in `error` by its name, `percorso`.
-bool controlloRapido(sqlite3 *h, const QString &percorso, QString *error)
+// SQLite's quick check of the file of `h`. The check reports what it finds as rows, "ok" alone when
+// it finds nothing wrong, and fails outright on a file it cannot make sense of at all or whose first
+// page does not read. A page that the disk failed to give is reported as a row too, like a damaged
+// one: the reads that the system failed meanwhile tell the two apart.
+EsitoControllo controlloRapido(sqlite3 *h, const QString &percorso, QString *motivo, TipoMotivo *tipo)
 {
+    const auto esito = [&](EsitoControllo e, const QString &testo, TipoMotivo t) {
+        imposta(motivo, testo);
+        if (tipo) *tipo = t;
+        return e;
+    };
     if (!h)
-        return false;
+        return esito(EsitoControllo::NonFatto, QStringLiteral("Il file %1 non è aperto").arg(percorso), {});
+    const LettureFallite prima = lettureFallite();
     sqlite3_stmt *s = nullptr;
-    int esito = sqlite3_prepare_v2(h, "PRAGMA quick_check", -1, &s, nullptr);
-    if (esito == SQLITE_OK)
-        esito = sqlite3_step(s);
+    int passo = sqlite3_prepare_v2(h, "PRAGMA quick_check", -1, &s, nullptr);
+    if (passo == SQLITE_OK)
+        passo = sqlite3_step(s);
     const bool integro =
-        esito == SQLITE_ROW && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), "ok") == 0;
+        passo == SQLITE_ROW && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), "ok") == 0;
+    const int codice = passo == SQLITE_ROW ? SQLITE_OK : sqlite3_extended_errcode(h), sistema = sqlite3_system_errno(h);
     sqlite3_finalize(s);
-    const bool danneggiato =
-        !integro && (esito == SQLITE_ROW || (esito & 0xff) == SQLITE_CORRUPT || (esito & 0xff) == SQLITE_NOTADB);
-    if (danneggiato)
-        imposta(error, testoDanneggiato(percorso));
-    return danneggiato;
+    const LettureFallite dopo = lettureFallite();
+    if (dopo.quante != prima.quante)
+        return esito(EsitoControllo::NonLetto, motivoNoto(SQLITE_IOERR_READ, percorso, dopo.errore),
+                     {TipoMotivo::Sistema, dopo.errore});
+    if (integro)
+        return EsitoControllo::Integro;
+    if (passo == SQLITE_ROW || (codice & 0xff) == SQLITE_CORRUPT || (codice & 0xff) == SQLITE_NOTADB)
+        return esito(EsitoControllo::Danneggiato, testoDanneggiato(percorso), {TipoMotivo::Danneggiato});
+    const QString noto = motivoNoto(codice, percorso, sistema);
+    return esito(tipoNoto(codice, sistema).sistema() ? EsitoControllo::NonLetto : EsitoControllo::NonFatto,
+                 noto.isEmpty() ? QStringLiteral("Il file %1 non può essere controllato: %2")
+                                      .arg(percorso, QString::fromUtf8(sqlite3_errstr(codice)))
+                                : noto,
+                 tipoNoto(codice, sistema));
 }
 
 } // namespace interno

@@ -19,22 +19,6 @@ namespace {
 constexpr qint64 ByteDiBlocco = 0x40000000;
 constexpr quint32 ConteggioDallaLunghezza = 0xffffffff;
 
-// A read ends as SQLite's do: Intero, Corto when the file ends first (SQLite stops there), or
-// Errore with errno set.
-enum class Letto { Intero, Corto, Errore };
-
-Letto leggi(int fd, unsigned char *dove, qint64 quanti, qint64 da)
-{
-    for (qint64 fatti = 0; fatti < quanti;) {
-        const ssize_t n = ::pread(fd, dove + fatti, size_t(quanti - fatti), off_t(da + fatti));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return Letto::Errore;
-        if (n == 0) return Letto::Corto;
-        fatti += n;
-    }
-    return Letto::Intero;
-}
-
 // What a journal gives back to its file: the size the file had when the write began, and the
 // image of the first page that goes back last (none when none goes back).
 struct Ritorno
@@ -47,33 +31,29 @@ struct Ritorno
 Ritorno ritorno(int fd, qint64 lunghezza, quint32 paginaDelFile)
 {
     Ritorno r;
-    unsigned char h[28];
-    const Letto testa = leggi(fd, h, sizeof h, 0);
+    TestaGiornale t;
+    const Letto testa = leggiTestaGiornale(fd, lunghezza, paginaDelFile, &t);
     if (testa == Letto::Errore) r.errore = errno;
-    if (testa != Letto::Intero || std::memcmp(h, FirmaGiornale, sizeof FirmaGiornale) != 0) return r;
-    const quint32 settore = be32(h + 20);
-    // Older writers leave the page size out: the file's own is taken then.
-    const quint32 pagina = be32(h + 24) ? be32(h + 24) : paginaDelFile;
-    if (!paginaValida(pagina) || !potenzaDiDue(settore, 32, 65536) || settore > lunghezza) return r;
-    const quint32 pagine = be32(h + 16);
-    r.byteIniziali = qint64(pagine) * pagina;
+    if (testa != Letto::Intero) return r;
+    const quint32 pagina = t.pagina, settore = t.settore, pagine = t.pagine;
+    r.byteIniziali = t.byteIniziali();
     const qint64 record = qint64(pagina) + 8;
     const quint32 paginaDiBlocco = quint32(ByteDiBlocco / pagina + 1);
     QByteArray immagine(pagina, Qt::Uninitialized);
     auto *dati = reinterpret_cast<unsigned char *>(immagine.data());
+    unsigned char h[16];
+    quint32 conteggio = t.record, seme = t.seme;
 
     // Each segment: a header at a sector's start, its records after it; the next header at the
     // next sector's start after the last record.
     for (qint64 posto = 0, testata = 0;;) {
-        quint32 conteggio = be32(h + 8);
-        const quint32 seme = be32(h + 12);
         posto = testata + settore;
         if (conteggio == ConteggioDallaLunghezza) conteggio = quint32((lunghezza - settore) / record);
         for (quint32 k = 0; k < conteggio; ++k, posto += record) {
             unsigned char numero[4], somma[4];
-            Letto l = leggi(fd, numero, 4, posto);
-            if (l == Letto::Intero) l = leggi(fd, dati, pagina, posto + 4);
-            if (l == Letto::Intero) l = leggi(fd, somma, 4, posto + 4 + pagina);
+            Letto l = leggiTratto(fd, numero, 4, posto);
+            if (l == Letto::Intero) l = leggiTratto(fd, dati, pagina, posto + 4);
+            if (l == Letto::Intero) l = leggiTratto(fd, somma, 4, posto + 4 + pagina);
             if (l == Letto::Errore) r.errore = errno;
             if (l != Letto::Intero) return r;
             const quint32 n = be32(numero);
@@ -87,9 +67,11 @@ Ritorno ritorno(int fd, qint64 lunghezza, quint32 paginaDelFile)
         }
         testata = ((posto - 1) / settore + 1) * settore;
         if (testata + settore > lunghezza) return r;
-        const Letto l = leggi(fd, h, 16, testata);
+        const Letto l = leggiTratto(fd, h, sizeof h, testata);
         if (l == Letto::Errore) r.errore = errno;
         if (l != Letto::Intero || std::memcmp(h, FirmaGiornale, sizeof FirmaGiornale) != 0) return r;
+        conteggio = be32(h + 8);
+        seme = be32(h + 12);
     }
 }
 
@@ -110,10 +92,10 @@ GiornaleDelFile giornaleDelFile(const QString &file)
         return giornale.errore() == ENOENT ? GiornaleDelFile{} : nonLetto(nomeGiornale, giornale.errore());
 
     unsigned char testa[100];
-    const Letto l = leggi(database.fd(), testa, sizeof testa, 0);
+    const Letto l = leggiTratto(database.fd(), testa, sizeof testa, 0);
     if (l == Letto::Errore) return nonLetto(file, errno);
     if (l != Letto::Intero || std::memcmp(testa, "SQLite format 3", 16) != 0) return {};
-    const quint32 paginaDelFile = quint32(testa[16]) << 8 | quint32(testa[17]) << 16;   // 1 stands for 65536
+    const quint32 paginaDelFile = paginaDiTesta(testa);
 
     const Ritorno r = ritorno(giornale.fd(), giornale.stato().st_size, paginaDelFile);
     if (r.errore) return nonLetto(nomeGiornale, r.errore);

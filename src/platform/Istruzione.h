@@ -24,11 +24,13 @@ public:
     Istruzione &operator=(const Istruzione &) = delete;
     ~Istruzione() { sqlite3_finalize(m_stmt); }
 
-    bool prepara(sqlite3 *db, const QString &sql, QString *errore)
+    // False with the reason, and its kind in `tipo` when given, when the SQL does not prepare (the
+    // schema it reads first may not read).
+    bool prepara(sqlite3 *db, const QString &sql, QString *errore, TipoMotivo *tipo = nullptr)
     {
         m_db = db;
         if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * sizeof(QChar)), &m_stmt, nullptr) != SQLITE_OK) {
-            imposta(errore, erroreSqlite(db));
+            fallito(errore, tipo);
             sqlite3_finalize(m_stmt);
             m_stmt = nullptr;
             return false;
@@ -37,20 +39,21 @@ public:
     }
 
     // Binds the values (as Qt's driver would) and takes the first step: true with a row to read
-    // (riga) or with the statement done; false on an error, the statement then reset.
-    bool esegui(const QVariantList &valori, bool *riga, QString *errore)
+    // (riga) or with the statement done; false on an error, with its kind in `tipo` when given, the
+    // statement then reset.
+    bool esegui(const QVariantList &valori, bool *riga, QString *errore, TipoMotivo *tipo = nullptr)
     {
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
         for (int i = 0; i < valori.size(); ++i)
             if (!vincola(i + 1, valori[i])) {
-                imposta(errore, erroreSqlite(m_db));
+                fallito(errore, tipo);
                 fine();
                 return false;
             }
         const int esito = sqlite3_step(m_stmt);
         if (esito != SQLITE_ROW && esito != SQLITE_DONE) {
-            imposta(errore, erroreSqlite(m_db));
+            fallito(errore, tipo);
             fine();
             return false;
         }
@@ -88,12 +91,14 @@ public:
         sqlite3_clear_bindings(m_stmt);
     }
 
-private:
-    static QString erroreSqlite(sqlite3 *db)
+    // The reason of the last failure on the connection, and its kind, taken as the failure returns.
+    void fallito(QString *errore, TipoMotivo *tipo) const
     {
-        return motivoErrore(db, QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(db))));
+        imposta(errore, motivoErrore(m_db, QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(m_db)))));
+        if (tipo) *tipo = tipoErrore(m_db);
     }
 
+private:
     bool vincola(int posto, const QVariant &v)
     {
         if (v.isNull())

@@ -98,6 +98,11 @@ TipoMotivo tipoNoto(int codice, int sistema)
     return {};
 }
 
+TipoMotivo tipoErrore(sqlite3 *h)
+{
+    return h ? tipoNoto(sqlite3_extended_errcode(h), sqlite3_system_errno(h)) : TipoMotivo{};
+}
+
 QString motivoErrore(sqlite3 *h, const QString &testo)
 {
     const QString noto =

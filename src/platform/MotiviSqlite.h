@@ -19,6 +19,9 @@ QString testoSolaLettura(const QString &percorso, bool cartella = false);
 QString motivoNoto(int codice, const QString &percorso, int sistema = 0);
 // The kind of the same failure, as motivoNoto words it.
 TipoMotivo tipoNoto(int codice, int sistema = 0);
+// The kind of the last failure of the engine on `h`, by its code and the errno of the system call
+// that failed.
+TipoMotivo tipoErrore(sqlite3 *h);
 // The reason of the last error of the engine on `h`, whose own text is `testo`, in the program's
 // words where it has them: a write that the file refuses, or a file that cannot be read, names the
 // file and why.

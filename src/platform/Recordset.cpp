@@ -113,7 +113,7 @@ struct Recordset::Impl
     // The statement in `q`, prepared from `sql` when it is not yet; null with the error when the
     // connection is closed or the SQL does not prepare.
     Istruzione *istruzione(std::unique_ptr<Istruzione> &q, const std::function<QString()> &sql,
-                           QString *errore)
+                           QString *errore, TipoMotivo *tipo = nullptr)
     {
         sqlite3 *h = manigliaSqlite(QSqlDatabase::database(connessione, false));
         if (!h) {
@@ -122,7 +122,7 @@ struct Recordset::Impl
         }
         if (!q) {
             auto nuova = std::make_unique<Istruzione>();
-            if (!nuova->prepara(h, sql(), errore))
+            if (!nuova->prepara(h, sql(), errore, tipo))
                 return nullptr;
             q = std::move(nuova);
         }
@@ -137,13 +137,13 @@ struct Recordset::Impl
     }
 
     // Reads the record with this rowid into `valori`.
-    bool leggi(qint64 id, QString *errore)
+    bool leggi(qint64 id, QString *errore, TipoMotivo *tipo = nullptr)
     {
         Istruzione *q = istruzione(leggiRiga, [&] {
             return QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(tabella);
-        }, errore);
+        }, errore, tipo);
         bool riga = false;
-        if (!q || !q->esegui({id}, &riga, errore))
+        if (!q || !q->esegui({id}, &riga, errore, tipo))
             return false;
         if (posizioni.empty())
             for (const Colonna &c : colonne) {
@@ -166,10 +166,11 @@ struct Recordset::Impl
         return true;
     }
 
-    // The current record with its fields read; false when there is none (any more).
-    bool assicuraLettura(QString *errore)
+    // The current record with its fields read; false when there is none (any more), or when the
+    // read failed, with the reason and its kind.
+    bool assicuraLettura(QString *errore, TipoMotivo *tipo = nullptr)
     {
-        if (corrente && !letto && !leggi(rowid, errore))
+        if (corrente && !letto && !leggi(rowid, errore, tipo))
             return false;
         return corrente;
     }
@@ -206,15 +207,20 @@ Recordset::Impl::~Impl()
 
 std::unique_ptr<Recordset> Recordset::apri(const QString &connessione, const QString &table,
                                            std::shared_ptr<Elenco> elenco, std::shared_ptr<Giornale> giornale,
-                                           QString *error)
+                                           QString *error, TipoMotivo *tipo)
 {
     std::unique_ptr<Recordset> rs(new Recordset);
     rs->d = std::make_unique<Recordset::Impl>();
     rs->d->connessione = connessione;
     rs->d->tabella = table;
-    rs->d->colonne = colonneTabella(QSqlDatabase::database(connessione, false), table);
+    std::optional<std::vector<Colonna>> colonne =
+        colonneTabella(QSqlDatabase::database(connessione, false), table, error, tipo);
+    if (!colonne)
+        return nullptr;
+    rs->d->colonne = std::move(*colonne);
     if (rs->d->colonne.empty()) {
         imposta(error, QStringLiteral("Impossibile leggere la tabella %1").arg(table));
+        if (tipo) *tipo = {TipoMotivo::Contenuto};
         return nullptr;
     }
     int chiavi = 0;
@@ -242,7 +248,7 @@ bool Recordset::setIndex(const QString &name)
     return d->indice;
 }
 
-bool Recordset::seek(const QString &op, const QVariant &key, QString *error)
+bool Recordset::seek(const QString &op, const QVariant &key, QString *error, TipoMotivo *tipo)
 {
     d->noMatch = true;
     if (op.trimmed() != QLatin1String("=")) {
@@ -263,9 +269,9 @@ bool Recordset::seek(const QString &op, const QVariant &key, QString *error)
     // The key column's own collation applies, so a NOCASE key matches without letter case.
     Istruzione *q = d->istruzione(d->cerca, [&] {
         return QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" = ? LIMIT 1").arg(d->tabella, c.nome);
-    }, error);
+    }, error, tipo);
     bool riga = false;
-    if (!q || !q->esegui({valore}, &riga, error))
+    if (!q || !q->esegui({valore}, &riga, error, tipo))
         return false;
     d->corrente = riga;
     d->letto = false;
@@ -285,17 +291,34 @@ QString Recordset::motivoSolaLettura() const
 
 QVariant Recordset::field(const QString &name) const
 {
+    QVariant v;
+    field(name, &v, nullptr, nullptr);
+    return v;
+}
+
+bool Recordset::field(const QString &name, QVariant *value, QString *error, TipoMotivo *tipo) const
+{
+    *value = {};
     const int i = d->colonna(name);
     if (i < 0) {
         qWarning("Recordset %s: campo %s inesistente", qPrintable(d->tabella), qPrintable(name));
-        return {};
+        imposta(error, QStringLiteral("Nella tabella %1 manca la colonna %2").arg(d->tabella, name));
+        if (tipo) *tipo = {TipoMotivo::Contenuto};
+        return false;
     }
-    const TipoColonna tipo = d->colonne[size_t(i)].tipo;
-    if (d->modo != Impl::Modo::Nessuno)
-        return formaLetta(tipo, d->pendenti[size_t(i)]);
-    if (!d->assicuraLettura(nullptr))
-        return {};
-    return formaLetta(tipo, d->valori[size_t(i)]);
+    const TipoColonna tipoColonna = d->colonne[size_t(i)].tipo;
+    if (d->modo != Impl::Modo::Nessuno) {
+        *value = formaLetta(tipoColonna, d->pendenti[size_t(i)]);
+        return true;
+    }
+    QString motivo;
+    if (!d->assicuraLettura(&motivo, tipo)) {
+        // No current record is no failure: its fields are empty.
+        imposta(error, motivo);
+        return motivo.isEmpty();
+    }
+    *value = formaLetta(tipoColonna, d->valori[size_t(i)]);
+    return true;
 }
 
 void Recordset::setField(const QString &name, const QVariant &value)

@@ -1,6 +1,8 @@
 #pragma once
 // A table recordset of a Database (Database::openTable): a record sought on the primary key, its
 // fields read and written, records added, edited and deleted.
+#include "platform/AperturaDatabase.h"
+
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -20,12 +22,15 @@ public:
     bool setIndex(const QString &name);
 
     // Seek "=" on the primary key. Sets noMatch(). A key that cannot be a value of the key column
-    // (a text that is not a valid date for a date key) is an error: returns false, error set.
-    bool seek(const QString &op, const QVariant &key, QString *error = nullptr);
+    // (a text that is not a valid date for a date key) is an error: returns false, error set; so is
+    // a read that fails, with its kind in `tipo`.
+    bool seek(const QString &op, const QVariant &key, QString *error = nullptr, TipoMotivo *tipo = nullptr);
     bool noMatch() const;
 
     // Field of the current record (after a successful seek, or the pending one after addNew/edit).
     QVariant field(const QString &name) const;
+    // The same, false with the reason and its kind when the record could not be read.
+    bool field(const QString &name, QVariant *value, QString *error = nullptr, TipoMotivo *tipo = nullptr) const;
     void setField(const QString &name, const QVariant &value);
 
     void addNew();   // starts a new record with every field empty
@@ -57,10 +62,11 @@ private:
     friend class Database;
     Recordset() = default;
     // The recordset on `tabella`, a table of the open connection `connessione` (listed in `elenco`,
-    // its writes followed by `giornale`); null with the reason when the table cannot be read.
+    // its writes followed by `giornale`); null with the reason and its kind when the table cannot be
+    // read.
     static std::unique_ptr<Recordset> apri(const QString &connessione, const QString &tabella,
                                            std::shared_ptr<Elenco> elenco, std::shared_ptr<Giornale> giornale,
-                                           QString *error);
+                                           QString *error, TipoMotivo *tipo);
     std::unique_ptr<Impl> d;
 };
 

@@ -521,7 +521,8 @@ TEST_F(Avvio, UnArchivioCheNonSiApreDiceQualeFileEPerche)
 // once a copy shows that the file so taken back is a whole archive: the file now at that name may be
 // another copy, put back by the user after the write was cut off, which the journal would destroy.
 // That one is left as it was with its journal, and the user is told which journal does not fit
-// which file, and what to do. The file the journal was written for opens, the journal taken back.
+// which file, and what to do; "PROCEDI" says the same. The file the journal was written for opens,
+// the journal taken back.
 TEST_F(Avvio, UnGiornaleCheNonCorrispondeAllArchivioLoLasciaComEra)
 {
     ASSERT_TRUE(preparaPrimoAvvio(dir.path()));
@@ -554,6 +555,12 @@ TEST_F(Avvio, UnGiornaleCheNonCorrispondeAllArchivioLoLasciaComEra)
                   .toStdString());
     EXPECT_EQ(dialoghi.mostrati[1].tipo, "apri");
     EXPECT_FALSE(programma().EstrazioniLotto);
+    // "PROCEDI" then says what the start said, and reads nothing.
+    const QString rifiuto = dialoghi.mostrati[0].testo.section('\n', 1);
+    finestraIniziale()->Command2_Click();
+    ASSERT_EQ(dialoghi.mostrati.size(), 3u);
+    EXPECT_EQ(dialoghi.mostrati[2].testo, "Attenzione, l'archivio non può essere caricato.\n" + rifiuto);
+    EXPECT_FALSE(containerPrincipale());
     EXPECT_EQ(cambiati(prima, impronte(altri.path())), "");
     delete finestraIniziale();
     terminaProgramma();

@@ -208,13 +208,14 @@ TEST(GiornaleSenzaSpazio, SenzaSpazioDaNessunaParteDiceCosaLiberare)
             DiscoPieno disco(4096);   // every copy stops at its first 4 KB, wherever it is made
             avviato = AvviaProgramma(cartella.path());
         }
+        // The limit is the program's own: raising it is the remedy, not room on the disk.
         const QString causa = "il file supera la dimensione che il sistema gli consente";
         const QString motivo = "Il giornale " + file + "-journal, lasciato da una scrittura interrotta, va provato su "
                                "una copia prima di essere riportato nel file " + file + ", ma la copia non si è "
                                "potuta fare né nella cartella temporanea " + QDir::tempPath() + " (" + causa +
                                ") né nella cartella del file, " + cartella.path() + " (" + causa + "). Il file e il "
-                               "giornale sono rimasti come erano: liberare spazio in una delle due cartelle e "
-                               "riavviare il programma.";
+                               "giornale sono rimasti come erano: alzare il limite alla dimensione dei file del "
+                               "programma (ulimit -f) e riavviare il programma.";
         ASSERT_FALSE(dialoghi.mostrati.empty());
         EXPECT_EQ(dialoghi.mostrati[0].testo.toStdString(),
                   (archivio ? "Attenzione, l'archivio non può essere aperto.\n" + motivo
@@ -229,15 +230,15 @@ TEST(GiornaleSenzaSpazio, SenzaSpazioDaNessunaParteDiceCosaLiberare)
 }
 
 // The message of a start with the settings cut off in the middle of a write, on a disk that fills
-// up at 4 KB where ROT_DISCO_PIENO says so, with folders that cannot be held where ROT_SENZA_BLOCCHI
-// says so: written to the file ROT_MESSAGGIO.
+// up at 4 KB where ROT_DISCO_PIENO says so, with folders whose hold fails with the errno that
+// ROT_BLOCCO_FALLITO gives: written to the file ROT_MESSAGGIO.
 TEST(GiornaleSenzaSpazio, DISABLED_MessaggioDellAvvio)
 {
     DialoghiProgrammati dialoghi;
     FineProgramma fine;
-    if (qEnvironmentVariableIsSet("ROT_SENZA_BLOCCHI"))
-        impostaBloccoCartella([](int, int) {
-            errno = ENOLCK;
+    if (const int numero = qEnvironmentVariableIntValue("ROT_BLOCCO_FALLITO"))
+        impostaBloccoCartella([numero](int, int) {
+            errno = numero;
             return -1;
         });
     {
@@ -251,28 +252,33 @@ TEST(GiornaleSenzaSpazio, DISABLED_MessaggioDellAvvio)
     messaggio.write(QByteArray::fromStdString(testi(dialoghi)));
 }
 
-// Where neither folder can take the copy, the remedy follows each cause: room for a full disk; for
-// a temporary folder that is a file, is missing or cannot be written, TMPDIR set to one that can; for
-// folders that cannot be held, a disk that lets files be locked. The settings stay as they were.
+// Where neither folder can take the copy, the remedy follows each cause as the user can act on it:
+// for a temporary folder that is a file, is missing or cannot be written, TMPDIR set to one that can;
+// for folders that cannot be held, a disk that lets files be locked; for the program's own limits
+// (on how large a file may grow, on how many files it may hold open), a higher limit: neither room
+// nor fewer programs would help. The settings stay as they were.
 TEST(GiornaleSenzaSpazio, IlRimedioSegueLaCausa)
 {
     enum Temporanea { UnFile, Mancante, SolaLettura, Cartella };
-    const QString scrivibile = "impostare TMPDIR su una cartella che si possa scrivere, oppure liberare spazio nella "
-                               "cartella del file";
+    const QString scrivibile = "impostare TMPDIR su una cartella che si possa scrivere, oppure alzare il limite alla "
+                               "dimensione dei file del programma (ulimit -f)";
     const QString oltre = "il file supera la dimensione che il sistema gli consente";
     const QString senzaBlocchi = "il disco non consente di bloccare i file";
     const struct
     {
         Temporanea temporanea;
-        bool discoPieno, senzaBlocchi;
+        bool discoPieno;
+        int bloccoFallito;
         QString causaTemporanea, causaAccanto, rimedio;
     } casi[] = {
-        {UnFile, true, false, "una parte del percorso non è una cartella", oltre, scrivibile},
-        {Mancante, true, false, "il file o la sua cartella non esistono", oltre, scrivibile},
-        {SolaLettura, true, false, ::geteuid() == 0 ? "il disco è in sola lettura" : "accesso negato", oltre,
+        {UnFile, true, 0, "una parte del percorso non è una cartella", oltre, scrivibile},
+        {Mancante, true, 0, "il file o la sua cartella non esistono", oltre, scrivibile},
+        {SolaLettura, true, 0, ::geteuid() == 0 ? "il disco è in sola lettura" : "accesso negato", oltre,
          scrivibile},
-        {Cartella, false, true, senzaBlocchi, senzaBlocchi,
+        {Cartella, false, ENOLCK, senzaBlocchi, senzaBlocchi,
          "impostare TMPDIR su una cartella di un disco che consenta di bloccare i file"},
+        {Cartella, false, EMFILE, "troppi file aperti", "troppi file aperti",
+         "alzare il limite ai file aperti del programma (ulimit -n)"},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.causaTemporanea.toStdString());
@@ -295,7 +301,7 @@ TEST(GiornaleSenzaSpazio, IlRimedioSegueLaCausa)
         const auto prima = impronte(cartella.path());
         QStringList ambiente{"ROT_CARTELLA=" + cartella.path(), "ROT_MESSAGGIO=" + messaggio, "TMPDIR=" + tmpdir};
         if (c.discoPieno) ambiente << "ROT_DISCO_PIENO=1";
-        if (c.senzaBlocchi) ambiente << "ROT_SENZA_BLOCCHI=1";
+        if (c.bloccoFallito) ambiente << "ROT_BLOCCO_FALLITO=" + QString::number(c.bloccoFallito);
         ProvaSeparata prova("GiornaleSenzaSpazio.DISABLED_MessaggioDellAvvio", ambiente, involucro);
         ASSERT_TRUE(prova.riuscita()) << prova.uscita();
         protetta.reset();
@@ -469,12 +475,13 @@ TEST(GiornaleSenzaSpazio, UnArchivioSceltoSiControllaAccanto)
         messaggi = scegli();
     }
     const QString causa = "il file supera la dimensione che il sistema gli consente";
-    EXPECT_EQ(messaggi, QStringList{"Attenzione, il file scelto non può essere usato come archivio.\nIl file " +
-                                    scelto + " va controllato su una copia con ciò che ha accanto, ma la copia non si "
-                                    "è potuta fare né nella cartella temporanea " + QDir::tempPath() + " (" + causa +
-                                    ") né nella cartella del file, " + altri.path() + " (" + causa + "). Il file è "
-                                    "rimasto com'era: liberare spazio in una delle due cartelle e sceglierlo di "
-                                    "nuovo."});
+    EXPECT_EQ(messaggi, QStringList{"Attenzione, il file scelto non può essere usato come archivio.\nIl giornale " +
+                                    scelto + "-journal, lasciato da una scrittura interrotta, va provato su una copia "
+                                    "prima di essere riportato nel file " + scelto + ", ma la copia non si è potuta "
+                                    "fare né nella cartella temporanea " + QDir::tempPath() + " (" + causa + ") né "
+                                    "nella cartella del file, " + altri.path() + " (" + causa + "). Il file e il "
+                                    "giornale sono rimasti come erano: alzare il limite alla dimensione dei file del "
+                                    "programma (ulimit -f) e sceglierlo di nuovo."});
     EXPECT_EQ(programma().PercorsoArchivio, demo);
     EXPECT_EQ(cambiati(prima, impronte(altri.path())), "");
     EXPECT_EQ(nascosti(altri.path()), QStringList());

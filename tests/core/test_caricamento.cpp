@@ -234,11 +234,11 @@ TEST(ArchivioDanneggiato, ProcediDiceCheIlFileEDanneggiato)
     const QString danneggiato = "Il file " + copia + " è danneggiato";
 
     QString motivo;
-    EXPECT_FALSE(archivioDanneggiato(archivio, &motivo));
+    EXPECT_EQ(controllaArchivio(archivio, &motivo), EsitoControllo::Integro);
     EXPECT_EQ(motivo, QString());
-    EXPECT_TRUE(archivioDanneggiato(copia, &motivo));
+    EXPECT_EQ(controllaArchivio(copia, &motivo), EsitoControllo::Danneggiato);
     EXPECT_EQ(motivo, danneggiato);
-    EXPECT_FALSE(archivioDanneggiato(cartella.filePath("manca.mdb"), &motivo));
+    EXPECT_EQ(controllaArchivio(cartella.filePath("manca.mdb"), &motivo), EsitoControllo::NonFatto);
     // The load says it too, by the file's name, in place of the engine's words.
     ArchivioEstrazioni a;
     QString errore;

@@ -433,7 +433,7 @@ TEST(Database, UnFileRifiutatoRestaComEra)
         QString errore;
         bool scritto = true;
         // The check sees the file on a connection that writes nothing, whatever the check tries.
-        auto db = Database::open(file, {}, &errore, [&](Database &d, QString *motivo) {
+        auto db = Database::open(file, {}, &errore, [&](Database &d, QString *motivo, TipoMotivo *) {
             EXPECT_TRUE(d.hasTable(QStringLiteral("Clienti")));
             scritto = d.execute(QStringLiteral("CREATE TABLE Intrusa (x)"));
             *motivo = QStringLiteral("non è un archivio");
@@ -446,7 +446,7 @@ TEST(Database, UnFileRifiutatoRestaComEra)
     EXPECT_EQ(senzaIndice(fileDellaCartella(cartella.path())), prima);
 
     // Accepted, the same file opens for writing, in the rollback journal.
-    auto db = Database::open(conLog, {}, nullptr, [](Database &, QString *) { return true; });
+    auto db = Database::open(conLog, {}, nullptr, [](Database &, QString *, TipoMotivo *) { return true; });
     ASSERT_TRUE(db);
     EXPECT_TRUE(db->execute(QStringLiteral("INSERT INTO Clienti VALUES ('Bianchi')")));
     EXPECT_EQ(db->motivoSolaLettura(), QString());
