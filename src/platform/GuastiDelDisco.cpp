@@ -26,21 +26,22 @@ sqlite3_file *vero(sqlite3_file *f) { return di(f)->vero(); }
 
 int leggi(sqlite3_file *f, void *dove, int quanti, sqlite3_int64 da)
 {
-    if (guastoLettura && di(f)->nome)
-        if (const int numero = guastoLettura(di(f)->nome)) {
-            fallite.quante++;
-            fallite.errore = errno = numero;
-            return SQLITE_IOERR_READ;
-        }
-    const int esito = vero(f)->pMethods->xRead(vero(f), dove, quanti, da);
-    if ((esito & 0xff) == SQLITE_IOERR && esito != SQLITE_IOERR_SHORT_READ) {
+    int esito, numero = 0;
+    if (guastoLettura && di(f)->nome && (numero = guastoLettura(di(f)->nome)) != 0) {
+        // As the system's layer answers a read that the system failed with that errno.
+        esito = numero == EIO || numero == ENXIO || numero == ERANGE ? SQLITE_IOERR_CORRUPTFS : SQLITE_IOERR_READ;
+    } else {
+        esito = vero(f)->pMethods->xRead(vero(f), dove, quanti, da);
         // The errno of the read itself, as the system's file kept it.
-        int numero = errno;
-        vero(f)->pMethods->xFileControl(vero(f), SQLITE_FCNTL_LAST_ERRNO, &numero);
-        fallite.quante++;
-        fallite.errore = numero ? numero : EIO;
+        if ((esito & 0xff) == SQLITE_IOERR) vero(f)->pMethods->xFileControl(vero(f), SQLITE_FCNTL_LAST_ERRNO, &numero);
     }
-    return esito;
+    if ((esito & 0xff) != SQLITE_IOERR || esito == SQLITE_IOERR_SHORT_READ) return esito;
+    fallite.quante++;
+    fallite.errore = errno = numero ? numero : EIO;
+    // The system's layer answers a read that the disk failed (EIO, ENXIO) as a damaged file system,
+    // which SQLite then reports as a damaged database: a guess about the disk that the program does
+    // not make. The read failed, and is told so.
+    return esito == SQLITE_IOERR_CORRUPTFS ? SQLITE_IOERR_READ : esito;
 }
 
 int scrivi(sqlite3_file *f, const void *dati, int quanti, sqlite3_int64 da)

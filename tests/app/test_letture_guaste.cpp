@@ -2,12 +2,15 @@
 // runs these under strace, which fails the K-th read of the start with an I/O error, and reads what
 // the program told the user.
 #include "../altroprogramma/altro_programma.h"
+#include "impronte.h"
+#include "lettura_guasta.h"
 #include "programma_avviato.h"
 #include "scrittura_interrotta.h"
 #include "app/INIZIO.h"
 #include "core/PrimoAvvio.h"
 #include "core/Programma.h"
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -57,4 +60,63 @@ TEST(LettureGuaste, DISABLED_Avvio)
                     qPrintable(QString(m.testo).replace('\n', QLatin1String(" / "))));
     std::printf("%s\n", avviato ? "AVVIATO" : "NON AVVIATO");
     std::fflush(stdout);
+}
+
+namespace {
+
+// What a start on the folder `cartella` told the user, PROCEDI pressed when it could be, as one
+// text; "AVVIATO" alone when it started without a word.
+QString avvio(const QString &cartella)
+{
+    DialoghiProgrammati dialoghi;
+    bool avviato = false;
+    {
+        FineProgramma fine;
+        if (AvviaProgramma(cartella) && finestraIniziale()) {
+            finestraIniziale()->Command2_Click();
+            avviato = containerPrincipale() != nullptr;
+        }
+    }
+    QStringList testi;
+    for (const MessaggioMostrato &m : dialoghi.mostrati)
+        if (m.tipo == QLatin1String("messaggio")) testi << m.testo;
+    if (avviato && testi.isEmpty()) return QStringLiteral("AVVIATO");
+    return testi.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+// One read of the settings or of the archive that the disk fails, anywhere in a start: the start
+// says that the disk failed to read that file, and leaves the files as they were, or (a read the
+// program does again, the load after a failed check) starts. It never says that a file is damaged,
+// lacks a table, is another archive, or that this is a first start.
+TEST(LettureGuaste, UnaLetturaFallitaSiDiceTale)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(preparaPrimoAvvio(cartella.path()));
+    const QRegularExpression detto(QStringLiteral("(Errore del disco|errore del disco)"));
+    const QRegularExpression altro(QStringLiteral(
+        "danneggiat|non contiene|non esiste|la prima volta|non corrisponde|non è un database|altro archivio"));
+    for (const QString nome : {NomeDatabaseImpostazioni, NomeArchivioDemo}) {
+        const QByteArray file = QFile::encodeName(cartella.filePath(nome));
+        const auto quale = [&](const char *n) { return file == n; };
+        const int letture = lettureDi(quale, [&] { ASSERT_EQ(avvio(cartella.path()), "AVVIATO"); });
+        ASSERT_GT(letture, 0);
+        // Every read of the settings; of the archive's hundreds of pages, some of each part of the
+        // start (its open, its check, the load).
+        const int passo = nome == NomeDatabaseImpostazioni ? 1 : 23;
+        for (int k = 1; k <= letture; k += passo) {
+            SCOPED_TRACE(QStringLiteral("%1, lettura %2 di %3").arg(nome).arg(k).arg(letture).toStdString());
+            const auto prima = impronte(cartella.path());
+            QString esito;
+            {
+                const LetturaGuasta guasta(quale, k);
+                esito = avvio(cartella.path());
+            }
+            if (esito == QLatin1String("AVVIATO")) continue;
+            EXPECT_TRUE(esito.contains(detto)) << esito.toStdString();
+            EXPECT_FALSE(esito.contains(altro)) << esito.toStdString();
+            EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
+        }
+    }
 }
