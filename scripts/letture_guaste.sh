@@ -4,7 +4,8 @@
 # with the K-th read (pread64) of the start failed by strace with EIO, and what the program told the
 # user is sorted: started, a read failure told as such, or told as something else (damage, a missing
 # table, a first start, a journal that does not fit). Also whether the files stayed as they were
-# where the program did not start.
+# where the program did not start. Only the reads of the folder's files and of the check's copies
+# are failed: those of the system's libraries are not the program's to tell.
 # Usage: bash scripts/letture_guaste.sh [passo] [casi...]   (passo: every how many K; 1 tries all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,7 +43,11 @@ for caso in "${casi[@]}"; do
   mapfile -t file < <(sed -E 's/^pread64\([0-9]+<([^>]*)>.*/\1/' "$lavoro/letture")
   n=${#file[@]}
   ok=0 corretti=0 altri=0 sbagliati=0 cambiati=0
+  prove_caso=0
   for ((k = 1; k <= n; k += passo)); do
+    # Only the reads of the program folder's files and of the check's copies count.
+    [[ ${file[k - 1]} == "$lavoro"/* ]] || continue
+    prove_caso=$((prove_caso + 1))
     rm -rf "$cartella" "$lavoro/tmp" && cp -a "$modello" "$cartella" && mkdir -p "$lavoro/tmp"
     prima=$(impronta "$cartella")
     uscita=$(avvia "$cartella" -e trace=pread64 -e inject=pread64:error=EIO:when=$k)
@@ -63,7 +68,6 @@ for caso in "${casi[@]}"; do
     printf '%s K=%d (%s): %s\n' "$caso" "$k" "$letto" "$esito"
     [[ $esito == avviato ]] || sed 's/^/    /' <<<"$uscita" | grep -v '^    NON AVVIATO' | head -3
   done
-  prove_caso=$(( (n + passo - 1) / passo ))
   echo "== $caso: $n letture, $prove_caso prove: avviato $ok, lettura fallita detta come tale $corretti, detta altrimenti $sbagliati, altro $altri, file cambiati $cambiati"
   totale=$((totale + prove_caso)); totale_ok=$((totale_ok + ok + corretti))
 done
