@@ -120,3 +120,51 @@ TEST(LettureGuaste, UnaLetturaFallitaSiDiceTale)
         }
     }
 }
+
+// A journal that goes back into a copy whose pages all read whole (SQLite's quick check finds nothing)
+// but whose draws do not load (an index that names a draw the table lacks): the copy is damaged, and
+// the start says that the journal taken back would not make a whole database. Nothing there is a
+// disk that failed.
+TEST(LettureGuaste, UnaCopiaCheNonSiCaricaEDanneggiataNonIlDisco)
+{
+    QTemporaryDir cartella, altrove;
+    ASSERT_TRUE(preparaPrimoAvvio(cartella.path()));
+    const QString archivio = cartella.filePath(NomeArchivioDemo), intero = altrove.filePath("intero.mdb");
+    const QString senza = altrove.filePath("senza.mdb");
+    ASSERT_TRUE(QFile::copy(archivio, intero));
+    ASSERT_TRUE(QFile::copy(archivio, senza));
+    ASSERT_TRUE(AltroProgramma(senza, "DELETE FROM EstrazioniLotto WHERE DataEstrazione = '1980-01-05'").riuscito);
+    {
+        // The index's pages as they were before the draw went: the index names it, the table does not.
+        QFile prima(intero), dopo(senza);
+        ASSERT_TRUE(prima.open(QIODevice::ReadOnly) && dopo.open(QIODevice::ReadWrite));
+        const QByteArray a = prima.readAll(), b = dopo.readAll();
+        ASSERT_EQ(a.size(), b.size());
+        int indice = 0;
+        for (qsizetype p = 4096; p < a.size(); p += 4096)
+            if (a.mid(p, 4096) != b.mid(p, 4096) && a[p] == 10) {   // a leaf page of an index
+                dopo.seek(p);
+                dopo.write(a.mid(p, 4096));
+                ++indice;
+            }
+        ASSERT_EQ(indice, 1);
+    }
+    ASSERT_EQ(AltroProgramma(senza, "PRAGMA quick_check").righe, QStringList{"ok"});
+    ASSERT_FALSE(AltroProgramma(senza, "SELECT * FROM EstrazioniLotto ORDER BY DataEstrazione").riuscito);
+    ASSERT_TRUE(QFile::remove(archivio));
+    scritturaInterrotta(senza, archivio, "UPDATE EstrazioniLotto SET Ba = '01-02-03-04-05' WHERE rowid > 6700");
+    const auto prima = impronte(cartella.path());
+    EXPECT_EQ(avvio(cartella.path()).toStdString(),
+              ("Attenzione, l'archivio non può essere aperto.\nIl giornale " + archivio + "-journal, lasciato da una "
+               "scrittura interrotta, non corrisponde al file " + archivio + ": riportato nel file non ne farebbe un "
+               "database integro (Il file " + archivio + " è danneggiato). Il file e il giornale sono rimasti come "
+               "erano. Se il file è stato rimesso al suo posto da una copia dopo l'interruzione, spostare il giornale "
+               "in un'altra cartella e riavviare il programma; altrimenti scegliere un altro archivio. | Attenzione, "
+               "l'archivio non può essere caricato.\nIl giornale " + archivio + "-journal, lasciato da una scrittura "
+               "interrotta, non corrisponde al file " + archivio + ": riportato nel file non ne farebbe un database "
+               "integro (Il file " + archivio + " è danneggiato). Il file e il giornale sono rimasti come erano. Se il "
+               "file è stato rimesso al suo posto da una copia dopo l'interruzione, spostare il giornale in un'altra "
+               "cartella e riavviare il programma; altrimenti scegliere un altro archivio.")
+                  .toStdString());
+    EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
+}
