@@ -4,7 +4,7 @@
 # with the K-th read (pread64) of the start failed by strace with EIO, and what the program told the
 # user is sorted: started, a read failure told as such, or told as something else (damage, a missing
 # table, a first start, a journal that does not fit). Also whether the files stayed as they were
-# where the program did not start. Only the reads of the folder's files and of the check's copies
+# where the program says so. Only the reads of the folder's files and of the check's copies
 # are failed: those of the system's libraries are not the program's to tell.
 # Usage: bash scripts/letture_guaste.sh [passo] [casi...]   (passo: every how many K; 1 tries all)
 set -euo pipefail
@@ -62,7 +62,8 @@ for caso in "${casi[@]}"; do
     else
       esito=ALTRO; altri=$((altri + 1))
     fi
-    if [[ $esito != avviato && "$prima" != "$dopo" ]]; then
+    # A start may take a journal back and fail later; what it says stayed as it was must have.
+    if grep -qE "rimast[oi] com" <<<"$uscita" && [[ "$prima" != "$dopo" ]]; then
       esito="$esito, FILE CAMBIATI"; cambiati=$((cambiati + 1))
     fi
     printf '%s K=%d (%s): %s\n' "$caso" "$k" "$letto" "$esito"
