@@ -227,3 +227,24 @@ TEST(CartellaDiControllo, UnaCartellaTenutaDaUnAltroAvvioSiLascia)
     }
     EXPECT_EQ(nomiDiControllo(cartella.path()), QStringList());
 }
+
+// A link that carries the name of a check's folder, mark and all (put in a temporary folder shared
+// with others, say), is not followed by the sweep: the user's folder it leads to keeps its files,
+// named as a check's copy though they are.
+TEST(CartellaDiControllo, LaPuliziaNonSegueUnCollegamento)
+{
+    QTemporaryDir cartella, dellUtente;
+    QString nome;
+    {
+        const CartellaDiControllo controllo(cartella.path());   // a name the program makes
+        ASSERT_TRUE(controllo.fatta());
+        nome = QFileInfo(controllo.percorso()).fileName();
+    }
+    const QStringList file{"copia.mdb", "copia.mdb-journal"};
+    for (const QString &f : file) scrivi(dellUtente.filePath(f));
+    ASSERT_TRUE(QFile::link(dellUtente.path(), cartella.filePath(nome)));
+
+    rimuoviCartelleDiControllo(cartella.path());
+    EXPECT_EQ(contenuto(dellUtente.path()), file);
+    EXPECT_EQ(contenuto(cartella.path()), QStringList{nome});
+}
