@@ -89,6 +89,14 @@ inline void archivioInterrotto(const QString &da, const QString &a)
     scritturaInterrotta(da, a, "DELETE FROM EstrazioniLotto WHERE DataEstrazione > '2000'");
 }
 
+// The settings `da` cut off while 500 configurations were being added.
+inline void impostazioniInterrotte(const QString &da, const QString &a)
+{
+    scritturaInterrotta(da, a,
+                        "INSERT INTO Ambatadinamica (Denominazione) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                        "SELECT i + 1 FROM n WHERE i < 500) SELECT hex(randomblob(100)) FROM n");
+}
+
 // Whether the database `file`, with the journal beside it taken back, is whole by SQLite's quick
 // check: the journal goes back into a copy of the two, made and opened by other processes.
 inline bool riportatoIntero(const QString &file)

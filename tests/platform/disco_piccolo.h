@@ -30,15 +30,15 @@ public:
     {
     }
 
-    // Runs the disabled test `prova` ("Gruppo.DISABLED_Nome") with the disk mounted: a failure of it
-    // fails the calling test, and a skip skips it, with what the test printed. Where no disk can be
-    // mounted, the calling test is skipped, saying so.
-    void esegui(const QString &prova)
+    // Runs the disabled test `prova` ("Gruppo.DISABLED_Nome") with the disk mounted, `ambiente` added
+    // to its environment: a failure of it fails the calling test, and a skip skips it, with what the
+    // test printed. Where no disk can be mounted, the calling test is skipped, saying so.
+    void esegui(const QString &prova, const QStringList &ambiente = {})
     {
         if (m_spazi.isEmpty())
             GTEST_SKIP() << "nessun tmpfs si può montare qui, né come root in uno spazio dei mount proprio "
                             "(unshare -m) né in uno spazio utente (unshare -r -m)";
-        ProvaSeparata separata(prova, {"ROT_DISCO_PICCOLO=" + m_cartella.path()},
+        ProvaSeparata separata(prova, QStringList{"ROT_DISCO_PICCOLO=" + m_cartella.path()} + ambiente,
                                involucroMontato(m_spazi, m_monta.constData(), m_cartella.path()));
         if (separata.riuscita()) return;
         const std::string uscita = separata.uscita();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -191,4 +192,59 @@ TEST(CartellaDiControllo, UnaCartellaCheNonSiTieneNonResta)
         EXPECT_FALSE(fatta);
         EXPECT_EQ(nomiDiControllo(cartella.path()), QStringList());
     }
+}
+
+// A folder just made that another start holds already (its sweep met it between its making and its
+// hold) is that start's: it is left as it is and another is made, and held, in its place. The sweep
+// keeps the other's while it is held, and takes it once released.
+TEST(CartellaDiControllo, UnaCartellaTenutaDaUnAltroAvvioSiLascia)
+{
+    QTemporaryDir cartella;
+    int altroAvvio = -1;
+    impostaBloccoCartella([&](int fd, int operazione) {
+        // The other start's hold, on a description of the folder of its own, comes first.
+        if (altroAvvio < 0 && (altroAvvio = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) >= 0)
+            EXPECT_EQ(::flock(altroAvvio, LOCK_EX | LOCK_NB), 0);
+        return ::flock(fd, operazione);
+    });
+    {
+        const CartellaDiControllo controllo(cartella.path());
+        impostaBloccoCartella({});
+        ASSERT_GE(altroAvvio, 0);
+        ASSERT_TRUE(controllo.fatta()) << controllo.causa().toStdString();
+        const QString nostra = QFileInfo(controllo.percorso()).fileName();
+        QStringList altra = nomiDiControllo(cartella.path());
+        EXPECT_TRUE(altra.removeOne(nostra));
+        ASSERT_EQ(altra.size(), 1) << "la cartella tenuta dall'altro avvio non c'è più";
+
+        QStringList entrambe{altra[0], nostra};
+        entrambe.sort();
+        rimuoviCartelleDiControllo(cartella.path());
+        EXPECT_EQ(nomiDiControllo(cartella.path()), entrambe);
+        ::close(altroAvvio);
+        rimuoviCartelleDiControllo(cartella.path());
+        EXPECT_EQ(nomiDiControllo(cartella.path()), QStringList{nostra});
+    }
+    EXPECT_EQ(nomiDiControllo(cartella.path()), QStringList());
+}
+
+// A link that carries the name of a check's folder, mark and all (put in a temporary folder shared
+// with others, say), is not followed by the sweep: the user's folder it leads to keeps its files,
+// named as a check's copy though they are.
+TEST(CartellaDiControllo, LaPuliziaNonSegueUnCollegamento)
+{
+    QTemporaryDir cartella, dellUtente;
+    QString nome;
+    {
+        const CartellaDiControllo controllo(cartella.path());   // a name the program makes
+        ASSERT_TRUE(controllo.fatta());
+        nome = QFileInfo(controllo.percorso()).fileName();
+    }
+    const QStringList file{"copia.mdb", "copia.mdb-journal"};
+    for (const QString &f : file) scrivi(dellUtente.filePath(f));
+    ASSERT_TRUE(QFile::link(dellUtente.path(), cartella.filePath(nome)));
+
+    rimuoviCartelleDiControllo(cartella.path());
+    EXPECT_EQ(contenuto(dellUtente.path()), file);
+    EXPECT_EQ(contenuto(cartella.path()), QStringList{nome});
 }
