@@ -379,7 +379,6 @@ void INIZIO::Command4_Click()
         if (apertoPrima) apriArchivio();
     };
     d.PercorsoArchivio = *scelto;
-    m_archivioRifiutato.clear();
     if (!apriArchivio(&motivo)) {
         ripristina();
         return rifiutato(motivo);
@@ -390,6 +389,7 @@ void INIZIO::Command4_Click()
         ripristina();
         return;
     }
+    m_archivioRifiutato.clear();
     QString errore;
     // A missing row stores nothing, quietly; the choice holds for this run all the same.
     if (!scriviParametro("percorsoarchivio", *scelto, &errore) && !errore.isEmpty())

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -43,4 +44,12 @@ inline std::string cambiati(const QMap<QString, QString> &prima, const QMap<QStr
     for (const QString &f : prima.keys() + dopo.keys())
         if (prima.value(f) != dopo.value(f) && !c.contains(f)) c << f + " (" + prima.value(f) + " -> " + dopo.value(f) + ")";
     return c.join("; ").toStdString();
+}
+
+// What a folder holds under a hidden name (one that begins with a dot).
+inline QStringList nascosti(const QString &cartella)
+{
+    return QDir(cartella)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .filter(QRegularExpression(QStringLiteral("^\\.")));
 }

@@ -53,14 +53,6 @@ qint64 liberi(const QString &cartella)
     return ::statvfs(QFile::encodeName(cartella).constData(), &s) == 0 ? qint64(s.f_bavail) * qint64(s.f_frsize) : -1;
 }
 
-// What a folder holds under a hidden name (one that begins with a dot).
-QStringList nascosti(const QString &cartella)
-{
-    return QDir(cartella)
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-        .filter(QRegularExpression(QStringLiteral("^\\.")));
-}
-
 } // namespace
 
 // Run on the disk of a DiscoPiccolo: a program folder and a temporary folder on it, the settings or

@@ -6,6 +6,7 @@
 #include "../altroprogramma/prova_separata.h"
 #include "../platform/attributi.h"
 #include "../platform/disco_pieno.h"
+#include "avvio_senza_copia.h"
 #include "cartella_piena.h"
 #include "impronte.h"
 #include "lettura_guasta.h"
@@ -29,10 +30,6 @@ using namespace piattaforma;
 
 namespace {
 
-const char *const AggiunteAlleConfigurazioni =
-    "INSERT INTO Ambatadinamica (Denominazione) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-    "WHERE i < 500) SELECT hex(randomblob(100)) FROM n";
-
 enum Interrotti { Impostazioni = 1, Archivio = 2 };
 
 // A program folder at `cartella` as a program leaves it that was killed while it wrote: the settings
@@ -44,8 +41,7 @@ void programmaInterrotto(const QString &cartella, int interrotti, const QString 
     for (const QString &nome : {NomeDatabaseImpostazioni, NomeArchivioDemo})
         ASSERT_TRUE(QFile::copy(cartella + '/' + nome, intatti + '/' + nome));
     if (interrotti & Impostazioni)
-        scritturaInterrotta(intatti + '/' + NomeDatabaseImpostazioni, cartella + '/' + NomeDatabaseImpostazioni,
-                            AggiunteAlleConfigurazioni);
+        impostazioniInterrotte(intatti + '/' + NomeDatabaseImpostazioni, cartella + '/' + NomeDatabaseImpostazioni);
     if (interrotti & Archivio)
         archivioInterrotto(intatti + '/' + NomeArchivioDemo, cartella + '/' + NomeArchivioDemo);
 }
@@ -56,14 +52,6 @@ std::string testi(const DialoghiProgrammati &dialoghi)
     QStringList l;
     for (const MessaggioMostrato &m : dialoghi.mostrati) l << m.testo;
     return l.join(" | ").toStdString();
-}
-
-// What a folder holds under a hidden name (one that begins with a dot).
-QStringList nascosti(const QString &cartella)
-{
-    return QDir(cartella)
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-        .filter(QRegularExpression(QStringLiteral("^\\.")));
 }
 
 // The temporary folder of this process at `cartella` for the life of the object.
@@ -94,20 +82,6 @@ QString nonCartella(const QTemporaryDir &d)
     QFile f(d.filePath("file"));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     return f.fileName();
-}
-
-// What a start says of the settings `file`, cut off in the middle of a write, where neither the
-// temporary folder `temporanea` nor the file's folder could take the copy of the check.
-std::string impostazioniSenzaCopia(const QString &file, const QString &temporanea, const QString &causaTemporanea,
-                                   const QString &causaAccanto, const QString &rimedio)
-{
-    return ("Attenzione, impossibile aprire il database delle impostazioni " + file + ".\nIl giornale " + file +
-            "-journal, lasciato da una scrittura interrotta, va provato su una copia prima di essere riportato nel "
-            "file " + file + ", ma la copia non si è potuta fare né nella cartella temporanea " + temporanea + " (" +
-            causaTemporanea + ") né nella cartella del file, " + QFileInfo(file).absolutePath() + " (" +
-            causaAccanto + "). Il file e il giornale sono rimasti come erano: " + rimedio +
-            " e riavviare il programma.\nIl programma verrà chiuso.")
-        .toStdString();
 }
 
 } // namespace
@@ -210,18 +184,10 @@ TEST(GiornaleSenzaSpazio, SenzaSpazioDaNessunaParteDiceCosaLiberare)
         }
         // The limit is the program's own: raising it is the remedy, not room on the disk.
         const QString causa = "il file supera la dimensione che il sistema gli consente";
-        const QString motivo = "Il giornale " + file + "-journal, lasciato da una scrittura interrotta, va provato su "
-                               "una copia prima di essere riportato nel file " + file + ", ma la copia non si è "
-                               "potuta fare né nella cartella temporanea " + QDir::tempPath() + " (" + causa +
-                               ") né nella cartella del file, " + cartella.path() + " (" + causa + "). Il file e il "
-                               "giornale sono rimasti come erano: alzare il limite alla dimensione dei file del "
-                               "programma (ulimit -f) e riavviare il programma.";
         ASSERT_FALSE(dialoghi.mostrati.empty());
         EXPECT_EQ(dialoghi.mostrati[0].testo.toStdString(),
-                  (archivio ? "Attenzione, l'archivio non può essere aperto.\n" + motivo
-                            : "Attenzione, impossibile aprire il database delle impostazioni " + file + ".\n" + motivo +
-                                  "\nIl programma verrà chiuso.")
-                      .toStdString());
+                  avvioSenzaCopia(archivio, file, QDir::tempPath(), causa, causa,
+                                  "alzare il limite alla dimensione dei file del programma (ulimit -f)"));
         EXPECT_EQ(avviato, archivio);
         EXPECT_EQ(dialoghi.mostrati.size(), archivio ? 2u : 1u) << testi(dialoghi);
         EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
@@ -308,7 +274,7 @@ TEST(GiornaleSenzaSpazio, IlRimedioSegueLaCausa)
         QFile letto(messaggio);
         ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromUtf8(letto.readAll()).toStdString(),
-                  impostazioniSenzaCopia(file, tmpdir, c.causaTemporanea, c.causaAccanto, c.rimedio));
+                  avvioSenzaCopia(false, file, tmpdir, c.causaTemporanea, c.causaAccanto, c.rimedio));
         EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
         EXPECT_EQ(nascosti(cartella.path()), QStringList());
         EXPECT_EQ(nascosti(temporanea.path()), QStringList());
@@ -347,7 +313,7 @@ TEST(GiornaleSenzaSpazio, UnaCopiaCheNonSiRileggeNonDiceCheIlGiornaleNonCorrispo
             const QString causa = "la copia non si rilegge: errore del disco";
             EXPECT_FALSE(avviato);
             EXPECT_EQ(testi(dialoghi),
-                      impostazioniSenzaCopia(file, temporanea.path(), causa, causa,
+                      avvioSenzaCopia(false, file, temporanea.path(), causa, causa,
                                              "impostare TMPDIR su una cartella di un altro disco"));
             EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
         }

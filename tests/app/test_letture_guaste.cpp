@@ -24,16 +24,12 @@ TEST(LettureGuaste, DISABLED_Prepara)
     ASSERT_FALSE(cartella.isEmpty());
     ASSERT_TRUE(preparaPrimoAvvio(cartella));
     QTemporaryDir intatti;
-    const auto interrompi = [&](const QString &nome, const char *scrittura) {
+    for (const QString &nome : {NomeDatabaseImpostazioni, NomeArchivioDemo})
         ASSERT_TRUE(QFile::copy(cartella + '/' + nome, intatti.filePath(nome)));
-        scritturaInterrotta(intatti.filePath(nome), cartella + '/' + nome, scrittura);
-    };
     if (caso == QLatin1String("archivio"))
-        interrompi(NomeArchivioDemo, "DELETE FROM EstrazioniLotto WHERE DataEstrazione > '2000'");
+        archivioInterrotto(intatti.filePath(NomeArchivioDemo), cartella + '/' + NomeArchivioDemo);
     else if (caso == QLatin1String("impostazioni"))
-        interrompi(NomeDatabaseImpostazioni,
-                   "INSERT INTO Ambatadinamica (Denominazione) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
-                   "i + 1 FROM n WHERE i < 500) SELECT hex(randomblob(100)) FROM n");
+        impostazioniInterrotte(intatti.filePath(NomeDatabaseImpostazioni), cartella + '/' + NomeDatabaseImpostazioni);
     else
         ASSERT_EQ(caso, QLatin1String("pulita"));
 }
