@@ -8,7 +8,7 @@
 // Aside means, where it changes nothing about the file for anyone else, a new file in the same
 // folder, never wider than the file it replaces while its bytes are written (0600 for a new name),
 // given the old file's owner, group, access list, extended attributes and flags (chattr's) before
-// its bytes, synced and renamed onto the name there, and the folder synced: a link put at the name
+// its bytes (ComeIlPrecedente), synced and renamed onto the name there, and the folder synced: a link put at the name
 // after the check is replaced, never followed. Where a rename would change what the file is to
 // others (another owner, a group, an attribute or a flag this user cannot give or read, a second
 // name, a folder the user may not write), the bytes are gathered in memory and then written into the
@@ -22,13 +22,13 @@
 // never renamed nor removed (append-only, chattr's a) would keep a file aside for good: there the file
 // at the name is written in place, and a new name is made at the name itself, from the bytes gathered
 // in memory, once the disk shows room for them. Nothing in an immutable folder (chattr's i) is
-// written, a new name nor a file already there: it is refused, with the folder's flag named.
-#include "platform/CopiaTratto.h"
+// written, a new name nor a file already there: it is refused, with the folder's flag named. The
+// seams through which tests look in are in ProveScrittura.
+#include "platform/Descrittore.h"
 #include "platform/PostoFile.h"
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 
 namespace piattaforma {
 
@@ -106,7 +106,6 @@ private:
     EsitoScrittura &termina(EsitoScrittura::Tipo tipo, const QString &motivo = {});
     void confermaCartella();
     bool sostituibile() const;
-    Via comeIlPrecedente();
     Via apriAParte();
     bool scriviAlPosto();
 
@@ -114,7 +113,7 @@ private:
     QString m_rifiuto;
     EsitoScrittura m_esito;
     QByteArray m_temporaneo;   // the name of the file aside in the held folder, while it is there
-    int m_fd = -1;
+    Descrittore m_file;        // the file aside, or the bytes in memory, while the write is under way
     bool m_alPosto = false;    // written into the file at the name (made there when new), from memory
     mode_t m_modo = 0600;      // the permissions the file aside is given before it takes the name
 };
@@ -124,21 +123,5 @@ EsitoScrittura scriviFile(const QString &percorso, const QByteArray &byte);
 
 // Why no file may be written at `percorso`, as ScritturaFile tells it; empty when one may.
 QString rifiutoScrittura(const QString &percorso, const QString &ammesso = {});
-
-// Seam for tests: called with the name as given once the bytes are complete aside, just before
-// they take the name's place or are written into the file (empty: nothing is called).
-void impostaPrimaDellaSostituzione(std::function<void(const QString &)> prova);
-// Seam for tests: how a folder is synced once a file was renamed into it, as fsync (empty: fsync).
-void impostaSincroniaCartella(std::function<int(int)> sincronizza);
-// Seam for tests: how the bytes are written into the file itself, where it is written in place, as
-// pwrite (empty: pwrite).
-void impostaScritturaAlPosto(ScriviTratto scrivi);
-
-// The steps that give the file aside what the old file has: its owner and group, the old file
-// opened to read the rest, its extended attributes, its flags read and given.
-enum class PassoAParte { Proprietario, Riapertura, AttributoEsteso, LetturaFlag, ScritturaFlag };
-// Seam for tests: asked before each of those steps; a number returned (an errno) fails the step with
-// it, 0 lets it run (empty: every step runs).
-void impostaGuastoAParte(std::function<int(PassoAParte)> guasto);
 
 } // namespace piattaforma

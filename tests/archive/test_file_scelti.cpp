@@ -17,6 +17,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/CauseDiSistema.h"
+#include "platform/ProveScrittura.h"
 #include "platform/ScritturaFile.h"
 #include "platform/Servizi.h"
 #include "platform/Stampante.h"
@@ -610,12 +611,12 @@ TEST_F(NomiCollegati, UnCollegamentoMessoDopoIlControlloNonPortaAiDatabase)
         prepara(e, scelto);
         const QString prima = impronta();
         int messi = 0;
-        impostaPrimaDellaSostituzione([&](const QString &) {
+        impostaProveScrittura({.primaDellaSostituzione = [&](const QString &) {
             QFile::remove(scelto);
             messi += QFile::link(database, scelto);
-        });
+        }});
         esporta(e, scelto);
-        impostaPrimaDellaSostituzione({});
+        impostaProveScrittura({});
         EXPECT_EQ(messi, 1) << e.nome;
         EXPECT_EQ(messaggi(), QStringList()) << e.nome;
         struct stat s{};
@@ -679,12 +680,12 @@ TEST_F(NomiCollegati, UnaCartellaNonSincronizzataDiceCheIlFileEScritto)
         }
         prepara(e, scelto);
         messaggi();
-        impostaSincroniaCartella([](int) {
+        impostaProveScrittura({.sincroniaCartella = [](int) {
             errno = EIO;
             return -1;
-        });
+        }});
         esporta(e, scelto);
-        impostaSincroniaCartella({});
+        impostaProveScrittura({});
         EXPECT_EQ(messaggi(), QStringList({"Avviso: Attenzione: il file " + scelto + " è stato scritto, ma il sistema "
                                            "non ha confermato che sia registrato sul disco (" + causaDiSistema(EIO) +
                                            "): se il computer si spegnesse ora, potrebbe andare perso."}))

@@ -7,6 +7,7 @@
 #include "disco_pieno.h"
 #include "platform/Dialoghi.h"
 #include "platform/CauseDiSistema.h"
+#include "platform/ProveScrittura.h"
 #include "platform/ScritturaFile.h"
 
 #include <QDir>
@@ -198,13 +199,13 @@ TEST(ScritturaFile, UnCollegamentoMessoDopoIlControlloVieneSostituito)
         f.write("da non toccare");
     }
     const QString nome = d.filePath("esportato.txt");
-    impostaPrimaDellaSostituzione([&](const QString &percorso) {
+    impostaProveScrittura({.primaDellaSostituzione = [&](const QString &percorso) {
         EXPECT_EQ(percorso, nome);
         QFile::remove(nome);
         EXPECT_TRUE(QFile::link(d.filePath("prezioso"), nome));
-    });
+    }});
     const EsitoScrittura esito = scriviFile(nome, "esportazione");
-    impostaPrimaDellaSostituzione({});
+    impostaProveScrittura({});
     EXPECT_EQ(esito.tipo, EsitoScrittura::Scritto) << esito.motivo.toStdString();
     const mode_t maschera = ::umask(0);
     ::umask(maschera);
@@ -772,15 +773,15 @@ TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
         ASSERT_TRUE(scrittura.scrivi(lungo));
         EsitoScrittura esito;
         int scritture = 0;
-        impostaScritturaAlPosto([&](int fd, const void *byte, size_t quanti, off_t posto) {
+        impostaProveScrittura({.scritturaAlPosto = [&](int fd, const void *byte, size_t quanti, off_t posto) {
             ++scritture;
             return ::pwrite(fd, byte, quanti, posto);
-        });
+        }});
         {
             DiscoPieno disco(1000);
             esito = scrittura.completa();
         }
-        impostaScritturaAlPosto({});
+        impostaProveScrittura({});
         EXPECT_EQ(scritture, 0);
         EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito);
         EXPECT_EQ(esito.motivo, causaDiSistema(EFBIG));
@@ -798,12 +799,12 @@ TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
         f.write("altro");
     }
     for (const bool collegamento : {false, true}) {
-        impostaPrimaDellaSostituzione([&](const QString &) {
+        impostaProveScrittura({.primaDellaSostituzione = [&](const QString &) {
             QFile::remove(file);
             EXPECT_TRUE(collegamento ? QFile::link(d.filePath("altro.txt"), file) : QFile::copy(d.filePath("altro.txt"), file));
-        });
+        }});
         const EsitoScrittura esito = scriviFile(file, lungo);
-        impostaPrimaDellaSostituzione({});
+        impostaProveScrittura({});
         EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito) << collegamento;
         EXPECT_EQ(esito.motivo, "mentre veniva scritto, al suo posto è stato messo un altro file: ripetere l'operazione");
         EXPECT_EQ(leggi(d.filePath("altro.txt")), "altro");
@@ -877,15 +878,15 @@ TEST(ScritturaFile, AlPostoIlFileEToccatoSoloDaUnaScritturaRiuscita)
         crea(file, vecchio, 0644);
         ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(secondo).constData()), 0);
         int sulVecchio = 0;
-        impostaScritturaAlPosto([&](int fd, const void *byte, size_t quanti, off_t posto) -> ssize_t {
+        impostaProveScrittura({.scritturaAlPosto = [&](int fd, const void *byte, size_t quanti, off_t posto) -> ssize_t {
             if (posto < vecchio.size() && sulVecchio++ == c.riuscite) {
                 errno = EIO;
                 return -1;
             }
             return ::pwrite(fd, byte, quanti, posto);
-        });
+        }});
         const EsitoScrittura esito = scriviFile(file, QByteArray(c.nuovi, 'n'));
-        impostaScritturaAlPosto({});
+        impostaProveScrittura({});
         EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito) << c.caso;
         EXPECT_EQ(esito.precedenteToccato, c.toccato) << c.caso;
         EXPECT_EQ(esito.testo(cosa).toStdString(),
@@ -1034,13 +1035,13 @@ TEST(ScritturaFile, UnGuastoMentreIlFileAParteDiventaIlPrecedenteFinisceLaScritt
         }
         const ino_t prima = inode(file);
         bool raggiunto = false;
-        impostaGuastoAParte([&](PassoAParte passo) {
+        impostaProveScrittura({.guastoAParte = [&](PassoAParte passo) {
             if (passo != c.quale) return 0;
             raggiunto = true;
             return EIO;
-        });
+        }});
         const EsitoScrittura esito = scriviFile(file, "nuovo");
-        impostaGuastoAParte({});
+        impostaProveScrittura({});
         EXPECT_TRUE(raggiunto) << c.passo;
         EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito) << c.passo;
         EXPECT_EQ(esito.testo("l'esportazione non è stata salvata").toStdString(),
@@ -1137,15 +1138,15 @@ TEST(ScritturaFile, UnaCartellaCheNonLasciaRinominareNonTieneNienteAccanto)
             // A disk error once part of the bytes is in.
             const QString lungo = dentro + "/lungo.txt";
             int scritture = 0;
-            impostaScritturaAlPosto([&](int fd, const void *byte, size_t quanti, off_t posto) -> ssize_t {
+            impostaProveScrittura({.scritturaAlPosto = [&](int fd, const void *byte, size_t quanti, off_t posto) -> ssize_t {
                 if (scritture++ == 1) {
                     errno = EIO;
                     return -1;
                 }
                 return ::pwrite(fd, byte, quanti, posto);
-            });
+            }});
             const EsitoScrittura fallita = scriviFile(lungo, QByteArray(200000, 'x'));
-            impostaScritturaAlPosto({});
+            impostaProveScrittura({});
             EXPECT_EQ(scritture, 2);
             EXPECT_EQ(fallita.tipo, EsitoScrittura::Fallito);
             EXPECT_EQ(fallita.testo("l'esportazione non è stata salvata").toStdString(),
