@@ -1,6 +1,7 @@
 #include "platform/ProveScrittura.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 #include <utility>
 
@@ -20,6 +21,17 @@ namespace chiamata {
 void primaDellaSostituzione(const QString &percorso)
 {
     if (prove.primaDellaSostituzione) prove.primaDellaSostituzione(percorso);
+}
+
+int senzaNome(int cartella, mode_t modo)
+{
+    return prove.senzaNome ? prove.senzaNome(cartella, modo)
+                           : ::openat(cartella, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, modo);
+}
+
+int sincroniaFile(int fd)
+{
+    return prove.sincroniaFile ? prove.sincroniaFile(fd) : ::fsync(fd);
 }
 
 int sincroniaCartella(int fd)

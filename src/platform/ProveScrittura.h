@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <sys/types.h>
 
 namespace piattaforma {
 
@@ -18,8 +19,11 @@ struct ProveScrittura
     // Called with the name as given once the bytes are complete, just before they take the name
     // (a file aside given it, or the bytes written into the file there).
     std::function<void(const QString &)> primaDellaSostituzione;
-    // How the folder is made sure on disk once a file was renamed into it, as fsync.
-    std::function<int(int)> sincroniaCartella;
+    // How the file aside is made, as openat(cartella, ".", O_TMPFILE | ...) with `modo`: a descriptor,
+    // or -1 with errno set (EOPNOTSUPP: a file system that makes no file without a name).
+    std::function<int(int cartella, mode_t modo)> senzaNome;
+    // How the bytes of the file aside, and then its folder, are made sure on disk, as fsync.
+    std::function<int(int)> sincroniaFile, sincroniaCartella;
     // How the bytes are written into the file itself, where it is written in place, as pwrite.
     ScriviTratto scritturaAlPosto;
     // Asked before each PassoAParte: a number returned (an errno) fails the step with it, 0 lets it run.
@@ -32,6 +36,8 @@ void impostaProveScrittura(ProveScrittura prove);
 // The writer's calls, through the seams.
 namespace chiamata {
 void primaDellaSostituzione(const QString &percorso);
+int senzaNome(int cartella, mode_t modo);
+int sincroniaFile(int fd);
 int sincroniaCartella(int fd);
 const ScriviTratto &scritturaAlPosto();   // empty: pwrite
 // Whether `passo` fails: true with errno set.

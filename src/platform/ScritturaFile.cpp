@@ -1,9 +1,9 @@
 #include "platform/ScritturaFile.h"
 #include "platform/AttributiCheVietano.h"
-#include "platform/FileProtetti.h"
 #include "platform/CauseDiSistema.h"
 #include "platform/ComeIlPrecedente.h"
 #include "platform/CopiaTratto.h"
+#include "platform/FileProtetti.h"
 #include "platform/ProveScrittura.h"
 
 #include <QDir>
@@ -16,7 +16,6 @@
 #include <linux/magic.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -50,6 +49,35 @@ bool fileDelSistema(int cartella, const QByteArray &nome)
     return false;
 }
 
+// Whether a file without a name failed to be made because the file system makes none (or the
+// kernel is older than such files), rather than because the system failed.
+bool senzaNomeMancante(int numero)
+{
+    return numero == EOPNOTSUPP || numero == EISDIR || numero == EINVAL;
+}
+
+// Whether the folder open at `cartella` makes a file without a name; true where it failed for
+// another reason, which the write meets and tells. Nothing is left of the file tried.
+bool senzaNomePossibile(int cartella)
+{
+    const Descrittore prova(chiamata::senzaNome(cartella, 0600));
+    return prova.aperto() || !senzaNomeMancante(errno);
+}
+
+// A new name refused, and why.
+QString nonCreabile(const QString &nome, const QString &perche)
+{
+    return QStringLiteral("%1 non può essere creato nella sua cartella (%2): scegliere un altro file").arg(nome, perche);
+}
+
+// Why nothing is made in an append-only folder whose disk makes no file without a name: a new name
+// there is made only for a file already whole, which must first be written without one.
+QString soloAggiuntaSenzaNome()
+{
+    return testoAttributiCheVietano(STATX_ATTR_APPEND, true) +
+           QStringLiteral(", e il suo disco non consente di scrivere un file per intero prima di dargli il nome");
+}
+
 // Why a resolved name may not be written; empty when it may.
 QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
 {
@@ -77,8 +105,8 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
     // may not be written. A flag of the file that forbids it is named: the permissions do not show
     // it, and the system's reason alone says no more than "accesso negato". Nothing in an immutable
     // folder is written, a file there included, root's writes too: its flag is named, as a file's is.
-    const QString cartellaVieta =
-        testoAttributiCheVietano(attributiCheVietano(posto.cartella(), {}) & STATX_ATTR_IMMUTABLE, true);
+    const quint64 flagCartella = attributiCheVietano(posto.cartella(), {});
+    const QString cartellaVieta = testoAttributiCheVietano(flagCartella & STATX_ATTR_IMMUTABLE, true);
     if (posto.esiste()) {
         QString perche = testoAttributiCheVietano(attributiCheVietano(posto.cartella(), posto.nome()), false);
         if (perche.isEmpty()) perche = cartellaVieta;
@@ -90,9 +118,11 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
         QString perche = cartellaVieta;
         if (perche.isEmpty() && ::faccessat(posto.cartella(), ".", W_OK | X_OK, 0) != 0)
             perche = causaDiSistema(errno);
-        if (!perche.isEmpty())
-            return QStringLiteral("%1 non può essere creato nella sua cartella (%2): scegliere un altro file")
-                .arg(nome, perche);
+        // An append-only folder takes a new name only for a file already whole (prepara): a disk that
+        // cannot write one before it has a name makes nothing there.
+        if (perche.isEmpty() && (flagCartella & STATX_ATTR_APPEND) && !senzaNomePossibile(posto.cartella()))
+            perche = soloAggiuntaSenzaNome();
+        if (!perche.isEmpty()) return nonCreabile(nome, perche);
     }
     return {};
 }
@@ -104,6 +134,17 @@ QByteArray nomeAParte(const QByteArray &nome)
     QByteArray a = '.' + nome.left(200) + '.';
     for (int i = 0; i < 8; ++i) a += cifre[QRandomGenerator::global()->bounded(36)];
     return a;
+}
+
+// Gives the file without a name open at `fd` the name `nome` in the folder open at `cartella`:
+// through /proc's link to it, which a user may follow to a file of the user's own, or where /proc is
+// not there, through the descriptor itself, which some kernels allow root alone. 0, or -1 with errno.
+int daiNome(int fd, int cartella, const QByteArray &nome)
+{
+    if (::linkat(AT_FDCWD, viaDescrittore(fd).constData(), cartella, nome.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT) return -1;
+    return ::linkat(fd, "", cartella, nome.constData(), AT_EMPTY_PATH);
 }
 
 // The user's file-creation mask, read without changing it (setting it to read it back would let
@@ -164,9 +205,6 @@ QString EsitoScrittura::testo(const QString &cosa) const
                                     "scritto di nuovo.");
         else if (precedente)
             testo += QStringLiteral("\nIl file già presente con lo stesso nome è rimasto com'era.");
-        else if (nuovoRimasto)
-            testo += QStringLiteral("\nCon questo nome resta un file vuoto, che il programma non può togliere: la sua "
-                                    "cartella consente soltanto di aggiungere file.");
         return testo;
     }
     case NonConfermato:
@@ -222,16 +260,16 @@ bool ScritturaFile::sostituito()
     return false;
 }
 
-// Whether the bytes may go aside and then take the name by a rename. Not in a folder whose flag lets
-// names be added but never renamed nor removed (append-only): the file aside would stay there for
-// good. A new name otherwise may. A file there may where the new one can be what the old one was to
-// everyone: the file has no other name, its folder may be written, and the user owns it (or may give
-// it any owner). The group, the access list and the other attributes are tried on the file aside
-// (rendiComeIlPrecedente).
+// Whether the bytes may go aside and then take the name. A new name may, in an append-only folder
+// too, where the file aside, made without a name, is given that name itself once whole. A file there
+// may not: the folder lets nothing be renamed. Elsewhere a file may where the new one can be what
+// the old one was to everyone: the file has no other name, its folder may be written, and the user
+// owns it (or may give it any owner). The group, the access list and the other attributes are tried
+// on the file aside (rendiComeIlPrecedente).
 bool ScritturaFile::sostituibile() const
 {
-    if (attributiCheVietano(m_posto.cartella(), {}) & STATX_ATTR_APPEND) return false;
     if (!m_posto.esiste()) return true;
+    if (m_soloAggiunta) return false;
     const struct stat &s = m_posto.stato();
     return s.st_nlink == 1 && (s.st_uid == ::geteuid() || ::geteuid() == 0) &&
            ::faccessat(m_posto.cartella(), ".", W_OK | X_OK, 0) == 0;
@@ -239,10 +277,24 @@ bool ScritturaFile::sostituibile() const
 
 // The file aside in the held folder, made 0600 and, for a file replaced, made what that file is to
 // others before a byte is written: never wider than the old file (its access list included), and
-// given the old permissions only once complete. Where it cannot be, nothing is left of it: AlPosto
-// or Nessuna as above.
+// given the old permissions only once complete. Made without a name where the file system can, so
+// that nothing is left of it whatever ends the write, a kill included; elsewhere under a hidden name
+// of its own, which goes on any failure. AlPosto where a rename would change the file for others, and
+// nothing is left of the file aside; Nessuna where the write ended.
 ScritturaFile::Via ScritturaFile::apriAParte()
 {
+    m_file = Descrittore(chiamata::senzaNome(m_posto.cartella(), 0600));
+    m_senzaNome = m_file.aperto();
+    if (!m_senzaNome && !senzaNomeMancante(errno)) {
+        fallisce(errno);
+        return Via::Nessuna;
+    }
+    if (!m_senzaNome && m_soloAggiunta) {
+        // Found so by the check already, unless the disk changed since.
+        termina(EsitoScrittura::Rifiutato,
+                nonCreabile(QDir::toNativeSeparators(m_posto.percorso()), soloAggiuntaSenzaNome()));
+        return Via::Nessuna;
+    }
     // Made new, never opened through a name that is there (a link put at it included).
     for (int prova = 0; prova < 100 && !m_file.aperto(); ++prova) {
         const QByteArray nome = nomeAParte(m_posto.nome());
@@ -281,8 +333,9 @@ int ScritturaFile::prepara()
 {
     // A write that has ended (refused, failed, done) hands nothing out: esito() says how it ended.
     if (m_file.aperto() || m_esito.tipo != EsitoScrittura::InCorso) return m_file.fd();
+    m_soloAggiunta = attributiCheVietano(m_posto.cartella(), {}) & STATX_ATTR_APPEND;
     // A system failure on the way ends the write; only a file that a rename would change for others,
-    // or a folder that would keep the file aside, sends the bytes to the name itself.
+    // or a folder that lets nothing be renamed, sends the bytes into the file itself.
     if (sostituibile() && apriAParte() != Via::AlPosto) return m_file.fd();
     // Gathered in memory, which only this process reaches, until the whole is there.
     m_alPosto = true;
@@ -325,57 +378,36 @@ bool scriviTratto(int sorgente, int destinazione, off_t da, off_t a, off_t vecch
     return fine == FineTratto::Copiato;
 }
 
-// Whether the file system of `cartella` shows room for `byte` more bytes to this user (root's also
-// takes the room kept for root); true where it does not tell.
-bool spazioPer(int cartella, off_t byte)
-{
-    struct statvfs v{};
-    if (::fstatvfs(cartella, &v) != 0 || v.f_frsize == 0) return true;
-    const unsigned long long liberi = ::geteuid() == 0 ? v.f_bfree : v.f_bavail;
-    return liberi >= (static_cast<unsigned long long>(byte) + v.f_frsize - 1) / v.f_frsize;
-}
-
 } // namespace
 
 // The bytes gathered in memory, written into the file at the name: the very file checked, opened
-// without following a link nor waiting, or for a new name made there (never through what was put at
-// the name since), its room reserved before an old byte is overwritten, then cut to the new length
-// and synced. True once the new bytes are at the name, confirmed on disk or not.
+// without following a link nor waiting, its room reserved before an old byte is overwritten, then
+// cut to the new length and synced. True once the new bytes are at the name, confirmed on disk or not.
 bool ScritturaFile::scriviAlPosto()
 {
     struct stat dati{};
     if (::fstat(m_file.fd(), &dati) != 0) return fallisce(errno);
     const off_t lunghezza = dati.st_size;
-    // A new name is made only where nothing made may be removed (an append-only folder): a disk that
-    // shows no room for the bytes ends the write before anything is made.
-    const bool nuovo = !m_posto.esiste();
-    if (nuovo && !spazioPer(m_posto.cartella(), lunghezza)) return fallisce(ENOSPC);
     chiamata::primaDellaSostituzione(m_posto.percorso());
-    // A new file is given what the system gives one made there (the user's mask, the folder's default
-    // access list).
     Descrittore file(::openat(m_posto.cartella(), m_posto.nome().constData(),
-                              O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (nuovo ? O_CREAT | O_EXCL : 0),
-                              0666));
+                              O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     const int apertura = file.aperto() ? 0 : errno;
     struct stat s{};
-    if (file.aperto() && !nuovo && ::fstat(file.fd(), &s) != 0) return fallisce(errno);
-    // Something else at the name since the check (a link, a FIFO, a folder, nothing, another file;
-    // anything at all for a new name): it is not written.
+    if (file.aperto() && ::fstat(file.fd(), &s) != 0) return fallisce(errno);
+    // Something else at the name since the check (a link, a FIFO, a folder, nothing, another file):
+    // it is not written.
     const struct stat &controllato = m_posto.stato();
-    const bool cambiato = nuovo ? apertura == EEXIST
-                                : apertura == ELOOP || apertura == ENXIO || apertura == ENOENT || apertura == EISDIR ||
-                                      (file.aperto() && (!S_ISREG(s.st_mode) || s.st_dev != controllato.st_dev ||
-                                                        s.st_ino != controllato.st_ino));
+    const bool cambiato = apertura == ELOOP || apertura == ENXIO || apertura == ENOENT || apertura == EISDIR ||
+                          (file.aperto() && (!S_ISREG(s.st_mode) || s.st_dev != controllato.st_dev ||
+                                             s.st_ino != controllato.st_ino));
     if (cambiato) return sostituito();
     if (!file.aperto()) return fallisce(apertura);
     const off_t prima = s.st_size;
     bool &toccato = m_esito.precedenteToccato;
     // A failure before an old byte is changed leaves the file as it was: what it got beyond its old
-    // end (the room, new bytes) goes. A new file is so left empty, and stays: its folder lets nothing
-    // be removed.
+    // end (the room, new bytes) goes.
     const auto fallita = [&](int numero) {
         if (!toccato && lunghezza > prima) ::ftruncate(file.fd(), prima);
-        m_esito.nuovoRimasto = nuovo;
         return fallisce(numero);
     };
     // The room first, holes of the old file included: a disk that is full says so here, while the
@@ -398,7 +430,6 @@ bool ScritturaFile::scriviAlPosto()
         return true;
     }
     if (file.chiudi() != 0) termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
-    if (nuovo) confermaCartella();
     return true;
 }
 
@@ -409,6 +440,36 @@ void ScritturaFile::confermaCartella()
 {
     if (chiamata::sincroniaCartella(m_posto.cartella()) != 0 && errno != EBADF && errno != EINVAL)
         termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
+}
+
+// The file aside, complete and on disk, given a hidden name of its own beside the name, which the
+// rename then takes: the only moment it has a second name. False where the write ended.
+bool ScritturaFile::nominaAParte()
+{
+    for (int prova = 0; prova < 100; ++prova) {
+        const QByteArray nome = nomeAParte(m_posto.nome());
+        if (daiNome(m_file.fd(), m_posto.cartella(), nome) == 0) {
+            m_temporaneo = nome;
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    return fallisce(errno);
+}
+
+// The file aside, complete and on disk, given the name itself, in a folder that lets names be added
+// and nothing else: something put at the name since the check stays, and nothing is written.
+EsitoScrittura ScritturaFile::nominaAlPosto()
+{
+    if (daiNome(m_file.fd(), m_posto.cartella(), m_posto.nome()) != 0) {
+        if (errno == EEXIST) sostituito();
+        else fallisce(errno);
+        return m_esito;
+    }
+    // The file is at the name from now on: a close that fails leaves it there, unconfirmed.
+    if (m_file.chiudi() != 0) return termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
+    confermaCartella();
+    return termina(EsitoScrittura::Scritto);
 }
 
 EsitoScrittura ScritturaFile::completa()
@@ -422,11 +483,13 @@ EsitoScrittura ScritturaFile::completa()
         fallisce(numero);
         return m_esito;
     };
-    if (::fsync(m_file.fd()) != 0) return fallita(errno);
+    if (chiamata::sincroniaFile(m_file.fd()) != 0) return fallita(errno);
     // The permissions last: the owner and group are given first, which may clear set-id bits.
     if (::fchmod(m_file.fd(), m_modo) != 0) return fallita(errno);
-    if (m_file.chiudi() != 0) return fallita(errno);
     chiamata::primaDellaSostituzione(m_posto.percorso());
+    if (m_senzaNome && m_soloAggiunta) return nominaAlPosto();
+    if (m_senzaNome && !nominaAParte()) return m_esito;
+    if (m_file.chiudi() != 0) return fallita(errno);
     // Within the held folder: whatever stands at the name now is replaced, never followed.
     if (::renameat(m_posto.cartella(), m_temporaneo.constData(), m_posto.cartella(), m_posto.nome().constData()) != 0)
         return fallita(errno);
