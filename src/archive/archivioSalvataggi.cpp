@@ -88,7 +88,7 @@ void archivio::Command7_Click()   // "SALVA IN FORMATO PANDICORI"
         dialoghi().messaggio(this, QStringLiteral("Attenzione Pandicori non presente."));
         return;
     }
-    if (!fileLibero(this, percorso)) return;
+    // A name the writer refuses is told as every refused export is.
     esportato(this, scriviDati32(percorso, ::archivioInMemoria(), avanzamentoPrincipale()));
 }
 

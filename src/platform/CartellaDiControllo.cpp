@@ -1,6 +1,7 @@
 #include "platform/CartellaDiControllo.h"
 #include "platform/AttributiCheVietano.h"
 #include "platform/CauseDiSistema.h"
+#include "platform/Descrittore.h"
 #include "platform/FileAccanto.h"
 
 #include <QCryptographicHash>
@@ -81,25 +82,23 @@ void rimuovi(int sopra, const QByteArray &nome, int fd)
 
 CartellaDiControllo::CartellaDiControllo(const QString &cartella)
 {
-    m_sopra = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_sopra < 0) {
+    Descrittore sopra(::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!sopra.aperto()) {
         m_errore = errno;
         return;
     }
-    m_vieta = testoAttributiCheVietano(attributiCheVietano(m_sopra, {}), true);
+    m_vieta = testoAttributiCheVietano(attributiCheVietano(sopra.fd(), {}), true);
     if (!m_vieta.isEmpty()) {
         m_errore = EPERM;
-        ::close(m_sopra);
-        m_sopra = -1;
         return;
     }
-    const auto disfa = [this](const QByteArray &nome, int numero) {
-        ::unlinkat(m_sopra, nome.constData(), AT_REMOVEDIR);
+    const auto disfa = [&](const QByteArray &nome, int numero) {
+        ::unlinkat(sopra.fd(), nome.constData(), AT_REMOVEDIR);
         m_errore = numero;
     };
     for (int volta = 0; volta < 16; ++volta) {
         const QByteArray nome = nuovoNome();
-        if (::mkdirat(m_sopra, nome.constData(), 0700) != 0) {
+        if (::mkdirat(sopra.fd(), nome.constData(), 0700) != 0) {
             if (errno == EEXIST) continue;
             m_errore = errno;
             break;
@@ -107,45 +106,38 @@ CartellaDiControllo::CartellaDiControllo(const QString &cartella)
         // Another start's sweep may take the folder between its making and its hold (it holds it
         // then, or it is gone): another is made. Any other failure leaves the folder made for
         // nothing, and it goes at once.
-        const int fd = ::openat(m_sopra, nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
+        Descrittore fd(::openat(sopra.fd(), nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd.aperto()) {
             if (errno == ENOENT) continue;
             disfa(nome, errno);
             break;
         }
         // A folder that cannot be held (a file system without locks) could be emptied by another
         // start while the check runs, and would never be swept after a kill: it is not used.
-        if (blocca(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (blocca(fd.fd(), LOCK_EX | LOCK_NB) != 0) {
             const int numero = errno;
-            ::close(fd);
+            fd.chiudi();
             if (numero == EWOULDBLOCK) continue;
             disfa(nome, numero);
             break;
         }
         struct stat s{};
-        if (::fstat(fd, &s) != 0 || s.st_nlink == 0) {
-            ::close(fd);
-            continue;
-        }
-        m_fd = fd;
+        if (::fstat(fd.fd(), &s) != 0 || s.st_nlink == 0) continue;
+        m_fd = fd.rilascia();
+        m_sopra = sopra.rilascia();
         m_nome = nome;
         m_percorso = cartella + '/' + QFile::decodeName(nome);
         m_errore = 0;
         return;
     }
     if (!m_errore) m_errore = EEXIST;
-    ::close(m_sopra);
-    m_sopra = -1;
 }
 
 CartellaDiControllo::~CartellaDiControllo()
 {
+    const Descrittore sopra(m_sopra), dentro(m_fd);
     // Removed while still held, so that no sweep meets it half emptied.
-    if (m_fd >= 0) {
-        rimuovi(m_sopra, m_nome, m_fd);
-        ::close(m_fd);
-    }
-    if (m_sopra >= 0) ::close(m_sopra);
+    if (dentro.aperto()) rimuovi(sopra.fd(), m_nome, dentro.fd());
 }
 
 QString CartellaDiControllo::causa() const
@@ -160,28 +152,25 @@ QString CartellaDiControllo::copia() const
 
 void rimuoviCartelleDiControllo(const QString &cartella)
 {
-    const int sopra = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (sopra < 0) return;
+    const Descrittore sopra(::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!sopra.aperto()) return;
     std::vector<QByteArray> nomi;
-    const int elenco = ::dup(sopra);   // the listing closes its own descriptor
-    if (DIR *d = elenco >= 0 ? ::fdopendir(elenco) : nullptr) {
+    Descrittore elenco(::dup(sopra.fd()));   // the listing closes its own descriptor
+    if (DIR *d = elenco.aperto() ? ::fdopendir(elenco.fd()) : nullptr) {
+        elenco.rilascia();
         while (const dirent *e = ::readdir(d))
             if (nomeDiControllo(e->d_name)) nomi.emplace_back(e->d_name);
         ::closedir(d);
-    } else if (elenco >= 0) {
-        ::close(elenco);
     }
     for (const QByteArray &nome : nomi) {
-        const int fd = ::openat(sopra, nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) continue;
+        const Descrittore fd(::openat(sopra.fd(), nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd.aperto()) continue;
         // This user's, and held by no one: the program that made it is gone. Another user's, in a
         // temporary folder they share, is theirs to remove.
         struct stat s{};
-        if (::fstat(fd, &s) == 0 && s.st_uid == ::geteuid() && blocca(fd, LOCK_EX | LOCK_NB) == 0)
-            rimuovi(sopra, nome, fd);
-        ::close(fd);
+        if (::fstat(fd.fd(), &s) == 0 && s.st_uid == ::geteuid() && blocca(fd.fd(), LOCK_EX | LOCK_NB) == 0)
+            rimuovi(sopra.fd(), nome, fd.fd());
     }
-    ::close(sopra);
 }
 
 void impostaBloccoCartella(std::function<int(int, int)> f)

@@ -1,8 +1,10 @@
 #include "platform/ScritturaFile.h"
 #include "platform/AttributiCheVietano.h"
-#include "platform/FileProtetti.h"
 #include "platform/CauseDiSistema.h"
+#include "platform/ComeIlPrecedente.h"
 #include "platform/CopiaTratto.h"
+#include "platform/FileProtetti.h"
+#include "platform/ProveScrittura.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,51 +13,24 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <linux/magic.h>
-#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-#include <utility>
 
 namespace piattaforma {
 
 namespace {
 
-std::function<void(const QString &)> primaDellaSostituzione;
-std::function<int(int)> sincroniaCartella;
-ScriviTratto scritturaAlPosto;
-std::function<int(PassoAParte)> guastoAParte;
-
-// Whether the test's seam fails `passo`: true with errno set.
-bool guasto(PassoAParte passo)
-{
-    const int numero = guastoAParte ? guastoAParte(passo) : 0;
-    if (numero) errno = numero;
-    return numero != 0;
-}
-
-// A descriptor closed when it goes out of scope.
-struct Descrittore
-{
-    int fd = -1;
-    ~Descrittore()
-    {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 // The file systems through which the kernel shows and takes its own settings: a "file" there is
 // no place for data, and writing into it changes what the system does.
 bool fileDelSistema(int cartella, const QByteArray &nome)
 {
-    Descrittore file{::openat(cartella, nome.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)};
+    const Descrittore file(::openat(cartella, nome.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct statfs s{};
-    if (file.fd < 0 || ::fstatfs(file.fd, &s) != 0) return false;
+    if (!file.aperto() || ::fstatfs(file.fd(), &s) != 0) return false;
     switch (s.f_type) {
     case PROC_SUPER_MAGIC:
     case SYSFS_MAGIC:
@@ -72,6 +47,35 @@ bool fileDelSistema(int cartella, const QByteArray &nome)
         return true;
     }
     return false;
+}
+
+// Whether a file without a name failed to be made because the file system makes none (or the
+// kernel is older than such files), rather than because the system failed.
+bool senzaNomeMancante(int numero)
+{
+    return numero == EOPNOTSUPP || numero == EISDIR || numero == EINVAL;
+}
+
+// Whether the folder open at `cartella` makes a file without a name; true where it failed for
+// another reason, which the write meets and tells. Nothing is left of the file tried.
+bool senzaNomePossibile(int cartella)
+{
+    const Descrittore prova(chiamata::senzaNome(cartella, 0600));
+    return prova.aperto() || !senzaNomeMancante(errno);
+}
+
+// A new name refused, and why.
+QString nonCreabile(const QString &nome, const QString &perche)
+{
+    return QStringLiteral("%1 non può essere creato nella sua cartella (%2): scegliere un altro file").arg(nome, perche);
+}
+
+// Why nothing is made in an append-only folder whose disk makes no file without a name: a new name
+// there is made only for a file already whole, which must first be written without one.
+QString soloAggiuntaSenzaNome()
+{
+    return testoAttributiCheVietano(STATX_ATTR_APPEND, true) +
+           QStringLiteral(", e il suo disco non consente di scrivere un file per intero prima di dargli il nome");
 }
 
 // Why a resolved name may not be written; empty when it may.
@@ -101,8 +105,8 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
     // may not be written. A flag of the file that forbids it is named: the permissions do not show
     // it, and the system's reason alone says no more than "accesso negato". Nothing in an immutable
     // folder is written, a file there included, root's writes too: its flag is named, as a file's is.
-    const QString cartellaVieta =
-        testoAttributiCheVietano(attributiCheVietano(posto.cartella(), {}) & STATX_ATTR_IMMUTABLE, true);
+    const quint64 flagCartella = attributiCheVietano(posto.cartella(), {});
+    const QString cartellaVieta = testoAttributiCheVietano(flagCartella & STATX_ATTR_IMMUTABLE, true);
     if (posto.esiste()) {
         QString perche = testoAttributiCheVietano(attributiCheVietano(posto.cartella(), posto.nome()), false);
         if (perche.isEmpty()) perche = cartellaVieta;
@@ -114,9 +118,11 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
         QString perche = cartellaVieta;
         if (perche.isEmpty() && ::faccessat(posto.cartella(), ".", W_OK | X_OK, 0) != 0)
             perche = causaDiSistema(errno);
-        if (!perche.isEmpty())
-            return QStringLiteral("%1 non può essere creato nella sua cartella (%2): scegliere un altro file")
-                .arg(nome, perche);
+        // An append-only folder takes a new name only for a file already whole (prepara): a disk that
+        // cannot write one before it has a name makes nothing there.
+        if (perche.isEmpty() && (flagCartella & STATX_ATTR_APPEND) && !senzaNomePossibile(posto.cartella()))
+            perche = soloAggiuntaSenzaNome();
+        if (!perche.isEmpty()) return nonCreabile(nome, perche);
     }
     return {};
 }
@@ -130,11 +136,15 @@ QByteArray nomeAParte(const QByteArray &nome)
     return a;
 }
 
-// A name by which the system reaches what `fd` holds, for the calls that take a name and no
-// descriptor (a descriptor that only holds a place takes no attribute calls).
-QByteArray viaDescrittore(int fd)
+// Gives the file without a name open at `fd` the name `nome` in the folder open at `cartella`:
+// through /proc's link to it, which a user may follow to a file of the user's own, or where /proc is
+// not there, through the descriptor itself, which some kernels allow root alone. 0, or -1 with errno.
+int daiNome(int fd, int cartella, const QByteArray &nome)
 {
-    return "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, viaDescrittore(fd).constData(), cartella, nome.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT) return -1;
+    return ::linkat(fd, "", cartella, nome.constData(), AT_EMPTY_PATH);
 }
 
 // The user's file-creation mask, read without changing it (setting it to read it back would let
@@ -177,57 +187,6 @@ mode_t modoNuovoFile(int cartella)
     return 0666 & ~mascheraUtente();
 }
 
-// The names of the extended attributes of `fd`; nullopt, with the reason in `numero`, when they
-// cannot be read. A file system without attributes has none.
-std::optional<QList<QByteArray>> nomiAttributi(int fd, int &numero)
-{
-    QByteArray nomi(4096, '\0');
-    for (;;) {
-        const ssize_t n = ::flistxattr(fd, nomi.data(), size_t(nomi.size()));
-        if (n >= 0) {
-            nomi.truncate(n);
-            break;
-        }
-        if (errno == ENOTSUP) return QList<QByteArray>();
-        if (errno != ERANGE || nomi.size() > (1 << 20)) {
-            numero = errno;
-            return std::nullopt;
-        }
-        nomi.resize(nomi.size() * 4);
-    }
-    QList<QByteArray> elenco = nomi.split('\0');
-    elenco.removeAll(QByteArray());
-    return elenco;
-}
-
-// The flags that a file's owner gives it to say how the file is kept, which the file that takes its
-// place keeps: no dump, no access time, synchronous writes, journaled data, secure deletion,
-// undeletion, compression or none, no tail merging, no copy on write, direct access. The flags the
-// file system sets for itself (extents, inline data, encryption, verity, huge file) say how it
-// stores this one file, and the new file gets its own. Immutable and append-only are not carried: such
-// a file is refused before anything is written. The flags of folders alone are not a file's.
-// Not carried either, and given by the folder instead: what xfs keeps beside these flags and shows
-// through another call (FS_IOC_FSGETXATTR), its no-defrag flag and the project id that its quotas
-// count by. Extended attributes of the trusted. namespace are carried only where root writes: the
-// system lists them to its administrator alone, so a user's writer does not see them.
-constexpr int attributiDelFile = FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL | FS_JOURNAL_DATA_FL | FS_SECRM_FL |
-                                 FS_UNRM_FL | FS_COMPR_FL | FS_NOCOMP_FL | FS_NOTAIL_FL | FS_NOCOW_FL | FS_DAX_FL;
-
-// Whether a call that gives the file aside something of the old file's failed because this user, or
-// this file system, may not give it, rather than because the system failed.
-bool nonConcesso(int numero)
-{
-    switch (numero) {
-    case EPERM:
-    case EACCES:
-    case EINVAL:       // an owner, a group or an entry of a list that cannot be given here
-    case EOPNOTSUPP:   // an attribute or a flag this file system does not keep on this file
-    case ERANGE:       // an attribute longer than the writer reads
-        return true;
-    }
-    return false;
-}
-
 } // namespace
 
 QString EsitoScrittura::testo(const QString &cosa) const
@@ -246,9 +205,6 @@ QString EsitoScrittura::testo(const QString &cosa) const
                                     "scritto di nuovo.");
         else if (precedente)
             testo += QStringLiteral("\nIl file già presente con lo stesso nome è rimasto com'era.");
-        else if (nuovoRimasto)
-            testo += QStringLiteral("\nCon questo nome resta un file vuoto, che il programma non può togliere: la sua "
-                                    "cartella consente soltanto di aggiungere file.");
         return testo;
     }
     case NonConfermato:
@@ -274,8 +230,7 @@ ScritturaFile::~ScritturaFile()
 
 void ScritturaFile::libera()
 {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = -1;
+    m_file.chiudi();
     if (!m_temporaneo.isEmpty()) ::unlinkat(m_posto.cartella(), m_temporaneo.constData(), 0);
     m_temporaneo.clear();
 }
@@ -305,102 +260,50 @@ bool ScritturaFile::sostituito()
     return false;
 }
 
-// Whether the bytes may go aside and then take the name by a rename. Not in a folder whose flag lets
-// names be added but never renamed nor removed (append-only): the file aside would stay there for
-// good. A new name otherwise may. A file there may where the new one can be what the old one was to
-// everyone: the file has no other name, its folder may be written, and the user owns it (or may give
-// it any owner). The group, the access list and the other attributes are tried on the file aside
-// (comeIlPrecedente).
+// Whether the bytes may go aside and then take the name. A new name may, in an append-only folder
+// too, where the file aside, made without a name, is given that name itself once whole. A file there
+// may not: the folder lets nothing be renamed. Elsewhere a file may where the new one can be what
+// the old one was to everyone: the file has no other name, its folder may be written, and the user
+// owns it (or may give it any owner). The group, the access list and the other attributes are tried
+// on the file aside (rendiComeIlPrecedente).
 bool ScritturaFile::sostituibile() const
 {
-    if (attributiCheVietano(m_posto.cartella(), {}) & STATX_ATTR_APPEND) return false;
     if (!m_posto.esiste()) return true;
+    if (m_soloAggiunta) return false;
     const struct stat &s = m_posto.stato();
     return s.st_nlink == 1 && (s.st_uid == ::geteuid() || ::geteuid() == 0) &&
            ::faccessat(m_posto.cartella(), ".", W_OK | X_OK, 0) == 0;
 }
 
-// Gives the file aside the owner, group, extended attributes (the access list among them) and flags
-// of the file it is to replace. AlPosto where this user, or the file system, may not give one of
-// them, or the user may not read them: a rename would change the file for others. Nessuna, the
-// write ended, where the system failed or another file took the name meanwhile.
-ScritturaFile::Via ScritturaFile::comeIlPrecedente()
-{
-    const auto nonDato = [this](int numero) {
-        if (nonConcesso(numero)) return Via::AlPosto;
-        fallisce(numero);
-        return Via::Nessuna;
-    };
-    const struct stat &vecchio = m_posto.stato();
-    struct stat nuovo{};
-    if (::fstat(m_fd, &nuovo) != 0) return nonDato(errno);
-    if ((nuovo.st_uid != vecchio.st_uid || nuovo.st_gid != vecchio.st_gid) &&
-        (guasto(PassoAParte::Proprietario) || ::fchown(m_fd, vecchio.st_uid, vecchio.st_gid) != 0))
-        return nonDato(errno);
-    // The old file, held by a descriptor that only holds it (the very file checked, not a link put at
-    // the name since), then opened for reading through that one: its flags are read from an open file.
-    Descrittore posto{::openat(m_posto.cartella(), m_posto.nome().constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)};
-    struct stat s{};
-    if (posto.fd < 0 && errno != ENOENT) return nonDato(errno);
-    if (posto.fd >= 0 && ::fstat(posto.fd, &s) != 0) return nonDato(errno);
-    if (posto.fd < 0 || s.st_dev != vecchio.st_dev || s.st_ino != vecchio.st_ino) {
-        sostituito();
-        return Via::Nessuna;
-    }
-    Descrittore precedente{guasto(PassoAParte::Riapertura)
-                               ? -1
-                               : ::open(viaDescrittore(posto.fd).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (precedente.fd < 0) return nonDato(errno);
-    int numero = 0;
-    const std::optional<QList<QByteArray>> suoi = nomiAttributi(precedente.fd, numero);
-    if (!suoi) return nonDato(numero);
-    const std::optional<QList<QByteArray>> ereditati = nomiAttributi(m_fd, numero);
-    if (!ereditati) return nonDato(numero);
-    // What the file aside got from its folder (a default access list) and the old file lacks goes.
-    for (const QByteArray &nome : *ereditati)
-        if (!suoi->contains(nome) && ::fremovexattr(m_fd, nome.constData()) != 0) return nonDato(errno);
-    for (const QByteArray &nome : *suoi) {
-        QByteArray valore(4096, '\0');
-        ssize_t n;
-        while ((n = ::fgetxattr(precedente.fd, nome.constData(), valore.data(), size_t(valore.size()))) < 0 &&
-               errno == ERANGE && valore.size() < (1 << 20))
-            valore.resize(valore.size() * 4);
-        if (n < 0 || guasto(PassoAParte::AttributoEsteso) ||
-            ::fsetxattr(m_fd, nome.constData(), valore.constData(), size_t(n), 0) != 0)
-            return nonDato(errno);
-    }
-    // The flags on the file aside while it is empty: some (no copy on write, compression) hold only
-    // for bytes written after them. Those it got from its folder and the old file lacks go.
-    int attributiVecchi = 0, attributiNuovi = 0;
-    if (guasto(PassoAParte::LetturaFlag) || ::ioctl(precedente.fd, FS_IOC_GETFLAGS, &attributiVecchi) != 0) {
-        if (errno == ENOTTY || errno == EOPNOTSUPP) return Via::AParte;   // a file system without flags
-        return nonDato(errno);
-    }
-    attributiVecchi &= attributiDelFile;
-    if (::ioctl(m_fd, FS_IOC_GETFLAGS, &attributiNuovi) != 0) return nonDato(errno);
-    if ((attributiNuovi & attributiDelFile) == attributiVecchi) return Via::AParte;
-    int voluti = (attributiNuovi & ~attributiDelFile) | attributiVecchi;
-    if (guasto(PassoAParte::ScritturaFlag) || ::ioctl(m_fd, FS_IOC_SETFLAGS, &voluti) != 0 ||
-        ::ioctl(m_fd, FS_IOC_GETFLAGS, &attributiNuovi) != 0)
-        return nonDato(errno);
-    // A flag the file system takes without keeping it is not given either.
-    return (attributiNuovi & attributiDelFile) == attributiVecchi ? Via::AParte : Via::AlPosto;
-}
-
 // The file aside in the held folder, made 0600 and, for a file replaced, made what that file is to
 // others before a byte is written: never wider than the old file (its access list included), and
-// given the old permissions only once complete. Where it cannot be, nothing is left of it: AlPosto
-// or Nessuna as above.
+// given the old permissions only once complete. Made without a name where the file system can, so
+// that nothing is left of it whatever ends the write, a kill included; elsewhere under a hidden name
+// of its own, which goes on any failure. AlPosto where a rename would change the file for others, and
+// nothing is left of the file aside; Nessuna where the write ended.
 ScritturaFile::Via ScritturaFile::apriAParte()
 {
+    m_file = Descrittore(chiamata::senzaNome(m_posto.cartella(), 0600));
+    m_senzaNome = m_file.aperto();
+    if (!m_senzaNome && !senzaNomeMancante(errno)) {
+        fallisce(errno);
+        return Via::Nessuna;
+    }
+    if (!m_senzaNome && m_soloAggiunta) {
+        // Found so by the check already, unless the disk changed since.
+        termina(EsitoScrittura::Rifiutato,
+                nonCreabile(QDir::toNativeSeparators(m_posto.percorso()), soloAggiuntaSenzaNome()));
+        return Via::Nessuna;
+    }
     // Made new, never opened through a name that is there (a link put at it included).
-    for (int prova = 0; prova < 100 && m_fd < 0; ++prova) {
+    for (int prova = 0; prova < 100 && !m_file.aperto(); ++prova) {
         const QByteArray nome = nomeAParte(m_posto.nome());
-        m_fd = ::openat(m_posto.cartella(), nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (m_fd >= 0) m_temporaneo = nome;
+        m_file = Descrittore(
+            ::openat(m_posto.cartella(), nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+        if (m_file.aperto()) m_temporaneo = nome;
         else if (errno != EEXIST) break;
     }
-    if (m_fd < 0) {
+    if (!m_file.aperto()) {
         fallisce(errno);
         return Via::Nessuna;
     }
@@ -409,23 +312,36 @@ ScritturaFile::Via ScritturaFile::apriAParte()
         return Via::AParte;
     }
     m_modo = m_posto.stato().st_mode & 07777;
-    const Via via = comeIlPrecedente();
-    if (via == Via::AlPosto) libera();
-    return via;
+    const Somiglianza s = rendiComeIlPrecedente(m_file.fd(), m_posto);
+    switch (s.tipo) {
+    case Somiglianza::Fatta:
+        return Via::AParte;
+    case Somiglianza::NonConcessa:
+        libera();
+        return Via::AlPosto;
+    case Somiglianza::Fallita:
+        fallisce(s.numero);
+        break;
+    case Somiglianza::Sostituita:
+        sostituito();
+        break;
+    }
+    return Via::Nessuna;
 }
 
 int ScritturaFile::prepara()
 {
     // A write that has ended (refused, failed, done) hands nothing out: esito() says how it ended.
-    if (m_fd >= 0 || m_esito.tipo != EsitoScrittura::InCorso) return m_fd;
+    if (m_file.aperto() || m_esito.tipo != EsitoScrittura::InCorso) return m_file.fd();
+    m_soloAggiunta = attributiCheVietano(m_posto.cartella(), {}) & STATX_ATTR_APPEND;
     // A system failure on the way ends the write; only a file that a rename would change for others,
-    // or a folder that would keep the file aside, sends the bytes to the name itself.
-    if (sostituibile() && apriAParte() != Via::AlPosto) return m_fd;
+    // or a folder that lets nothing be renamed, sends the bytes into the file itself.
+    if (sostituibile() && apriAParte() != Via::AlPosto) return m_file.fd();
     // Gathered in memory, which only this process reaches, until the whole is there.
     m_alPosto = true;
-    m_fd = ::memfd_create("rotondario", MFD_CLOEXEC);
-    if (m_fd < 0) fallisce(errno);
-    return m_fd;
+    m_file = Descrittore(::memfd_create("rotondario", MFD_CLOEXEC));
+    if (!m_file.aperto()) fallisce(errno);
+    return m_file.fd();
 }
 
 bool ScritturaFile::scrivi(const QByteArray &byte)
@@ -433,7 +349,7 @@ bool ScritturaFile::scrivi(const QByteArray &byte)
     if (prepara() < 0) return false;
     qsizetype scritti = 0;
     while (scritti < byte.size()) {
-        const ssize_t n = ::write(m_fd, byte.constData() + scritti, size_t(byte.size() - scritti));
+        const ssize_t n = ::write(m_file.fd(), byte.constData() + scritti, size_t(byte.size() - scritti));
         if (n < 0) {
             if (errno == EINTR) continue;
             return fallisce(errno);
@@ -451,9 +367,9 @@ namespace {
 // write that failed has changed none.
 bool scriviTratto(int sorgente, int destinazione, off_t da, off_t a, off_t vecchi, bool &toccato)
 {
+    const ScriviTratto &prova = chiamata::scritturaAlPosto();
     const auto scrivi = [&](int fd, const void *byte, size_t quanti, off_t posto) {
-        const ssize_t n =
-            scritturaAlPosto ? scritturaAlPosto(fd, byte, quanti, posto) : ::pwrite(fd, byte, quanti, posto);
+        const ssize_t n = prova ? prova(fd, byte, quanti, posto) : ::pwrite(fd, byte, quanti, posto);
         if (n > 0 && posto < vecchi) toccato = true;
         return n;
     };
@@ -462,57 +378,36 @@ bool scriviTratto(int sorgente, int destinazione, off_t da, off_t a, off_t vecch
     return fine == FineTratto::Copiato;
 }
 
-// Whether the file system of `cartella` shows room for `byte` more bytes to this user (root's also
-// takes the room kept for root); true where it does not tell.
-bool spazioPer(int cartella, off_t byte)
-{
-    struct statvfs v{};
-    if (::fstatvfs(cartella, &v) != 0 || v.f_frsize == 0) return true;
-    const unsigned long long liberi = ::geteuid() == 0 ? v.f_bfree : v.f_bavail;
-    return liberi >= (static_cast<unsigned long long>(byte) + v.f_frsize - 1) / v.f_frsize;
-}
-
 } // namespace
 
 // The bytes gathered in memory, written into the file at the name: the very file checked, opened
-// without following a link nor waiting, or for a new name made there (never through what was put at
-// the name since), its room reserved before an old byte is overwritten, then cut to the new length
-// and synced. True once the new bytes are at the name, confirmed on disk or not.
+// without following a link nor waiting, its room reserved before an old byte is overwritten, then
+// cut to the new length and synced. True once the new bytes are at the name, confirmed on disk or not.
 bool ScritturaFile::scriviAlPosto()
 {
     struct stat dati{};
-    if (::fstat(m_fd, &dati) != 0) return fallisce(errno);
+    if (::fstat(m_file.fd(), &dati) != 0) return fallisce(errno);
     const off_t lunghezza = dati.st_size;
-    // A new name is made only where nothing made may be removed (an append-only folder): a disk that
-    // shows no room for the bytes ends the write before anything is made.
-    const bool nuovo = !m_posto.esiste();
-    if (nuovo && !spazioPer(m_posto.cartella(), lunghezza)) return fallisce(ENOSPC);
-    if (primaDellaSostituzione) primaDellaSostituzione(m_posto.percorso());
-    // A new file is given what the system gives one made there (the user's mask, the folder's default
-    // access list).
-    Descrittore file{::openat(m_posto.cartella(), m_posto.nome().constData(),
-                              O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (nuovo ? O_CREAT | O_EXCL : 0),
-                              0666)};
-    const int apertura = file.fd < 0 ? errno : 0;
+    chiamata::primaDellaSostituzione(m_posto.percorso());
+    Descrittore file(::openat(m_posto.cartella(), m_posto.nome().constData(),
+                              O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int apertura = file.aperto() ? 0 : errno;
     struct stat s{};
-    if (file.fd >= 0 && !nuovo && ::fstat(file.fd, &s) != 0) return fallisce(errno);
-    // Something else at the name since the check (a link, a FIFO, a folder, nothing, another file;
-    // anything at all for a new name): it is not written.
+    if (file.aperto() && ::fstat(file.fd(), &s) != 0) return fallisce(errno);
+    // Something else at the name since the check (a link, a FIFO, a folder, nothing, another file):
+    // it is not written.
     const struct stat &controllato = m_posto.stato();
-    const bool cambiato = nuovo ? apertura == EEXIST
-                                : apertura == ELOOP || apertura == ENXIO || apertura == ENOENT || apertura == EISDIR ||
-                                      (file.fd >= 0 && (!S_ISREG(s.st_mode) || s.st_dev != controllato.st_dev ||
-                                                        s.st_ino != controllato.st_ino));
+    const bool cambiato = apertura == ELOOP || apertura == ENXIO || apertura == ENOENT || apertura == EISDIR ||
+                          (file.aperto() && (!S_ISREG(s.st_mode) || s.st_dev != controllato.st_dev ||
+                                             s.st_ino != controllato.st_ino));
     if (cambiato) return sostituito();
-    if (file.fd < 0) return fallisce(apertura);
+    if (!file.aperto()) return fallisce(apertura);
     const off_t prima = s.st_size;
     bool &toccato = m_esito.precedenteToccato;
     // A failure before an old byte is changed leaves the file as it was: what it got beyond its old
-    // end (the room, new bytes) goes. A new file is so left empty, and stays: its folder lets nothing
-    // be removed.
+    // end (the room, new bytes) goes.
     const auto fallita = [&](int numero) {
-        if (!toccato && lunghezza > prima) ::ftruncate(file.fd, prima);
-        m_esito.nuovoRimasto = nuovo;
+        if (!toccato && lunghezza > prima) ::ftruncate(file.fd(), prima);
         return fallisce(numero);
     };
     // The room first, holes of the old file included: a disk that is full says so here, while the
@@ -520,22 +415,21 @@ bool ScritturaFile::scriviAlPosto()
     // this reserves only room not yet taken: overwriting a block in use takes a new block, which it
     // does not reserve, so a disk that fills meanwhile can still stop the write after old bytes were
     // changed, as the user is then told ("sovrascritto solo in parte").
-    if (lunghezza > 0 && ::fallocate(file.fd, 0, 0, lunghezza) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+    if (lunghezza > 0 && ::fallocate(file.fd(), 0, 0, lunghezza) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
         return fallita(errno);
     // Without a reservation on this file system, the part beyond the old end is written first, which
     // takes the new room, and the old bytes only then.
-    if (lunghezza > prima && !scriviTratto(m_fd, file.fd, prima, lunghezza, prima, toccato)) return fallita(errno);
-    if (!scriviTratto(m_fd, file.fd, 0, std::min(lunghezza, prima), prima, toccato)) return fallita(errno);
-    if (::ftruncate(file.fd, lunghezza) != 0) return fallita(errno);
+    if (lunghezza > prima && !scriviTratto(m_file.fd(), file.fd(), prima, lunghezza, prima, toccato))
+        return fallita(errno);
+    if (!scriviTratto(m_file.fd(), file.fd(), 0, std::min(lunghezza, prima), prima, toccato)) return fallita(errno);
+    if (::ftruncate(file.fd(), lunghezza) != 0) return fallita(errno);
     // The new bytes are what the file holds now, for every reader: a sync that fails leaves them
     // there, unconfirmed.
-    if (::fsync(file.fd) != 0) {
+    if (::fsync(file.fd()) != 0) {
         termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
         return true;
     }
-    const int fd = std::exchange(file.fd, -1);
-    if (::close(fd) != 0) termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
-    if (nuovo) confermaCartella();
+    if (file.chiudi() != 0) termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
     return true;
 }
 
@@ -544,8 +438,38 @@ bool ScritturaFile::scriviAlPosto()
 // leaves the file at the name, unconfirmed.
 void ScritturaFile::confermaCartella()
 {
-    const int sincronia = sincroniaCartella ? sincroniaCartella(m_posto.cartella()) : ::fsync(m_posto.cartella());
-    if (sincronia != 0 && errno != EBADF && errno != EINVAL) termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
+    if (chiamata::sincroniaCartella(m_posto.cartella()) != 0 && errno != EBADF && errno != EINVAL)
+        termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
+}
+
+// The file aside, complete and on disk, given a hidden name of its own beside the name, which the
+// rename then takes: the only moment it has a second name. False where the write ended.
+bool ScritturaFile::nominaAParte()
+{
+    for (int prova = 0; prova < 100; ++prova) {
+        const QByteArray nome = nomeAParte(m_posto.nome());
+        if (daiNome(m_file.fd(), m_posto.cartella(), nome) == 0) {
+            m_temporaneo = nome;
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    return fallisce(errno);
+}
+
+// The file aside, complete and on disk, given the name itself, in a folder that lets names be added
+// and nothing else: something put at the name since the check stays, and nothing is written.
+EsitoScrittura ScritturaFile::nominaAlPosto()
+{
+    if (daiNome(m_file.fd(), m_posto.cartella(), m_posto.nome()) != 0) {
+        if (errno == EEXIST) sostituito();
+        else fallisce(errno);
+        return m_esito;
+    }
+    // The file is at the name from now on: a close that fails leaves it there, unconfirmed.
+    if (m_file.chiudi() != 0) return termina(EsitoScrittura::NonConfermato, causaDiSistema(errno));
+    confermaCartella();
+    return termina(EsitoScrittura::Scritto);
 }
 
 EsitoScrittura ScritturaFile::completa()
@@ -559,13 +483,13 @@ EsitoScrittura ScritturaFile::completa()
         fallisce(numero);
         return m_esito;
     };
-    if (::fsync(m_fd) != 0) return fallita(errno);
+    if (chiamata::sincroniaFile(m_file.fd()) != 0) return fallita(errno);
     // The permissions last: the owner and group are given first, which may clear set-id bits.
-    if (::fchmod(m_fd, m_modo) != 0) return fallita(errno);
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0) return fallita(errno);
-    if (primaDellaSostituzione) primaDellaSostituzione(m_posto.percorso());
+    if (::fchmod(m_file.fd(), m_modo) != 0) return fallita(errno);
+    chiamata::primaDellaSostituzione(m_posto.percorso());
+    if (m_senzaNome && m_soloAggiunta) return nominaAlPosto();
+    if (m_senzaNome && !nominaAParte()) return m_esito;
+    if (m_file.chiudi() != 0) return fallita(errno);
     // Within the held folder: whatever stands at the name now is replaced, never followed.
     if (::renameat(m_posto.cartella(), m_temporaneo.constData(), m_posto.cartella(), m_posto.nome().constData()) != 0)
         return fallita(errno);
@@ -589,26 +513,6 @@ EsitoScrittura scriviFile(const QString &percorso, const QByteArray &byte)
 QString rifiutoScrittura(const QString &percorso, const QString &ammesso)
 {
     return rifiutoPer(PostoFile(percorso), ammesso);
-}
-
-void impostaPrimaDellaSostituzione(std::function<void(const QString &)> prova)
-{
-    primaDellaSostituzione = std::move(prova);
-}
-
-void impostaSincroniaCartella(std::function<int(int)> sincronizza)
-{
-    sincroniaCartella = std::move(sincronizza);
-}
-
-void impostaScritturaAlPosto(ScriviTratto scrivi)
-{
-    scritturaAlPosto = std::move(scrivi);
-}
-
-void impostaGuastoAParte(std::function<int(PassoAParte)> guasto)
-{
-    guastoAParte = std::move(guasto);
 }
 
 } // namespace piattaforma

@@ -6,29 +6,36 @@
 // let the user write), then the bytes are written aside and put at the name only once complete.
 //
 // Aside means, where it changes nothing about the file for anyone else, a new file in the same
-// folder, never wider than the file it replaces while its bytes are written (0600 for a new name),
-// given the old file's owner, group, access list, extended attributes and flags (chattr's) before
-// its bytes, synced and renamed onto the name there, and the folder synced: a link put at the name
-// after the check is replaced, never followed. Where a rename would change what the file is to
-// others (another owner, a group, an attribute or a flag this user cannot give or read, a second
-// name, a folder the user may not write), the bytes are gathered in memory and then written into the
-// file itself, which is opened without following a link and must be the very file checked: its room
-// is reserved first, so a full disk is met before an old byte is overwritten, and the file synced.
-// Only that reason sends the bytes into the file itself: a failure of the system while the file
-// aside is made ends the write. On any failure before the rename, or before an old byte is changed
-// in place, the file aside goes and an older file at the name stays as it was.
+// folder, made without a name (O_TMPFILE), never wider than the file it replaces while its bytes are
+// written (0600 for a new name), given the old file's owner, group, access list, extended attributes
+// and flags (chattr's) before its bytes (ComeIlPrecedente), synced, then given a hidden name and
+// renamed onto the name there, and the folder synced: a link put at the name after the check is
+// replaced, never followed. Only between that naming and the rename does the file have a name of its
+// own: a write that stops at any other moment, the program killed included, leaves the folder as it
+// was or the new file at the name. A file system that makes no file without a name gets the file
+// aside under its hidden name from the start, which a failure removes but a kill leaves.
+// Where a rename would change what the file is to others (another owner, a group, an attribute or a
+// flag this user cannot give or read, a second name, a folder the user may not write), the bytes are
+// gathered in memory and then written into the file itself, which is opened without following a link
+// and must be the very file checked: its room is reserved first, so a full disk is met before an old
+// byte is overwritten, and the file synced. Only that reason sends the bytes into the file itself: a
+// failure of the system while the file aside is made ends the write. On any failure before the
+// rename, or before an old byte is changed in place, nothing new is left and an older file at the
+// name stays as it was.
 //
 // The folder's own flags are read before anything is made in it. One that lets names be added but
 // never renamed nor removed (append-only, chattr's a) would keep a file aside for good: there the file
-// at the name is written in place, and a new name is made at the name itself, from the bytes gathered
-// in memory, once the disk shows room for them. Nothing in an immutable folder (chattr's i) is
-// written, a new name nor a file already there: it is refused, with the folder's flag named.
-#include "platform/CopiaTratto.h"
+// at the name is written in place, and a new name is given to the file aside itself, made without a
+// name and written and synced whole first, so that a write that fails (a disk without room for it)
+// leaves nothing at the name. Where its disk makes no file without a name, a new name there is
+// refused, with the folder's flag named, before anything is made. Nothing in an immutable folder
+// (chattr's i) is written, a new name nor a file already there: it is refused, with the folder's flag
+// named. The seams through which tests look in are in ProveScrittura.
+#include "platform/Descrittore.h"
 #include "platform/PostoFile.h"
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 
 namespace piattaforma {
 
@@ -50,9 +57,6 @@ struct EsitoScrittura
     // over (in place) when the write failed.
     bool precedente = false;
     bool precedenteToccato = false;
-    // Fallito: a new name made at the name itself, in a folder that lets nothing be removed, stays
-    // there, emptied.
-    bool nuovoRimasto = false;
 
     // Whether the new bytes are at the name.
     bool scritto() const { return tipo == Scritto || tipo == NonConfermato; }
@@ -86,7 +90,8 @@ public:
     // Writes every byte aside (made first when it is not yet).
     bool scrivi(const QByteArray &byte);
     // Puts what was written aside at the name: the file aside, synced and given its permissions,
-    // renamed onto it and the folder synced; or the bytes in memory written into the file there.
+    // renamed onto it (in an append-only folder, given it as a new name) and the folder synced; or the
+    // bytes in memory written into the file there.
     EsitoScrittura completa();
     // The write given up for a reason of the caller's (a print that failed): nothing is put at the
     // name, and the file aside goes. A write already ended stays as it ended, and that is returned.
@@ -96,8 +101,8 @@ public:
     const EsitoScrittura &esito() const { return m_esito; }
 
 private:
-    // Where the bytes go: aside, then renamed onto the name; into the file itself; nowhere, the write
-    // having ended.
+    // Where the bytes go: aside, then put at the name; into the file itself; nowhere, the write having
+    // ended.
     enum class Via { AParte, AlPosto, Nessuna };
 
     void libera();
@@ -106,17 +111,20 @@ private:
     EsitoScrittura &termina(EsitoScrittura::Tipo tipo, const QString &motivo = {});
     void confermaCartella();
     bool sostituibile() const;
-    Via comeIlPrecedente();
     Via apriAParte();
     bool scriviAlPosto();
+    bool nominaAParte();
+    EsitoScrittura nominaAlPosto();
 
     PostoFile m_posto;
     QString m_rifiuto;
     EsitoScrittura m_esito;
-    QByteArray m_temporaneo;   // the name of the file aside in the held folder, while it is there
-    int m_fd = -1;
-    bool m_alPosto = false;    // written into the file at the name (made there when new), from memory
-    mode_t m_modo = 0600;      // the permissions the file aside is given before it takes the name
+    Descrittore m_file;          // the file aside, or the bytes in memory, while the write is under way
+    QByteArray m_temporaneo;     // the name of the file aside in the held folder, while it has one
+    bool m_senzaNome = false;    // the file aside was made without a name
+    bool m_soloAggiunta = false; // the folder lets names be added, and nothing else
+    bool m_alPosto = false;      // written into the file at the name, from memory
+    mode_t m_modo = 0600;        // the permissions the file aside is given before it takes the name
 };
 
 // Writes `byte` as the whole file at `percorso` through ScritturaFile.
@@ -124,21 +132,5 @@ EsitoScrittura scriviFile(const QString &percorso, const QByteArray &byte);
 
 // Why no file may be written at `percorso`, as ScritturaFile tells it; empty when one may.
 QString rifiutoScrittura(const QString &percorso, const QString &ammesso = {});
-
-// Seam for tests: called with the name as given once the bytes are complete aside, just before
-// they take the name's place or are written into the file (empty: nothing is called).
-void impostaPrimaDellaSostituzione(std::function<void(const QString &)> prova);
-// Seam for tests: how a folder is synced once a file was renamed into it, as fsync (empty: fsync).
-void impostaSincroniaCartella(std::function<int(int)> sincronizza);
-// Seam for tests: how the bytes are written into the file itself, where it is written in place, as
-// pwrite (empty: pwrite).
-void impostaScritturaAlPosto(ScriviTratto scrivi);
-
-// The steps that give the file aside what the old file has: its owner and group, the old file
-// opened to read the rest, its extended attributes, its flags read and given.
-enum class PassoAParte { Proprietario, Riapertura, AttributoEsteso, LetturaFlag, ScritturaFlag };
-// Seam for tests: asked before each of those steps; a number returned (an errno) fails the step with
-// it, 0 lets it run (empty: every step runs).
-void impostaGuastoAParte(std::function<int(PassoAParte)> guasto);
 
 } // namespace piattaforma

@@ -1,5 +1,6 @@
 #include "platform/Stampante.h"
 
+#include "platform/CauseDiSistema.h"
 #include "platform/Dialoghi.h"
 #include "platform/PostoFile.h"
 #include "platform/ScritturaFile.h"
@@ -18,6 +19,8 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -228,6 +231,18 @@ bool pdfIntero(int fd)
     return n > 0 && QByteArray::fromRawData(coda, int(n)).contains("%%EOF");
 }
 
+// Why the toolkit's writes into `fd` stopped short, which it does not say: a disk with no room left
+// (or a file grown as long as the system lets it) refuses one more block at the file's end, asked for
+// here; the file is given up after. Otherwise, that the write stopped.
+QString perchePdfIncompleto(int fd)
+{
+    struct stat s{};
+    if (::fstat(fd, &s) == 0 && ::fallocate(fd, 0, s.st_size, std::max<off_t>(s.st_blksize, 1)) != 0 &&
+        (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
+        return causaDiSistema(errno);
+    return QStringLiteral("la scrittura si è interrotta e il file è rimasto incompleto");
+}
+
 } // namespace
 
 Stampa::Stampa() : QPrinter(QPrinter::HighResolution) {}
@@ -258,7 +273,7 @@ bool Stampa::concludi(QWidget *padre, bool dipinta)
         return false;
     }
     if (outputFormat() == QPrinter::PdfFormat && !pdfIntero(file->prepara())) {
-        stampaNonSalvata(padre, file->abbandona(QStringLiteral("la scrittura si è interrotta e il file è rimasto incompleto")));
+        stampaNonSalvata(padre, file->abbandona(perchePdfIncompleto(file->prepara())));
         return false;
     }
     const EsitoScrittura esito = file->completa();
@@ -291,8 +306,8 @@ std::unique_ptr<Stampa> Stampante::crea(QWidget *padre, const QString &titoloDoc
     if (!filePdf.isEmpty()) {
         stampante->setOutputFormat(QPrinter::PdfFormat);
         // A PDF written over an open database would destroy it; a FIFO would hold the print for
-        // ever: neither is opened.
-        if (!fileLibero(padre, filePdf) || !stampante->suFile(padre, filePdf)) return nullptr;
+        // ever: the writer refuses both, opening neither.
+        if (!stampante->suFile(padre, filePdf)) return nullptr;
         return stampante;
     }
     installaParoleDellaStampa();
@@ -307,11 +322,11 @@ std::unique_ptr<Stampa> Stampante::crea(QWidget *padre, const QString &titoloDoc
     const bool confermato = dialogo.exec() == QDialog::Accepted;
     stampante->setDocName(titolo);
     if (!confermato) return nullptr;
-    // The file the dialog hands over is checked once more (the dialog's own check reads a field of
-    // Qt's dialog by its name) and printed into through the writer; a printer prints as it is.
+    // The file the dialog hands over is checked once more by the writer (the dialog's own check reads
+    // a field of Qt's dialog by its name) and printed into through it; a printer prints as it is.
     const QString file = stampante->outputFileName();
     if (file.isEmpty()) return stampante;
-    if (!fileLibero(padre, file) || !stampante->suFile(padre, file)) return nullptr;
+    if (!stampante->suFile(padre, file)) return nullptr;
     return stampante;
 }
 

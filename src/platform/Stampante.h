@@ -21,7 +21,9 @@ public:
     Stampa();
     ~Stampa() override;
     // From now on the pages go into the file `file`, through the writer. False, after telling the
-    // user why (a folder that is not there or cannot be written), when no file can be made there.
+    // user that the print was not kept and why (a name the writer refuses, an open database or what is
+    // no plain file among them; a folder that is not there or cannot be written), when no file can be
+    // made there.
     bool suFile(QWidget *padre, const QString &file);
     // After painting, `dipinta` telling whether it went well: the file in place. False, after
     // telling the user why, when it could not be written (a file written that the system did not

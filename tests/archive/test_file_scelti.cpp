@@ -17,6 +17,7 @@
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
 #include "platform/CauseDiSistema.h"
+#include "platform/ProveScrittura.h"
 #include "platform/ScritturaFile.h"
 #include "platform/Servizi.h"
 #include "platform/Stampante.h"
@@ -56,11 +57,16 @@ struct NomeRifiutato
     bool database;
 };
 
-QString rifiuto(const NomeRifiutato &n)
+// The refusal of `n` as told: after `apertura`, what was not kept, where a write is refused once its
+// name can no longer be changed (a dialog that stays open says the refusal alone).
+QString rifiuto(const NomeRifiutato &n, const QString &apertura = {})
 {
-    return "Avviso: " + n.nome + (n.database ? " è il database" : " è un file del database") +
+    return "Avviso: " + apertura + n.nome + (n.database ? " è il database" : " è un file del database") +
            " aperto dal programma: scegliere un altro file";
 }
+
+const QString EsportazioneNonSalvata = "Attenzione: l'esportazione non è stata salvata.\n";
+const QString StampaNonSalvata = "Attenzione: la stampa non è stata salvata.\n";
 
 ino_t inode(const QString &file)
 {
@@ -188,18 +194,19 @@ TEST_F(FileScelti, NessunaEsportazioneScriveSuUnDatabaseAperto)
     {
         const char *nome;
         std::function<void(const QString &)> esporta;
+        QString apertura;
     } esportazioni[] = {
-        {"Dati.iii", [&](const QString &f) { dialoghi.risposteFile = {f, std::nullopt}; w->Command10_Click(); }},
-        {"Nazionale", [&](const QString &f) { dialoghi.risposteFile = {f, std::nullopt}; w->Command34_Click(); }},
+        {"Dati.iii", [&](const QString &f) { dialoghi.risposteFile = {f, std::nullopt}; w->Command10_Click(); }, {}},
+        {"Nazionale", [&](const QString &f) { dialoghi.risposteFile = {f, std::nullopt}; w->Command34_Click(); }, {}},
         {"DATI32.III", [&](const QString &f) {
              ASSERT_TRUE(scriviParametro(QLatin1String(ParametroPercorsoDati32), f));
              w->Command7_Click();
-         }},
+         }, EsportazioneNonSalvata},
     };
     for (const auto &e : esportazioni)
         for (const NomeRifiutato &n : nomi) {
             e.esporta(n.nome);
-            EXPECT_EQ(messaggi(), QStringList({rifiuto(n)})) << e.nome << " su " << n.nome.toStdString();
+            EXPECT_EQ(messaggi(), QStringList({rifiuto(n, e.apertura)})) << e.nome << " su " << n.nome.toStdString();
             EXPECT_TRUE(dialoghi.risposteFile.empty()) << e.nome << " su " << n.nome.toStdString();
         }
     EXPECT_EQ(w->Label13->text(), etichetta);
@@ -484,6 +491,15 @@ struct NomiCollegati : FileScelti
         };
     }
 
+    // What a refusal is told after: nothing in a save dialog, which stays open for another name; what
+    // was not kept where the name comes from a setting or the print's.
+    static QString apertura(const Esportazione &e)
+    {
+        return e.come == Esportazione::Dialogo ? QString()
+               : e.come == Esportazione::Stampa ? StampaNonSalvata
+                                                : EsportazioneNonSalvata;
+    }
+
     // What comes before the export: the setting that names the file.
     void prepara(const Esportazione &e, const QString &scelto)
     {
@@ -586,7 +602,7 @@ TEST_F(NomiCollegati, OgniFormaDiCollegamentoVersoIDatabaseERifiutata)
                 const QString prima = impronta();
                 esporta(e, scelto, f.digitato);
                 const QStringList l = messaggi();
-                const bool detto = l.size() == 1 && l[0].startsWith("Avviso: " + scelto + " ");
+                const bool detto = l.size() == 1 && l[0].startsWith("Avviso: " + apertura(e) + scelto + " ");
                 const bool nienteScritto = impronta() == prima;
                 EXPECT_TRUE(detto) << caso << ": " << l.join(" | ").toStdString();
                 EXPECT_TRUE(nienteScritto) << caso << ": " << prima.toStdString() << " -> " << impronta().toStdString();
@@ -610,12 +626,12 @@ TEST_F(NomiCollegati, UnCollegamentoMessoDopoIlControlloNonPortaAiDatabase)
         prepara(e, scelto);
         const QString prima = impronta();
         int messi = 0;
-        impostaPrimaDellaSostituzione([&](const QString &) {
+        impostaProveScrittura({.primaDellaSostituzione = [&](const QString &) {
             QFile::remove(scelto);
             messi += QFile::link(database, scelto);
-        });
+        }});
         esporta(e, scelto);
-        impostaPrimaDellaSostituzione({});
+        impostaProveScrittura({});
         EXPECT_EQ(messi, 1) << e.nome;
         EXPECT_EQ(messaggi(), QStringList()) << e.nome;
         struct stat s{};
@@ -648,7 +664,7 @@ TEST_F(NomiCollegati, UnFileSpecialeNonVieneSostituito)
             SbloccaCoda guardia(speciali[0].file);
             esporta(e, file);
             EXPECT_FALSE(guardia.fine()) << e.nome << ": il passo attendeva sulla coda";
-            EXPECT_EQ(messaggi(), QStringList({"Avviso: " + file + " non è un file ma " + tipoDiFile(tipo) +
+            EXPECT_EQ(messaggi(), QStringList({"Avviso: " + apertura(e) + file + " non è un file ma " + tipoDiFile(tipo) +
                                                ": scegliere un altro file"}))
                 << e.nome << " " << file.toStdString();
             struct stat s{};
@@ -660,8 +676,8 @@ TEST_F(NomiCollegati, UnFileSpecialeNonVieneSostituito)
     // A PDF into a folder that is not there.
     const QString manca = percorso("manca/stampa.pdf");
     esporta(esportazioni().back(), manca);
-    EXPECT_EQ(messaggi(), QStringList({"Avviso: " + manca + " non porta a un file che si possa scrivere (" +
-                                       causaDiSistema(ENOENT) + "): scegliere un altro file"}));
+    EXPECT_EQ(messaggi(), QStringList({"Avviso: " + StampaNonSalvata + manca + " non porta a un file che si possa "
+                                       "scrivere (" + causaDiSistema(ENOENT) + "): scegliere un altro file"}));
 }
 
 // The folder cannot be synced once the new file has its name (a disk that fails): every export and
@@ -679,12 +695,12 @@ TEST_F(NomiCollegati, UnaCartellaNonSincronizzataDiceCheIlFileEScritto)
         }
         prepara(e, scelto);
         messaggi();
-        impostaSincroniaCartella([](int) {
+        impostaProveScrittura({.sincroniaCartella = [](int) {
             errno = EIO;
             return -1;
-        });
+        }});
         esporta(e, scelto);
-        impostaSincroniaCartella({});
+        impostaProveScrittura({});
         EXPECT_EQ(messaggi(), QStringList({"Avviso: Attenzione: il file " + scelto + " è stato scritto, ma il sistema "
                                            "non ha confermato che sia registrato sul disco (" + causaDiSistema(EIO) +
                                            "): se il computer si spegnesse ora, potrebbe andare perso."}))

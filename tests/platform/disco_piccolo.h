@@ -1,33 +1,58 @@
 #pragma once
-// A real disk of a few pages for a test run in a process of its own: a file system in memory (tmpfs)
-// mounted on a folder in a mount namespace of that process alone (`unshare -m`; where root may not
-// mount, in a user namespace of its own too, `unshare -r -m`). Nobody else sees it, and it goes with
-// the process, a crash included. Once filled, whatever needs room fails there as on a full disk: a
+// A real disk of a few pages for a test run in a process of its own, mounted on a folder in a mount
+// namespace of that process alone (`unshare -m`): nobody else sees it, and it goes with the process,
+// a crash included. Either a file system in memory (tmpfs; where root may not mount, in a user
+// namespace of its own too, `unshare -r -m`), or an ext4 in an image file, mounted through a loop
+// device (root's alone), which keeps a part of its blocks for root (mkfs.ext4 -m): a disk with room
+// for root and none for a user. Once filled, whatever needs room fails there as on a full disk: a
 // write into a hole of a file, a new file. A limit on the size of files (DiscoPieno) cannot show
 // that, since such a write does not make the file longer.
 #include "../altroprogramma/prova_separata.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/magic.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
-// In the test that starts the process: a disk of `byte` bytes and `file` entries at most (its own
-// folder among them), on which esegui() runs a disabled test.
+// In the test that starts the process: a disk, on which esegui() runs a disabled test.
 class DiscoPiccolo
 {
 public:
+    // A disk in memory of `byte` bytes and `file` entries at most (its own folder among them).
     DiscoPiccolo(qint64 byte, int file)
         : m_monta("mount -t tmpfs -o size=" + QByteArray::number(byte) + ",nr_inodes=" + QByteArray::number(file) +
                   ",mode=0755 rotondario-prove \"$1\""),
-          m_spazi(m_cartella.isValid() ? spaziPerMontare(m_monta.constData(), m_cartella.path()) : QStringList())
+          m_senza("nessun tmpfs si può montare qui, né come root in uno spazio dei mount proprio (unshare -m) né in "
+                  "uno spazio utente (unshare -r -m)")
     {
+        prepara();
+    }
+
+    // An ext4 of `byte` bytes, `riservati` per cent of its blocks kept for root.
+    struct Ext4
+    {
+        qint64 byte;
+        int riservati;
+    };
+    explicit DiscoPiccolo(Ext4 disco)
+        : m_senza("nessun ext4 si può montare qui: serve mkfs.ext4, e root fuori da uno spazio utente con un "
+                  "dispositivo loop libero")
+    {
+        // The image beside the mount point.
+        const QString immagine = m_radice.filePath("disco.img");
+        if (m_radice.isValid() && QFile(immagine).open(QIODevice::WriteOnly) && QFile::resize(immagine, disco.byte) &&
+            QProcess::execute("mkfs.ext4", {"-q", "-F", "-m", QString::number(disco.riservati), immagine}) == 0)
+            m_monta = "mount -o loop \"" + QFile::encodeName(immagine) + "\" \"$1\"";
+        prepara();
     }
 
     // Runs the disabled test `prova` ("Gruppo.DISABLED_Nome") with the disk mounted, `ambiente` added
@@ -35,11 +60,9 @@ public:
     // test printed. Where no disk can be mounted, the calling test is skipped, saying so.
     void esegui(const QString &prova, const QStringList &ambiente = {})
     {
-        if (m_spazi.isEmpty())
-            GTEST_SKIP() << "nessun tmpfs si può montare qui, né come root in uno spazio dei mount proprio "
-                            "(unshare -m) né in uno spazio utente (unshare -r -m)";
-        ProvaSeparata separata(prova, QStringList{"ROT_DISCO_PICCOLO=" + m_cartella.path()} + ambiente,
-                               involucroMontato(m_spazi, m_monta.constData(), m_cartella.path()));
+        if (m_spazi.isEmpty()) GTEST_SKIP() << m_senza;
+        ProvaSeparata separata(prova, QStringList{"ROT_DISCO_PICCOLO=" + cartella()} + ambiente,
+                               involucroMontato(m_spazi, m_monta.constData(), cartella()));
         if (separata.riuscita()) return;
         const std::string uscita = separata.uscita();
         // A skip says why between gtest's "Skipped" and its summary line.
@@ -50,9 +73,20 @@ public:
     }
 
 private:
-    QTemporaryDir m_cartella;
-    QByteArray m_monta;    // the shell command that mounts the disk on its $1
-    QStringList m_spazi;   // the namespaces that unshare makes
+    // The mount point, which every user reaches, and the namespaces in which the disk mounts there.
+    void prepara()
+    {
+        if (m_radice.isValid() && !m_monta.isEmpty() && QDir(m_radice.path()).mkdir("disco") &&
+            ::chmod(QFile::encodeName(m_radice.path()).constData(), 0755) == 0)
+            m_spazi = spaziPerMontare(m_monta.constData(), cartella());
+    }
+
+    QString cartella() const { return m_radice.filePath("disco"); }
+
+    QTemporaryDir m_radice;   // the mount point, and beside it the image of an ext4
+    QByteArray m_monta;       // the shell command that mounts the disk on its $1; empty where none can be
+    const char *m_senza;      // why a test is skipped where no disk can be mounted
+    QStringList m_spazi;      // the namespaces that unshare makes
 };
 
 // In the test run on the disk: the folder the disk is mounted on.
@@ -61,12 +95,13 @@ class SulDiscoPiccolo
 public:
     SulDiscoPiccolo() : m_cartella(qEnvironmentVariable("ROT_DISCO_PICCOLO")) {}
 
-    // Whether the folder is a disk in memory: one run by hand elsewhere fills no real disk.
+    // Whether the folder is a disk of its own, in memory or in an image: one run by hand elsewhere
+    // fills no real disk.
     bool montato() const
     {
         struct statfs s{};
         return !m_cartella.isEmpty() && ::statfs(QFile::encodeName(m_cartella).constData(), &s) == 0 &&
-               s.f_type == TMPFS_MAGIC;
+               (s.f_type == TMPFS_MAGIC || s.f_type == EXT4_SUPER_MAGIC);
     }
     QString filePath(const QString &nome) const { return m_cartella + '/' + nome; }
 

@@ -7,6 +7,7 @@
 #include "disco_pieno.h"
 #include "platform/Dialoghi.h"
 #include "platform/CauseDiSistema.h"
+#include "platform/ProveScrittura.h"
 #include "platform/ScritturaFile.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -22,6 +25,7 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/xattr.h>
@@ -198,13 +202,13 @@ TEST(ScritturaFile, UnCollegamentoMessoDopoIlControlloVieneSostituito)
         f.write("da non toccare");
     }
     const QString nome = d.filePath("esportato.txt");
-    impostaPrimaDellaSostituzione([&](const QString &percorso) {
+    impostaProveScrittura({.primaDellaSostituzione = [&](const QString &percorso) {
         EXPECT_EQ(percorso, nome);
         QFile::remove(nome);
         EXPECT_TRUE(QFile::link(d.filePath("prezioso"), nome));
-    });
+    }});
     const EsitoScrittura esito = scriviFile(nome, "esportazione");
-    impostaPrimaDellaSostituzione({});
+    impostaProveScrittura({});
     EXPECT_EQ(esito.tipo, EsitoScrittura::Scritto) << esito.motivo.toStdString();
     const mode_t maschera = ::umask(0);
     ::umask(maschera);
@@ -618,71 +622,97 @@ TEST(ScritturaFile, UnFileImmutabileOSoloAggiuntaERifiutatoDicendoPerche)
               QStringList({"aggiunte.txt", "immutabile.txt"}));
 }
 
+namespace {
+
+// The two ways a file aside is made: without a name, and, on a file system that makes none so, under a
+// hidden name of its own from the start.
+struct ModoAParte
+{
+    const char *nome;
+    ProveScrittura prove;
+};
+
+const ModoAParte modiAParte[] = {
+    {"senza nome", {}},
+    {"con un nome", {.senzaNome = [](int, mode_t) {
+                         errno = EOPNOTSUPP;
+                         return -1;
+                     }}},
+};
+
+} // namespace
+
 // While the bytes are written aside, the file aside is never wider than the file it replaces, nor than
 // 0600 for a new name: a plain 0600 file replaced gets its permissions back only once complete, a new
 // one those the system gives a new file there (its mask, or the folder's default access list), as a
-// file made by the system in a twin folder shows. A file with an access list: below, by its users.
+// file made by the system in a twin folder shows. So with a file aside without a name and with one
+// named from the start. A file with an access list: below, by its users.
 TEST(ScritturaFile, NienteEPiuLargoDelFileSostituitoMentreSiScrive)
 {
-    QTemporaryDir cartella;
-    const QDir d(cartella.path());
-    ASSERT_TRUE(d.mkpath("semplice") && d.mkpath("con-lista"));
-    // A default access list: the owner rw, user 4003 rw, the group r, mask rw, others r.
-    QByteArray lista = listaConUtente(4003, 6, 6, 4, 6, 4);
-    ASSERT_EQ(::setxattr(QFile::encodeName(d.filePath("con-lista")).constData(), "system.posix_acl_default",
-                         lista.constData(), size_t(lista.size()), 0),
-              0);
-    const auto largo = [&](const QString &sotto, const QString &tranne) {
-        QStringList larghi;
-        for (const QFileInfo &f : QDir(d.filePath(sotto)).entryInfoList(QDir::Files | QDir::Hidden))
-            if (f.fileName() != tranne && (f.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
-                                                              QFile::WriteOther)))
-                larghi << f.fileName();
-        return larghi;
-    };
-    for (const QString &sotto : {QStringLiteral("semplice"), QStringLiteral("con-lista")}) {
-        // A 0600 file replaced.
-        const QString vecchio = d.filePath(sotto + "/segreto.txt");
-        {
-            QFile f(vecchio);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("vecchio");
+    for (const ModoAParte &modo : modiAParte) {
+        impostaProveScrittura(modo.prove);
+        QTemporaryDir cartella;
+        const QDir d(cartella.path());
+        ASSERT_TRUE(d.mkpath("semplice") && d.mkpath("con-lista"));
+        // A default access list: the owner rw, user 4003 rw, the group r, mask rw, others r.
+        QByteArray lista = listaConUtente(4003, 6, 6, 4, 6, 4);
+        ASSERT_EQ(::setxattr(QFile::encodeName(d.filePath("con-lista")).constData(), "system.posix_acl_default",
+                             lista.constData(), size_t(lista.size()), 0),
+                  0);
+        // The permissions of the file aside, seen through the writer's descriptor, and of every file in
+        // the folder but the one replaced, which are wider than 0600.
+        const auto larghi = [&](const QString &sotto, ScritturaFile &file) {
+            QStringList l;
+            struct stat s{};
+            if (::fstat(file.prepara(), &s) != 0 || (s.st_mode & 0077)) l << "<a parte>";
+            for (const QFileInfo &f : QDir(d.filePath(sotto)).entryInfoList(QDir::Files | QDir::Hidden))
+                if (f.fileName() != "segreto.txt" && (f.permissions() & (QFile::ReadGroup | QFile::WriteGroup |
+                                                                         QFile::ReadOther | QFile::WriteOther)))
+                    l << f.fileName();
+            return l;
+        };
+        for (const QString &sotto : {QStringLiteral("semplice"), QStringLiteral("con-lista")}) {
+            const std::string caso = sotto.toStdString() + ", " + modo.nome;
+            // A 0600 file replaced.
+            const QString vecchio = d.filePath(sotto + "/segreto.txt");
+            crea(vecchio, "vecchio", 0600);
+            {
+                ScritturaFile file(vecchio);
+                ASSERT_TRUE(file.scrivi("nuovo segreto"));
+                EXPECT_EQ(larghi(sotto, file), QStringList()) << caso;
+                EXPECT_EQ(file.completa().tipo, EsitoScrittura::Scritto);
+            }
+            struct stat s{};
+            ASSERT_EQ(::stat(QFile::encodeName(vecchio).constData(), &s), 0);
+            EXPECT_EQ(s.st_mode & 07777, 0600u) << caso;
+            // A new file, and one the system makes beside it.
+            const QString nuovo = d.filePath(sotto + "/nuovo.txt"), diSistema = d.filePath(sotto + "/di-sistema.txt");
+            {
+                ScritturaFile file(nuovo);
+                ASSERT_TRUE(file.scrivi("nuovo"));
+                EXPECT_EQ(larghi(sotto, file), QStringList()) << caso;
+                EXPECT_EQ(file.completa().tipo, EsitoScrittura::Scritto);
+            }
+            const int fd = ::open(QFile::encodeName(diSistema).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            ASSERT_GE(fd, 0);
+            ::close(fd);
+            struct stat s1{}, s2{};
+            ASSERT_EQ(::stat(QFile::encodeName(nuovo).constData(), &s1), 0);
+            ASSERT_EQ(::stat(QFile::encodeName(diSistema).constData(), &s2), 0);
+            EXPECT_EQ(s1.st_mode, s2.st_mode) << caso;
+            EXPECT_EQ(listaDiAccesso(nuovo), listaDiAccesso(diSistema)) << caso;
         }
-        ASSERT_EQ(::chmod(QFile::encodeName(vecchio).constData(), 0600), 0);
-        {
-            ScritturaFile file(vecchio);
-            ASSERT_TRUE(file.scrivi("nuovo segreto"));
-            EXPECT_EQ(largo(sotto, "segreto.txt"), QStringList()) << sotto.toStdString();
-            EXPECT_EQ(file.completa().tipo, EsitoScrittura::Scritto);
-        }
-        struct stat s{};
-        ASSERT_EQ(::stat(QFile::encodeName(vecchio).constData(), &s), 0);
-        EXPECT_EQ(s.st_mode & 07777, 0600u) << sotto.toStdString();
-        // A new file, and one the system makes beside it.
-        const QString nuovo = d.filePath(sotto + "/nuovo.txt"), diSistema = d.filePath(sotto + "/di-sistema.txt");
-        {
-            ScritturaFile file(nuovo);
-            ASSERT_TRUE(file.scrivi("nuovo"));
-            EXPECT_EQ(largo(sotto, "segreto.txt"), QStringList()) << sotto.toStdString();
-            EXPECT_EQ(file.completa().tipo, EsitoScrittura::Scritto);
-        }
-        const int fd = ::open(QFile::encodeName(diSistema).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        ASSERT_GE(fd, 0);
-        ::close(fd);
-        struct stat s1{}, s2{};
-        ASSERT_EQ(::stat(QFile::encodeName(nuovo).constData(), &s1), 0);
-        ASSERT_EQ(::stat(QFile::encodeName(diSistema).constData(), &s2), 0);
-        EXPECT_EQ(s1.st_mode, s2.st_mode) << sotto.toStdString();
-        EXPECT_EQ(listaDiAccesso(nuovo), listaDiAccesso(diSistema)) << sotto.toStdString();
+        EXPECT_FALSE(listaDiAccesso(d.filePath("con-lista/di-sistema.txt")).isEmpty());
+        impostaProveScrittura({});
     }
-    EXPECT_FALSE(listaDiAccesso(d.filePath("con-lista/di-sistema.txt")).isEmpty());
 }
 
 // While the bytes are written aside, no user opens the file aside who may not open the file it
 // replaces: a file with an access list has that list on the file aside before its bytes are written,
 // and what the folder's default list would give more does not hold, with the old file's list or
 // without one. Once in place, the file opens to each user as the old one did. Each user tries the
-// files in a process of its own.
+// files in a process of its own: a file aside without a name through the writer's descriptor, which
+// that process inherits, one named from the start by its name.
 TEST(ScritturaFile, MentreSiScriveLoApreSoloChiApriva)
 {
     if (!Utente::possibile()) GTEST_SKIP() << "serve root per provare come altri utenti";
@@ -718,7 +748,10 @@ TEST(ScritturaFile, MentreSiScriveLoApreSoloChiApriva)
             return r;
         });
     };
+    for (const ModoAParte &modo : modiAParte)
     for (const auto &c : casi) {
+        impostaProveScrittura(modo.prove);
+        const std::string caso = std::string(c.nome) + ", " + modo.nome;
         const QString percorso = d.filePath(c.nome);
         const QByteArray p = QFile::encodeName(percorso);
         crea(percorso, "vecchio", 0640);
@@ -730,25 +763,28 @@ TEST(ScritturaFile, MentreSiScriveLoApreSoloChiApriva)
             ::removexattr(p.constData(), "system.posix_acl_access");   // the one its folder gave it
         ScritturaFile scrittura(percorso);
         ASSERT_TRUE(scrittura.scrivi("nuovo"));
+        impostaProveScrittura({});
         const QFileInfo info(percorso);
-        const QStringList aParte =
+        const QStringList nomiAParte =
             info.dir().entryList(QStringList{'.' + info.fileName() + ".*"}, QDir::Files | QDir::Hidden);
-        ASSERT_EQ(aParte.size(), 1) << c.nome;
+        ASSERT_EQ(nomiAParte.size(), modo.prove.senzaNome ? 1 : 0) << caso;
+        const QString aParte = nomiAParte.isEmpty() ? "/proc/self/fd/" + QString::number(scrittura.prepara())
+                                                    : info.dir().filePath(nomiAParte[0]);
         QMap<uid_t, QByteArray> prima;
         for (const Utente &u : utenti) {
-            const std::optional<QByteArray> r = apre(u, {percorso, info.dir().filePath(aParte[0])});
-            ASSERT_TRUE(r && r->size() == 4) << c.nome << ' ' << u.uid;
-            EXPECT_LE(r->at(2), r->at(0)) << c.nome << ": l'utente " << u.uid << " legge il file a parte";
-            EXPECT_LE(r->at(3), r->at(1)) << c.nome << ": l'utente " << u.uid << " scrive il file a parte";
+            const std::optional<QByteArray> r = apre(u, {percorso, aParte});
+            ASSERT_TRUE(r && r->size() == 4) << caso << ' ' << u.uid;
+            EXPECT_LE(r->at(2), r->at(0)) << caso << ": l'utente " << u.uid << " legge il file a parte";
+            EXPECT_LE(r->at(3), r->at(1)) << caso << ": l'utente " << u.uid << " scrive il file a parte";
             prima[u.uid] = r->left(2);
         }
         // The group, and the user the list names, do read the old file: the file aside had something to
         // keep from them.
-        EXPECT_EQ(prima[4001], "10") << c.nome;
-        EXPECT_EQ(prima[4003], c.conLista ? "10" : "00") << c.nome;
-        EXPECT_EQ(scrittura.completa().tipo, EsitoScrittura::Scritto) << c.nome;
-        EXPECT_EQ(leggi(percorso), "nuovo") << c.nome;
-        for (const Utente &u : utenti) EXPECT_EQ(apre(u, {percorso}), prima[u.uid]) << c.nome << ": l'utente " << u.uid;
+        EXPECT_EQ(prima[4001], "10") << caso;
+        EXPECT_EQ(prima[4003], c.conLista ? "10" : "00") << caso;
+        EXPECT_EQ(scrittura.completa().tipo, EsitoScrittura::Scritto) << caso;
+        EXPECT_EQ(leggi(percorso), "nuovo") << caso;
+        for (const Utente &u : utenti) EXPECT_EQ(apre(u, {percorso}), prima[u.uid]) << caso << ": l'utente " << u.uid;
     }
 }
 
@@ -772,15 +808,15 @@ TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
         ASSERT_TRUE(scrittura.scrivi(lungo));
         EsitoScrittura esito;
         int scritture = 0;
-        impostaScritturaAlPosto([&](int fd, const void *byte, size_t quanti, off_t posto) {
+        impostaProveScrittura({.scritturaAlPosto = [&](int fd, const void *byte, size_t quanti, off_t posto) {
             ++scritture;
             return ::pwrite(fd, byte, quanti, posto);
-        });
+        }});
         {
             DiscoPieno disco(1000);
             esito = scrittura.completa();
         }
-        impostaScritturaAlPosto({});
+        impostaProveScrittura({});
         EXPECT_EQ(scritture, 0);
         EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito);
         EXPECT_EQ(esito.motivo, causaDiSistema(EFBIG));
@@ -798,12 +834,12 @@ TEST(ScritturaFile, AlPostoLoSpazioPrimaDeiByte)
         f.write("altro");
     }
     for (const bool collegamento : {false, true}) {
-        impostaPrimaDellaSostituzione([&](const QString &) {
+        impostaProveScrittura({.primaDellaSostituzione = [&](const QString &) {
             QFile::remove(file);
             EXPECT_TRUE(collegamento ? QFile::link(d.filePath("altro.txt"), file) : QFile::copy(d.filePath("altro.txt"), file));
-        });
+        }});
         const EsitoScrittura esito = scriviFile(file, lungo);
-        impostaPrimaDellaSostituzione({});
+        impostaProveScrittura({});
         EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito) << collegamento;
         EXPECT_EQ(esito.motivo, "mentre veniva scritto, al suo posto è stato messo un altro file: ripetere l'operazione");
         EXPECT_EQ(leggi(d.filePath("altro.txt")), "altro");
@@ -877,15 +913,15 @@ TEST(ScritturaFile, AlPostoIlFileEToccatoSoloDaUnaScritturaRiuscita)
         crea(file, vecchio, 0644);
         ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(secondo).constData()), 0);
         int sulVecchio = 0;
-        impostaScritturaAlPosto([&](int fd, const void *byte, size_t quanti, off_t posto) -> ssize_t {
+        impostaProveScrittura({.scritturaAlPosto = [&](int fd, const void *byte, size_t quanti, off_t posto) -> ssize_t {
             if (posto < vecchio.size() && sulVecchio++ == c.riuscite) {
                 errno = EIO;
                 return -1;
             }
             return ::pwrite(fd, byte, quanti, posto);
-        });
+        }});
         const EsitoScrittura esito = scriviFile(file, QByteArray(c.nuovi, 'n'));
-        impostaScritturaAlPosto({});
+        impostaProveScrittura({});
         EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito) << c.caso;
         EXPECT_EQ(esito.precedenteToccato, c.toccato) << c.caso;
         EXPECT_EQ(esito.testo(cosa).toStdString(),
@@ -1034,13 +1070,13 @@ TEST(ScritturaFile, UnGuastoMentreIlFileAParteDiventaIlPrecedenteFinisceLaScritt
         }
         const ino_t prima = inode(file);
         bool raggiunto = false;
-        impostaGuastoAParte([&](PassoAParte passo) {
+        impostaProveScrittura({.guastoAParte = [&](PassoAParte passo) {
             if (passo != c.quale) return 0;
             raggiunto = true;
             return EIO;
-        });
+        }});
         const EsitoScrittura esito = scriviFile(file, "nuovo");
-        impostaGuastoAParte({});
+        impostaProveScrittura({});
         EXPECT_TRUE(raggiunto) << c.passo;
         EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito) << c.passo;
         EXPECT_EQ(esito.testo("l'esportazione non è stata salvata").toStdString(),
@@ -1076,16 +1112,20 @@ QStringList voci(const QString &cartella)
 
 const QString CartellaImmutabile = "la cartella è immutabile: un suo attributo vieta di crearvi, rinominarvi o togliervi "
                                    "file, quali che siano i permessi";
+const QString CartellaSoloAggiunta = "la cartella è in modalità solo aggiunta: un suo attributo consente di crearvi file "
+                                     "ma non di rinominarli né di toglierli, quali che siano i permessi";
 
 } // namespace
 
 // A folder whose flag lets files be added but never renamed nor removed (append-only, chattr's a),
 // where a file aside would stay for good: a file there is written in place, the very file with its
-// permissions; a new name is made at the name itself, written through the descriptor handed out as a
-// printer writes, with the permissions a file made there by the system gets. Where the new file
-// cannot be written whole (a disk error), it stays, emptied, and the user is told so. A folder
-// whose flag forbids every change of its names (immutable) is written nowhere: a new name and a file
-// there are refused with the flag named, before anything is made. Nothing is ever left beside.
+// permissions; a new name is given to a file made without one, written through the descriptor handed
+// out as a printer writes, with the permissions a file made there by the system gets. Where the new
+// file cannot be written whole (a disk error as its bytes are made sure on disk), nothing is made at
+// the name. On a disk that makes no file without a name, a new name there is refused with the flag
+// named, before anything is made, and a file there is still written in place. A folder whose flag
+// forbids every change of its names (immutable) is written nowhere: a new name and a file there are
+// refused with the flag named, before anything is made. Nothing is ever left beside.
 TEST(ScritturaFile, UnaCartellaCheNonLasciaRinominareNonTieneNienteAccanto)
 {
     QTemporaryDir cartella;
@@ -1134,28 +1174,42 @@ TEST(ScritturaFile, UnaCartellaCheNonLasciaRinominareNonTieneNienteAccanto)
             EXPECT_EQ(s.st_mode & 07777, 0666 & ~maschera);
             EXPECT_EQ(voci(dentro), QStringList({"nuovo.txt", "presente.txt"}));
 
-            // A disk error once part of the bytes is in.
+            // A disk error as the bytes are made sure on disk.
             const QString lungo = dentro + "/lungo.txt";
-            int scritture = 0;
-            impostaScritturaAlPosto([&](int fd, const void *byte, size_t quanti, off_t posto) -> ssize_t {
-                if (scritture++ == 1) {
-                    errno = EIO;
-                    return -1;
-                }
-                return ::pwrite(fd, byte, quanti, posto);
-            });
+            impostaProveScrittura({.sincroniaFile = [](int) {
+                errno = EIO;
+                return -1;
+            }});
             const EsitoScrittura fallita = scriviFile(lungo, QByteArray(200000, 'x'));
-            impostaScritturaAlPosto({});
-            EXPECT_EQ(scritture, 2);
+            impostaProveScrittura({});
             EXPECT_EQ(fallita.tipo, EsitoScrittura::Fallito);
             EXPECT_EQ(fallita.testo("l'esportazione non è stata salvata").toStdString(),
                       ("Attenzione: l'esportazione non è stata salvata.\nIl file " + lungo +
-                       " non può essere scritto: " + causaDiSistema(EIO) +
-                       "\nCon questo nome resta un file vuoto, che il programma non può togliere: la sua cartella "
-                       "consente soltanto di aggiungere file.")
+                       " non può essere scritto: " + causaDiSistema(EIO))
                           .toStdString());
-            EXPECT_EQ(leggi(lungo), "");
-            EXPECT_EQ(voci(dentro), QStringList({"lungo.txt", "nuovo.txt", "presente.txt"}));
+            EXPECT_EQ(voci(dentro), QStringList({"nuovo.txt", "presente.txt"}));
+
+            // A disk that makes no file without a name: so found by the check, or by the write itself
+            // where the check found otherwise.
+            const QString altro = dentro + "/altro.txt";
+            ScritturaFile controllata(altro);
+            impostaProveScrittura(modiAParte[1].prove);
+            EXPECT_EQ(controllata.prepara(), -1);
+            EXPECT_EQ(controllata.esito().tipo, EsitoScrittura::Rifiutato);
+            const QString atteso = altro + " non può essere creato nella sua cartella (" + CartellaSoloAggiunta +
+                                   ", e il suo disco non consente di scrivere un file per intero prima di dargli il "
+                                   "nome): scegliere un altro file";
+            EXPECT_EQ(rifiutoScrittura(altro).toStdString(), atteso.toStdString());
+            const EsitoScrittura rifiutata = scriviFile(altro, "altro");
+            const EsitoScrittura alPosto = scriviFile(presente, "ancora");
+            impostaProveScrittura({});
+            EXPECT_EQ(rifiutata.tipo, EsitoScrittura::Rifiutato);
+            EXPECT_EQ(rifiutata.motivo.toStdString(), atteso.toStdString());
+            EXPECT_EQ(controllata.esito().motivo.toStdString(), atteso.toStdString());
+            EXPECT_EQ(alPosto.tipo, EsitoScrittura::Scritto) << alPosto.motivo.toStdString();
+            EXPECT_EQ(leggi(presente), "ancora");
+            EXPECT_EQ(inode(presente), prima);
+            EXPECT_EQ(voci(dentro), QStringList({"nuovo.txt", "presente.txt"}));
         } else {
             EXPECT_EQ(stampa.esito().tipo, EsitoScrittura::Rifiutato);
             EXPECT_EQ(stampa.rifiuto().toStdString(),
@@ -1168,8 +1222,26 @@ TEST(ScritturaFile, UnaCartellaCheNonLasciaRinominareNonTieneNienteAccanto)
     }
 }
 
-// A new name in an append-only folder on a disk with no room for its bytes: the write ends before
-// the file is made, which nothing could then remove. Run on a small disk, in a process of its own.
+namespace {
+
+// `byte` written at the new name `nuovo`, in an empty folder that lets names be added and nothing else,
+// on a disk that cannot hold them: the write fails as on a full disk, and nothing is at the name.
+void nienteAlNome(const QString &nuovo, const QByteArray &byte)
+{
+    const EsitoScrittura esito = scriviFile(nuovo, byte);
+    EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito);
+    EXPECT_EQ(esito.testo("l'esportazione non è stata salvata").toStdString(),
+              ("Attenzione: l'esportazione non è stata salvata.\nIl file " + nuovo + " non può essere scritto: " +
+               causaDiSistema(ENOSPC))
+                  .toStdString());
+    EXPECT_EQ(voci(QFileInfo(nuovo).path()), QStringList());
+}
+
+} // namespace
+
+// A new name in an append-only folder on a disk with no room for its bytes: the write ends while its
+// file has no name yet, and nothing is made at the name, where nothing could then be removed. Run on
+// a small disk, in a process of its own.
 TEST(ScritturaFile, UnNomeNuovoSenzaSpazioNonSiFaNellaCartellaSoloAggiunta)
 {
     DiscoPiccolo(256 * 1024, 64).esegui("ScritturaFile.DISABLED_UnNomeNuovoSenzaSpazioSulDiscoPiccolo");
@@ -1185,12 +1257,105 @@ TEST(ScritturaFile, DISABLED_UnNomeNuovoSenzaSpazioSulDiscoPiccolo)
         GTEST_SKIP() << "serve root fuori da uno spazio utente, e un tmpfs che tiene l'attributo a delle cartelle "
                         "(chattr)";
     ASSERT_TRUE(disco.riempi(false));
+    nienteAlNome(dentro + "/nuovo.txt", QByteArray(64 * 1024, 'n'));
+}
+
+// A new name in an append-only folder on an ext4 with room for root and none for a user, written as
+// root: the disk shows more free blocks than root may take (those it keeps for itself among them), so
+// an export as large as that count cannot be held. Nothing is made at the name, which nothing could
+// then remove; one that fits in root's room is written there. Run on a small disk, in a process of
+// its own.
+TEST(ScritturaFile, UnNomeNuovoCheIlDiscoNonTieneNonSiFaNellaCartellaSoloAggiunta)
+{
+    if (!Utente::possibile()) GTEST_SKIP() << "serve root, per riempire il disco come un altro utente";
+    DiscoPiccolo(DiscoPiccolo::Ext4{16 * 1024 * 1024, 5})
+        .esegui("ScritturaFile.DISABLED_UnNomeNuovoCheIlDiscoNonTieneSullExt4");
+}
+
+TEST(ScritturaFile, DISABLED_UnNomeNuovoCheIlDiscoNonTieneSullExt4)
+{
+    const SulDiscoPiccolo disco;
+    ASSERT_TRUE(disco.montato());
+    CartelleSegnate segnate;
+    const QString dentro = disco.filePath("aggiunte");
+    ASSERT_TRUE(QDir().mkdir(dentro));
+    ASSERT_TRUE(cambiaAttributi(dentro, FS_APPEND_FL));
+    segnate.cartelle << dentro;
+    // Filled by a user: what is left is root's.
+    const QByteArray radice = QFile::encodeName(disco.filePath(""));
+    ASSERT_EQ(::chmod(radice.constData(), 01777), 0);
+    const Utente utente{4001, 4001, {}};
+    EXPECT_EQ(utente.esegue([&] { return QByteArray(disco.riempi(false) ? "pieno" : "no"); }), QByteArray("pieno"));
+    struct statvfs v{};
+    ASSERT_EQ(::statvfs(radice.constData(), &v), 0);
+    EXPECT_LT(v.f_bavail * v.f_frsize, 4096u);   // not a page for a user
+    ASSERT_GT(v.f_bfree * v.f_frsize, 64 * 1024u);
+
     const QString nuovo = dentro + "/nuovo.txt";
-    const EsitoScrittura esito = scriviFile(nuovo, QByteArray(64 * 1024, 'n'));
-    EXPECT_EQ(esito.tipo, EsitoScrittura::Fallito);
-    EXPECT_EQ(esito.testo("l'esportazione non è stata salvata").toStdString(),
-              ("Attenzione: l'esportazione non è stata salvata.\nIl file " + nuovo + " non può essere scritto: " +
-               causaDiSistema(ENOSPC))
-                  .toStdString());
-    EXPECT_EQ(voci(dentro), QStringList());
+    nienteAlNome(nuovo, QByteArray(qsizetype(v.f_bfree * v.f_frsize), 'n'));
+
+    const QByteArray piccolo(qsizetype(v.f_bfree * v.f_frsize / 4), 'p');
+    EXPECT_EQ(scriviFile(nuovo, piccolo).tipo, EsitoScrittura::Scritto);
+    EXPECT_EQ(leggi(nuovo), piccolo);
+    EXPECT_EQ(voci(dentro), QStringList({"nuovo.txt"}));
+}
+
+// A write killed at any moment before its file takes the name leaves the folder as it was: an older
+// file at the name with its bytes and permissions, and nothing beside it (no file aside, under a name
+// no later run knows). Killed (SIGKILL) in a process of its own while its bytes are written and while
+// they are made sure on disk, onto a file there and onto a new name, and onto a new name in an
+// append-only folder.
+TEST(ScritturaFile, UnaScritturaUccisaNonLasciaNulla)
+{
+    QTemporaryDir cartella;
+    const QDir d(cartella.path());
+    CartelleSegnate segnate;
+    ASSERT_TRUE(d.mkpath("semplice") && d.mkpath("aggiunte"));
+    crea(d.filePath("semplice/dati.txt"), "vecchio", 0640);
+    const bool soloAggiunta = cambiaAttributi(d.filePath("aggiunte"), FS_APPEND_FL);
+    if (soloAggiunta) segnate.cartelle << d.filePath("aggiunte");
+    const struct
+    {
+        const char *nome, *quando;
+    } casi[] = {
+        {"semplice/dati.txt", "sincronia"}, {"semplice/dati.txt", "scrittura"}, {"semplice/nuovo.txt", "sincronia"},
+        {"semplice/nuovo.txt", "scrittura"}, {"aggiunte/nuovo.txt", "sincronia"},
+    };
+    const auto prima = albero(d.path());
+    for (const auto &c : casi) {
+        if (!soloAggiunta && QLatin1String(c.nome).startsWith(QLatin1String("aggiunte"))) continue;
+        ProvaSeparata uccisa("ScritturaFile.DISABLED_ScritturaDaUccidere",
+                             {"ROT_UCCIDI=" + d.filePath(c.nome), QStringLiteral("ROT_UCCIDI_DURANTE=") + c.quando});
+        ASSERT_TRUE(uccisa.attendi(c.quando)) << c.nome << ", " << c.quando << ": " << uccisa.uscita();
+        ASSERT_EQ(::kill(pid_t(uccisa.pid()), SIGKILL), 0);
+        uccisa.fine();
+        const auto dopo = albero(d.path());
+        EXPECT_TRUE(dopo == prima) << c.nome << ", ucciso durante la " << c.quando << ": nella cartella "
+                                   << dopo.keys().join(", ").toStdString();
+    }
+    if (!soloAggiunta) GTEST_SKIP() << "non provata la cartella in sola aggiunta: serve root, su un file system che "
+                                       "tiene l'attributo a delle cartelle (chattr)";
+}
+
+// The write that the test above kills: an export of 748,000 bytes, stopped after half of its bytes
+// are written aside, or as they are made sure on disk.
+TEST(ScritturaFile, DISABLED_ScritturaDaUccidere)
+{
+    const QString file = qEnvironmentVariable("ROT_UCCIDI"), quando = qEnvironmentVariable("ROT_UCCIDI_DURANTE");
+    ASSERT_FALSE(file.isEmpty());
+    const auto ferma = [&] {
+        std::printf("%s\n", qPrintable(quando));
+        std::fflush(stdout);
+        ::pause();
+    };
+    impostaProveScrittura({.sincroniaFile = [&](int) {
+        ferma();
+        return -1;
+    }});
+    ScritturaFile scrittura(file);
+    const QByteArray byte(374000, 'n');
+    ASSERT_TRUE(scrittura.scrivi(byte));
+    if (quando == "scrittura") ferma();
+    ASSERT_TRUE(scrittura.scrivi(byte));
+    scrittura.completa();
 }

@@ -5,6 +5,7 @@
 #include "platform/Grid.h"
 #include "platform/Servizi.h"
 #include "platform/Stampante.h"
+#include "disco_piccolo.h"
 #include "disco_pieno.h"
 #include "platform/CauseDiSistema.h"
 #include "risposte_modali.h"
@@ -280,7 +281,7 @@ TEST(Stampante, NonStampaSuUnDatabaseAperto)
         EXPECT_FALSE(g.printGrid("Prova", true)) << c.pdf.toStdString();
         ASSERT_EQ(dialoghi.mostrati.size(), 1u) << c.pdf.toStdString();
         EXPECT_EQ(dialoghi.mostrati[0].titolo, "Avviso");
-        EXPECT_EQ(dialoghi.mostrati[0].testo, c.pdf + c.rifiuto);
+        EXPECT_EQ(dialoghi.mostrati[0].testo, "Attenzione: la stampa non è stata salvata.\n" + c.pdf + c.rifiuto);
         dialoghi.mostrati.clear();
     }
     // The database is as it was; any other file prints.
@@ -633,6 +634,19 @@ TEST(Stampante, DISABLED_NellaCartellaInSolaLettura)
     EXPECT_TRUE(s.stampato && unPdf(dopo));
 }
 
+namespace {
+
+// A table whose print takes more than a few bytes of PDF.
+void tabellaDaStampare(Grid &g)
+{
+    g.setRows(40);
+    g.setCols(6);
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 6; ++c) g.setTextMatrix(r, c, QString::number(r * c));
+}
+
+} // namespace
+
 // A PDF that cannot be written is told, with its reason, and an older file of that name stays as it
 // was: a folder the system refuses to write into, a disk that fills up while the pages are written.
 TEST(Stampante, UnPdfCheNonSiScriveVieneDetto)
@@ -640,10 +654,7 @@ TEST(Stampante, UnPdfCheNonSiScriveVieneDetto)
     QTemporaryDir cartella;
     DialoghiProgrammati dialoghi;
     Grid g;
-    g.setRows(40);
-    g.setCols(6);
-    for (int r = 0; r < 40; ++r)
-        for (int c = 0; c < 6; ++c) g.setTextMatrix(r, c, QString::number(r * c));
+    tabellaDaStampare(g);
 
     // A folder that refuses new files: one without write permission, or for root, who may write
     // anywhere else, the system's own /sys. The reason is what the system says to a file made there.
@@ -690,6 +701,42 @@ TEST(Stampante, UnPdfCheNonSiScriveVieneDetto)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "%PDF vecchio");
     EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"stampa.pdf"}));
+}
+
+// A PDF printed onto a disk with no room left says that the disk is full, as an export does, and an
+// older file of that name stays as it was, with nothing beside it. Run on a small disk, in a process
+// of its own.
+TEST(Stampante, UnPdfSulDiscoPienoDiceCheIlDiscoEPieno)
+{
+    DiscoPiccolo(1024 * 1024, 16).esegui("Stampante.DISABLED_UnPdfSulDiscoPiccoloPieno");
+}
+
+TEST(Stampante, DISABLED_UnPdfSulDiscoPiccoloPieno)
+{
+    const SulDiscoPiccolo disco;
+    ASSERT_TRUE(disco.montato());
+    const QString pdf = disco.filePath("stampa.pdf");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF vecchio");
+    }
+    ASSERT_TRUE(disco.riempi(false));
+    DialoghiProgrammati dialoghi;
+    Grid g;
+    tabellaDaStampare(g);
+    Stampante::stampaSuPdf(pdf);
+    EXPECT_FALSE(g.printGrid("Prova", true));
+    Stampante::stampaSuPdf({});
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].testo.toStdString(),
+              ("Attenzione: la stampa non è stata salvata.\nIl file " + pdf + " non può essere scritto: " +
+               causaDiSistema(ENOSPC) + "\nIl file già presente con lo stesso nome è rimasto com'era.")
+                  .toStdString());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "%PDF vecchio");
+    EXPECT_EQ(QDir(disco.filePath("")).entryList(QDir::Files | QDir::Hidden), QStringList({".riempimento", "stampa.pdf"}));
 }
 
 namespace {
