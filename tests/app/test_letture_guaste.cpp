@@ -34,53 +34,58 @@ TEST(LettureGuaste, DISABLED_Prepara)
         ASSERT_EQ(caso, QLatin1String("pulita"));
 }
 
-// Starts the program on the folder ROT_CARTELLA as a user does, "PROCEDI" pressed when the start
-// window shows and the choice of another archive cancelled, and prints each message shown on a line
-// "MESSAGGIO " (new lines as " / ") and each file dialog on a line "SCELTA", then "AVVIATO" when the main window opened, "NON AVVIATO"
-// otherwise.
-TEST(LettureGuaste, DISABLED_Avvio)
-{
-    const QString cartella = qEnvironmentVariable("ROT_CARTELLA");
-    ASSERT_FALSE(cartella.isEmpty());
-    DialoghiProgrammati dialoghi;
-    bool avviato = false;
-    {
-        FineProgramma fine;
-        if (AvviaProgramma(cartella) && finestraIniziale()) {
-            finestraIniziale()->Command2_Click();
-            avviato = containerPrincipale() != nullptr;
-        }
-    }
-    for (const MessaggioMostrato &m : dialoghi.mostrati)
-        std::printf("%s %s\n", m.tipo == QLatin1String("messaggio") ? "MESSAGGIO" : "SCELTA",
-                    qPrintable(QString(m.testo).replace('\n', QLatin1String(" / "))));
-    std::printf("%s\n", avviato ? "AVVIATO" : "NON AVVIATO");
-    std::fflush(stdout);
-}
-
 namespace {
 
-// What a start on the folder `cartella` told the user, PROCEDI pressed when it could be, as one
-// text; "AVVIATO" alone when it started without a word.
-QString avvio(const QString &cartella)
+// A start on the folder `cartella` as a user makes it, "PROCEDI" pressed when the start window shows
+// and the choice of another archive cancelled: what it showed, and whether the main window opened.
+struct Avvio
+{
+    std::vector<MessaggioMostrato> mostrati;
+    bool avviato = false;
+};
+
+Avvio avvia(const QString &cartella)
 {
     DialoghiProgrammati dialoghi;
-    bool avviato = false;
+    Avvio a;
     {
         FineProgramma fine;
         if (AvviaProgramma(cartella) && finestraIniziale()) {
             finestraIniziale()->Command2_Click();
-            avviato = containerPrincipale() != nullptr;
+            a.avviato = containerPrincipale() != nullptr;
         }
     }
+    a.mostrati = dialoghi.mostrati;
+    return a;
+}
+
+// The messages of a start on `cartella`, as one text; "AVVIATO" alone when it started without a word.
+QString avvio(const QString &cartella)
+{
+    const Avvio a = avvia(cartella);
     QStringList testi;
-    for (const MessaggioMostrato &m : dialoghi.mostrati)
+    for (const MessaggioMostrato &m : a.mostrati)
         if (m.tipo == QLatin1String("messaggio")) testi << m.testo;
-    if (avviato && testi.isEmpty()) return QStringLiteral("AVVIATO");
+    if (a.avviato && testi.isEmpty()) return QStringLiteral("AVVIATO");
     return testi.join(QStringLiteral(" | "));
 }
 
 } // namespace
+
+// Starts the program on the folder ROT_CARTELLA as avvia() does, and prints each message shown on a
+// line "MESSAGGIO " (new lines as " / ") and each file dialog on a line "SCELTA", then "AVVIATO" when
+// the main window opened, "NON AVVIATO" otherwise.
+TEST(LettureGuaste, DISABLED_Avvio)
+{
+    const QString cartella = qEnvironmentVariable("ROT_CARTELLA");
+    ASSERT_FALSE(cartella.isEmpty());
+    const Avvio a = avvia(cartella);
+    for (const MessaggioMostrato &m : a.mostrati)
+        std::printf("%s %s\n", m.tipo == QLatin1String("messaggio") ? "MESSAGGIO" : "SCELTA",
+                    qPrintable(QString(m.testo).replace('\n', QLatin1String(" / "))));
+    std::printf("%s\n", a.avviato ? "AVVIATO" : "NON AVVIATO");
+    std::fflush(stdout);
+}
 
 // One read of the settings or of the archive that the disk fails, anywhere in a start: the start
 // says that the disk failed to read that file, and leaves the files as they were, or (a read the
