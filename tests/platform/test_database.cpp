@@ -283,7 +283,7 @@ TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
     EXPECT_EQ(intestazione(nuovo).mid(18, 2), QByteArray("\x01\x01"));
     auto db = Database::open(nuovo);
     ASSERT_TRUE(db);
-    EXPECT_TRUE(db->hasTable(QStringLiteral("t")));
+    EXPECT_EQ(db->hasTable(QStringLiteral("t")), true);
     auto rs = db->openTable(QStringLiteral("T"));
     ASSERT_TRUE(rs->seek(QStringLiteral("="), 7));
     EXPECT_EQ(rs->field(QStringLiteral("V")).toString(), QStringLiteral("sette"));
@@ -434,7 +434,7 @@ TEST(Database, UnFileRifiutatoRestaComEra)
         bool scritto = true;
         // The check sees the file on a connection that writes nothing, whatever the check tries.
         auto db = Database::open(file, {}, &errore, [&](Database &d, QString *motivo, TipoMotivo *) {
-            EXPECT_TRUE(d.hasTable(QStringLiteral("Clienti")));
+            EXPECT_EQ(d.hasTable(QStringLiteral("Clienti")), true);
             scritto = d.execute(QStringLiteral("CREATE TABLE Intrusa (x)"));
             *motivo = QStringLiteral("non è un archivio");
             return false;
