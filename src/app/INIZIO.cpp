@@ -195,7 +195,8 @@ bool INIZIO::Form_Load()
     d.PercorsoImpostazioni = d.CartellaProgramma + '/' + NomeDatabaseImpostazioni;
     // The checks that a program killed in the middle left go first, once a start: in the temporary
     // folder and in the program's, where the settings are.
-    rimuoviControlliInterrotti({cartellaTemporanea(), cartellaDelFile(d.PercorsoImpostazioni)});
+    const QString cartellaImpostazioni = cartellaDelFile(d.PercorsoImpostazioni);
+    rimuoviControlliInterrotti({cartellaTemporanea(), cartellaImpostazioni});
     const auto conParametri = [](Database &db, QString *motivo, TipoMotivo *tipo) {
         const std::optional<bool> tabella = db.hasTable(QStringLiteral("ParametriProgramma"), motivo, tipo);
         if (!tabella || *tabella) return tabella.has_value();
@@ -268,7 +269,7 @@ bool INIZIO::Form_Load()
 
     // The archive's own folder, where it is another, has its killed checks removed too.
     if (const QString cartella = cartellaDelFile(d.PercorsoArchivio);
-        !cartella.isEmpty() && cartella != cartellaDelFile(d.PercorsoImpostazioni))
+        !cartella.isEmpty() && cartella != cartellaImpostazioni)
         rimuoviControlliInterrotti({cartella});
     QString motivo;
     m_archivioRifiutato.clear();
