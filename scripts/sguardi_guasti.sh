@@ -6,9 +6,11 @@
 # start is run once for each call that looks at the folder's files or at the check's copies (stat,
 # statx, access, the opening of a folder or a file, readlink), with that call failed by strace: EIO at
 # each, EMFILE at each opening, EACCES at each access. Each run must leave the files byte for byte as
-# they were (or as a start without the fault leaves them), load no other draws than that start, and
-# say nothing of a first start, a missing table, damage, an archive not found or one that cannot be
-# created where a start without the fault does not say so.
+# they were, or as a start without the fault leaves them (a journal whose taking back the fault broke
+# off stays beside its file, which the next start takes back); load no other draws than that start;
+# and say nothing of a first start, a missing table, damage, an archive not found or one that cannot
+# be created where a start without the fault does not say so. The next start, without the fault, must
+# say and load what a start that never had it says and loads, and leave the files as it leaves them.
 # Usage: bash scripts/sguardi_guasti.sh [casi...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,6 +52,10 @@ for caso in "${casi[@]}"; do
   rimetti
   senza=$(avvia -e trace=none)
   dopo_senza=$(impronta "$cartella")
+  # The journal that the start without the fault takes back into its file, where there is one: a fault
+  # may break off its taking back, and leave it for the next start.
+  giornale=/nessuno
+  for g in $(cd "$modello" && find . -name '*-journal'); do [[ -e $cartella/$g ]] || giornale=$cartella/$g; done
   # Each call of a start, numbered as strace numbers them, one count for each call.
   rimetti
   ROT_CARTELLA=$cartella TMPDIR=$lavoro/tmp strace -qq -y -e trace="$(IFS=,; echo "${chiamate[*]}")" \
@@ -68,9 +74,13 @@ for caso in "${casi[@]}"; do
       rimetti
       uscita=$(avvia -e trace="$chiamata" -e inject="$chiamata:error=$errore:when=$k")
       dopo=$(impronta "$cartella")
+      seguente=$(avvia -e trace=none)
+      dopo_seguente=$(impronta "$cartella")
       esito=ok
-      if [[ $dopo != "$intatta" && $dopo != "$dopo_senza" ]]; then
+      if [[ $dopo != "$intatta" && $dopo != "$dopo_senza" && ! -e $giornale ]]; then
         esito="FILE CAMBIATI"
+      elif [[ $seguente != "$senza" || $dopo_seguente != "$dopo_senza" ]]; then
+        esito="L'AVVIO SEGUENTE È UN ALTRO: $(head -c 300 <<<"$seguente")"
       elif caricate=$(grep '^ESTRAZIONI' <<<"$uscita") && [[ $caricate != "$(grep '^ESTRAZIONI' <<<"$senza")" ]]; then
         esito="CARICATO ALTRO: $caricate"
       elif parole=$(grep -oiE "$vietate" <<<"$uscita" | sort -u) && [[ -n $parole ]] &&
@@ -89,7 +99,7 @@ for caso in "${casi[@]}"; do
   done < <(grep -E "^($(IFS='|'; echo "${chiamate[*]}"))\(" "$lavoro/traccia")
   riepilogo=""
   for c in "${!per_chiamata[@]}"; do riepilogo+=" $c ${per_chiamata[$c]},"; done
-  echo "== $caso: $prove_caso prove (${riepilogo% ,}), file intatti e nulla detto a torto in $ok"
+  echo "== $caso: $prove_caso prove (${riepilogo% ,}), file come erano, nulla detto a torto e avvio seguente come senza guasti in $ok"
   totale=$((totale + prove_caso)); totale_ok=$((totale_ok + ok))
   unset conta per_chiamata
 done
