@@ -74,10 +74,12 @@ for caso in "${casi[@]}"; do
       rimetti
       uscita=$(avvia -e trace="$chiamata" -e inject="$chiamata:error=$errore:when=$k")
       dopo=$(impronta "$cartella")
+      rimasto=false
+      [[ -e $giornale ]] && rimasto=true
       seguente=$(avvia -e trace=none)
       dopo_seguente=$(impronta "$cartella")
       esito=ok
-      if [[ $dopo != "$intatta" && $dopo != "$dopo_senza" && ! -e $giornale ]]; then
+      if [[ $dopo != "$intatta" && $dopo != "$dopo_senza" && $rimasto == false ]]; then
         esito="FILE CAMBIATI"
       elif [[ $seguente != "$senza" || $dopo_seguente != "$dopo_senza" ]]; then
         esito="L'AVVIO SEGUENTE È UN ALTRO: $(head -c 300 <<<"$seguente")"
