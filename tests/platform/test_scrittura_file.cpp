@@ -979,6 +979,25 @@ TEST(ScritturaFile, UnFileDelSistemaERifiutato)
               "/proc/self/comm è un file del sistema, non un file di dati: scegliere un altro file");
 }
 
+// Every failure of the system that a write or a save can meet is told in words, never by its number:
+// those of disks through a driver of their own (FUSE) or over the network, which may lack a call,
+// refuse a name or go away, among them.
+TEST(ScritturaFile, OgniCausaSiDiceAParole)
+{
+    const int cause[] = {EACCES,    EPERM,    ENOSPC,    EDQUOT,       EROFS,        EIO,       ENOENT,   ENOTDIR,
+                         EISDIR,    ELOOP,    ENAMETOOLONG, EEXIST,    EBUSY,        ETXTBSY,   EFBIG,    EMFILE,
+                         ENFILE,    ENOMEM,   EXDEV,     ENXIO,        ENODEV,       EAGAIN,    ESTALE,   EINVAL,
+                         EINTR,     ENOTEMPTY, EMLINK,   ENOLCK,       ENOSYS,       EOPNOTSUPP, EILSEQ,  ECONNABORTED,
+                         ENOTCONN,  ESHUTDOWN, ECONNRESET, ETIMEDOUT,  EHOSTDOWN,    ENETUNREACH, EREMOTEIO, ENOMEDIUM,
+                         EUCLEAN,   EBADMSG,  EOVERFLOW, ENOKEY,       ERANGE,       E2BIG,     ENODATA,  ECANCELED,
+                         EBADF,     EDEADLK};
+    for (const int numero : cause) {
+        const QString testo = causaDiSistema(numero);
+        EXPECT_FALSE(testo.isEmpty() || testo.contains(QString::number(numero))) << numero << ": " << testo.toStdString();
+    }
+    EXPECT_NE(causaDiSistema(ETXTBSY), causaDiSistema(EBUSY));
+}
+
 // A write says where it stands: under way until it ends, nothing being at the name yet, and then how
 // it ended, which nothing asked of it afterwards changes: a file written and then given up stays
 // written, a write given up or refused stays so.
