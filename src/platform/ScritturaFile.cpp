@@ -127,11 +127,19 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
     return {};
 }
 
-// A name of the file aside that no one else uses: hidden, beside the file it becomes.
-QByteArray nomeAParte(const QByteArray &nome)
+// A name of the file aside that no one else uses: hidden, beside the file it becomes, in the folder
+// open at `cartella`. The file's name is cut to fit the disk's limit for a name, and at a character's
+// edge: a disk that keeps names as characters (exFAT, vfat) refuses a name cut inside one.
+QByteArray nomeAParte(int cartella, const QByteArray &nome)
 {
     static const char cifre[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray a = '.' + nome.left(200) + '.';
+    struct statfs disco{};
+    const qsizetype massimo = ::fstatfs(cartella, &disco) == 0 && disco.f_namelen > 0 ? disco.f_namelen : 255;
+    // The dot before, the dot after and eight letters.
+    qsizetype taglio = std::clamp<qsizetype>(massimo - 10, 0, 200);
+    if (taglio < nome.size())
+        while (taglio > 0 && (uchar(nome[taglio]) & 0xC0) == 0x80) --taglio;
+    QByteArray a = '.' + nome.left(taglio) + '.';
     for (int i = 0; i < 8; ++i) a += cifre[QRandomGenerator::global()->bounded(36)];
     return a;
 }
@@ -297,7 +305,7 @@ ScritturaFile::Via ScritturaFile::apriAParte()
     }
     // Made new, never opened through a name that is there (a link put at it included).
     for (int prova = 0; prova < 100 && !m_file.aperto(); ++prova) {
-        const QByteArray nome = nomeAParte(m_posto.nome());
+        const QByteArray nome = nomeAParte(m_posto.cartella(), m_posto.nome());
         m_file = Descrittore(
             ::openat(m_posto.cartella(), nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (m_file.aperto()) m_temporaneo = nome;
@@ -447,7 +455,7 @@ void ScritturaFile::confermaCartella()
 bool ScritturaFile::nominaAParte()
 {
     for (int prova = 0; prova < 100; ++prova) {
-        const QByteArray nome = nomeAParte(m_posto.nome());
+        const QByteArray nome = nomeAParte(m_posto.cartella(), m_posto.nome());
         if (daiNome(m_file.fd(), m_posto.cartella(), nome) == 0) {
             m_temporaneo = nome;
             return true;

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -977,6 +978,70 @@ TEST(ScritturaFile, UnFileDelSistemaERifiutato)
 {
     EXPECT_EQ(rifiutoScrittura("/proc/self/comm"),
               "/proc/self/comm è un file del sistema, non un file di dati: scegliere un altro file");
+}
+
+namespace {
+
+// The names in the folder `cartella` as the disk holds them, bytes and all.
+QList<QByteArray> nomiNellaCartella(const QString &cartella)
+{
+    QList<QByteArray> nomi;
+    DIR *d = ::opendir(QFile::encodeName(cartella).constData());
+    while (const dirent *voce = d ? ::readdir(d) : nullptr)
+        if (qstrcmp(voce->d_name, ".") != 0 && qstrcmp(voce->d_name, "..") != 0) nomi << voce->d_name;
+    if (d) ::closedir(d);
+    return nomi;
+}
+
+// `a` followed by 120 letters of two bytes each and ".txt": 245 bytes, a name every disk here takes.
+const QString NomeLungo = "a" + QString(120, u'è') + ".txt";
+
+// Writes a file new and then over the old one at NomeLungo in `cartella`, the file aside named from
+// the start; where the name is at, the file aside's hidden name, seen while it stands beside the
+// name, must be whole characters: "" when all went so, otherwise what did not.
+QString scriveIlNomeLungo(const QString &cartella)
+{
+    const QString file = cartella + '/' + NomeLungo;
+    QStringList male;
+    for (const QByteArray &byte : {QByteArray("primo"), QByteArray("secondo, più lungo")}) {
+        QList<QByteArray> accanto;
+        impostaProveScrittura({.primaDellaSostituzione = [&](const QString &) { accanto = nomiNellaCartella(cartella); },
+                               .senzaNome = [](int, mode_t) {
+                                   errno = EOPNOTSUPP;
+                                   return -1;
+                               }});
+        const EsitoScrittura esito = scriviFile(file, byte);
+        impostaProveScrittura({});
+        if (esito.tipo != EsitoScrittura::Scritto) male << byte + ": " + esito.motivo;
+        for (const QByteArray &nome : accanto)
+            if (nome.startsWith('.') && QString::fromUtf8(nome).toUtf8() != nome) male << byte + ": nome tagliato " + nome.toHex();
+        if (leggi(file) != byte) male << byte + ": letto " + leggi(file);
+    }
+    if (nomiNellaCartella(cartella) != QList<QByteArray>{QFile::encodeName(NomeLungo)})
+        male << "nella cartella: " + QString::fromUtf8(nomiNellaCartella(cartella).join(" | "));
+    return male.join("; ");
+}
+
+} // namespace
+
+// A long name of accented letters that the disk takes is written, new and over an older file: the
+// file aside's hidden name, made from it, is cut at a character's edge and within the disk's limit
+// for a name. Seen here by the name itself; on an exFAT, which keeps names as characters and refuses
+// one cut inside a character, by the file written.
+TEST(ScritturaFile, UnNomeLungoDiLettereAccentate)
+{
+    QTemporaryDir cartella;
+    EXPECT_EQ(scriveIlNomeLungo(cartella.path()).toStdString(), "");
+    DiscoPiccolo(DiscoPiccolo::ExFat{16 << 20}).esegui("ScritturaFile.DISABLED_UnNomeLungoSullExFat");
+}
+
+TEST(ScritturaFile, DISABLED_UnNomeLungoSullExFat)
+{
+    const SulDiscoPiccolo disco;
+    ASSERT_TRUE(disco.montato());
+    const QString cartella = disco.filePath("programma");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    EXPECT_EQ(scriveIlNomeLungo(cartella).toStdString(), "");
 }
 
 // Every failure of the system that a write or a save can meet is told in words, never by its number:
