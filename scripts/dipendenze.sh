@@ -9,8 +9,8 @@ pacchetti=(cmake g++ make qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-tran
            fonts-dejavu-core
            # the tests with real X events: a virtual X server, a window manager, clicks and keys
            xvfb xauth openbox xdotool qt6-qpa-plugins
-           # the writer's tests on an exFAT disk, through its FUSE driver
-           exfatprogs exfat-fuse)
+           # the writer's tests on disks through a FUSE driver: exFAT, and a vfat that keeps no permissions
+           exfatprogs exfat-fuse dosfstools fusefat)
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
 aggiornato=0
 installa() {

@@ -492,8 +492,10 @@ EsitoScrittura ScritturaFile::completa()
         return m_esito;
     };
     if (chiamata::sincroniaFile(m_file.fd()) != 0) return fallita(errno);
-    // The permissions last: the owner and group are given first, which may clear set-id bits.
-    if (::fchmod(m_file.fd(), m_modo) != 0) return fallita(errno);
+    // The permissions last: the owner and group are given first, which may clear set-id bits. A disk
+    // that keeps no permissions (vfat through its FUSE driver) lacks the call: every file there, the
+    // old one's too, has what the disk gives it.
+    if (::fchmod(m_file.fd(), m_modo) != 0 && errno != ENOSYS && errno != EOPNOTSUPP) return fallita(errno);
     chiamata::primaDellaSostituzione(m_posto.percorso());
     if (m_senzaNome && m_soloAggiunta) return nominaAlPosto();
     if (m_senzaNome && !nominaAParte()) return m_esito;

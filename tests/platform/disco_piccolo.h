@@ -7,7 +7,7 @@
 // for root and none for a user. Or, through a FUSE driver that runs as a process of its own until
 // the disk is unmounted once the test has run, an exFAT in an image file (the disk of many USB
 // sticks), which compares names without letter case and gives each spelling of a name an inode of
-// its own. Once filled, whatever needs room fails there as on
+// its own, or a vfat, which keeps no permissions. Once filled, whatever needs room fails there as on
 // a full disk: a write into a hole of a file, a new file. A limit on the size of files (DiscoPieno)
 // cannot show that, since such a write does not make the file longer.
 #include "../altroprogramma/prova_separata.h"
@@ -67,6 +67,19 @@ public:
         : DiscoPiccolo(disco.byte, "mkfs.exfat", "mount.exfat-fuse",
                        "nessun exFAT si può montare qui: servono mkfs.exfat e mount.exfat-fuse (exfatprogs, "
                        "exfat-fuse), /dev/fuse, e root fuori da uno spazio utente con un dispositivo loop libero")
+    {
+    }
+
+    // A vfat of `byte` bytes, through its FUSE driver, which keeps no permissions, owner nor group:
+    // a call to give them fails as one the driver lacks (ENOSYS).
+    struct Vfat
+    {
+        qint64 byte;
+    };
+    explicit DiscoPiccolo(Vfat disco)
+        : DiscoPiccolo(disco.byte, "mkfs.vfat", "fusefat -o rw+",
+                       "nessun vfat si può montare qui: servono mkfs.vfat e fusefat (dosfstools, fusefat), "
+                       "/dev/fuse, e root fuori da uno spazio utente con un dispositivo loop libero")
     {
     }
 

@@ -1044,6 +1044,35 @@ TEST(ScritturaFile, DISABLED_UnNomeLungoSullExFat)
     EXPECT_EQ(scriveIlNomeLungo(cartella).toStdString(), "");
 }
 
+// A disk that keeps no permissions (vfat through its FUSE driver, which lacks the call that gives
+// them): a new file is written, and so is one over an older file, whose permissions cannot be kept
+// there either; nothing is left beside them.
+TEST(ScritturaFile, UnDiscoCheNonTienePermessi)
+{
+    DiscoPiccolo(DiscoPiccolo::Vfat{16 << 20}).esegui("ScritturaFile.DISABLED_UnDiscoCheNonTienePermessiSulVfat");
+}
+
+TEST(ScritturaFile, DISABLED_UnDiscoCheNonTienePermessiSulVfat)
+{
+    const SulDiscoPiccolo disco;
+    ASSERT_TRUE(disco.montato());
+    const QString file = disco.filePath("dati.txt");
+    {
+        const int fd = ::open(QFile::encodeName(disco.filePath("prova")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const int numero = ::fchmod(fd, 0644) == 0 ? 0 : errno;
+        ::close(fd);
+        ASSERT_TRUE(QFile::remove(disco.filePath("prova")));
+        if (numero != ENOSYS && numero != EOPNOTSUPP) GTEST_SKIP() << "questo disco dà i permessi ai file";
+    }
+    for (const QByteArray byte : {QByteArray("nuovo"), QByteArray("scritto sopra il vecchio")}) {
+        const EsitoScrittura esito = scriviFile(file, byte);
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Scritto) << byte.constData() << ": " << esito.motivo.toStdString();
+        EXPECT_EQ(leggi(file), byte);
+    }
+    EXPECT_EQ(nomiNellaCartella(disco.filePath("")), QList<QByteArray>{"dati.txt"});
+}
+
 // Every failure of the system that a write or a save can meet is told in words, never by its number:
 // those of disks through a driver of their own (FUSE) or over the network, which may lack a call,
 // refuse a name or go away, among them.
