@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -78,10 +79,23 @@ QString soloAggiuntaSenzaNome()
            QStringLiteral(", e il suo disco non consente di scrivere un file per intero prima di dargli il nome");
 }
 
+// What a shared folder (as /tmp) is, in the words of a refusal.
+const QString InCartellaCondivisa = QStringLiteral("e sta in una cartella in cui tutti possono creare file");
+
 // Why a resolved name may not be written; empty when it may.
 QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
 {
     const QString nome = QDir::toNativeSeparators(posto.percorso());
+    const auto nonScrivibile = [&](const QString &perche) {
+        return QStringLiteral("%1 non può essere scritto (%2): scegliere un altro file").arg(nome, perche);
+    };
+    if (const QString &altrui = posto.collegamentoAltrui(); !altrui.isEmpty()) {
+        const QString collegamento = altrui == QFileInfo(posto.percorso()).absoluteFilePath()
+                                         ? QStringLiteral("è un collegamento che appartiene a un altro utente")
+                                         : QStringLiteral("il collegamento %1 appartiene a un altro utente")
+                                               .arg(QDir::toNativeSeparators(altrui));
+        return nonScrivibile(QStringLiteral("%1 %2, dove non viene seguito").arg(collegamento, InCartellaCondivisa));
+    }
     if (posto.perProcesso())
         return QStringLiteral("%1 passa per un collegamento di un processo del sistema (in /proc), che non indica un "
                               "file per nome: scegliere un altro file")
@@ -99,6 +113,13 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
         return QStringLiteral("%1 non è un file ma %2: scegliere un altro file").arg(nome, tipoDiFile(posto.stato().st_mode));
     if (posto.esiste() && fileDelSistema(posto.cartella(), posto.nome()))
         return QStringLiteral("%1 è un file del sistema, non un file di dati: scegliere un altro file").arg(nome);
+    // Another user's file in a shared folder, which that user put there first, is not written into
+    // (that user would read the export) nor replaced, unless it is the folder owner's.
+    const struct stat &file = posto.stato(), &cartella = posto.statoCartella();
+    if (posto.esiste() && !posto.nome().isEmpty() && cartellaCondivisa(cartella) && file.st_uid != ::geteuid() &&
+        file.st_uid != cartella.st_uid)
+        return nonScrivibile(QStringLiteral("il file appartiene a un altro utente %1, dove non viene scritto")
+                                 .arg(InCartellaCondivisa));
     // What the system will not let this user write, told while the name can still be changed: a
     // file the user may not write (read-only storage included), a new name in a folder where the
     // user may not make files. A file the user may write is written, in place where its folder
@@ -112,8 +133,7 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
         if (perche.isEmpty()) perche = cartellaVieta;
         if (perche.isEmpty() && ::faccessat(posto.cartella(), posto.nome().constData(), W_OK, 0) != 0)
             perche = causaDiSistema(errno);
-        if (!perche.isEmpty())
-            return QStringLiteral("%1 non può essere scritto (%2): scegliere un altro file").arg(nome, perche);
+        if (!perche.isEmpty()) return nonScrivibile(perche);
     } else {
         QString perche = cartellaVieta;
         if (perche.isEmpty() && ::faccessat(posto.cartella(), ".", W_OK | X_OK, 0) != 0)
@@ -224,7 +244,7 @@ QString EsitoScrittura::testo(const QString &cosa) const
 }
 
 ScritturaFile::ScritturaFile(const QString &percorso, const QString &ammesso)
-    : m_posto(percorso), m_rifiuto(rifiutoPer(m_posto, ammesso))
+    : m_posto(percorso, PostoFile::Condivise::SoloFidati), m_rifiuto(rifiutoPer(m_posto, ammesso))
 {
     m_esito.percorso = percorso;
     m_esito.precedente = m_posto.esiste();
@@ -522,7 +542,7 @@ EsitoScrittura scriviFile(const QString &percorso, const QByteArray &byte)
 
 QString rifiutoScrittura(const QString &percorso, const QString &ammesso)
 {
-    return rifiutoPer(PostoFile(percorso), ammesso);
+    return rifiutoPer(PostoFile(percorso, PostoFile::Condivise::SoloFidati), ammesso);
 }
 
 } // namespace piattaforma

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <functional>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -408,6 +409,120 @@ ino_t inode(const QString &percorso)
 }
 
 } // namespace
+
+// In a shared folder (sticky and writable by others, as /tmp) another user plants names before the
+// user writes there: a link to the user's private file, a link to a file not yet there, a link to a
+// private folder, a file of that user's own, open to all. The writer follows the system's rule for
+// such folders, whatever the machine's setting: a link is followed only when it belongs to the user
+// or to the folder's owner, at every link of the name, and a file there that belongs to neither is
+// refused, not written into; each refusal names the link or the file and says it belongs to another
+// user. The user, and root, run in processes of their own; the files are looked at from outside.
+TEST(ScritturaFile, NellaCartellaCondivisaNullaDiAltruiVieneSeguitoNeScritto)
+{
+    if (!Utente::possibile()) GTEST_SKIP() << "serve root per provare come altri utenti";
+    const uid_t io = 4001, altro = 4002;
+    const Utente utente{io, io, {}};
+    QTemporaryDir temporanea;
+    const QString radice = QFileInfo(temporanea.path()).canonicalFilePath();
+    const QDir d(radice);
+    ASSERT_EQ(::chmod(QFile::encodeName(radice).constData(), 0755), 0);
+    const auto cartella = [&](const QString &nome, uid_t proprietario, mode_t modo) {
+        const QByteArray p = QFile::encodeName(d.filePath(nome));
+        ASSERT_TRUE(d.mkpath(nome));
+        ASSERT_EQ(::chown(p.constData(), proprietario, proprietario), 0);
+        ASSERT_EQ(::chmod(p.constData(), modo), 0);
+    };
+    const auto file = [&](const QString &nome, uid_t proprietario, mode_t modo, const QByteArray &byte) {
+        crea(d.filePath(nome), byte, modo);
+        ASSERT_EQ(::chown(QFile::encodeName(d.filePath(nome)).constData(), proprietario, proprietario), 0);
+    };
+    const auto collegamento = [&](const QString &nome, const QString &bersaglio, uid_t proprietario) {
+        const QByteArray p = QFile::encodeName(d.filePath(nome));
+        ASSERT_EQ(::symlink(QFile::encodeName(d.filePath(bersaglio)).constData(), p.constData()), 0) << nome.toStdString();
+        ASSERT_EQ(::lchown(p.constData(), proprietario, proprietario), 0);
+    };
+    cartella("comune", 0, 01777);   // root's, as /tmp
+    cartella("aperta", 0, 0777);    // writable by all, not sticky: nothing is protected there
+    cartella("casa", io, 0700);
+    file("casa/segreto.txt", io, 0600, "segreto");
+    file("radice.txt", 0, 0600, "di root");
+    collegamento("comune/estrazioni.txt", "casa/segreto.txt", altro);
+    collegamento("comune/pendente.txt", "casa/nuovo.txt", altro);
+    collegamento("comune/dentro", "casa", altro);
+    collegamento("comune/di-root.txt", "radice.txt", altro);
+    file("comune/stampa.txt", altro, 0666, "dell'altro");
+    // What is followed or written: the user's own link, the folder owner's, the folder owner's file,
+    // and another user's link where the folder is not sticky.
+    collegamento("comune/mio.txt", "casa/mio.txt", io);
+    collegamento("comune/del-proprietario.txt", "casa/del-proprietario.txt", 0);
+    file("comune/comune.txt", 0, 0666, "di tutti");
+    collegamento("aperta/estrazioni.txt", "casa/aperta.txt", altro);
+    const auto albero = [&] {
+        QStringList l;
+        for (const QString &sotto : {QStringLiteral("casa"), QStringLiteral("comune"), QStringLiteral(".")})
+            for (const QFileInfo &f : QDir(d.filePath(sotto)).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+                l << sotto + '/' + f.fileName() + ' ' + (f.isSymLink() ? "-> " + f.symLinkTarget() : QString::fromUtf8(leggi(f.filePath())));
+        return l;
+    };
+
+    const QString cartellaComune = " e sta in una cartella in cui tutti possono creare file";
+    const auto suo = [&](const QString &nome) {
+        return d.filePath(nome) + " non può essere scritto (è un collegamento che appartiene a un altro utente" +
+               cartellaComune + ", dove non viene seguito): scegliere un altro file";
+    };
+    const struct
+    {
+        QString nome, atteso;   // the refusal, empty where the name is written
+    } casi[] = {
+        {"comune/estrazioni.txt", suo("comune/estrazioni.txt")},
+        {"comune/pendente.txt", suo("comune/pendente.txt")},
+        {"comune/dentro/segreto.txt", d.filePath("comune/dentro/segreto.txt") + " non può essere scritto (il "
+                                      "collegamento " + d.filePath("comune/dentro") + " appartiene a un altro utente" +
+                                      cartellaComune + ", dove non viene seguito): scegliere un altro file"},
+        {"comune/stampa.txt", d.filePath("comune/stampa.txt") + " non può essere scritto (il file appartiene a un altro "
+                              "utente" + cartellaComune + ", dove non viene scritto): scegliere un altro file"},
+        {"comune/mio.txt", ""},
+        {"comune/del-proprietario.txt", ""},
+        {"comune/comune.txt", ""},
+        {"aperta/estrazioni.txt", ""},
+    };
+    const QStringList prima = albero();
+    const std::optional<QByteArray> comeUtente = utente.esegue([&] {
+        QByteArray uscita;
+        for (const auto &c : casi) {
+            const EsitoScrittura esito = scriviFile(d.filePath(c.nome), "esportazione");
+            const QString detto = esito.tipo == EsitoScrittura::Rifiutato ? esito.motivo
+                                  : esito.tipo == EsitoScrittura::Scritto ? QString()
+                                                                          : "<non scritto> " + esito.motivo;
+            if (detto != c.atteso) uscita += (c.nome + ": " + detto + '\n').toUtf8();
+        }
+        // The save dialog refuses the name, saying why, and stays open for another.
+        DialoghiProgrammati dialoghi;
+        dialoghi.risposteFile = {d.filePath("comune/estrazioni.txt"), d.filePath("comune/mio.txt")};
+        const std::optional<QString> scelto = dialoghi.salvaFile(nullptr, OpzioniFile());
+        if (scelto != d.filePath("comune/mio.txt") || dialoghi.mostrati.size() != 2 ||
+            dialoghi.mostrati[1].testo != suo("comune/estrazioni.txt"))
+            uscita += "dialogo: " + scelto.value_or("<annullato>").toUtf8();
+        return uscita;
+    });
+    ASSERT_TRUE(comeUtente);
+    EXPECT_EQ(comeUtente->toStdString(), "");
+    // Root too follows no other user's link there: root's own file stays.
+    EXPECT_EQ(rifiutoScrittura(d.filePath("comune/di-root.txt")).toStdString(), suo("comune/di-root.txt").toStdString());
+    EXPECT_EQ(scriviFile(d.filePath("comune/di-root.txt"), "esportazione").tipo, EsitoScrittura::Rifiutato);
+
+    // What was refused stands as it stood; what was written is there, and nothing beside it.
+    QStringList dopo = prima;
+    for (const char *scritto : {"casa/mio.txt", "casa/del-proprietario.txt", "comune/comune.txt"}) {
+        dopo.removeIf([&](const QString &r) { return r.startsWith(QLatin1String(scritto) + ' '); });
+        dopo << QLatin1String(scritto) + " esportazione";
+    }
+    dopo << "casa/aperta.txt esportazione";
+    dopo.sort();
+    QStringList ora = albero();
+    ora.sort();
+    EXPECT_EQ(ora, dopo);
+}
 
 // A file written over by a user who is not all it is to others stays what it was to them: written in
 // place where a rename would change it (the system not granting the file aside what the old file
