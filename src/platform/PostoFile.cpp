@@ -67,10 +67,8 @@ bool cartellaDiProcesso(int cartella)
 // alone where it does not.
 QString percorsoDi(int cartella, const QByteArray &nome)
 {
-    QByteArray dove(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(viaDescrittore(cartella).constData(), dove.data(), size_t(dove.size()));
-    if (n <= 0 || n >= dove.size() || dove[0] != '/') return QFile::decodeName(nome);
-    dove.truncate(n);
+    const QByteArray dove = percorsoMostrato(cartella);
+    if (dove.isEmpty()) return QFile::decodeName(nome);
     return QFile::decodeName(dove == "/" ? '/' + nome : dove + '/' + nome);
 }
 
