@@ -38,12 +38,16 @@ bool AvviaProgramma(const QString &cartellaProgramma)
         collegato = true;
     }
     QString errore;
-    if (!preparaPrimoAvvio(cartellaProgramma, &errore)) {
-        dialoghi().messaggio(nullptr,
-                             "Attenzione, impossibile creare il database delle impostazioni "
-                             "DbRotondario.mdb nella cartella del programma.\n" + errore +
-                                 "\nIl programma verrà chiuso.",
-                             "Avviso", IconaMessaggio::Critico);
+    bool nonVisto = false;
+    if (!preparaPrimoAvvio(cartellaProgramma, &errore, &nonVisto)) {
+        // A folder that could not be looked at is no first start: the settings may well be there.
+        const QString intestazione =
+            nonVisto ? "Attenzione, impossibile aprire il database delle impostazioni " + cartellaProgramma + '/' +
+                           NomeDatabaseImpostazioni + '.'
+                     : QStringLiteral("Attenzione, impossibile creare il database delle impostazioni "
+                                      "DbRotondario.mdb nella cartella del programma.");
+        dialoghi().messaggio(nullptr, intestazione + '\n' + errore + "\nIl programma verrà chiuso.", "Avviso",
+                             IconaMessaggio::Critico);
         return false;
     }
     // A database file that another program holds in write-ahead-log mode is told once in the run,

@@ -15,7 +15,7 @@
 #include "platform/FileTesto.h"
 #include "platform/Guida.h"
 #include "platform/MotiviSqlite.h"
-#include "platform/PostoFile.h"
+#include "platform/Sguardo.h"
 #include "ui/Colorazione.h"
 #include "ui/Disposizione.h"
 #include "ui/ScritturaFallita.h"
@@ -40,12 +40,12 @@ void coloraPulsante(QPushButton *b, const QColor &c)
                          .arg(c.name(), c.darker(115).name()));
 }
 
-// What a name leads to, found as the system finds it and without opening it; 0 when nothing is
-// there.
-mode_t tipo(const QString &percorso)
+// The words for a look at the journal beside the file `file` that the system could not make.
+QString giornaleNonVisto(const QString &file, const Sguardo &giornale)
 {
-    const PostoFile posto(percorso);
-    return posto.raggiunto() && posto.esiste() ? posto.stato().st_mode : 0;
+    return QStringLiteral("Impossibile vedere se accanto al file %1 c'è il giornale di una scrittura interrotta "
+                          "(%2): %3")
+        .arg(file, giornale.percorso, causaDiSistema(giornale.errore));
 }
 
 // The words for what the check on a copy of the database file `percorso` (`file`, where it stands)
@@ -93,13 +93,31 @@ QString testoDelControllo(const ControlloSuCopia &c, const QString &percorso, co
 // destroyed by it: the journal goes back into a copy first, and the copy must come out a whole
 // database by `intero`. Otherwise false, with the reason and, where the journal does not fit the
 // file, `rimedio`: the file and the journal are left exactly as they were. A file with no such
-// journal, or one opened only to be read (nothing goes back into it then), may be opened.
-bool giornaleAdatto(const QString &percorso, const LetturaCopia &intero, const QString &rimedio, QString *motivo)
+// journal, or one opened only to be read (nothing goes back into it then), may be opened. Each of
+// these rests on a look (where the name leads, whether the file and its folder can be written,
+// whether a journal is there): one that the system could not make refuses the file, with its cause.
+// `approvato`, when given, tells whether a journal was found and passed the check.
+bool giornaleAdatto(const QString &percorso, const LetturaCopia &intero, const QString &rimedio, QString *motivo,
+                    bool *approvato = nullptr)
 {
-    const QString file = QFileInfo(percorso).canonicalFilePath();
-    if (file.isEmpty() || !databaseScrivibile(percorso) || !tipo(file + CodaGiornale)) return true;
+    const auto nonVisto = [&](const QString &testo) {
+        *motivo = testo;
+        return false;
+    };
+    QString file;
+    const Sguardo dove = doveConduce(percorso, &file);
+    if (dove.nonVisto()) return nonVisto(dove.testo());
+    if (dove.assente()) return true;   // opening it says that it is not there
+    Sguardo nonScrivibile;
+    const std::optional<bool> scrivibile = databaseScrivibile(percorso, &nonScrivibile);
+    if (!scrivibile) return nonVisto(nonScrivibile.testo());
+    if (!*scrivibile) return true;
+    const Sguardo giornale = guarda(file + CodaGiornale);
+    if (giornale.nonVisto()) return nonVisto(giornaleNonVisto(percorso, giornale));
+    if (giornale.assente()) return true;
     const ControlloSuCopia controllo = controllaSuCopia(percorso, file, intero);
     *motivo = testoDelControllo(controllo, percorso, file, true, rimedio, QStringLiteral("riavviare il programma"));
+    if (approvato) *approvato = controllo.accettato();
     return controllo.accettato();
 }
 
@@ -122,11 +140,12 @@ bool archivioIntero(const QString &letto, QString *motivo, TipoMotivo *tipo)
     return controlloSuperato(controllaArchivio(letto, motivo, tipo));
 }
 
-// The folder a database file's check makes beside it: where the file stands, links followed.
+// The folder a database file's check makes beside it: where the file stands, links followed; empty
+// where that cannot be seen.
 QString cartellaDelFile(const QString &percorso)
 {
-    const QString file = QFileInfo(percorso).canonicalFilePath();
-    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+    QString file;
+    return doveConduce(percorso, &file).presente() ? QFileInfo(file).absolutePath() : QString();
 }
 }
 
@@ -273,16 +292,21 @@ bool INIZIO::Form_Load()
         rimuoviControlliInterrotti({cartella});
     QString motivo;
     m_archivioRifiutato.clear();
+    bool approvato = false;
     const bool adatto = giornaleAdatto(d.PercorsoArchivio, archivioIntero,
                                        QStringLiteral("Se il file è stato rimesso al suo posto da una copia dopo "
                                                       "l'interruzione, spostare il giornale in un'altra cartella e "
                                                       "riavviare il programma; altrimenti scegliere un altro archivio."),
-                                       &motivo);
+                                       &motivo, &approvato);
     if (!adatto) m_archivioRifiutato = motivo;
-    if (!adatto || !apriArchivio(&motivo)) {
+    TipoMotivo tipoApertura;
+    if (!adatto || !apriArchivio(&motivo, &tipoApertura)) {
+        // A journal approved that the system did not let go back into the file (a full disk, say)
+        // stays beside it: what "PROCEDI" says of the archive is why, until another archive is chosen.
+        if (approvato && tipoApertura.sistema()) m_archivioRifiutato = motivo;
         // The first start's words where there is no archive yet; an archive that is there and
-        // cannot serve says which file and why.
-        const bool manca = d.PercorsoArchivio.isEmpty() || !QFileInfo::exists(d.PercorsoArchivio);
+        // cannot serve says which file and why. Where the system could not look, that is why.
+        const bool manca = d.PercorsoArchivio.isEmpty() || guarda(d.PercorsoArchivio).assente();
         dialoghi().messaggio(this,
                              manca ? QStringLiteral("Attenzione, la prima volta è necessario configurare "
                                                     "l'origine dell'archivio")
@@ -308,12 +332,17 @@ bool INIZIO::ImpostaInizialix(QString *errore, TipoMotivo *tipo)
 
 bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
 {
+    const auto rifiuta = [&](const QString &testo) {
+        *motivo = testo;
+        return false;
+    };
     // What the name leads to is asked of the system before anything opens it: a FIFO opened to be
     // read waits for a writer, a device gives bytes without end.
-    if (const mode_t m = tipo(percorso); m && !S_ISREG(m)) {
-        *motivo = QStringLiteral("Il percorso %1 è %2, non un file di database").arg(percorso, tipoDiFile(m));
-        return false;
-    }
+    const Sguardo scelto = guarda(percorso);
+    if (scelto.nonVisto()) return rifiuta(scelto.testo());
+    if (scelto.presente() && !S_ISREG(scelto.stato.st_mode))
+        return rifiuta(QStringLiteral("Il percorso %1 è %2, non un file di database")
+                           .arg(percorso, tipoDiFile(scelto.stato.st_mode)));
     // A file with a log beside it is read from a copy of the two. A reader of a file in
     // write-ahead-log mode in place makes or writes the log's index beside them ("-shm"); the
     // journal of a write that was cut off goes back into the file only on a connection that may
@@ -322,10 +351,27 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     // cannot be written) cannot go back in place: the file is read where it is, and refused for
     // that reason. The program's own open archive is read where it is too: a copy would open and
     // close a descriptor of its own on it, which drops the locks SQLite holds on the file. The
-    // logs of a file reached through a link lie beside the file itself.
-    const QString file = QFileInfo(percorso).canonicalFilePath();
-    const bool giornale = !file.isEmpty() && tipo(file + CodaGiornale);
-    const bool daCopiare = giornale ? databaseScrivibile(percorso) : !file.isEmpty() && tipo(file + CodaRegistro);
+    // logs of a file reached through a link lie beside the file itself. A look that the system
+    // could not make refuses the file.
+    QString file;
+    const Sguardo dove = doveConduce(percorso, &file);
+    if (dove.nonVisto()) return rifiuta(dove.testo());
+    bool giornale = false, daCopiare = false;
+    if (dove.presente()) {
+        const Sguardo accanto = guarda(file + CodaGiornale);
+        if (accanto.nonVisto()) return rifiuta(giornaleNonVisto(percorso, accanto));
+        giornale = accanto.presente();
+        if (giornale) {
+            Sguardo nonScrivibile;
+            const std::optional<bool> scrivibile = databaseScrivibile(percorso, &nonScrivibile);
+            if (!scrivibile) return rifiuta(nonScrivibile.testo());
+            daCopiare = *scrivibile;
+        } else {
+            const Sguardo registro = guarda(file + CodaRegistro);
+            if (registro.nonVisto()) return rifiuta(registro.testo());
+            daCopiare = registro.presente();
+        }
+    }
     if (daCopiare && !fileDiDatabaseAperto(percorso)) {
         const ControlloSuCopia controllo = controllaSuCopia(percorso, file, archivioIntero);
         *motivo = testoDelControllo(controllo, percorso, file, giornale, {}, QStringLiteral("sceglierlo di nuovo"));
@@ -335,15 +381,15 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     return archivioIntero(percorso, motivo, &nonUsato);
 }
 
-bool INIZIO::apriArchivio(QString *motivo)
+bool INIZIO::apriArchivio(QString *motivo, TipoMotivo *tipo)
 {
     DatiProgramma &d = programma();
     // The connection on the archive chosen before goes first: a file opens with no other
     // connection of the program on it.
     d.EstrazioniLotto.reset();
     d.archivioDb.reset();
-    d.archivioDb = Database::open(d.PercorsoArchivio, {}, motivo, verificaArchivio);
-    if (d.archivioDb) d.EstrazioniLotto = d.archivioDb->openTable("EstrazioniLotto", motivo);
+    d.archivioDb = Database::open(d.PercorsoArchivio, {}, motivo, verificaArchivio, tipo);
+    if (d.archivioDb) d.EstrazioniLotto = d.archivioDb->openTable("EstrazioniLotto", motivo, tipo);
     if (!d.EstrazioniLotto) d.archivioDb.reset();
     return d.EstrazioniLotto != nullptr;
 }

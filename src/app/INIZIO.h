@@ -39,7 +39,7 @@ protected:
 private:
     // Opens the archive connection on PercorsoArchivio; false with the reason when the file does
     // not open or is no archive of draws (it is then left as it was).
-    bool apriArchivio(QString *motivo = nullptr);
+    bool apriArchivio(QString *motivo = nullptr, piattaforma::TipoMotivo *tipo = nullptr);
     // Whether the file at `percorso` is an archive of draws that loads, told by reading it alone
     // (from a copy, when SQLite keeps a log beside it); false with the reason, naming the file,
     // otherwise. A name that leads to no plain file is refused before anything opens it.

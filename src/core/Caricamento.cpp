@@ -3,6 +3,7 @@
 #include "core/Programma.h"
 #include "platform/ConnessioneSolaLettura.h"
 #include "platform/Database.h"
+#include "platform/Sguardo.h"
 #include <QFileInfo>
 #include <algorithm>
 
@@ -132,9 +133,15 @@ bool leggiTabellaArchivio(const QString &percorso, ArchivioEstrazioni &destinazi
     // The archive open on the program's connection is found where it stands now, its folder
     // renamed since included.
     ConnessioneSolaLettura lettura(percorso);
-    if (percorso.isEmpty() || !QFileInfo::exists(lettura.percorso())) {
+    const Sguardo archivio = guarda(lettura.percorso());
+    if (percorso.isEmpty() || archivio.assente()) {
         imposta(errore, QStringLiteral("Archivio non trovato: %1").arg(percorso));
         if (tipo) *tipo = {TipoMotivo::Mancante};
+        return false;
+    }
+    if (archivio.nonVisto()) {
+        imposta(errore, archivio.testo());
+        if (tipo) *tipo = archivio.tipo();
         return false;
     }
     if (!lettura.aperta(errore, tipo)) return false;

@@ -2,6 +2,7 @@
 #include "platform/Database.h"
 #include "platform/DateIso.h"
 #include "platform/FileAccanto.h"
+#include "platform/Sguardo.h"
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -41,11 +42,17 @@ bool chiudiInUnFile(std::unique_ptr<Database> db, QString *errore)
 {
     const QString percorso = db->path();
     db.reset();
-    for (const QLatin1String coda : {CodaGiornale, CodaRegistro})
-        if (QFileInfo::exists(percorso + coda)) {
+    for (const QLatin1String coda : {CodaGiornale, CodaRegistro}) {
+        const Sguardo registro = guarda(percorso + coda);
+        if (registro.nonVisto()) {
+            imposta(errore, registro.testo());
+            return false;
+        }
+        if (registro.presente()) {
             imposta(errore, QStringLiteral("il giornale delle scritture non è stato chiuso"));
             return false;
         }
+    }
     return true;
 }
 
@@ -168,11 +175,21 @@ bool creaArchivioDemo(const QString &percorso, QString *errore)
     }, errore);
 }
 
-bool preparaPrimoAvvio(const QString &cartella, QString *errore)
+bool preparaPrimoAvvio(const QString &cartella, QString *errore, bool *nonVisto)
 {
+    // Only a file that is not there is made: where the system could not look, nothing is made.
+    const auto nonVista = [&](const Sguardo &s) {
+        imposta(errore, s.testo());
+        if (nonVisto) *nonVisto = true;
+        return false;
+    };
     const QString impostazioni = cartella + '/' + NomeDatabaseImpostazioni;
-    if (QFileInfo::exists(impostazioni)) return true;
+    const Sguardo giaFatte = guarda(impostazioni);
+    if (giaFatte.presente()) return true;
+    if (giaFatte.nonVisto()) return nonVista(giaFatte);
     const QString archivio = cartella + '/' + NomeArchivioDemo;
-    if (!QFileInfo::exists(archivio) && !creaArchivioDemo(archivio, errore)) return false;
+    const Sguardo demo = guarda(archivio);
+    if (demo.nonVisto()) return nonVista(demo);
+    if (demo.assente() && !creaArchivioDemo(archivio, errore)) return false;
     return creaDatabaseImpostazioni(impostazioni, archivio, errore);
 }

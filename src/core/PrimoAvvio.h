@@ -24,4 +24,6 @@ bool creaDatabaseImpostazioni(const QString &percorso, const QString &percorsoAr
 bool creaArchivioDemo(const QString &percorso, QString *errore = nullptr);
 
 // In `cartella`: when the settings database is missing, creates it and the demo archive beside it.
-bool preparaPrimoAvvio(const QString &cartella, QString *errore = nullptr);
+// Where the system could not look whether one is there, nothing is made: false with the reason, and
+// `nonVisto`, when given, set.
+bool preparaPrimoAvvio(const QString &cartella, QString *errore = nullptr, bool *nonVisto = nullptr);

@@ -1,5 +1,6 @@
 #include "platform/AperturaDatabase.h"
 #include "platform/CauseDiSistema.h"
+#include "platform/Sguardo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,10 +9,17 @@
 
 namespace piattaforma {
 
-bool databaseScrivibile(const QString &percorso)
+std::optional<bool> databaseScrivibile(const QString &percorso, Sguardo *nonVisto)
 {
-    const QFileInfo file(percorso);
-    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+    for (const QString &nome : {percorso, QFileInfo(percorso).absolutePath()}) {
+        const Sguardo s = scrivibile(nome);
+        if (s.nonVisto()) {
+            if (nonVisto) *nonVisto = s;
+            return std::nullopt;
+        }
+        if (s.assente()) return false;
+    }
+    return true;
 }
 
 bool fileDaAprire(const QString &percorso, QString *errore, TipoMotivo *tipo)
@@ -22,16 +30,14 @@ bool fileDaAprire(const QString &percorso, QString *errore, TipoMotivo *tipo)
     };
     // Asked of the name, links followed, as the system finds it: a device or a queue (FIFO) is
     // never opened, since opening or reading one may not end.
-    struct stat s;
-    if (::stat(QFile::encodeName(percorso).constData(), &s) != 0) {
-        const int numero = errno;
-        if (numero == ENOENT || numero == ENOTDIR)
-            imposta(QStringLiteral("Il file %1 non esiste").arg(percorso), TipoMotivo::Mancante);
-        else
-            imposta(QStringLiteral("Il file %1 non può essere aperto: %2").arg(percorso, causaDiSistema(numero)),
-                    TipoMotivo::Sistema, numero);
-        return false;
-    }
+    const Sguardo sguardo = guarda(percorso);
+    if (sguardo.assente())
+        imposta(QStringLiteral("Il file %1 non esiste").arg(percorso), TipoMotivo::Mancante);
+    else if (sguardo.nonVisto())
+        imposta(QStringLiteral("Il file %1 non può essere aperto: %2").arg(percorso, causaDiSistema(sguardo.errore)),
+                TipoMotivo::Sistema, sguardo.errore);
+    if (!sguardo.presente()) return false;
+    const struct stat &s = sguardo.stato;
     if (S_ISDIR(s.st_mode))
         imposta(QStringLiteral("Il percorso %1 è una cartella, non un file di database").arg(percorso),
                 TipoMotivo::NonFile);

@@ -3,8 +3,11 @@
 // at all, and whether it would be opened to be written or only to be read; and the words, with their
 // kind, for a file that is no database or is damaged, wherever that shows.
 #include <QString>
+#include <optional>
 
 namespace piattaforma {
+
+struct Sguardo;
 
 // Of what kind the reason is why a database file did not open, read or serve, taken where the
 // failure happened (the system's errno, SQLite's result code, what the schema holds), for the callers
@@ -42,8 +45,9 @@ inline bool controlloSuperato(EsitoControllo e)
 
 // Whether a database file at `percorso` would be opened to be written: the file and its folder,
 // where the journal of each write is made, can both be written. Any other file is opened to be
-// read.
-bool databaseScrivibile(const QString &percorso);
+// read. Nothing where the system could not tell for the file or its folder, with that look in
+// `nonVisto` when given: such a file is neither.
+std::optional<bool> databaseScrivibile(const QString &percorso, Sguardo *nonVisto = nullptr);
 
 // Whether `percorso` names a file that may be a database, told by the file system alone, without
 // opening it: a missing path, a folder, a device, a queue and an empty file (what a new database is

@@ -4,8 +4,11 @@
 #include "platform/CopiaDatabase.h"
 #include "platform/Database.h"
 #include "platform/GiornaleDelFile.h"
+#include "platform/GuastiDelDisco.h"
+#include "platform/Sguardo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -90,6 +93,18 @@ struct Tentativo
     }
 };
 
+// Whether the database file `file` as it stands, without the journal beside it, passes `leggi`: a
+// journal that takes from the file what the caller needs, where the file alone has it, was written on
+// another file. Checked on a copy of the file alone, made at `copia` in place of the check's own.
+bool fileDaSoloServe(const QString &percorso, const QString &file, const QString &copia, const LetturaCopia &leggi)
+{
+    QFile::remove(copia);
+    for (const QLatin1String coda : CodeAccanto) QFile::remove(copia + coda);
+    QString motivo;
+    TipoMotivo tipo;
+    return copiaFileDaSolo(percorso, file, copia, &motivo) == EsitoCopia::Fatta && leggi(copia, &motivo, &tipo);
+}
+
 Tentativo tenta(const QString &cartella, const QString &percorso, const QString &file, const LetturaCopia &leggi)
 {
     const CartellaDiControllo controllo(cartella);
@@ -97,7 +112,8 @@ Tentativo tenta(const QString &cartella, const QString &percorso, const QString 
     const QString copia = controllo.copia();
     QString motivo;
     int nonScritta = 0;
-    switch (copiaDatabase(percorso, file, copia, &motivo, &nonScritta)) {
+    ImprontaGiornale giornaleCopiato;
+    switch (copiaDatabase(percorso, file, copia, &motivo, &nonScritta, &giornaleCopiato)) {
     case EsitoCopia::Fatta: break;
     case EsitoCopia::NonDatabase:
         return Tentativo::finito(ControlloSuCopia::Rifiutato, motivo, {TipoMotivo::NonDatabase});
@@ -111,13 +127,27 @@ Tentativo tenta(const QString &cartella, const QString &percorso, const QString 
         return Tentativo::finito(ControlloSuCopia::Estraneo, giornale.motivo);
     if (giornale.appartenenza == Appartenenza::NonLetta) return Tentativo::nonRiletto(giornale.errore);
     // The journal goes back into the copy on a connection that may write, which the caller's check
-    // need not be.
+    // need not be: the copy's own journal, which the check made, may go back.
+    const Sguardo copiaDelGiornale = guarda(copia + CodaGiornale);
+    if (copiaDelGiornale.nonVisto()) return Tentativo::nonRiletto(copiaDelGiornale.errore);
     TipoMotivo tipo;
-    const bool accettato = (!QFileInfo::exists(copia + CodaGiornale) || Database::open(copia, {}, &motivo, {}, &tipo)) &&
-                           leggi(copia, &motivo, &tipo);
+    bool accettato = true;
+    if (copiaDelGiornale.presente()) {
+        const std::optional<ImprontaGiornale> proprio = improntaGiornale(copia + CodaGiornale);
+        if (!proprio) return Tentativo::nonRiletto(errno);
+        approvaGiornale(*proprio);
+        accettato = Database::open(copia, {}, &motivo, {}, &tipo) != nullptr;
+    }
+    accettato = accettato && leggi(copia, &motivo, &tipo);
     if (!accettato && tipo.genere == TipoMotivo::Sistema) return Tentativo::nonRiletto(tipo.errore);
     motivo.replace(copia, percorso);
-    return Tentativo::finito(accettato ? ControlloSuCopia::Accettato : ControlloSuCopia::Rifiutato, motivo, tipo);
+    if (!accettato && tipo.genere == TipoMotivo::Contenuto && copiaDelGiornale.presente() &&
+        fileDaSoloServe(percorso, file, copia, leggi))
+        return Tentativo::finito(ControlloSuCopia::Estraneo,
+                                 QStringLiteral("riportato nel file lo renderebbe inutilizzabile (%1)").arg(motivo));
+    Tentativo t = Tentativo::finito(accettato ? ControlloSuCopia::Accettato : ControlloSuCopia::Rifiutato, motivo, tipo);
+    t.risultato.giornale = giornaleCopiato;
+    return t;
 }
 
 QString rimedioAccanto(Rimedio r)
@@ -174,11 +204,16 @@ QString cartellaTemporanea()
 ControlloSuCopia controllaSuCopia(const QString &percorso, const QString &file, const LetturaCopia &leggi)
 {
     const QString temporanea = cartellaTemporanea();
+    // The journal that went back into the copy, once the copy passed, may go back into the file.
+    const auto fatto = [](const ControlloSuCopia &c) {
+        if (c.accettato() && c.giornale.dimensione >= 0) approvaGiornale(c.giornale);
+        return c;
+    };
     const Tentativo nellaTemporanea = tenta(temporanea, percorso, file, leggi);
-    if (!nellaTemporanea.cartellaFallita) return nellaTemporanea.risultato;
+    if (!nellaTemporanea.cartellaFallita) return fatto(nellaTemporanea.risultato);
     const QString cartellaFile = QFileInfo(file).absolutePath();
     const Tentativo accanto = tenta(cartellaFile, percorso, file, leggi);
-    if (!accanto.cartellaFallita) return accanto.risultato;
+    if (!accanto.cartellaFallita) return fatto(accanto.risultato);
     ControlloSuCopia c;
     c.esito = ControlloSuCopia::SenzaCopia;
     c.motivo = QStringLiteral("la copia non si è potuta fare né nella cartella temporanea %1 (%2) né nella cartella "

@@ -5,6 +5,7 @@
 // folder is made in the temporary folder or, where the temporary folder cannot take the copy or
 // give it back, beside the file, whose folder takes the file's journal at every write anyway.
 #include "platform/AperturaDatabase.h"
+#include "platform/GuastiDelDisco.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,9 @@ struct ControlloSuCopia
     QString rimedio;
     // Rifiutato: the kind of the reason (damaged, no database, no archive...).
     TipoMotivo tipo;
+    // Accettato: the journal that went back into the copy, as it was found beside the file (none: its
+    // size -1), which may now go back into the file itself.
+    ImprontaGiornale giornale;
 
     bool accettato() const { return esito == Accettato; }
 };
@@ -44,7 +48,8 @@ struct ControlloSuCopia
 // Runs `leggi` on a copy of the database file `file` (`percorso`, as the user named it) and of the
 // logs beside it, which shows the file as SQLite will find it: a journal beside the copy is taken
 // back first, on a connection that may write, once what it says of the file it was written on
-// (GiornaleDelFile) fits the copy. The files themselves are only read.
+// (GiornaleDelFile) fits the copy. The files themselves are only read. A journal accepted so is
+// approved (approvaGiornale): SQLite may then take it back into the file.
 ControlloSuCopia controllaSuCopia(const QString &percorso, const QString &file, const LetturaCopia &leggi);
 
 // The folder of temporary files as the user knows it: TMPDIR, or /tmp without it.

@@ -4,6 +4,7 @@
 #include "platform/CopiaTratto.h"
 #include "platform/AperturaDatabase.h"
 #include "platform/FormatoSqlite.h"
+#include "platform/GuastiDelDisco.h"
 #include "platform/PostoFile.h"
 
 #include <QByteArray>
@@ -120,15 +121,19 @@ bool copiaParte(int da, qint64 byte, const QString &a, int *errore, bool *scritt
 }
 
 // What a copy of a file and of its logs depends on: the file's size and the time of its last
-// change, and for each log whether it is there, what it is, and its first 32 bytes (in a
-// write-ahead log the salts and the checkpoint's number, which change each time the log starts
-// over once its pages are in the file; in a journal, its nonce). Another program's write between
-// the copy of the file and the copy of its logs changes them: the copies would then not belong
-// together.
+// change, and for each log whether it is there, what it is (the file, its size), and its first 32
+// bytes (in a write-ahead log the salts and the checkpoint's number, which change each time the log
+// starts over once its pages are in the file; in a journal, its nonce). Another program's write
+// between the copy of the file and the copy of its logs changes them: the copies would then not
+// belong together. A log that could not be looked at or read is told as such (`nonVisto`, its errno):
+// never taken for one that is not there.
 struct Impronta
 {
     qint64 dimensione = -1, secondi = 0, nanosecondi = 0;
     QByteArray registri[std::size(Registri)];
+    ImprontaGiornale file[std::size(Registri)];
+    int nonVisto = 0;
+    size_t registroNonVisto = 0;
     bool operator==(const Impronta &) const = default;
 };
 
@@ -140,14 +145,34 @@ Impronta impronta(const QString &file)
         i.secondi = s.st_mtim.tv_sec;
         i.nanosecondi = s.st_mtim.tv_nsec;
     }
-    for (size_t k = 0; k < std::size(Registri); ++k) {
+    for (size_t k = 0; k < std::size(Registri) && !i.nonVisto; ++k) {
         const PostoFile posto(file + Registri[k]);
-        if (!posto.raggiunto() || !posto.esiste()) continue;
+        const auto nonVisto = [&](int numero) {
+            i.nonVisto = numero ? numero : EIO;
+            i.registroNonVisto = k;
+        };
+        if (!posto.raggiunto()) {
+            if (posto.errore() != ENOENT && posto.errore() != ENOTDIR) nonVisto(posto.errore());
+            continue;
+        }
+        if (!posto.esiste()) continue;
         i.registri[k] = QByteArray::number(posto.stato().st_mode) + ':';
+        // Anything but a plain file is refused by the copy itself, by what it is.
+        if (!S_ISREG(posto.stato().st_mode)) continue;
         const FileSemplice registro(posto);
+        if (!registro.aperto()) {
+            nonVisto(registro.errore());
+            continue;
+        }
         unsigned char intestazione[32];
-        const ssize_t n = registro.aperto() ? ::pread(registro.fd(), intestazione, sizeof intestazione, 0) : 0;
-        if (n > 0) i.registri[k].append(reinterpret_cast<const char *>(intestazione), n);
+        const ssize_t n = ::pread(registro.fd(), intestazione, sizeof intestazione, 0);
+        if (n < 0) {
+            nonVisto(errno);
+            continue;
+        }
+        i.registri[k].append(reinterpret_cast<const char *>(intestazione), n);
+        i.file[k] = {registro.stato().st_dev, registro.stato().st_ino, registro.stato().st_size,
+                     QByteArray(reinterpret_cast<const char *>(intestazione), n)};
     }
     return i;
 }
@@ -162,6 +187,7 @@ EsitoCopia copiaUnaVolta(const QString &percorso, const QString &file, const QSt
                                            .arg(percorso, registro, causa);
         return EsitoCopia::NonLetta;
     };
+    if (prima.nonVisto) return nonLetto(file + Registri[prima.registroNonVisto], causaDiSistema(prima.nonVisto));
     const FileSemplice database{PostoFile(file)};
     if (!database.aperto()) return nonLetto({}, database.causa());
     unsigned char testa[100] = {};
@@ -218,15 +244,28 @@ EsitoCopia copiaUnaVolta(const QString &percorso, const QString &file, const QSt
     return esito;
 }
 
-} // namespace
-
-EsitoCopia copiaDatabase(const QString &percorso, const QString &file, const QString &copia, QString *motivo,
-                         int *nonScritta)
+// The copy, with the logs beside the file or without them (`conRegistri`).
+EsitoCopia copiaStabile(const QString &percorso, const QString &file, const QString &copia, QString *motivo,
+                        int *nonScritta, ImprontaGiornale *giornale, bool conRegistri)
 {
+    const auto improntaCopiata = [&] {
+        Impronta i = impronta(file);
+        if (!conRegistri) {
+            Impronta daSolo;
+            daSolo.dimensione = i.dimensione;
+            daSolo.secondi = i.secondi;
+            daSolo.nanosecondi = i.nanosecondi;
+            return daSolo;
+        }
+        return i;
+    };
     for (int volta = 1;; ++volta) {
-        const Impronta prima = impronta(file);
+        const Impronta prima = improntaCopiata();
         const EsitoCopia esito = copiaUnaVolta(percorso, file, copia, prima, motivo, nonScritta);
-        if (impronta(file) == prima) return esito;
+        if (improntaCopiata() == prima) {
+            if (giornale) *giornale = prima.file[Giornale];
+            return esito;
+        }
         QFile::remove(copia);
         for (const QLatin1String &registro : Registri) QFile::remove(copia + registro);
         if (volta == 2) {
@@ -236,6 +275,20 @@ EsitoCopia copiaDatabase(const QString &percorso, const QString &file, const QSt
             return EsitoCopia::NonLetta;
         }
     }
+}
+
+} // namespace
+
+EsitoCopia copiaDatabase(const QString &percorso, const QString &file, const QString &copia, QString *motivo,
+                         int *nonScritta, ImprontaGiornale *giornale)
+{
+    return copiaStabile(percorso, file, copia, motivo, nonScritta, giornale, true);
+}
+
+EsitoCopia copiaFileDaSolo(const QString &percorso, const QString &file, const QString &copia, QString *motivo,
+                           int *nonScritta)
+{
+    return copiaStabile(percorso, file, copia, motivo, nonScritta, nullptr, false);
 }
 
 void impostaTraLeCopie(std::function<void()> f)

@@ -3,6 +3,7 @@
 // (a journal taken back into the file, a log read) can be seen on the copy while the files
 // themselves stay exactly as they were.
 #include "platform/FileAccanto.h"
+#include "platform/GuastiDelDisco.h"
 
 #include <QString>
 #include <functional>
@@ -25,9 +26,15 @@ enum class EsitoCopia {
 // file, at the file's name or at a log's, is refused without being opened. `percorso` is the
 // name the user gave the file, which the reason (`motivo`, in Italian) names; for NonScritta the
 // reason is the system's cause alone ("il disco è pieno"), the folder being the caller's, and its
-// errno goes to `nonScritta` when given.
+// errno goes to `nonScritta` when given. The journal copied, as it was found, goes to `giornale` when
+// given (none: its size -1).
 EsitoCopia copiaDatabase(const QString &percorso, const QString &file, const QString &copia, QString *motivo,
-                         int *nonScritta = nullptr);
+                         int *nonScritta = nullptr, ImprontaGiornale *giornale = nullptr);
+
+// The database file `file` alone, as it stands without the logs beside it, copied to `copia` as
+// copiaDatabase copies it.
+EsitoCopia copiaFileDaSolo(const QString &percorso, const QString &file, const QString &copia, QString *motivo,
+                           int *nonScritta = nullptr);
 
 // For the tests: what runs between the copy of the file and the copies of its logs, where another
 // program's write falls when it changes them under the copy; nothing when empty.

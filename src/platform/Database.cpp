@@ -1,5 +1,6 @@
 #include "platform/Database.h"
 #include "platform/AperturaDatabase.h"
+#include "platform/Sguardo.h"
 #include "platform/ConnessioniAperte.h"
 #include "platform/DatabaseInterno.h"
 #include "platform/DateIso.h"
@@ -131,8 +132,17 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
     d->m_giornale = std::make_shared<Giornale>(path);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
     // A file that cannot be written, or whose folder cannot take its journal, is opened for
-    // reading: every write is then refused by SQLite, with the reason the program gives for it.
-    const bool lettura = !crea && !databaseScrivibile(path);
+    // reading: every write is then refused by SQLite, with the reason the program gives for it. One
+    // that the system could not tell is not opened at all: opened to be written, it would take back
+    // the journal of a write cut off beside it.
+    Sguardo nonVisto;
+    const std::optional<bool> scrivibile = crea ? std::optional<bool>(true) : databaseScrivibile(path, &nonVisto);
+    if (!scrivibile) {
+        imposta(error, nonVisto.testo());
+        genere = nonVisto.tipo();
+        return nullptr;
+    }
+    const bool lettura = !*scrivibile;
     const auto connetti = [&](const QString &nomeFile, const QString &opzioni) {
         db.close();
         db.setDatabaseName(nomeFile);
@@ -157,7 +167,7 @@ std::unique_ptr<Database> Database::apri(const QString &path, bool crea, QString
     // Until the file is taken, closing this connection writes nothing into it: the last connection
     // to close on a file in write-ahead-log mode would otherwise write a log found beside it into
     // the file and delete the log. A log made by this connection alone is empty, and goes on close.
-    if (QFileInfo::exists(path + CodaRegistro))
+    if (!guarda(path + CodaRegistro).assente())
         sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // The schema is read here: that is where a file that is no database, or cannot be read, shows.
     if (const int esito = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);

@@ -3,6 +3,7 @@
 #include "platform/FileAccanto.h"
 #include "platform/GuastiDelDisco.h"
 #include "platform/MotiviSqlite.h"
+#include "platform/Sguardo.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -92,7 +93,8 @@ sqlite3 *manigliaSqlite(const QSqlDatabase &db) { return db.isOpen() ? manigliaS
 bool modoLogSenzaLog(sqlite3 *h, const QString &percorso)
 {
     sqlite3_file *f = nullptr;
-    if (QFileInfo::exists(percorso + CodaRegistro) ||
+    // A log that could not be looked at may be there: SQLite looks for it itself.
+    if (!guarda(percorso + CodaRegistro).assente() ||
         sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
         return false;
     unsigned char intestazione[20] = {};

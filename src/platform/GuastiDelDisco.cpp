@@ -1,15 +1,41 @@
 #include "platform/GuastiDelDisco.h"
+#include "platform/Sguardo.h"
 
+#include <QFile>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <mutex>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace piattaforma {
 
 namespace {
 
 thread_local LettureFallite fallite;
+thread_local std::optional<GiornaleNonAperto> nonAperto;
 std::function<int(const char *)> guastoLettura, guastoScrittura;
+
+// The journals that checks approved, for the whole process.
+std::mutex approvatiInUso;
+std::vector<ImprontaGiornale> approvati;
+
+// A journal refused: SQLite's "cannot open", with a code of the program's own beside SQLite's.
+constexpr int NonProvato = SQLITE_CANTOPEN | (64 << 8);
+
+// How many of a journal's first bytes tell it: its header, with the nonce of the write that made it.
+constexpr int BytesDiTesta = 32;
+
+bool approvato(const ImprontaGiornale &giornale)
+{
+    const std::lock_guard<std::mutex> blocco(approvatiInUso);
+    return std::find(approvati.begin(), approvati.end(), giornale) != approvati.end();
+}
 
 sqlite3_vfs *sistema = nullptr;   // the system's own layer, which does the work
 
@@ -86,17 +112,71 @@ constexpr sqlite3_io_methods Metodi = {
     controllo, settore, caratteristiche, mappa,  bloccaMappa, barriera,    smappa,     prendi,  rilascia,
 };
 
+// Whether the file that SQLite opened as `f` is still the journal `giornale`: its size and first bytes
+// as SQLite reads them.
+bool stessoGiornale(sqlite3_file *f, const ImprontaGiornale &giornale)
+{
+    sqlite3_int64 dimensione = 0;
+    if (f->pMethods->xFileSize(f, &dimensione) != SQLITE_OK || dimensione != giornale.dimensione) return false;
+    QByteArray testa(giornale.testa.size(), '\0');
+    const int letto = testa.isEmpty() ? SQLITE_OK : f->pMethods->xRead(f, testa.data(), int(testa.size()), 0);
+    return letto == SQLITE_OK && testa == giornale.testa;
+}
+
 int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *aperto)
 {
     File *file = di(f);
     std::memset(file, 0, sizeof(File));
-    const int esito = sistema->xOpen(sistema, nome, file->vero(), opzioni, aperto);
+    nonAperto.reset();
+    const bool giornale = nome && (opzioni & SQLITE_OPEN_MAIN_JOURNAL);
+    // A journal that stands beside the file and is opened to be written without being made is one that
+    // SQLite takes back into the file: only one that a check approved.
+    const bool daRiportare = giornale && (opzioni & SQLITE_OPEN_READWRITE) && !(opzioni & SQLITE_OPEN_CREATE);
+    const auto rifiuta = [&](int errore) {
+        nonAperto = GiornaleNonAperto{QFile::decodeName(nome), errore, errore == 0};
+        errno = errore;
+        return errore ? SQLITE_CANTOPEN : NonProvato;
+    };
+    std::optional<ImprontaGiornale> trovato;
+    if (daRiportare) {
+        trovato = improntaGiornale(QFile::decodeName(nome));
+        // A journal that could not be looked at is not taken back; one gone meanwhile fails SQLite's
+        // own opening.
+        if (!trovato && errno != ENOENT) return rifiuta(errno ? errno : EIO);
+        if (trovato && !approvato(*trovato)) return rifiuta(0);
+    }
+    int esito = sistema->xOpen(sistema, nome, file->vero(), opzioni, aperto);
+    const int errore = errno;
     // SQLite closes a file whose methods are set, opened or not.
     if (file->vero()->pMethods) {
         file->nome = nome;
         file->base.pMethods = &Metodi;
     }
+    if (esito == SQLITE_OK && trovato && !stessoGiornale(file->vero(), *trovato)) {
+        // Changed between the look and the opening: not the journal approved.
+        file->vero()->pMethods->xClose(file->vero());
+        file->base.pMethods = nullptr;
+        return rifiuta(0);
+    }
+    const bool soloLettura = esito == SQLITE_OK && (opzioni & SQLITE_OPEN_READWRITE) && aperto &&
+                             (*aperto & SQLITE_OPEN_READONLY);
+    if (giornale && (esito != SQLITE_OK || soloLettura))
+        nonAperto = GiornaleNonAperto{QFile::decodeName(nome), errore ? errore : EACCES, false};
     return esito;
+}
+
+// Whether a file is there, as SQLite asks it of a journal or a log beside a database (an empty one
+// counts as none): a look that the system failed is a failed call, which fails the statement, never
+// a file not there. Any other question goes to the system's layer.
+int accesso(sqlite3_vfs *, const char *nome, int domanda, int *risposta)
+{
+    if (domanda != SQLITE_ACCESS_EXISTS) return sistema->xAccess(sistema, nome, domanda, risposta);
+    struct stat s{};
+    const Sguardo sguardo = guardaNome(nome, &s);
+    *risposta = sguardo.presente() && (!S_ISREG(s.st_mode) || s.st_size > 0);
+    if (!sguardo.nonVisto()) return SQLITE_OK;
+    errno = sguardo.errore;
+    return SQLITE_IOERR_ACCESS;
 }
 
 sqlite3_vfs strato;
@@ -110,10 +190,50 @@ sqlite3_vfs strato;
     strato.zName = "rotondario";
     strato.szOsFile = int(sizeof(File)) + sistema->szOsFile;
     strato.xOpen = apri;
+    strato.xAccess = accesso;
     return sqlite3_vfs_register(&strato, 1) == SQLITE_OK;
 }();
 
 } // namespace
+
+std::optional<ImprontaGiornale> improntaGiornale(const QString &nome)
+{
+    const int fd = ::open(QFile::encodeName(nome).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    ImprontaGiornale g;
+    struct stat s{};
+    int errore = 0;
+    if (::fstat(fd, &s) != 0) errore = errno ? errno : EIO;
+    else if (!S_ISREG(s.st_mode)) errore = EINVAL;   // no plain file: no journal SQLite takes back
+    else {
+        g.dispositivo = s.st_dev;
+        g.inode = s.st_ino;
+        g.dimensione = s.st_size;
+        g.testa.resize(int(std::min<qint64>(BytesDiTesta, s.st_size)));
+        const ssize_t letti = ::pread(fd, g.testa.data(), size_t(g.testa.size()), 0);
+        if (letti != g.testa.size()) errore = letti < 0 && errno ? errno : EIO;
+    }
+    ::close(fd);
+    errno = errore;
+    if (errore) return std::nullopt;
+    return g;
+}
+
+void approvaGiornale(const ImprontaGiornale &giornale)
+{
+    const std::lock_guard<std::mutex> blocco(approvatiInUso);
+    if (std::find(approvati.begin(), approvati.end(), giornale) == approvati.end()) approvati.push_back(giornale);
+}
+
+bool giornaleNonProvato(int codice)
+{
+    return codice == NonProvato;
+}
+
+std::optional<GiornaleNonAperto> giornaleNonAperto()
+{
+    return nonAperto;
+}
 
 LettureFallite lettureFallite()
 {

@@ -3,8 +3,18 @@
 // default of the whole process from its start), which counts the reads that the system failed. SQLite
 // tells most failures of the system by its result code; a check of every page (the quick check)
 // reports an unreadable page as a finding of its own, like a damaged one: the count tells them apart.
+//
+// The layer answers SQLite's own looks at its files' names (is a journal there?) with the three
+// answers of a look (Sguardo): one the system could not make is a failed call, never a file not there.
+// And it takes back into a file only a journal that the check on a copy approved: SQLite opens the
+// journal of a write cut off to take it back into the file as soon as a connection that may write
+// finds it, whatever the journal was written on.
+#include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
+#include <sys/types.h>
 
 namespace piattaforma {
 
@@ -20,6 +30,39 @@ LettureFallite lettureFallite();
 // Seams for tests: asked before each read, or write, of a file that SQLite opened, with the file's
 // name as SQLite gave it; an errno returned fails the call as the system would fail it with that
 // errno (ENOSPC and EDQUOT as a full disk), 0 lets it run. Empty: every call runs.
+// A journal as the check on a copy found it: the file (device and inode), its size and its first bytes
+// (its header: the nonce of the write that made it, the pages the file had before it).
+struct ImprontaGiornale
+{
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    qint64 dimensione = -1;
+    QByteArray testa;
+    bool operator==(const ImprontaGiornale &) const = default;
+};
+
+// What the journal at `nome` is now; nothing, with errno set, when it cannot be looked at or read.
+std::optional<ImprontaGiornale> improntaGiornale(const QString &nome);
+
+// The journal `giornale` may go back into its file: the check on a copy approved it (or it is the
+// check's own copy of one). Every other journal found beside a file that SQLite opens to write is left
+// where it is, with the file, and the statement fails with a code that giornaleNonProvato() tells.
+void approvaGiornale(const ImprontaGiornale &giornale);
+
+// Whether `codice` (an extended result code) is SQLite's failure on a journal that no check approved.
+bool giornaleNonProvato(int codice);
+
+// The journal whose opening by SQLite on this thread failed (or was refused), when that opening was the
+// last one of a file SQLite made here: its name as SQLite gave it, and the errno (0 where it was refused
+// unapproved, or opened only to be read).
+struct GiornaleNonAperto
+{
+    QString nome;
+    int errore = 0;
+    bool nonProvato = false;
+};
+std::optional<GiornaleNonAperto> giornaleNonAperto();
+
 void impostaGuastoLettura(std::function<int(const char *nome)> guasto);
 void impostaGuastoScrittura(std::function<int(const char *nome)> guasto);
 

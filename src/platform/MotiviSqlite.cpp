@@ -3,6 +3,7 @@
 #include "platform/CauseDiSistema.h"
 #include "platform/ConnessioniAperte.h"
 #include "platform/FileAccanto.h"
+#include "platform/GuastiDelDisco.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -19,6 +20,25 @@ QString testoSolaLettura(const QString &percorso, bool cartella)
         return QStringLiteral("Il file %1 non può essere scritto: la sua cartella è in sola lettura").arg(percorso);
     return QStringLiteral("Il file %1 non può essere scritto: è in sola lettura").arg(percorso);
 }
+
+namespace {
+
+// Why SQLite could not open a file, where the system told no errno: by SQLite's own code.
+QString causaApertura(int codice, int sistema)
+{
+    if (sistema) return causaDiSistema(sistema);
+    switch (codice) {
+    case SQLITE_CANTOPEN_ISDIR: return causaDiSistema(EISDIR);
+    case SQLITE_CANTOPEN_NOTEMPDIR: return QStringLiteral("non c'è una cartella temporanea in cui scrivere");
+    case SQLITE_CANTOPEN_SYMLINK: return QStringLiteral("il nome è un collegamento, che non viene seguito");
+    case SQLITE_CANTOPEN_FULLPATH:
+    case SQLITE_CANTOPEN_CONVPATH: return QStringLiteral("il suo percorso non può essere risolto");
+    case SQLITE_CANTOPEN_DIRTYWAL: return QStringLiteral("il suo registro non può essere letto");
+    }
+    return QStringLiteral("il sistema non ha detto perché");
+}
+
+} // namespace
 
 QString motivoNoto(int codice, const QString &percorso, int sistema)
 {
@@ -40,9 +60,22 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
         return QStringLiteral("Il file %1 è occupato da un'altra scrittura, di questo o di un altro programma: "
                               "riprovare quando sarà terminata")
             .arg(percorso);
-    case SQLITE_CANTOPEN:
-        return QStringLiteral("Il file %1 non può essere aperto%2")
-            .arg(percorso, causa.isEmpty() ? QString() : QStringLiteral(": %1").arg(causa));
+    case SQLITE_CANTOPEN: {
+        const QString giornale = percorso + CodaGiornale;
+        if (const std::optional<GiornaleNonAperto> g = giornaleNonAperto();
+            g && QFileInfo(g->nome).fileName() == QFileInfo(giornale).fileName()) {
+            if (g->nonProvato)
+                return QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, va provato su una copia "
+                                      "prima di essere riportato nel file %2: il file e il giornale sono rimasti come "
+                                      "erano. Chiudere il programma e avviarlo di nuovo: all'avvio il giornale viene "
+                                      "provato e, se corrisponde al file, riportato nel file")
+                    .arg(giornale, percorso);
+            return QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, non può essere aperto per "
+                                  "essere riportato nel file %2: %3")
+                .arg(giornale, percorso, causaDiSistema(g->errore));
+        }
+        return QStringLiteral("Il file %1 non può essere aperto: %2").arg(percorso, causaApertura(codice, sistema));
+    }
     case SQLITE_PERM:
     case SQLITE_AUTH:
         return QStringLiteral("Il file %1 non può essere usato: accesso negato").arg(percorso);
@@ -60,10 +93,12 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
                               "chiudere il programma e avviarlo di nuovo da dove si trovano ora i file")
             .arg(percorso);
     case SQLITE_READONLY_ROLLBACK:
-        // Met by a connection that only reads: the file is read-only only when it or its folder is.
-        if (databaseScrivibile(ConnessioniAperte::raggiungibile(percorso)))
-            return QStringLiteral("Il file %1 ha accanto il giornale di una scrittura interrotta (%2), che sarà "
-                                  "riportato nel file quando il file verrà aperto per scrivere")
+        // Met by a connection that only reads: the file is read-only only when it or its folder is. A
+        // journal goes back into the file only once the check at the start has tried it on a copy.
+        if (databaseScrivibile(ConnessioniAperte::raggiungibile(percorso)).value_or(true))
+            return QStringLiteral("Il file %1 ha accanto il giornale di una scrittura interrotta (%2), che va "
+                                  "provato su una copia e riportato nel file prima di leggerlo: chiudere il "
+                                  "programma e avviarlo di nuovo, che lo fa all'avvio")
                 .arg(percorso, percorso + CodaGiornale);
         return QStringLiteral("Il file %1 ha accanto il giornale di una scrittura interrotta (%2), che va "
                               "riportato nel file prima di leggerlo, ma il file è in sola lettura: aprirlo "
@@ -88,6 +123,7 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
 TipoMotivo tipoNoto(int codice, int sistema)
 {
     if (codice == SQLITE_NOTADB) return {TipoMotivo::NonDatabase};
+    if (giornaleNonProvato(codice)) return {};
     switch (codice & 0xff) {
     case SQLITE_CORRUPT: return {TipoMotivo::Danneggiato};
     case SQLITE_FULL: return {TipoMotivo::Sistema, sistema ? sistema : ENOSPC};

@@ -1,5 +1,6 @@
 #include "platform/ConnessioneSolaLettura.h"
 #include "platform/ConnessioniAperte.h"
+#include "platform/ControlloSuCopia.h"
 #include "platform/DataControl.h"
 #include "platform/Database.h"
 #include "platform/DateIso.h"
@@ -456,31 +457,66 @@ TEST(Database, UnFileRifiutatoRestaComEra)
 }
 
 // Another program's writer ended in the middle of a transaction: its pages are in the file, and the
-// journal that undoes them lies beside it. Where both can be written, a read alone, which cannot put
-// the journal back, says so, and takes nothing for read-only; the program's own connection puts it
-// back and finds the file as it was before the transaction.
-TEST(Database, UnaScritturaInterrottaDiceCheIlGiornaleTornaNelFileAllApertura)
+// journal that undoes them lies beside it. A read alone, which cannot put the journal back, says so;
+// the program's own connection puts back only the journal that the check on a copy approved, and then
+// finds the file as it was before the transaction. Any other journal at that name, before the check
+// or put there after it, leaves the file and the journal as they were.
+TEST(Database, UnGiornaleTornaNelFileSoloDopoIlControllo)
 {
     QTemporaryDir cartella;
-    const QString file = cartella.filePath("interrotto.mdb");
+    const QString file = cartella.filePath("interrotto.mdb"), altro = cartella.filePath("altro.mdb");
     ASSERT_TRUE(AltroProgramma(file, "CREATE TABLE T (K); INSERT INTO T VALUES (1), (2)", AltroProgramma::CreaSeManca)
                     .riuscito);
-    QProcess scrittore;
-    scrittore.start(ROT_ALTRO_PROGRAMMA,
-                    {"--interrompi", file,
-                     "PRAGMA cache_size=2; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                     "WHERE i < 2000) INSERT INTO T SELECT randomblob(200) FROM n"});
-    ASSERT_TRUE(scrittore.waitForFinished(30000));
-    ASSERT_EQ(scrittore.exitCode(), 0) << scrittore.readAllStandardError().toStdString();
-    ASSERT_GT(QFileInfo(file + "-journal").size(), 0);
+    ASSERT_TRUE(QFile::copy(file, altro));
+    const auto interrompi = [](const QString &f, const char *sql) {
+        QProcess scrittore;
+        scrittore.start(ROT_ALTRO_PROGRAMMA, {"--interrompi", f, sql});
+        ASSERT_TRUE(scrittore.waitForFinished(30000));
+        ASSERT_EQ(scrittore.exitCode(), 0) << scrittore.readAllStandardError().toStdString();
+        ASSERT_GT(QFileInfo(f + "-journal").size(), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(interrompi(file, "PRAGMA cache_size=2; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                             "SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO T SELECT randomblob(200) "
+                                             "FROM n"));
+    ASSERT_NO_FATAL_FAILURE(interrompi(altro, "PRAGMA cache_size=2; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                              "SELECT i + 1 FROM n WHERE i < 1000) INSERT INTO T SELECT randomblob(300) "
+                                              "FROM n"));
+    const QString giornale = file + "-journal", nonProvato = cartella.filePath("non-provato");
+    ASSERT_TRUE(QFile::rename(altro + "-journal", nonProvato));
+    ASSERT_TRUE(QFile::remove(altro));
+    const QString parcheggiato = cartella.filePath("proprio");
+    const auto scambia = [&](const QString &via, const QString &al) {
+        ASSERT_TRUE(QFile::rename(giornale, via));
+        ASSERT_TRUE(QFile::rename(al, giornale));
+    };
     const auto prima = fileDellaCartella(cartella.path());
+    const QString rifiuto = "Il giornale " + giornale + ", lasciato da una scrittura interrotta, va provato su una "
+                            "copia prima di essere riportato nel file " + file + ": il file e il giornale sono rimasti "
+                            "come erano. Chiudere il programma e avviarlo di nuovo: all'avvio il giornale viene provato "
+                            "e, se corrisponde al file, riportato nel file";
 
     QString errore;
     EXPECT_FALSE(ConnessioneSolaLettura(file).aperta(&errore));
-    EXPECT_EQ(errore, "Il file " + file + " ha accanto il giornale di una scrittura interrotta (" + file +
-                          "-journal), che sarà riportato nel file quando il file verrà aperto per scrivere")
+    EXPECT_EQ(errore, "Il file " + file + " ha accanto il giornale di una scrittura interrotta (" + giornale +
+                          "), che va provato su una copia e riportato nel file prima di leggerlo: chiudere il programma "
+                          "e avviarlo di nuovo, che lo fa all'avvio")
         << errore.toStdString();
+    EXPECT_FALSE(Database::open(file, {}, &errore));
+    EXPECT_EQ(errore, rifiuto) << errore.toStdString();
     EXPECT_EQ(fileDellaCartella(cartella.path()), prima);
+
+    const LetturaCopia conT = [](const QString &letto, QString *motivo, TipoMotivo *tipo) {
+        return Database::open(letto, {}, motivo, {}, tipo) != nullptr;
+    };
+    ASSERT_TRUE(controllaSuCopia(file, file, conT).accettato());
+    EXPECT_EQ(fileDellaCartella(cartella.path()), prima);
+    // Another journal put in the place of the one approved is not.
+    ASSERT_NO_FATAL_FAILURE(scambia(parcheggiato, nonProvato));
+    const auto scambiati = fileDellaCartella(cartella.path());
+    EXPECT_FALSE(Database::open(file, {}, &errore));
+    EXPECT_EQ(errore, rifiuto) << errore.toStdString();
+    EXPECT_EQ(fileDellaCartella(cartella.path()), scambiati);
+    ASSERT_NO_FATAL_FAILURE(scambia(nonProvato, parcheggiato));
 
     auto db = Database::open(file, {}, &errore);
     ASSERT_TRUE(db) << errore.toStdString();
@@ -489,7 +525,7 @@ TEST(Database, UnaScritturaInterrottaDiceCheIlGiornaleTornaNelFileAllApertura)
     db->query("SELECT count(*) FROM T", {}, [&](const QSqlQuery &q) { n = q.value(0).toInt(); return true; });
     EXPECT_EQ(n, 2);
     db.reset();
-    EXPECT_FALSE(QFile::exists(file + "-journal"));
+    EXPECT_FALSE(QFile::exists(giornale));
     EXPECT_EQ(righe(file, "T"), 2);
 }
 
