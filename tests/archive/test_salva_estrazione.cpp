@@ -1,7 +1,10 @@
-// SALVA ESTRAZIONE on a disk that fails the sync of the archive's folder after the save's journal is
-// removed: the removal is the commit, so the draw is stored, and the user is told that, and that the
-// disk did not confirm it, as an export is told. The failure is the system's own: strace fails that
-// call of a process of its own, which starts the program in a new folder and saves a draw.
+// SALVA ESTRAZIONE on a disk that fails one call of the save, each told as it is: the sync of the
+// archive's folder after the save's journal is removed (the removal is the commit: the draw is
+// stored, and the user is told that, and that the disk did not confirm it, as an export is told); the
+// opening of the save's journal, and the opening of the archive to write (SQLite then opens it to read
+// only), each told by the errno of the call that failed, not by a later call's. The failures are the
+// system's own: strace fails that call of a process of its own, which starts the program in a new
+// folder and saves a draw.
 #include "../altroprogramma/prova_separata.h"
 #include "../app/programma_avviato.h"
 #include "estrazione_salvata.h"
@@ -15,12 +18,44 @@
 
 using namespace piattaforma;
 
-// The program started in ROT_CARTELLA, a draw saved; the message must be the one that ROT_SINCRONIA
-// says: "riuscita" a save told done, "guasta" one told stored and not confirmed on disk.
+namespace {
+
+// The call failed (ROT_GUASTO), and what the user is then told of the draw of 01/12/2023 saved in the
+// program folder `cartella`; whether the draw is stored.
+struct Guasto
+{
+    const char *nome;
+    bool memorizzata;
+    QString testo(const QString &cartella) const
+    {
+        const QString archivio = cartella + "/ArchivioLotto.mdb";
+        const QString nonMemorizzata = "Attenzione: l'estrazione del 01/12/2023 non è stata memorizzata. Il file " +
+                                       archivio + " non può essere scritto: ";
+        const QString n = nome;
+        if (n == "sincronia")
+            return "Attenzione: l'estrazione del 01/12/2023 è stata memorizzata e l'archivio ricaricato, ma il sistema "
+                   "non ha confermato che sia registrata sul disco (" + causaDiSistema(EIO) +
+                   "): se il computer si spegnesse ora, potrebbe andare persa.";
+        if (n == "giornale")
+            return nonMemorizzata + "il giornale della scrittura (" + archivio + "-journal) non può essere creato: " +
+                   causaDiSistema(EIO);
+        if (n == "apertura")
+            return nonMemorizzata + "non si è potuto aprire per scrivere (" + causaDiSistema(EIO) + ")";
+        return QStringLiteral("Dati salvati correttamente. Archivio ricaricato.");
+    }
+};
+
+const Guasto Guasti[] = {{"nessuno", true}, {"sincronia", true}, {"giornale", false}, {"apertura", false}};
+
+} // namespace
+
+// The program started in ROT_CARTELLA, a draw saved, told as ROT_GUASTO's case says.
 TEST(SalvaEstrazione, DISABLED_Salva)
 {
-    const QString cartella = qEnvironmentVariable("ROT_CARTELLA");
+    const QString cartella = qEnvironmentVariable("ROT_CARTELLA"), caso = qEnvironmentVariable("ROT_GUASTO");
+    const auto guasto = std::find_if(std::begin(Guasti), std::end(Guasti), [&](const Guasto &g) { return caso == g.nome; });
     ASSERT_FALSE(cartella.isEmpty());
+    ASSERT_NE(guasto, std::end(Guasti));
     FineProgramma fine;
     DialoghiProgrammati dialoghi;
     Orologio::fissa(QDate(2024, 3, 12), QTime(21, 15, 0));
@@ -31,41 +66,61 @@ TEST(SalvaEstrazione, DISABLED_Salva)
     class archivio w;
     const int prima = NumeroEstrazioni();
     salva(w, QDate(2023, 12, 1));
-    const QString atteso = qEnvironmentVariable("ROT_SINCRONIA") == QLatin1String("guasta")
-                               ? "Attenzione: l'estrazione del 01/12/2023 è stata memorizzata e l'archivio ricaricato, ma "
-                                 "il sistema non ha confermato che sia registrata sul disco (" +
-                                     causaDiSistema(EIO) + "): se il computer si spegnesse ora, potrebbe andare persa."
-                               : QStringLiteral("Dati salvati correttamente. Archivio ricaricato.");
     ASSERT_EQ(dialoghi.mostrati.size(), 2u);   // the question, then the outcome
-    EXPECT_EQ(dialoghi.mostrati[1].testo.toStdString(), atteso.toStdString());
-    EXPECT_EQ(NumeroEstrazioni(), prima + 1);
+    EXPECT_EQ(dialoghi.mostrati[1].testo.toStdString(), guasto->testo(cartella).toStdString());
+    EXPECT_EQ(NumeroEstrazioni(), prima + (guasto->memorizzata ? 1 : 0));
 }
 
-// Run once to count the syncs of the program's folder (the last is the one after the save's journal
-// is removed), then again, in a new folder, with that sync failed; the draw is in the file after both.
-TEST(SalvaEstrazione, UnaCartellaNonSincronizzataDiceCheLEstrazioneEMemorizzata)
+// Run once as it is, to count the calls on each file (the failed one is the last of its kind there),
+// then once for each failure, in a new folder; the file holds the draw where the user was told so.
+TEST(SalvaEstrazione, OgniGuastoDelSalvataggioEDettoComE)
 {
     if (QProcess::execute("strace", {"-qq", "-o", "/dev/null", "true"}) != 0)
         GTEST_SKIP() << "strace non c'è o non può seguire un processo qui";
     QTemporaryDir radice;
-    const auto esegui = [&](const QString &nome, const QStringList &guasto) {
-        const QString cartella = radice.filePath(nome);
+    const auto esegui = [&](const Guasto &g, const QStringList &strace) {
+        const QString cartella = radice.filePath(g.nome);
         EXPECT_TRUE(QDir().mkpath(cartella));
-        ProvaSeparata prova("SalvaEstrazione.DISABLED_Salva",
-                            {"ROT_CARTELLA=" + cartella, "ROT_SINCRONIA=" + QString(guasto.isEmpty() ? "riuscita" : "guasta")},
-                            QStringList{"strace", "-f", "-qq", "-y", "-o", radice.filePath(nome + ".strace"),
-                                        "-e", "trace=fdatasync", "-P", cartella} + guasto);
-        EXPECT_TRUE(prova.riuscita()) << prova.uscita();
+        ProvaSeparata prova("SalvaEstrazione.DISABLED_Salva", {"ROT_CARTELLA=" + cartella, QString("ROT_GUASTO=") + g.nome},
+                            QStringList{"strace", "-f", "-qq", "-y", "-o", radice.filePath(QString(g.nome) + ".strace")} +
+                                strace);
+        EXPECT_TRUE(prova.riuscita()) << g.nome << ": " << prova.uscita();
         EXPECT_EQ(leggeLAltro(cartella + "/ArchivioLotto.mdb",
                               "SELECT count(*) FROM EstrazioniLotto WHERE DataEstrazione = '2023-12-01'"),
-                  QStringList({"1"}));
-        return cartella;
+                  QStringList({g.memorizzata ? "1" : "0"}))
+            << g.nome;
     };
-    const QString prima = esegui("prova", {});
-    QFile registro(radice.filePath("prova.strace"));
+    // What each failure fails: the call, the file (from the program folder), and which of its calls
+    // on that file in the run as it is (a pattern on strace's line; the last that matches).
+    const struct
+    {
+        const Guasto &guasto;
+        const char *chiamata, *file, *quale;
+    } casi[] = {
+        {Guasti[1], "fdatasync", "", "fdatasync"},
+        {Guasti[2], "openat", "/ArchivioLotto.mdb-journal", "openat"},
+        {Guasti[3], "openat", "/ArchivioLotto.mdb", "openat.*O_RDWR"},
+    };
+    QStringList percorsi;
+    for (const auto &c : casi) percorsi << "-P" << radice.filePath(Guasti[0].nome) + c.file;
+    esegui(Guasti[0], QStringList{"-e", "trace=openat,fdatasync"} + percorsi);
+    QFile registro(radice.filePath(QString(Guasti[0].nome) + ".strace"));
     ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
-    const int sincronie = int(QString::fromUtf8(registro.readAll()).count(
-        QRegularExpression("fdatasync\\(\\d+<" + QRegularExpression::escape(prima) + ">\\)")));
-    if (sincronie == 0) GTEST_SKIP() << "SQLite qui non sincronizza la cartella con fdatasync";
-    esegui("guasta", {"-e", QStringLiteral("inject=fdatasync:error=EIO:when=%1").arg(sincronie)});
+    const QStringList righe = QString::fromUtf8(registro.readAll()).split('\n');
+    for (const auto &c : casi) {
+        // The calls on the file itself, as strace names it (a descriptor's path between < and >).
+        const QString file = QRegularExpression::escape(radice.filePath(Guasti[0].nome) + c.file);
+        const QRegularExpression suIlFile(QStringLiteral("^\\d+ +%1\\((AT_FDCWD<[^>]*>, \"%2\"|\\d+<%2>\\))")
+                                              .arg(c.chiamata, file));
+        const QRegularExpression quale(QStringLiteral("^\\d+ +%1").arg(c.quale));
+        int n = 0, ultima = 0;
+        for (const QString &riga : righe)
+            if (suIlFile.match(riga).hasMatch() && ++n && quale.match(riga).hasMatch()) ultima = n;
+        if (ultima == 0) {
+            ADD_FAILURE() << c.guasto.nome << ": nessuna chiamata " << c.chiamata << " su " << c.file;
+            continue;
+        }
+        esegui(c.guasto, {"-e", QStringLiteral("trace=%1").arg(c.chiamata), "-P", radice.filePath(c.guasto.nome) + c.file,
+                          "-e", QStringLiteral("inject=%1:error=EIO:when=%2").arg(c.chiamata).arg(ultima)});
+    }
 }
