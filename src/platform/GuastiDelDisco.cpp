@@ -171,6 +171,7 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
         if (!trovato && errno != ENOENT) return rifiuta(errno ? errno : EIO);
         if (trovato && !approvato(*trovato)) return rifiuta(0);
     }
+    aperturaPerScrivere = {};
     int esito = sistema->xOpen(sistema, nome, file->vero(), opzioni, aperto);
     const bool soloLettura = esito == SQLITE_OK && (opzioni & SQLITE_OPEN_READWRITE) && aperto &&
                              (*aperto & SQLITE_OPEN_READONLY);
