@@ -69,6 +69,12 @@ ConnessioneSolaLettura::~ConnessioneSolaLettura()
 
 EsitoControllo ConnessioneSolaLettura::controllaPagine(QString *motivo, TipoMotivo *tipo)
 {
+    // A file that the system failed to reach or read is not known to be whole: its pages were not read.
+    if (!m_h && m_tipo.sistema()) {
+        imposta(motivo, m_errore);
+        if (tipo) *tipo = m_tipo;
+        return EsitoControllo::NonLetto;
+    }
     return controlloRapido(m_h, m_percorso, motivo, tipo);
 }
 

@@ -37,8 +37,8 @@ public:
     bool aperta(QString *error = nullptr, TipoMotivo *tipo = nullptr) const;
     // SQLite's quick check, a read of every page of the file: Integro when every page holds what
     // SQLite wrote there; otherwise the reason, naming the file, and its kind: Danneggiato for a page
-    // that does not, NonLetto for a read that the system failed, NonFatto for a check that could not
-    // run (the file did not open, say).
+    // that does not, NonLetto for a read that the system failed (the opening of the file
+    // included), NonFatto for a check that could not run (a file held by a writer, say).
     EsitoControllo controllaPagine(QString *motivo = nullptr, TipoMotivo *tipo = nullptr);
     // Runs `sql`, handing each row to `riga` (which may return false to stop); `nomiColonne`, when
     // given, receives the names of the result's columns, rows or none. False with the reason, and

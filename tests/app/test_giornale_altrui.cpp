@@ -135,3 +135,36 @@ TEST(GiornaleAltrui, UnArchivioSceltoConIlGiornaleDiUnAltroStatoSiRifiuta)
     EXPECT_EQ(programma().PercorsoArchivio, demo);
     EXPECT_EQ(cambiati(prima, impronte(altri.path())), "");
 }
+
+// A journal that, taken back, leaves a whole database without the table of draws, beside an archive
+// that has it as it stands (both files at their first change, so nothing in the journal tells them
+// apart): the journal is named as the one that does not fit the file, wherever the archive stands.
+TEST(GiornaleAltrui, UnGiornaleCheToglieLArchivioNonCorrispondeAlFile)
+{
+    QTemporaryDir cartella, fonti, altri;
+    ASSERT_TRUE(preparaPrimoAvvio(fonti.path()));
+    const QString scelto = altri.filePath("Mio.mdb"), altro = fonti.filePath("altro.mdb");
+    ASSERT_TRUE(AltroProgramma(fonti.filePath(NomeArchivioDemo), "VACUUM INTO '" + scelto + "'").riuscito);
+    // A database of one page, with no table: its journal gives that page back, and the file its size.
+    ASSERT_TRUE(AltroProgramma(altro, "PRAGMA user_version = 1", AltroProgramma::CreaSeManca).riuscito);
+    ASSERT_EQ(modifica(scelto), modifica(altro));
+    scritturaInterrotta(altro, fonti.filePath("interrotto.mdb"),
+                        "CREATE TABLE Nuova (y); INSERT INTO Nuova WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                        "SELECT i + 1 FROM n WHERE i < 20) SELECT randomblob(3000) FROM n");
+    ASSERT_EQ(QProcess::execute("cp", {fonti.filePath("interrotto.mdb-journal"), scelto + "-journal"}), 0);
+    const auto prima = impronte(altri.path());
+
+    DialoghiProgrammati dialoghi;
+    FineProgramma fine;
+    ASSERT_TRUE(AvviaProgramma(cartella.path()));
+    dialoghi.risposteFile.push_back(scelto);
+    finestraIniziale()->Command4_Click();
+    ASSERT_EQ(dialoghi.mostrati.size(), 2u);
+    EXPECT_EQ(dialoghi.mostrati[1].testo.toStdString(),
+              ("Attenzione, il file scelto non può essere usato come archivio.\nIl giornale " + scelto +
+               "-journal, lasciato da una scrittura interrotta, non corrisponde al file " + scelto +
+               ": riportato nel file lo renderebbe inutilizzabile (Il file " + scelto + " non contiene la tabella "
+               "delle estrazioni (EstrazioniLotto)). Il file e il giornale sono rimasti come erano.")
+                  .toStdString());
+    EXPECT_EQ(cambiati(prima, impronte(altri.path())), "");
+}

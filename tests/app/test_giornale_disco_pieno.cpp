@@ -136,3 +136,47 @@ TEST(GiornaleDiscoPieno, UnDiscoCheSiRiempieMentreIlGiornaleTornaNellaCopia)
     DiscoPiccolo(8 * 1024 * 1024, 256)
         .esegui("GiornaleDiscoPieno.DISABLED_Avvio", {"ROT_FILE=archivio", "ROT_RIEMPIMENTO=riporto"});
 }
+
+// Run on the disk of a DiscoPiccolo: the archive cut off in the middle of a write, in a program folder
+// on the disk, the pages that the journal gives back made holes, and the disk filled; the temporary
+// folder elsewhere, with room for the check's copy. The check passes the journal, which then cannot go
+// back into the file itself: the start says that the disk is full, and so does "PROCEDI", until the
+// next start; the journal stays, and still makes a whole archive of the file.
+TEST(GiornaleDiscoPieno, DISABLED_AvvioSenzaPostoNelFile)
+{
+    const SulDiscoPiccolo disco;
+    if (!disco.montato()) GTEST_SKIP() << "si esegue su un disco in memoria, da GiornaleDiscoPieno";
+    const QString cartella = disco.filePath("programma");
+    ASSERT_TRUE(QDir().mkdir(cartella));
+    ASSERT_TRUE(preparaPrimoAvvio(cartella));
+    const QString file = cartella + '/' + NomeArchivioDemo;
+    QTemporaryDir intatti, temporanea;   // off the disk
+    const QString intatto = intatti.filePath("intatto.mdb");
+    ASSERT_TRUE(QFile::copy(file, intatto));
+    archivioInterrotto(intatto, file);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(bucaLePagineCambiate(file, intatto), 0) << "nessuna pagina bucata";
+    ASSERT_TRUE(riportatoIntero(file));
+    ASSERT_TRUE(disco.riempi(false));
+    qputenv("TMPDIR", QFile::encodeName(temporanea.path()));
+
+    DialoghiProgrammati dialoghi;
+    FineProgramma fine;
+    dialoghi.risposteFile.push_back(std::nullopt);   // the choice of another archive, cancelled
+    ASSERT_TRUE(AvviaProgramma(cartella));
+    const QString pieno = "Il file " + file + " non può essere scritto: il disco è pieno";
+    ASSERT_FALSE(dialoghi.mostrati.empty());
+    EXPECT_EQ(dialoghi.mostrati[0].testo.toStdString(),
+              ("Attenzione, l'archivio non può essere aperto.\n" + pieno).toStdString());
+    finestraIniziale()->Command2_Click();   // "PROCEDI"
+    EXPECT_FALSE(containerPrincipale());
+    EXPECT_EQ(dialoghi.mostrati.back().testo.toStdString(),
+              ("Attenzione, l'archivio non può essere caricato.\n" + pieno).toStdString());
+    EXPECT_TRUE(QFileInfo::exists(file + "-journal"));
+    EXPECT_TRUE(riportatoIntero(file));
+}
+
+TEST(GiornaleDiscoPieno, UnGiornaleCheNonTornaNelFilePerIlDiscoPienoFermaProcedi)
+{
+    DiscoPiccolo(8 * 1024 * 1024, 256).esegui("GiornaleDiscoPieno.DISABLED_AvvioSenzaPostoNelFile");
+}

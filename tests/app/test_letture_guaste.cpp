@@ -1,37 +1,33 @@
-// A start on a disk that fails one read, as a process of its own: the sweep of scripts/letture_guaste.sh
-// runs these under strace, which fails the K-th read of the start with an I/O error, and reads what
-// the program told the user.
+// A start on a disk that fails one read, or on a system that fails one look at a name, as a process of
+// its own: the sweeps of scripts/letture_guaste.sh and scripts/sguardi_guasti.sh run these under
+// strace, which fails the K-th such call of the start, and read what the program told the user. And
+// the same in this process, through the seams below SQLite and below the program's looks.
 #include "../altroprogramma/altro_programma.h"
+#include "cartelle_di_prova.h"
 #include "impronte.h"
+#include "../platform/come_utente.h"
 #include "lettura_guasta.h"
 #include "programma_avviato.h"
 #include "scrittura_interrotta.h"
 #include "app/INIZIO.h"
 #include "core/PrimoAvvio.h"
 #include "core/Programma.h"
+#include "platform/CauseDiSistema.h"
+#include "platform/Sguardo.h"
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <sys/stat.h>
 
 using namespace piattaforma;
 
-// Makes the program folder ROT_CARTELLA as ROT_CASO says: "pulita" as a first start leaves it,
-// "archivio" or "impostazioni" with that file cut off in the middle of a write, its journal beside it.
+// Makes the program folder ROT_CARTELLA as ROT_CASO says (cartelle_di_prova.h).
 TEST(LettureGuaste, DISABLED_Prepara)
 {
-    const QString cartella = qEnvironmentVariable("ROT_CARTELLA"), caso = qEnvironmentVariable("ROT_CASO");
+    const QString cartella = qEnvironmentVariable("ROT_CARTELLA");
     ASSERT_FALSE(cartella.isEmpty());
-    ASSERT_TRUE(preparaPrimoAvvio(cartella));
-    QTemporaryDir intatti;
-    for (const QString &nome : {NomeDatabaseImpostazioni, NomeArchivioDemo})
-        ASSERT_TRUE(QFile::copy(cartella + '/' + nome, intatti.filePath(nome)));
-    if (caso == QLatin1String("archivio"))
-        archivioInterrotto(intatti.filePath(NomeArchivioDemo), cartella + '/' + NomeArchivioDemo);
-    else if (caso == QLatin1String("impostazioni"))
-        impostazioniInterrotte(intatti.filePath(NomeDatabaseImpostazioni), cartella + '/' + NomeDatabaseImpostazioni);
-    else
-        ASSERT_EQ(caso, QLatin1String("pulita"));
+    preparaCartella(cartella, qEnvironmentVariable("ROT_CASO"));
 }
 
 namespace {
@@ -42,6 +38,7 @@ struct Avvio
 {
     std::vector<MessaggioMostrato> mostrati;
     bool avviato = false;
+    int estrazioni = 0;   // the draws loaded, when it started
 };
 
 Avvio avvia(const QString &cartella)
@@ -53,6 +50,7 @@ Avvio avvia(const QString &cartella)
         if (AvviaProgramma(cartella) && finestraIniziale()) {
             finestraIniziale()->Command2_Click();
             a.avviato = containerPrincipale() != nullptr;
+            if (a.avviato) a.estrazioni = NumeroEstrazioni();
         }
     }
     a.mostrati = dialoghi.mostrati;
@@ -74,7 +72,7 @@ QString avvio(const QString &cartella)
 
 // Starts the program on the folder ROT_CARTELLA as avvia() does, and prints each message shown on a
 // line "MESSAGGIO " (new lines as " / ") and each file dialog on a line "SCELTA", then "AVVIATO" when
-// the main window opened, "NON AVVIATO" otherwise.
+// the main window opened (and the draws loaded, on a line "ESTRAZIONI"), "NON AVVIATO" otherwise.
 TEST(LettureGuaste, DISABLED_Avvio)
 {
     const QString cartella = qEnvironmentVariable("ROT_CARTELLA");
@@ -84,6 +82,7 @@ TEST(LettureGuaste, DISABLED_Avvio)
         std::printf("%s %s\n", m.tipo == QLatin1String("messaggio") ? "MESSAGGIO" : "SCELTA",
                     qPrintable(QString(m.testo).replace('\n', QLatin1String(" / "))));
     std::printf("%s\n", a.avviato ? "AVVIATO" : "NON AVVIATO");
+    if (a.avviato) std::printf("ESTRAZIONI %d\n", a.estrazioni);
     std::fflush(stdout);
 }
 
@@ -168,4 +167,169 @@ TEST(LettureGuaste, UnaCopiaCheNonSiCaricaEDanneggiataNonIlDisco)
                "cartella e riavviare il programma; altrimenti scegliere un altro archivio.")
                   .toStdString());
     EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
+}
+
+namespace {
+
+// Every file under `cartella` (a folder of its own included), as impronte() takes them.
+QMap<QString, QString> improntePiene(const QString &cartella)
+{
+    QMap<QString, QString> m = impronte(cartella);
+    for (const QString &sotto : QDir(cartella).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (auto [nome, impronta] : impronte(cartella + '/' + sotto).asKeyValueRange()) m[sotto + '/' + nome] = impronta;
+    return m;
+}
+
+// What a start said that the same start without a fault does not: a first start, a missing table or
+// file, damage, an archive not found or that cannot be made.
+QString dettoATorto(const QString &detto, const QString &senzaGuasti)
+{
+    static const QRegularExpression vietate(
+        QStringLiteral("la prima volta|non contiene|danneggiat|Archivio non trovato|non creat|impossibile creare|non esiste"));
+    QStringList torto;
+    for (auto m = vietate.globalMatch(detto); m.hasNext();)
+        if (const QString parola = m.next().captured(); !senzaGuasti.contains(parola)) torto << parola;
+    return torto.join(", ");
+}
+
+} // namespace
+
+// One look at a name that the system fails (EIO), anywhere in a start, on each folder a user may have
+// (as a first start leaves it; the archive or the settings cut off in a write, their journal beside
+// them; a journal of another file beside the archive or beside the settings; an archive in a folder of
+// its own with such a journal): the files stay byte for byte as they were, or become what the start
+// without the fault makes of them; the start says that it could not look where it says anything else,
+// loads what the start without the fault loads, and never says that this is a first start, or that a
+// file is missing, damaged or lacks a table, where the start without the fault does not. The next
+// start, without the fault, is the same as one that never had it.
+TEST(LettureGuaste, UnoSguardoFallitoNonDecideNulla)
+{
+    // What a start said, and the draws it loaded.
+    const auto avvioCompleto = [](const QString &cartella) {
+        const Avvio a = avvia(cartella);
+        QStringList detto;
+        for (const MessaggioMostrato &m : a.mostrati)
+            if (m.tipo == QLatin1String("messaggio")) detto << m.testo;
+        if (a.avviato) detto << QStringLiteral("avviato con %1 estrazioni").arg(a.estrazioni);
+        return detto.join(QStringLiteral(" | "));
+    };
+    // The bytes of each file, without the times.
+    const auto contenuti = [](QMap<QString, QString> impronte) {
+        for (QString &impronta : impronte) impronta = impronta.section(' ', 1);
+        return impronte;
+    };
+    for (const char *caso : CartelleDiProva) {
+        // Made where each start finds it (the settings name the archive by its path), and kept aside.
+        // The check's copies are made in a temporary folder of the test's, whose looks fail too.
+        QTemporaryDir cartella, altrove, temporanea;
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporanea.path()));
+        const auto nostro = [radici = QList<QByteArray>{QFile::encodeName(cartella.path()),
+                                                         QFile::encodeName(temporanea.path())}](const QByteArray &nome) {
+            return nome.startsWith(radici[0]) || nome.startsWith(radici[1]);
+        };
+        ASSERT_NO_FATAL_FAILURE(preparaCartella(cartella.path(), caso));
+        const QString modello = altrove.filePath("modello");
+        ASSERT_EQ(QProcess::execute("cp", {"-a", cartella.path(), modello}), 0);
+        const auto rimetti = [&] {
+            ASSERT_TRUE(QDir(cartella.path()).removeRecursively());
+            ASSERT_EQ(QProcess::execute("cp", {"-a", modello, cartella.path()}), 0);
+        };
+        int sguardi = 0;
+        impostaGuastoSguardo([&](const QByteArray &nome) {
+            sguardi += nostro(nome);
+            return 0;
+        });
+        const auto prima = improntePiene(cartella.path());
+        const QString senzaGuasti = avvioCompleto(cartella.path());
+        impostaGuastoSguardo({});
+        const auto fatto = contenuti(improntePiene(cartella.path()));
+        ASSERT_GT(sguardi, 0) << caso;
+        for (int k = 1; k <= sguardi; ++k) {
+            SCOPED_TRACE(QStringLiteral("%1, sguardo %2 di %3").arg(caso).arg(k).arg(sguardi).toStdString());
+            ASSERT_NO_FATAL_FAILURE(rimetti());
+            int n = 0;
+            impostaGuastoSguardo([&](const QByteArray &nome) { return nostro(nome) && ++n == k ? EIO : 0; });
+            const QString esito = avvioCompleto(cartella.path());
+            impostaGuastoSguardo({});
+            const auto dopo = improntePiene(cartella.path());
+            if (contenuti(dopo) != fatto) EXPECT_EQ(cambiati(prima, dopo), "");
+            EXPECT_EQ(dettoATorto(esito, senzaGuasti), "") << esito.toStdString();
+            if (esito != senzaGuasti) EXPECT_TRUE(esito.contains(causaDiSistema(EIO))) << esito.toStdString();
+            EXPECT_EQ(avvioCompleto(cartella.path()), senzaGuasti);
+        }
+        if (tmpdir.isNull()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", tmpdir);
+    }
+}
+
+// A journal's name that cannot be looked at (a link that leads back to itself, a loop the system
+// gives up on) beside the archive: the start cannot tell whether a journal is there, says so, and
+// leaves everything as it was; "PROCEDI" says the same.
+TEST(LettureGuaste, UnGiornaleCheNonSiPuoGuardareFermaLArchivio)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(preparaPrimoAvvio(cartella.path()));
+    const QString archivio = cartella.filePath(NomeArchivioDemo), giornale = archivio + "-journal";
+    ASSERT_TRUE(QFile::link(giornale, giornale));
+    const auto prima = impronte(cartella.path());
+    const QString rifiuto = "Impossibile vedere se accanto al file " + archivio + " c'è il giornale di una scrittura "
+                            "interrotta (" + giornale + "): " + causaDiSistema(ELOOP);
+    EXPECT_EQ(avvio(cartella.path()), "Attenzione, l'archivio non può essere aperto.\n" + rifiuto +
+                                          " | Attenzione, l'archivio non può essere caricato.\n" + rifiuto);
+    EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
+}
+
+// As a user of the machine, not root: a program folder, or the archive's own folder, that the user
+// may not search (a look there fails with "accesso negato") is told so, never as a first start or an
+// archive not found, and nothing is made. A journal that the user may read but not write (mode 444)
+// beside the settings cannot go back into them: the start names the journal, not the settings.
+TEST(LettureGuaste, UnaCartellaChiusaAllUtenteSiDiceTale)
+{
+    if (!Utente::possibile()) GTEST_SKIP() << "solo root può far girare l'avvio come un altro utente";
+    const Utente utente{4001, 4000, {4000}};
+    QTemporaryDir base;
+    ASSERT_EQ(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+    const auto cartellaDi = [&](const QString &nome, const char *caso) {
+        const QString cartella = base.filePath(nome);
+        EXPECT_TRUE(QDir(base.path()).mkdir(nome));
+        preparaCartella(cartella, caso);
+        EXPECT_EQ(QProcess::execute("chown", {"-R", "4001:4000", cartella}), 0);
+        return cartella;
+    };
+    const auto avvioDellUtente = [&](const QString &cartella) {
+        return QString::fromUtf8(utente.esegue([&] { return avvio(cartella).toUtf8(); }).value_or("<non avviato>"));
+    };
+    const auto chiudi = [](const QString &cartella, mode_t modo) {
+        ASSERT_EQ(::chmod(QFile::encodeName(cartella).constData(), modo), 0);
+    };
+
+    const QString programma = cartellaDi("programma", "pulita");
+    const QString impostazioni = programma + '/' + NomeDatabaseImpostazioni;
+    chiudi(programma, 0600);
+    const QStringList prima = QDir(programma).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(avvioDellUtente(programma), "Attenzione, impossibile aprire il database delle impostazioni " +
+                                              impostazioni + ".\nImpossibile accedere a " + impostazioni + ": " +
+                                              causaDiSistema(EACCES) + "\nIl programma verrà chiuso.");
+    EXPECT_EQ(QDir(programma).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), prima);
+
+    const QString propria = cartellaDi("propria", "cartella-propria");
+    const QString mio = propria + "/archivi/Mio.mdb";
+    chiudi(propria + "/archivi", 0600);
+    const QString chiusa = "Impossibile accedere a " + mio + ": " + causaDiSistema(EACCES);
+    EXPECT_EQ(avvioDellUtente(propria), "Attenzione, l'archivio non può essere aperto.\n" + chiusa +
+                                            " | Attenzione, l'archivio non può essere caricato.\n" + chiusa);
+    chiudi(propria + "/archivi", 0755);
+
+    const QString interrotte = cartellaDi("interrotte", "impostazioni");
+    const QString giornale = interrotte + '/' + NomeDatabaseImpostazioni + "-journal";
+    ASSERT_EQ(QProcess::execute("chown", {"0:0", giornale}), 0);
+    chiudi(giornale, 0444);
+    const auto primaDelGiornale = impronte(interrotte);
+    EXPECT_EQ(avvioDellUtente(interrotte),
+              "Attenzione, impossibile aprire il database delle impostazioni " + interrotte + '/' +
+                  NomeDatabaseImpostazioni + ".\nIl giornale " + giornale + ", lasciato da una scrittura interrotta, "
+                  "non può essere aperto per essere riportato nel file " + interrotte + '/' + NomeDatabaseImpostazioni +
+                  ": " + causaDiSistema(EACCES) + "\nIl programma verrà chiuso.");
+    EXPECT_EQ(cambiati(primaDelGiornale, impronte(interrotte)), "");
 }

@@ -6,6 +6,7 @@
 #include "platform/DateIso.h"
 #include "platform/FileProtetti.h"
 #include "platform/Giornale.h"
+#include "platform/Sguardo.h"
 #include "../altroprogramma/altro_programma.h"
 #include "../altroprogramma/prova_separata.h"
 #include "database_con_il_log.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <utility>
 
 using namespace piattaforma;
 
@@ -496,6 +498,17 @@ TEST(Database, UnGiornaleTornaNelFileSoloDopoIlControllo)
                             "e, se corrisponde al file, riportato nel file";
 
     QString errore;
+    {
+        // A look at the journal's name that the system fails tells nothing of it: the file is not read
+        // as if no journal were there.
+        bool guasto = true;
+        impostaGuastoSguardo([&](const QByteArray &nome) {
+            return nome == QFile::encodeName(giornale) && std::exchange(guasto, false) ? EIO : 0;
+        });
+        EXPECT_FALSE(ConnessioneSolaLettura(file).aperta(&errore));
+        impostaGuastoSguardo({});
+        EXPECT_EQ(errore, "Errore del disco leggendo o scrivendo il file " + file + " (errore del disco)");
+    }
     EXPECT_FALSE(ConnessioneSolaLettura(file).aperta(&errore));
     EXPECT_EQ(errore, "Il file " + file + " ha accanto il giornale di una scrittura interrotta (" + giornale +
                           "), che va provato su una copia e riportato nel file prima di leggerlo: chiudere il programma "
