@@ -78,10 +78,15 @@ TEST(SalvaEstrazione, OgniGuastoDelSalvataggioEDettoComE)
     if (QProcess::execute("strace", {"-qq", "-o", "/dev/null", "true"}) != 0)
         GTEST_SKIP() << "strace non c'è o non può seguire un processo qui";
     QTemporaryDir radice;
+    // LeakSanitizer cannot look into a process that strace follows: under the sanitizers these runs
+    // go without its check (the same steps, unfollowed, have it in the other tests).
+    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+    const QString senzaPerdite = "ASAN_OPTIONS=" + (asan.isEmpty() ? QString() : asan + ':') + "detect_leaks=0";
     const auto esegui = [&](const Guasto &g, const QStringList &strace) {
         const QString cartella = radice.filePath(g.nome);
         EXPECT_TRUE(QDir().mkpath(cartella));
-        ProvaSeparata prova("SalvaEstrazione.DISABLED_Salva", {"ROT_CARTELLA=" + cartella, QString("ROT_GUASTO=") + g.nome},
+        ProvaSeparata prova("SalvaEstrazione.DISABLED_Salva",
+                            {"ROT_CARTELLA=" + cartella, QString("ROT_GUASTO=") + g.nome, senzaPerdite},
                             QStringList{"strace", "-f", "-qq", "-y", "-o", radice.filePath(QString(g.nome) + ".strace")} +
                                 strace);
         EXPECT_TRUE(prova.riuscita()) << g.nome << ": " << prova.uscita();
