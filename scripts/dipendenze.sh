@@ -8,7 +8,11 @@ pacchetti=(cmake g++ make qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-tran
            # a face wider than the program's own, which the tests draw every window in as well
            fonts-dejavu-core
            # the tests with real X events: a virtual X server, a window manager, clicks and keys
-           xvfb xauth openbox xdotool qt6-qpa-plugins)
+           xvfb xauth openbox xdotool qt6-qpa-plugins
+           # the writer's tests on disks through a FUSE driver: exFAT, and a vfat that keeps no permissions
+           exfatprogs exfat-fuse dosfstools fusefat
+           # a call of the system failed on purpose, as a disk fails it (strace's injection)
+           strace)
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
 aggiornato=0
 installa() {

@@ -1,11 +1,16 @@
 #include <QApplication>
 #include <QThreadPool>
+#include <csignal>
 #include "app/Allocatore.h"
 #include "app/Avvio.h"
 #include "ui/Disposizione.h"
 
 int main(int argc, char *argv[])
 {
+    // A file grown past the size the system allows this process (ulimit -f) would end the program
+    // with no word: ignored, the write that meets the limit fails with EFBIG, and the writer tells it
+    // as it tells any other failure, leaving nothing of the file behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     impostaAllocatore();
     QApplication app(argc, argv);
     impostaCarattereProgramma();

@@ -652,6 +652,22 @@ bool archivio::ricaricaDopoScrittura(const std::function<bool()> &annulla, const
     return false;
 }
 
+void archivio::memorizzata(const QString &fatto, const QString &cosa, const QString &nonConfermata)
+{
+    const QString titolo = QStringLiteral("Salvataggio estrazione");
+    if (nonConfermata.isEmpty()) {
+        dialoghi().messaggio(this, fatto, titolo, IconaMessaggio::Informazione);
+        return;
+    }
+    // In the file and in memory, as an export at its name whose folder the disk did not sync.
+    dialoghi().messaggio(this,
+                         QStringLiteral("Attenzione: %1 è stata memorizzata e l'archivio ricaricato, ma il sistema non "
+                                        "ha confermato che sia registrata sul disco (%2): se il computer si spegnesse "
+                                        "ora, potrebbe andare persa.")
+                             .arg(cosa, nonConfermata),
+                         titolo, IconaMessaggio::Esclamazione);
+}
+
 bool archivio::ricaricaArchivio(QString *errore)
 {
     // The list follows the archive in memory, which a failed read leaves as it was.
@@ -703,6 +719,7 @@ void archivio::Command8_Click()
     }
     // Success is told once the draw is both in the file and in memory: a reload that fails takes
     // the write back.
+    const QString nonConfermata = rs->nonConfermato();
     const int prima = NumeroEstrazioni();
     if (!ricaricaDopoScrittura([&] { return eliminaRecord(*rs, data) == Esito::Fatto; },
                                QStringLiteral("L'estrazione del %1 è stata tolta dall'archivio."),
@@ -710,8 +727,8 @@ void archivio::Command8_Click()
                                               "caricata: riavviare il programma."),
                                data))
         return;
-    dialoghi().messaggio(this, QStringLiteral("Dati salvati correttamente. Archivio ricaricato."), titolo,
-                         IconaMessaggio::Informazione);
+    memorizzata(QStringLiteral("Dati salvati correttamente. Archivio ricaricato."),
+                QStringLiteral("l'estrazione del %1").arg(data), nonConfermata);
     if (NumeroEstrazioni() > prima) {
         HScrestrazione->setMaximum(NumeroEstrazioni());
         HScrestrazione->setValue(NumeroEstrazioni());
@@ -745,6 +762,7 @@ void archivio::Command3_Click()
     const std::optional<RecordEstrazione> primaDellaModifica = leggiRecord(*rs, data, &esito, &errore);
     if (esito == Esito::Fatto)
         esito = modificaRecord(*rs, data, controllo.campi, Orologio::oggi(), Orologio::adesso(), &errore);
+    const QString nonConfermata = rs->nonConfermato();
     if (esito == Esito::Errore) {
         dialoghi().messaggio(this,
                              QStringLiteral("Attenzione: la modifica dell'estrazione del %1 non è stata "
@@ -762,8 +780,8 @@ void archivio::Command3_Click()
                                                   "ma non ancora caricata: riavviare il programma."),
                                    data))
             return;
-        dialoghi().messaggio(this, QStringLiteral("Modifica effettuata. Archivio ricaricato."), titolo,
-                             IconaMessaggio::Informazione);
+        memorizzata(QStringLiteral("Modifica effettuata. Archivio ricaricato."),
+                    QStringLiteral("la modifica dell'estrazione del %1").arg(data), nonConfermata);
         AggiornaEtichetteArchivio();
     }
     HScrestrazione->setValue(mostrata);

@@ -21,8 +21,8 @@ QString causaDiSistema(int numero)
     case ELOOP: return QStringLiteral("il percorso passa per troppi collegamenti (forse un ciclo)");
     case ENAMETOOLONG: return QStringLiteral("il nome è troppo lungo");
     case EEXIST: return QStringLiteral("esiste già un file con quel nome");
-    case EBUSY:
-    case ETXTBSY: return QStringLiteral("il file è in uso");
+    case EBUSY: return QStringLiteral("il file è in uso");
+    case ETXTBSY: return QStringLiteral("il file è un programma in esecuzione");
     case EFBIG: return QStringLiteral("il file supera la dimensione che il sistema gli consente");
     case EMFILE:
     case ENFILE: return QStringLiteral("troppi file aperti");
@@ -37,6 +37,33 @@ QString causaDiSistema(int numero)
     case ENOTEMPTY: return QStringLiteral("la cartella non è vuota");
     case EMLINK: return QStringLiteral("troppi collegamenti");
     case ENOLCK: return QStringLiteral("il disco non consente di bloccare i file");
+    // What a write or a save meets beyond the usual: disks through a driver of their own (FUSE) or
+    // the network, whose driver may lack a call, refuse a name or go away while a file is written.
+    case ENOSYS:
+    case EOPNOTSUPP: return QStringLiteral("il disco non consente questa operazione");
+    case EILSEQ: return QStringLiteral("il nome contiene caratteri che il disco non accetta");
+    case ECONNABORTED:
+    case ENOTCONN:
+    case ESHUTDOWN:
+    case ECONNRESET: return QStringLiteral("il disco non è più collegato");
+    case ETIMEDOUT: return QStringLiteral("il disco non ha risposto in tempo");
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ECONNREFUSED: return QStringLiteral("il disco di rete non è raggiungibile");
+    case EREMOTEIO: return QStringLiteral("errore del disco di rete");
+    case ENOMEDIUM: return QStringLiteral("nel lettore non c'è un disco");
+    case EUCLEAN:
+    case EBADMSG: return QStringLiteral("il file system del disco è danneggiato: va controllato");
+    case EOVERFLOW: return QStringLiteral("il file è troppo grande per questa operazione");
+    case ENOKEY: return QStringLiteral("la cartella è cifrata e la sua chiave non è disponibile");
+    case ERANGE:
+    case E2BIG:
+    case ENODATA: return QStringLiteral("un attributo del file non può essere letto o dato");
+    case ECANCELED: return QStringLiteral("operazione annullata");
+    case EBADF: return QStringLiteral("il file non è aperto nel modo richiesto");
+    case EDEADLK: return QStringLiteral("il file è bloccato da un altro programma");
     }
     return QStringLiteral("errore di sistema n. %1").arg(numero);
 }

@@ -37,4 +37,7 @@ inline QByteArray viaDescrittore(int fd)
     return "/proc/self/fd/" + QByteArray::number(fd);
 }
 
+// The path of what `fd` holds as the system shows it, from the root; empty where it shows none.
+QByteArray percorsoMostrato(int fd);
+
 } // namespace piattaforma

@@ -19,7 +19,9 @@ enum class FileDiDatabase { Nessuno, Database, Registro };
 // file opened (or the one at its name now); a log's name, and a file's name not there (yet), by the
 // folder held since the file was opened (device and inode, wherever that folder has been moved
 // since, and however the system reaches it: links, "..", bind mounts) and the name in it, letter
-// case included. `ammesso`, when given, is a database whose own file may be named (choosing the
+// case included where the disk keeps it (ext2-4 and tmpfs without casefold, xfs, btrfs); on any other
+// disk a name that differs only in letter case in that folder is the file's too, whatever inodes the
+// disk gives the two spellings. `ammesso`, when given, is a database whose own file may be named (choosing the
 // archive already open), by the name it was opened with or any other; its companion files may not.
 FileDiDatabase fileDiDatabase(const PostoFile &scelto, const QString &ammesso = {});
 

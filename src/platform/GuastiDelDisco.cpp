@@ -44,8 +44,34 @@ struct File
 {
     sqlite3_file base;
     const char *nome;   // as SQLite gave it, alive until the file closes
+    int perScrivere;    // the errno of its failed opening to write, where SQLite opened it to read
     sqlite3_file *vero() { return reinterpret_cast<sqlite3_file *>(this + 1); }
 };
+
+// The system call by which SQLite's own layer opens a file.
+using ApriDelSistema = int (*)(const char *, int, int);
+ApriDelSistema apriDelSistema = nullptr;
+
+// The last opening to write that SQLite's layer made on this thread, and its errno (0: it opened).
+// SQLite tries a file it could not open to write again, to read only, and what it tells afterwards is
+// the errno of that second try (ENOENT, for a journal that was to be made).
+struct AperturaPerScrivere
+{
+    QByteArray nome;
+    int errore = 0;
+};
+thread_local AperturaPerScrivere aperturaPerScrivere;
+
+int apriFile(const char *nome, int flag, int modo)
+{
+    const int fd = apriDelSistema(nome, flag, modo);
+    if (flag & (O_WRONLY | O_RDWR)) {
+        const int numero = errno;
+        aperturaPerScrivere = {nome, fd < 0 ? numero : 0};
+        errno = numero;
+    }
+    return fd;
+}
 
 File *di(sqlite3_file *f) { return reinterpret_cast<File *>(f); }
 sqlite3_file *vero(sqlite3_file *f) { return di(f)->vero(); }
@@ -145,12 +171,19 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
         if (!trovato && errno != ENOENT) return rifiuta(errno ? errno : EIO);
         if (trovato && !approvato(*trovato)) return rifiuta(0);
     }
+    aperturaPerScrivere = {};
     int esito = sistema->xOpen(sistema, nome, file->vero(), opzioni, aperto);
-    const int errore = errno;
+    const bool soloLettura = esito == SQLITE_OK && (opzioni & SQLITE_OPEN_READWRITE) && aperto &&
+                             (*aperto & SQLITE_OPEN_READONLY);
+    // Where the opening to write failed, its errno, not that of SQLite's try to read only after it.
+    const bool negata = nome && (opzioni & SQLITE_OPEN_READWRITE) && (esito != SQLITE_OK || soloLettura) &&
+                        aperturaPerScrivere.errore && aperturaPerScrivere.nome == nome;
+    const int errore = negata ? aperturaPerScrivere.errore : errno;
     // SQLite closes a file whose methods are set, opened or not.
     if (file->vero()->pMethods) {
         file->nome = nome;
         file->base.pMethods = &Metodi;
+        if (soloLettura) file->perScrivere = errore ? errore : EACCES;
     }
     if (esito == SQLITE_OK && trovato && !stessoGiornale(file->vero(), *trovato)) {
         // Changed between the look and the opening: not the journal approved.
@@ -158,10 +191,9 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
         file->base.pMethods = nullptr;
         return rifiuta(0);
     }
-    const bool soloLettura = esito == SQLITE_OK && (opzioni & SQLITE_OPEN_READWRITE) && aperto &&
-                             (*aperto & SQLITE_OPEN_READONLY);
     if (giornale && (esito != SQLITE_OK || soloLettura))
-        nonAperto = GiornaleNonAperto{QFile::decodeName(nome), errore ? errore : EACCES, false};
+        nonAperto = GiornaleNonAperto{QFile::decodeName(nome), errore ? errore : EACCES, false,
+                                      (opzioni & SQLITE_OPEN_CREATE) != 0};
     return esito;
 }
 
@@ -191,6 +223,10 @@ sqlite3_vfs strato;
     strato.szOsFile = int(sizeof(File)) + sistema->szOsFile;
     strato.xOpen = apri;
     strato.xAccess = accesso;
+    // Every opening of SQLite's layer through the program's, which keeps the errno of one to write.
+    apriDelSistema = reinterpret_cast<ApriDelSistema>(sistema->xGetSystemCall(sistema, "open"));
+    if (apriDelSistema)
+        sistema->xSetSystemCall(sistema, "open", reinterpret_cast<sqlite3_syscall_ptr>(apriFile));
     return sqlite3_vfs_register(&strato, 1) == SQLITE_OK;
 }();
 
@@ -233,6 +269,15 @@ bool giornaleNonProvato(int codice)
 std::optional<GiornaleNonAperto> giornaleNonAperto()
 {
     return nonAperto;
+}
+
+int aperturaPerScrivereNegata(sqlite3 *h)
+{
+    sqlite3_file *f = nullptr;
+    if (!h || sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f ||
+        f->pMethods != &Metodi)
+        return 0;
+    return di(f)->perScrivere;
 }
 
 LettureFallite lettureFallite()

@@ -16,6 +16,8 @@
 #include <optional>
 #include <sys/types.h>
 
+struct sqlite3;
+
 namespace piattaforma {
 
 // The reads of SQLite's files that the system failed on this thread so far (a file cut short is no
@@ -60,8 +62,14 @@ struct GiornaleNonAperto
     QString nome;
     int errore = 0;
     bool nonProvato = false;
+    bool nuovo = false;   // to be made for a write under way, not one left by a write cut off
 };
 std::optional<GiornaleNonAperto> giornaleNonAperto();
+
+// The errno of the failed opening to write of the database file of the connection `h`, which SQLite
+// then opened only to read (the errno of that opening, never of a later call); 0 where it opened the
+// file to write, or was asked only to read it.
+int aperturaPerScrivereNegata(sqlite3 *h);
 
 void impostaGuastoLettura(std::function<int(const char *nome)> guasto);
 void impostaGuastoScrittura(std::function<int(const char *nome)> guasto);

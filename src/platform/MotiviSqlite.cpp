@@ -38,6 +38,17 @@ QString causaApertura(int codice, int sistema)
     return QStringLiteral("il sistema non ha detto perché");
 }
 
+// Why the file of `h`, which SQLite opened only to read after its opening to write failed, cannot be
+// written, where the system said more than that it may not be written (a disk that failed): empty
+// otherwise, the file or its disk being read-only.
+QString aperturaNegata(sqlite3 *h)
+{
+    const int numero = aperturaPerScrivereNegata(h);
+    if (numero == 0 || numero == EACCES || numero == EPERM || numero == EROFS) return {};
+    return QStringLiteral("Il file %1 non può essere scritto: non si è potuto aprire per scrivere (%2)")
+        .arg(ConnessioniAperte::percorsoDi(h), causaDiSistema(numero));
+}
+
 } // namespace
 
 QString motivoNoto(int codice, const QString &percorso, int sistema)
@@ -64,6 +75,11 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
         const QString giornale = percorso + CodaGiornale;
         if (const std::optional<GiornaleNonAperto> g = giornaleNonAperto();
             g && QFileInfo(g->nome).fileName() == QFileInfo(giornale).fileName()) {
+            // The journal of the write under way, which could not be made: nothing was written.
+            if (g->nuovo)
+                return QStringLiteral("Il file %1 non può essere scritto: il giornale della scrittura (%2) non può "
+                                      "essere creato: %3")
+                    .arg(percorso, giornale, causaDiSistema(g->errore));
             if (g->nonProvato)
                 return QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, va provato su una copia "
                                       "prima di essere riportato nel file %2: il file e il giornale sono rimasti come "
@@ -141,6 +157,8 @@ TipoMotivo tipoErrore(sqlite3 *h)
 
 QString motivoErrore(sqlite3 *h, const QString &testo)
 {
+    if (const QString negata = aperturaNegata(h); !negata.isEmpty() && sqlite3_extended_errcode(h) == SQLITE_READONLY)
+        return negata;
     const QString noto =
         h ? motivoNoto(sqlite3_extended_errcode(h), ConnessioniAperte::percorsoDi(h), sqlite3_system_errno(h)) : QString();
     if (!noto.isEmpty())
@@ -168,6 +186,7 @@ QString solaLettura(sqlite3 *h)
 {
     if (!h || sqlite3_db_readonly(h, "main") != 1)
         return {};
+    if (const QString negata = aperturaNegata(h); !negata.isEmpty()) return negata;
     return testoSolaLettura(QString::fromUtf8(sqlite3_db_filename(h, "main")));
 }
 

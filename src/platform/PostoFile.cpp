@@ -1,4 +1,5 @@
 #include "platform/PostoFile.h"
+#include "platform/Descrittore.h"
 
 #include <QFile>
 
@@ -62,9 +63,23 @@ bool cartellaDiProcesso(int cartella)
            s.st_ino != RadiceProc;
 }
 
+// The path of `nome` in the folder open at `cartella`, as the system shows the folder; the name
+// alone where it does not.
+QString percorsoDi(int cartella, const QByteArray &nome)
+{
+    const QByteArray dove = percorsoMostrato(cartella);
+    if (dove.isEmpty()) return QFile::decodeName(nome);
+    return QFile::decodeName(dove == "/" ? '/' + nome : dove + '/' + nome);
+}
+
 } // namespace
 
-PostoFile::PostoFile(const QString &percorso) : m_percorso(percorso)
+bool cartellaCondivisa(const struct stat &cartella)
+{
+    return (cartella.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+}
+
+PostoFile::PostoFile(const QString &percorso, Condivise condivise) : m_percorso(percorso), m_condivise(condivise)
 {
     const QByteArray p = QFile::encodeName(percorso);
     if (p.isEmpty())
@@ -150,6 +165,17 @@ void PostoFile::segui(const QByteArray &dato)
             if (cartellaDiProcesso(m_cartella)) {
                 m_perProcesso = true;
                 return fallisce(EPERM);
+            }
+            // Another user's link in a shared folder may lead wherever that user chose: it is not
+            // followed, unless it is the folder owner's. A folder that cannot be looked at is not
+            // taken for one that is not shared.
+            if (m_condivise == Condivise::SoloFidati && s.st_uid != ::geteuid()) {
+                struct stat qui{};
+                if (::fstat(m_cartella, &qui) != 0) return fallisce(errno);
+                if (cartellaCondivisa(qui) && s.st_uid != qui.st_uid) {
+                    m_collegamentoAltrui = percorsoDi(m_cartella, parte.nome);
+                    return fallisce(EACCES);
+                }
             }
             if (collegamenti++ >= MassimoCollegamenti) return fallisce(ELOOP);
             QByteArray bersaglio(PATH_MAX, '\0');

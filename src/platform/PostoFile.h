@@ -7,7 +7,10 @@
 // acts on the folder held and the name in it, so no later change of the path's links can send it
 // elsewhere. The links of the system's process folders (/proc/PID/fd/N, /dev/fd/N, a process's
 // cwd or root) are not followed: the system takes them to a file it holds, whatever their text
-// says, and their text may name another file or none ("NAME (deleted)").
+// says, and their text may name another file or none ("NAME (deleted)"). A name to be written follows
+// the system's rule for shared folders (sticky and writable by others, as /tmp), whatever the
+// machine's setting of it: a link there is followed only when it belongs to the user or to the
+// folder's owner, so another user cannot send the name to a file of the user's choosing.
 #include <QByteArray>
 #include <QString>
 #include <sys/stat.h>
@@ -17,9 +20,13 @@ namespace piattaforma {
 class PostoFile
 {
 public:
+    // How the links met in a shared folder are taken: as any other link, or, for a name to be
+    // written, only where they belong to the user or to the folder's owner.
+    enum class Condivise { Segue, SoloFidati };
+
     // Resolves `percorso` (relative names from the current folder). Nothing is opened but folders:
     // the file at the end is looked at, never opened.
-    explicit PostoFile(const QString &percorso);
+    explicit PostoFile(const QString &percorso, Condivise condivise = Condivise::Segue);
     ~PostoFile();
     PostoFile(const PostoFile &) = delete;
     PostoFile &operator=(const PostoFile &) = delete;
@@ -27,8 +34,9 @@ public:
     const QString &percorso() const { return m_percorso; }   // as given
 
     // False when the name leads nowhere: a folder that is not there (a link to one too), a name
-    // ending in "/" or "." that is no folder, a loop of links, a link of a process folder.
-    // errore() says why (an errno; EPERM for a link of a process folder).
+    // ending in "/" or "." that is no folder, a loop of links, a link of a process folder, a link of
+    // another user's in a shared folder (SoloFidati). errore() says why (an errno; EPERM for a link
+    // of a process folder, EACCES for one of another user's).
     bool raggiunto() const { return m_errore == 0; }
     int errore() const { return m_errore; }
 
@@ -53,6 +61,13 @@ public:
     // Whether the name passes through a link of the system's process folders, which is not followed.
     bool perProcesso() const { return m_perProcesso; }
 
+    // The link of another user's, in a shared folder, at which the way stopped (SoloFidati): its path
+    // as the system shows it (the name alone where it cannot); empty when none stopped it.
+    const QString &collegamentoAltrui() const { return m_collegamentoAltrui; }
+
+    // The folder held, as it was looked at once reached.
+    const struct stat &statoCartella() const { return m_statoCartella; }
+
     // The same place: the same folder (device and inode) and the same name in it.
     bool stessoPosto(const PostoFile &altro) const;
     // The same file there: both exist and are one on disk (device and inode).
@@ -69,6 +84,8 @@ private:
     void fallisce(int numero);
 
     QString m_percorso;
+    Condivise m_condivise;
+    QString m_collegamentoAltrui;
     int m_cartella = -1;
     QByteArray m_nome;
     QByteArray m_bersaglio;
@@ -79,5 +96,9 @@ private:
     bool m_perProcesso = false;
     int m_errore = 0;
 };
+
+// Whether the folder `cartella` describes is shared: anyone may add names to it, but remove or rename
+// only their own (sticky and writable by others, as /tmp).
+bool cartellaCondivisa(const struct stat &cartella);
 
 } // namespace piattaforma

@@ -44,6 +44,11 @@ const ScriviTratto &scritturaAlPosto()
     return prove.scritturaAlPosto;
 }
 
+ssize_t rilettura(int fd, void *byte, size_t quanti, off_t posto)
+{
+    return prove.rilettura ? prove.rilettura(fd, byte, quanti, posto) : ::pread(fd, byte, quanti, posto);
+}
+
 bool guasto(PassoAParte passo)
 {
     const int numero = prove.guastoAParte ? prove.guastoAParte(passo) : 0;

@@ -26,6 +26,8 @@ struct ProveScrittura
     std::function<int(int)> sincroniaFile, sincroniaCartella;
     // How the bytes are written into the file itself, where it is written in place, as pwrite.
     ScriviTratto scritturaAlPosto;
+    // How the bytes written aside are read back to be checked (a printed PDF's end), as pread.
+    std::function<ssize_t(int fd, void *byte, size_t quanti, off_t posto)> rilettura;
     // Asked before each PassoAParte: a number returned (an errno) fails the step with it, 0 lets it run.
     std::function<int(PassoAParte)> guastoAParte;
 };
@@ -40,6 +42,7 @@ int senzaNome(int cartella, mode_t modo);
 int sincroniaFile(int fd);
 int sincroniaCartella(int fd);
 const ScriviTratto &scritturaAlPosto();   // empty: pwrite
+ssize_t rilettura(int fd, void *byte, size_t quanti, off_t posto);
 // Whether `passo` fails: true with errno set.
 bool guasto(PassoAParte passo);
 } // namespace chiamata

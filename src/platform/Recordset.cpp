@@ -1,4 +1,5 @@
 #include "platform/Recordset.h"
+#include "platform/CauseDiSistema.h"
 #include "platform/DatabaseInterno.h"
 #include "platform/DateIso.h"
 #include "platform/Giornale.h"
@@ -76,6 +77,7 @@ struct Recordset::Impl
     std::vector<QVariant> pendenti;
     std::vector<bool> toccati;
     QString erroreCampo;      // a value refused by setField, reported by update()
+    QString nonConfermato;    // the last update's write, in the file but not confirmed on disk
 
     // The statements, each prepared at its first use; the writes kept by the set of columns
     // they touch.
@@ -371,6 +373,7 @@ bool Recordset::update(QString *error)
     const std::vector<bool> toccati = std::move(d->toccati);
     const QString erroreCampo = d->erroreCampo;
     d->chiudiModifica();
+    d->nonConfermato.clear();
     if (!erroreCampo.isEmpty()) {
         imposta(error, erroreCampo);
         return false;
@@ -400,8 +403,18 @@ bool Recordset::update(QString *error)
         }, error);
         parametri << d->rowid;
     }
-    if (!q || !q->esegui(parametri, nullptr, error))
+    if (!q)
         return false;
+    if (!q->esegui(parametri, nullptr, error)) {
+        // A write on its own commits as it ends: the journal's removal is the commit, and only the
+        // sync of its folder after it failed. The record is in the file, unconfirmed on disk.
+        sqlite3 *h = sqlite3_db_handle(q->stmt());
+        if (sqlite3_extended_errcode(h) != SQLITE_IOERR_DIR_FSYNC || !sqlite3_get_autocommit(h))
+            return false;
+        const int numero = sqlite3_system_errno(h);
+        d->nonConfermato = causaDiSistema(numero ? numero : EIO);
+        imposta(error, QString());
+    }
     // The written record becomes the current one, read back when a field of it is wanted.
     if (modo == Impl::Modo::Nuovo)
         d->rowid = q->ultimoInserito();
@@ -410,6 +423,11 @@ bool Recordset::update(QString *error)
     d->corrente = true;
     d->letto = false;
     return true;
+}
+
+const QString &Recordset::nonConfermato() const
+{
+    return d->nonConfermato;
 }
 
 bool Recordset::deleteRecord(QString *error)

@@ -36,8 +36,13 @@ public:
     void addNew();   // starts a new record with every field empty
     void edit();     // starts editing the current record
     // Writes the pending addNew/edit. Fails on a duplicate key, a bad date or any engine error,
-    // leaving the table unchanged.
+    // leaving the table unchanged. A write that is in the file but that the system did not confirm on
+    // disk succeeds, and nonConfermato() tells it.
     bool update(QString *error = nullptr);
+    // Empty unless the last update() wrote its record into the file but the system did not confirm
+    // that it is on disk: then the system's reason. The record stays there as long as the machine
+    // does; a power cut before the disk has it may take it back.
+    const QString &nonConfermato() const;
     // Deletes the current record.
     bool deleteRecord(QString *error = nullptr);
     // As Database::motivoSolaLettura, for the file of this table.

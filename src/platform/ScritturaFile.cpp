@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -78,10 +79,23 @@ QString soloAggiuntaSenzaNome()
            QStringLiteral(", e il suo disco non consente di scrivere un file per intero prima di dargli il nome");
 }
 
+// What a shared folder (as /tmp) is, in the words of a refusal.
+const QString InCartellaCondivisa = QStringLiteral("e sta in una cartella in cui tutti possono creare file");
+
 // Why a resolved name may not be written; empty when it may.
 QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
 {
     const QString nome = QDir::toNativeSeparators(posto.percorso());
+    const auto nonScrivibile = [&](const QString &perche) {
+        return QStringLiteral("%1 non può essere scritto (%2): scegliere un altro file").arg(nome, perche);
+    };
+    if (const QString &altrui = posto.collegamentoAltrui(); !altrui.isEmpty()) {
+        const QString collegamento = altrui == QFileInfo(posto.percorso()).absoluteFilePath()
+                                         ? QStringLiteral("è un collegamento che appartiene a un altro utente")
+                                         : QStringLiteral("il collegamento %1 appartiene a un altro utente")
+                                               .arg(QDir::toNativeSeparators(altrui));
+        return nonScrivibile(QStringLiteral("%1 %2, dove non viene seguito").arg(collegamento, InCartellaCondivisa));
+    }
     if (posto.perProcesso())
         return QStringLiteral("%1 passa per un collegamento di un processo del sistema (in /proc), che non indica un "
                               "file per nome: scegliere un altro file")
@@ -99,6 +113,13 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
         return QStringLiteral("%1 non è un file ma %2: scegliere un altro file").arg(nome, tipoDiFile(posto.stato().st_mode));
     if (posto.esiste() && fileDelSistema(posto.cartella(), posto.nome()))
         return QStringLiteral("%1 è un file del sistema, non un file di dati: scegliere un altro file").arg(nome);
+    // Another user's file in a shared folder, which that user put there first, is not written into
+    // (that user would read the export) nor replaced, unless it is the folder owner's.
+    const struct stat &file = posto.stato(), &cartella = posto.statoCartella();
+    if (posto.esiste() && !posto.nome().isEmpty() && cartellaCondivisa(cartella) && file.st_uid != ::geteuid() &&
+        file.st_uid != cartella.st_uid)
+        return nonScrivibile(QStringLiteral("il file appartiene a un altro utente %1, dove non viene scritto")
+                                 .arg(InCartellaCondivisa));
     // What the system will not let this user write, told while the name can still be changed: a
     // file the user may not write (read-only storage included), a new name in a folder where the
     // user may not make files. A file the user may write is written, in place where its folder
@@ -112,8 +133,7 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
         if (perche.isEmpty()) perche = cartellaVieta;
         if (perche.isEmpty() && ::faccessat(posto.cartella(), posto.nome().constData(), W_OK, 0) != 0)
             perche = causaDiSistema(errno);
-        if (!perche.isEmpty())
-            return QStringLiteral("%1 non può essere scritto (%2): scegliere un altro file").arg(nome, perche);
+        if (!perche.isEmpty()) return nonScrivibile(perche);
     } else {
         QString perche = cartellaVieta;
         if (perche.isEmpty() && ::faccessat(posto.cartella(), ".", W_OK | X_OK, 0) != 0)
@@ -127,11 +147,19 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
     return {};
 }
 
-// A name of the file aside that no one else uses: hidden, beside the file it becomes.
-QByteArray nomeAParte(const QByteArray &nome)
+// A name of the file aside that no one else uses: hidden, beside the file it becomes, in the folder
+// open at `cartella`. The file's name is cut to fit the disk's limit for a name, and at a character's
+// edge: a disk that keeps names as characters (exFAT, vfat) refuses a name cut inside one.
+QByteArray nomeAParte(int cartella, const QByteArray &nome)
 {
     static const char cifre[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray a = '.' + nome.left(200) + '.';
+    struct statfs disco{};
+    const qsizetype massimo = ::fstatfs(cartella, &disco) == 0 && disco.f_namelen > 0 ? disco.f_namelen : 255;
+    // The dot before, the dot after and eight letters.
+    qsizetype taglio = std::clamp<qsizetype>(massimo - 10, 0, 200);
+    if (taglio < nome.size())
+        while (taglio > 0 && (uchar(nome[taglio]) & 0xC0) == 0x80) --taglio;
+    QByteArray a = '.' + nome.left(taglio) + '.';
     for (int i = 0; i < 8; ++i) a += cifre[QRandomGenerator::global()->bounded(36)];
     return a;
 }
@@ -216,7 +244,7 @@ QString EsitoScrittura::testo(const QString &cosa) const
 }
 
 ScritturaFile::ScritturaFile(const QString &percorso, const QString &ammesso)
-    : m_posto(percorso), m_rifiuto(rifiutoPer(m_posto, ammesso))
+    : m_posto(percorso, PostoFile::Condivise::SoloFidati), m_rifiuto(rifiutoPer(m_posto, ammesso))
 {
     m_esito.percorso = percorso;
     m_esito.precedente = m_posto.esiste();
@@ -297,7 +325,7 @@ ScritturaFile::Via ScritturaFile::apriAParte()
     }
     // Made new, never opened through a name that is there (a link put at it included).
     for (int prova = 0; prova < 100 && !m_file.aperto(); ++prova) {
-        const QByteArray nome = nomeAParte(m_posto.nome());
+        const QByteArray nome = nomeAParte(m_posto.cartella(), m_posto.nome());
         m_file = Descrittore(
             ::openat(m_posto.cartella(), nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (m_file.aperto()) m_temporaneo = nome;
@@ -447,7 +475,7 @@ void ScritturaFile::confermaCartella()
 bool ScritturaFile::nominaAParte()
 {
     for (int prova = 0; prova < 100; ++prova) {
-        const QByteArray nome = nomeAParte(m_posto.nome());
+        const QByteArray nome = nomeAParte(m_posto.cartella(), m_posto.nome());
         if (daiNome(m_file.fd(), m_posto.cartella(), nome) == 0) {
             m_temporaneo = nome;
             return true;
@@ -484,8 +512,10 @@ EsitoScrittura ScritturaFile::completa()
         return m_esito;
     };
     if (chiamata::sincroniaFile(m_file.fd()) != 0) return fallita(errno);
-    // The permissions last: the owner and group are given first, which may clear set-id bits.
-    if (::fchmod(m_file.fd(), m_modo) != 0) return fallita(errno);
+    // The permissions last: the owner and group are given first, which may clear set-id bits. A disk
+    // that keeps no permissions (vfat through its FUSE driver) lacks the call: every file there, the
+    // old one's too, has what the disk gives it.
+    if (::fchmod(m_file.fd(), m_modo) != 0 && errno != ENOSYS && errno != EOPNOTSUPP) return fallita(errno);
     chiamata::primaDellaSostituzione(m_posto.percorso());
     if (m_senzaNome && m_soloAggiunta) return nominaAlPosto();
     if (m_senzaNome && !nominaAParte()) return m_esito;
@@ -512,7 +542,7 @@ EsitoScrittura scriviFile(const QString &percorso, const QByteArray &byte)
 
 QString rifiutoScrittura(const QString &percorso, const QString &ammesso)
 {
-    return rifiutoPer(PostoFile(percorso), ammesso);
+    return rifiutoPer(PostoFile(percorso, PostoFile::Condivise::SoloFidati), ammesso);
 }
 
 } // namespace piattaforma

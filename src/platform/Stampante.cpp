@@ -3,6 +3,7 @@
 #include "platform/CauseDiSistema.h"
 #include "platform/Dialoghi.h"
 #include "platform/PostoFile.h"
+#include "platform/ProveScrittura.h"
 #include "platform/ScritturaFile.h"
 #include "platform/Servizi.h"
 
@@ -219,16 +220,20 @@ void stampaNonSalvata(QWidget *padre, const EsitoScrittura &esito)
                          IconaMessaggio::Esclamazione);
 }
 
-// Whether the PDF in `fd` ends with its trailer: the toolkit does not tell a write that failed on the
-// way (a disk that fills up), after which the file stops short of it.
-bool pdfIntero(int fd)
+// How the PDF in `fd` ends: with its trailer, or short of it (the toolkit does not tell a write that
+// failed on the way, a disk that fills up, after which the file stops short); or the file could not be
+// read back to see, errno saying why.
+enum class FinePdf { Intera, Tronca, NonRiletta };
+FinePdf finePdf(int fd)
 {
     struct stat s;
-    if (::fstat(fd, &s) != 0 || s.st_size < 5) return false;
+    if (::fstat(fd, &s) != 0) return FinePdf::NonRiletta;
+    if (s.st_size < 5) return FinePdf::Tronca;
     char coda[64];
     const off_t da = std::max<off_t>(0, s.st_size - off_t(sizeof coda));
-    const ssize_t n = ::pread(fd, coda, size_t(s.st_size - da), da);
-    return n > 0 && QByteArray::fromRawData(coda, int(n)).contains("%%EOF");
+    const ssize_t n = chiamata::rilettura(fd, coda, size_t(s.st_size - da), da);
+    if (n < 0) return FinePdf::NonRiletta;
+    return n > 0 && QByteArray::fromRawData(coda, int(n)).contains("%%EOF") ? FinePdf::Intera : FinePdf::Tronca;
 }
 
 // Why the toolkit's writes into `fd` stopped short, which it does not say: a disk with no room left
@@ -272,9 +277,17 @@ bool Stampa::concludi(QWidget *padre, bool dipinta)
         stampaNonSalvata(padre, file->abbandona(QStringLiteral("la stampa non è riuscita")));
         return false;
     }
-    if (outputFormat() == QPrinter::PdfFormat && !pdfIntero(file->prepara())) {
-        stampaNonSalvata(padre, file->abbandona(perchePdfIncompleto(file->prepara())));
-        return false;
+    if (outputFormat() == QPrinter::PdfFormat) {
+        const int fd = file->prepara();
+        const FinePdf fine = finePdf(fd);
+        // A read the disk refused says nothing of the file's end: it is told by its own reason.
+        if (fine == FinePdf::NonRiletta)
+            stampaNonSalvata(padre, file->abbandona(QStringLiteral("il disco non lo lascia rileggere per controllare "
+                                                                   "che sia intero (%1)")
+                                                        .arg(causaDiSistema(errno))));
+        else if (fine == FinePdf::Tronca)
+            stampaNonSalvata(padre, file->abbandona(perchePdfIncompleto(fd)));
+        if (fine != FinePdf::Intera) return false;
     }
     const EsitoScrittura esito = file->completa();
     if (esito.tipo != EsitoScrittura::Scritto) stampaNonSalvata(padre, esito);

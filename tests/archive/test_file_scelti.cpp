@@ -5,6 +5,7 @@
 #include "../app/impronte.h"
 #include "../app/programma_avviato.h"
 #include "../platform/database_con_il_log.h"
+#include "../platform/disco_piccolo.h"
 #include "../platform/risposte_modali.h"
 #include "estrazione_salvata.h"
 #include "analysis/metodi/MetodoAmbata.h"
@@ -75,6 +76,16 @@ ino_t inode(const QString &file)
     return s.st_ino;
 }
 
+// The messages shown so far, as "title: text", which are then forgotten.
+QStringList messaggiMostrati(DialoghiProgrammati &dialoghi)
+{
+    QStringList l;
+    for (const MessaggioMostrato &m : dialoghi.mostrati)
+        if (m.tipo == "messaggio") l << m.titolo + ": " + m.testo;
+    dialoghi.mostrati.clear();
+    return l;
+}
+
 // The program started on the bundled archive with its archive window open.
 struct FileScelti : ProgrammaAvviato
 {
@@ -95,14 +106,7 @@ struct FileScelti : ProgrammaAvviato
         ProgrammaAvviato::TearDown();
     }
 
-    QStringList messaggi()
-    {
-        QStringList l;
-        for (const MessaggioMostrato &m : dialoghi.mostrati)
-            if (m.tipo == "messaggio") l << m.titolo + ": " + m.testo;
-        dialoghi.mostrati.clear();
-        return l;
-    }
+    QStringList messaggi() { return messaggiMostrati(dialoghi); }
 
     // The names that reach the two open databases: the files, links to them from another folder,
     // their logs (whether SQLite has made them or not), a link to a log not there, and a log named
@@ -709,4 +713,65 @@ TEST_F(NomiCollegati, UnaCartellaNonSincronizzataDiceCheIlFileEScritto)
         if (e.come == Esportazione::Dialogo && QLatin1String(e.nome) == QLatin1String("Dati.iii"))
             EXPECT_EQ(w->Label13->text(), scelto);
     }
+}
+
+// The program's folder on an exFAT disk (through its FUSE driver, which gives each spelling of a name
+// an inode of its own): SALVA NAZIONALE FORMATO TESTO to the archive's name or to its journal's name
+// (or the settings') in other letters, given to the scripted save dialog or typed in the real one,
+// is refused with the open database's words and writes nothing; at the next start the archive is
+// there, whole, with every draw, and no journal of another file is taken for its own. Run on an
+// exFAT disk, in a process of its own.
+TEST(FileSceltiSullExFat, UnAltraGrafiaDelNomeNonToccaLArchivio)
+{
+    DiscoPiccolo(DiscoPiccolo::ExFat{64 << 20}).esegui("FileSceltiSullExFat.DISABLED_Esportazioni");
+}
+
+TEST(FileSceltiSullExFat, DISABLED_Esportazioni)
+{
+    const SulDiscoPiccolo disco;
+    ASSERT_TRUE(disco.montato());
+    const QString cartella = disco.filePath("Programma");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    DialoghiProgrammati dialoghi;
+    const auto messaggi = [&] { return messaggiMostrati(dialoghi); };
+    const auto avvia = [&] {
+        Orologio::fissa(QDate(2024, 3, 12), QTime(21, 15, 0));
+        ASSERT_TRUE(AvviaProgramma(cartella));
+        finestraIniziale()->Command2_Click();
+        ASSERT_TRUE(containerPrincipale());
+    };
+    {
+        FineProgramma fine;
+        avvia();
+        const int estrazioni = NumeroEstrazioni();
+        const QString sommaArchivio = somma(programma().PercorsoArchivio);
+        const QStringList prima = QDir(cartella).entryList(QDir::Files | QDir::Hidden);
+        class archivio w;
+        messaggi();
+        const NomeRifiutato nomi[] = {{cartella + "/archiviolotto.mdb", true},
+                                      {cartella + "/ARCHIVIOLOTTO.MDB-journal", false},
+                                      {cartella + "/archiviolotto.mdb-JOURNAL", false},
+                                      {cartella + "/dbrotondario.MDB", true}};
+        for (const NomeRifiutato &n : nomi) {
+            dialoghi.risposteFile = {n.nome, std::nullopt};
+            w.Command34_Click();
+            EXPECT_EQ(messaggi(), QStringList({rifiuto(n)})) << n.nome.toStdString();
+        }
+        {
+            SalvaConIlDialogoVero salvaVero(dialoghi);
+            bool restaAperto = false;
+            RisposteModali risposta(digitaESalva(cartella, "archiviolotto.mdb", restaAperto));
+            w.Command34_Click();
+            EXPECT_TRUE(restaAperto);
+            EXPECT_EQ(messaggi(), QStringList({rifiuto(nomi[0])}));
+        }
+        EXPECT_EQ(QDir(cartella).entryList(QDir::Files | QDir::Hidden), prima);
+        EXPECT_EQ(somma(programma().PercorsoArchivio), sommaArchivio);
+        EXPECT_EQ(NumeroEstrazioni(), estrazioni);
+    }
+    FineProgramma fine;
+    avvia();
+    EXPECT_EQ(messaggi(), QStringList());
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
+    EXPECT_EQ(leggeLAltro(programma().PercorsoArchivio, "PRAGMA integrity_check"), QStringList({"ok"}));
 }

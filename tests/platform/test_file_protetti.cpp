@@ -1,18 +1,39 @@
 // Which names reach a database file the program holds open, or a file SQLite keeps beside it.
 #include "../altroprogramma/prova_separata.h"
+#include "disco_piccolo.h"
 #include "platform/ConnessioneSolaLettura.h"
 #include "platform/DataControl.h"
 #include "platform/Database.h"
 #include "platform/FileProtetti.h"
+#include "platform/PostoFile.h"
+#include "platform/ScritturaFile.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 using namespace piattaforma;
+
+namespace {
+
+// Whether the disk of `cartella` is one known to keep letter case in names (a name that differs from
+// a database's only in case is then another file's): ext2-4 and tmpfs (the tests make no casefold
+// folder), xfs, btrfs.
+bool tieneLeMaiuscole(const QString &cartella)
+{
+    struct statfs s{};
+    if (::statfs(QFile::encodeName(cartella).constData(), &s) != 0) return false;
+    return s.f_type == EXT4_SUPER_MAGIC || s.f_type == TMPFS_MAGIC || s.f_type == XFS_SUPER_MAGIC ||
+           s.f_type == BTRFS_SUPER_MAGIC;
+}
+
+} // namespace
 
 TEST(FileProtetti, OgniNomeDelDatabaseApertoEDeiSuoiRegistri)
 {
@@ -37,6 +58,8 @@ TEST(FileProtetti, OgniNomeDelDatabaseApertoEDeiSuoiRegistri)
     ASSERT_TRUE(QFile::link(d.filePath("dati/interna"), d.filePath("altrove/i")));
     const QString perLink = d.filePath("altrove/sotto/l/../dati/");
     ASSERT_TRUE(QFile::link(perLink + "archivio.mdb-wal", d.filePath("registro-per-link.txt")));
+    // Names that differ only in letter case are the database's files where the disk may take them so.
+    const bool altraGrafia = !tieneLeMaiuscole(d.path());
     const struct
     {
         QString nome;
@@ -60,12 +83,12 @@ TEST(FileProtetti, OgniNomeDelDatabaseApertoEDeiSuoiRegistri)
         {d.filePath("registro-per-link.txt"), true},   // a link to a log by way of link/..
         {d.filePath("altrove/sotto/dati/archivio.mdb-wal"), false},   // where the text alone would lead
         {d.filePath("altrove/i/archivio.mdb-wal"), false},
-        {db + "-WAL", false},   // names differ by letter case
-        {d.filePath("dati/Archivio.mdb-journal"), false},
+        {db + "-WAL", altraGrafia},   // names differ by letter case
+        {d.filePath("dati/Archivio.mdb-journal"), altraGrafia},
         {d.filePath("dati/copia.mdb"), false},
         {db + ".txt", false},
         {db + "-journal.bak", false},
-        {d.filePath("dati/archivio.MDB"), false},
+        {d.filePath("dati/archivio.MDB"), altraGrafia},
         {d.filePath("dati"), false},
         {QString(), false},
     };
@@ -198,10 +221,74 @@ TEST(FileProtetti, DISABLED_AttraversoLaCartellaMontata)
         {montata + "/ArchivioLotto.mdb-journal", true},
         {montata + "/ArchivioLotto.mdb-shm", true},
         {montata + "/../montata/ArchivioLotto.mdb-wal", true},
-        {montata + "/ArchivioLotto.mdb-WAL", false},
+        {montata + "/ArchivioLotto.mdb-WAL", !tieneLeMaiuscole(montata)},
         {montata + "/Altro.mdb-wal", false},
     };
     for (const auto &c : casi) EXPECT_EQ(fileDiDatabaseAperto(c.nome), c.aperto) << c.nome.toStdString();
     EXPECT_EQ(messaggioDatabaseAperto(montata + "/ArchivioLotto.mdb-wal"),
               montata + "/ArchivioLotto.mdb-wal è un file del database aperto dal programma: scegliere un altro file");
+}
+
+// On a disk that takes names without letter case (exFAT, through its FUSE driver, which gives each
+// spelling of a name an inode of its own), a name that differs from the database's, or from one of its
+// logs', only in letter case is that file, in its folder however the folder is spelled: no export is
+// written there, and the database stays whole. The same name in another folder is another file. Run
+// on an exFAT disk, in a process of its own.
+TEST(FileProtetti, SuUnDiscoSenzaMaiuscoleOgniGrafiaEQuellaDelDatabase)
+{
+    DiscoPiccolo(DiscoPiccolo::ExFat{32 << 20}).esegui("FileProtetti.DISABLED_SullExFat");
+}
+
+TEST(FileProtetti, DISABLED_SullExFat)
+{
+    const SulDiscoPiccolo disco;
+    ASSERT_TRUE(disco.montato());
+    ASSERT_TRUE(QDir().mkpath(disco.filePath("Prog")) && QDir().mkpath(disco.filePath("altra")));
+    auto aperto = Database::create(disco.filePath("Prog/ArchivioLotto.mdb"));
+    ASSERT_TRUE(aperto);
+    ASSERT_TRUE(aperto->execute("CREATE TABLE t (x)") && aperto->execute("INSERT INTO t VALUES (7)"));
+    const struct
+    {
+        const char *nome;
+        FileDiDatabase atteso;
+    } casi[] = {
+        {"Prog/ArchivioLotto.mdb", FileDiDatabase::Database},
+        {"Prog/archiviolotto.mdb", FileDiDatabase::Database},
+        {"prog/ARCHIVIOLOTTO.MDB", FileDiDatabase::Database},
+        {"Prog/archiviolotto.mdb-JOURNAL", FileDiDatabase::Registro},
+        {"PROG/ArchivioLotto.mdb-Wal", FileDiDatabase::Registro},
+        {"Prog/archivioLotto.MDB-shm", FileDiDatabase::Registro},
+        {"altra/archiviolotto.mdb", FileDiDatabase::Nessuno},
+        {"altra/ArchivioLotto.mdb-journal", FileDiDatabase::Nessuno},
+        {"Prog/archiviolotto.mdb.txt", FileDiDatabase::Nessuno},
+        {"Prog/Archivio.mdb-journal", FileDiDatabase::Nessuno},
+    };
+    for (const auto &c : casi) {
+        const QString nome = disco.filePath(c.nome);
+        EXPECT_EQ(int(fileDiDatabase(PostoFile(nome))), int(c.atteso)) << c.nome;
+        const EsitoScrittura esito = scriviFile(nome, "esportazione");
+        if (c.atteso == FileDiDatabase::Nessuno) {
+            EXPECT_EQ(esito.tipo, EsitoScrittura::Scritto) << c.nome << ": " << esito.motivo.toStdString();
+            continue;
+        }
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Rifiutato) << c.nome;
+        EXPECT_EQ(esito.motivo.toStdString(),
+                  (nome + (c.atteso == FileDiDatabase::Database ? " è il database" : " è un file del database") +
+                   " aperto dal programma: scegliere un altro file")
+                      .toStdString());
+    }
+    // The database is whole and goes on: written, and read back by another connection.
+    ASSERT_TRUE(aperto->execute("INSERT INTO t VALUES (8)"));
+    aperto.reset();
+    auto riaperto = Database::open(disco.filePath("Prog/ArchivioLotto.mdb"));
+    ASSERT_TRUE(riaperto);
+    QString errore;
+    int somma = 0;
+    ASSERT_TRUE(riaperto->query("SELECT sum(x) FROM t", {}, [&](const QSqlQuery &q) {
+        somma = q.value(0).toInt();
+        return true;
+    }, &errore)) << errore.toStdString();
+    EXPECT_EQ(somma, 15);
+    EXPECT_EQ(QDir(disco.filePath("Prog")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Archivio.mdb-journal", "ArchivioLotto.mdb", "archiviolotto.mdb.txt"}));
 }

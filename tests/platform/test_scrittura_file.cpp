@@ -13,11 +13,13 @@
 #include <QDir>
 #include <functional>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -407,6 +409,120 @@ ino_t inode(const QString &percorso)
 }
 
 } // namespace
+
+// In a shared folder (sticky and writable by others, as /tmp) another user plants names before the
+// user writes there: a link to the user's private file, a link to a file not yet there, a link to a
+// private folder, a file of that user's own, open to all. The writer follows the system's rule for
+// such folders, whatever the machine's setting: a link is followed only when it belongs to the user
+// or to the folder's owner, at every link of the name, and a file there that belongs to neither is
+// refused, not written into; each refusal names the link or the file and says it belongs to another
+// user. The user, and root, run in processes of their own; the files are looked at from outside.
+TEST(ScritturaFile, NellaCartellaCondivisaNullaDiAltruiVieneSeguitoNeScritto)
+{
+    if (!Utente::possibile()) GTEST_SKIP() << "serve root per provare come altri utenti";
+    const uid_t io = 4001, altro = 4002;
+    const Utente utente{io, io, {}};
+    QTemporaryDir temporanea;
+    const QString radice = QFileInfo(temporanea.path()).canonicalFilePath();
+    const QDir d(radice);
+    ASSERT_EQ(::chmod(QFile::encodeName(radice).constData(), 0755), 0);
+    const auto cartella = [&](const QString &nome, uid_t proprietario, mode_t modo) {
+        const QByteArray p = QFile::encodeName(d.filePath(nome));
+        ASSERT_TRUE(d.mkpath(nome));
+        ASSERT_EQ(::chown(p.constData(), proprietario, proprietario), 0);
+        ASSERT_EQ(::chmod(p.constData(), modo), 0);
+    };
+    const auto file = [&](const QString &nome, uid_t proprietario, mode_t modo, const QByteArray &byte) {
+        crea(d.filePath(nome), byte, modo);
+        ASSERT_EQ(::chown(QFile::encodeName(d.filePath(nome)).constData(), proprietario, proprietario), 0);
+    };
+    const auto collegamento = [&](const QString &nome, const QString &bersaglio, uid_t proprietario) {
+        const QByteArray p = QFile::encodeName(d.filePath(nome));
+        ASSERT_EQ(::symlink(QFile::encodeName(d.filePath(bersaglio)).constData(), p.constData()), 0) << nome.toStdString();
+        ASSERT_EQ(::lchown(p.constData(), proprietario, proprietario), 0);
+    };
+    cartella("comune", 0, 01777);   // root's, as /tmp
+    cartella("aperta", 0, 0777);    // writable by all, not sticky: nothing is protected there
+    cartella("casa", io, 0700);
+    file("casa/segreto.txt", io, 0600, "segreto");
+    file("radice.txt", 0, 0600, "di root");
+    collegamento("comune/estrazioni.txt", "casa/segreto.txt", altro);
+    collegamento("comune/pendente.txt", "casa/nuovo.txt", altro);
+    collegamento("comune/dentro", "casa", altro);
+    collegamento("comune/di-root.txt", "radice.txt", altro);
+    file("comune/stampa.txt", altro, 0666, "dell'altro");
+    // What is followed or written: the user's own link, the folder owner's, the folder owner's file,
+    // and another user's link where the folder is not sticky.
+    collegamento("comune/mio.txt", "casa/mio.txt", io);
+    collegamento("comune/del-proprietario.txt", "casa/del-proprietario.txt", 0);
+    file("comune/comune.txt", 0, 0666, "di tutti");
+    collegamento("aperta/estrazioni.txt", "casa/aperta.txt", altro);
+    const auto albero = [&] {
+        QStringList l;
+        for (const QString &sotto : {QStringLiteral("casa"), QStringLiteral("comune"), QStringLiteral(".")})
+            for (const QFileInfo &f : QDir(d.filePath(sotto)).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+                l << sotto + '/' + f.fileName() + ' ' + (f.isSymLink() ? "-> " + f.symLinkTarget() : QString::fromUtf8(leggi(f.filePath())));
+        return l;
+    };
+
+    const QString cartellaComune = " e sta in una cartella in cui tutti possono creare file";
+    const auto suo = [&](const QString &nome) {
+        return d.filePath(nome) + " non può essere scritto (è un collegamento che appartiene a un altro utente" +
+               cartellaComune + ", dove non viene seguito): scegliere un altro file";
+    };
+    const struct
+    {
+        QString nome, atteso;   // the refusal, empty where the name is written
+    } casi[] = {
+        {"comune/estrazioni.txt", suo("comune/estrazioni.txt")},
+        {"comune/pendente.txt", suo("comune/pendente.txt")},
+        {"comune/dentro/segreto.txt", d.filePath("comune/dentro/segreto.txt") + " non può essere scritto (il "
+                                      "collegamento " + d.filePath("comune/dentro") + " appartiene a un altro utente" +
+                                      cartellaComune + ", dove non viene seguito): scegliere un altro file"},
+        {"comune/stampa.txt", d.filePath("comune/stampa.txt") + " non può essere scritto (il file appartiene a un altro "
+                              "utente" + cartellaComune + ", dove non viene scritto): scegliere un altro file"},
+        {"comune/mio.txt", ""},
+        {"comune/del-proprietario.txt", ""},
+        {"comune/comune.txt", ""},
+        {"aperta/estrazioni.txt", ""},
+    };
+    const QStringList prima = albero();
+    const std::optional<QByteArray> comeUtente = utente.esegue([&] {
+        QByteArray uscita;
+        for (const auto &c : casi) {
+            const EsitoScrittura esito = scriviFile(d.filePath(c.nome), "esportazione");
+            const QString detto = esito.tipo == EsitoScrittura::Rifiutato ? esito.motivo
+                                  : esito.tipo == EsitoScrittura::Scritto ? QString()
+                                                                          : "<non scritto> " + esito.motivo;
+            if (detto != c.atteso) uscita += (c.nome + ": " + detto + '\n').toUtf8();
+        }
+        // The save dialog refuses the name, saying why, and stays open for another.
+        DialoghiProgrammati dialoghi;
+        dialoghi.risposteFile = {d.filePath("comune/estrazioni.txt"), d.filePath("comune/mio.txt")};
+        const std::optional<QString> scelto = dialoghi.salvaFile(nullptr, OpzioniFile());
+        if (scelto != d.filePath("comune/mio.txt") || dialoghi.mostrati.size() != 2 ||
+            dialoghi.mostrati[1].testo != suo("comune/estrazioni.txt"))
+            uscita += "dialogo: " + scelto.value_or("<annullato>").toUtf8();
+        return uscita;
+    });
+    ASSERT_TRUE(comeUtente);
+    EXPECT_EQ(comeUtente->toStdString(), "");
+    // Root too follows no other user's link there: root's own file stays.
+    EXPECT_EQ(rifiutoScrittura(d.filePath("comune/di-root.txt")).toStdString(), suo("comune/di-root.txt").toStdString());
+    EXPECT_EQ(scriviFile(d.filePath("comune/di-root.txt"), "esportazione").tipo, EsitoScrittura::Rifiutato);
+
+    // What was refused stands as it stood; what was written is there, and nothing beside it.
+    QStringList dopo = prima;
+    for (const char *scritto : {"casa/mio.txt", "casa/del-proprietario.txt", "comune/comune.txt"}) {
+        dopo.removeIf([&](const QString &r) { return r.startsWith(QLatin1String(scritto) + ' '); });
+        dopo << QLatin1String(scritto) + " esportazione";
+    }
+    dopo << "casa/aperta.txt esportazione";
+    dopo.sort();
+    QStringList ora = albero();
+    ora.sort();
+    EXPECT_EQ(ora, dopo);
+}
 
 // A file written over by a user who is not all it is to others stays what it was to them: written in
 // place where a rename would change it (the system not granting the file aside what the old file
@@ -977,6 +1093,118 @@ TEST(ScritturaFile, UnFileDelSistemaERifiutato)
 {
     EXPECT_EQ(rifiutoScrittura("/proc/self/comm"),
               "/proc/self/comm è un file del sistema, non un file di dati: scegliere un altro file");
+}
+
+namespace {
+
+// The names in the folder `cartella` as the disk holds them, bytes and all.
+QList<QByteArray> nomiNellaCartella(const QString &cartella)
+{
+    QList<QByteArray> nomi;
+    DIR *d = ::opendir(QFile::encodeName(cartella).constData());
+    while (const dirent *voce = d ? ::readdir(d) : nullptr)
+        if (qstrcmp(voce->d_name, ".") != 0 && qstrcmp(voce->d_name, "..") != 0) nomi << voce->d_name;
+    if (d) ::closedir(d);
+    return nomi;
+}
+
+// `a` followed by 120 letters of two bytes each and ".txt": 245 bytes, a name every disk here takes.
+const QString NomeLungo = "a" + QString(120, u'è') + ".txt";
+
+// Writes a file new and then over the old one at NomeLungo in `cartella`, the file aside named from
+// the start; where the name is at, the file aside's hidden name, seen while it stands beside the
+// name, must be whole characters: "" when all went so, otherwise what did not.
+QString scriveIlNomeLungo(const QString &cartella)
+{
+    const QString file = cartella + '/' + NomeLungo;
+    QStringList male;
+    for (const QByteArray &byte : {QByteArray("primo"), QByteArray("secondo, più lungo")}) {
+        QList<QByteArray> accanto;
+        impostaProveScrittura({.primaDellaSostituzione = [&](const QString &) { accanto = nomiNellaCartella(cartella); },
+                               .senzaNome = [](int, mode_t) {
+                                   errno = EOPNOTSUPP;
+                                   return -1;
+                               }});
+        const EsitoScrittura esito = scriviFile(file, byte);
+        impostaProveScrittura({});
+        if (esito.tipo != EsitoScrittura::Scritto) male << byte + ": " + esito.motivo;
+        for (const QByteArray &nome : accanto)
+            if (nome.startsWith('.') && QString::fromUtf8(nome).toUtf8() != nome) male << byte + ": nome tagliato " + nome.toHex();
+        if (leggi(file) != byte) male << byte + ": letto " + leggi(file);
+    }
+    if (nomiNellaCartella(cartella) != QList<QByteArray>{QFile::encodeName(NomeLungo)})
+        male << "nella cartella: " + QString::fromUtf8(nomiNellaCartella(cartella).join(" | "));
+    return male.join("; ");
+}
+
+} // namespace
+
+// A long name of accented letters that the disk takes is written, new and over an older file: the
+// file aside's hidden name, made from it, is cut at a character's edge and within the disk's limit
+// for a name. Seen here by the name itself; on an exFAT, which keeps names as characters and refuses
+// one cut inside a character, by the file written.
+TEST(ScritturaFile, UnNomeLungoDiLettereAccentate)
+{
+    QTemporaryDir cartella;
+    EXPECT_EQ(scriveIlNomeLungo(cartella.path()).toStdString(), "");
+    DiscoPiccolo(DiscoPiccolo::ExFat{16 << 20}).esegui("ScritturaFile.DISABLED_UnNomeLungoSullExFat");
+}
+
+TEST(ScritturaFile, DISABLED_UnNomeLungoSullExFat)
+{
+    const SulDiscoPiccolo disco;
+    ASSERT_TRUE(disco.montato());
+    const QString cartella = disco.filePath("programma");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    EXPECT_EQ(scriveIlNomeLungo(cartella).toStdString(), "");
+}
+
+// A disk that keeps no permissions (vfat through its FUSE driver, which lacks the call that gives
+// them): a new file is written, and so is one over an older file, whose permissions cannot be kept
+// there either; nothing is left beside them.
+TEST(ScritturaFile, UnDiscoCheNonTienePermessi)
+{
+    DiscoPiccolo(DiscoPiccolo::Vfat{16 << 20}).esegui("ScritturaFile.DISABLED_UnDiscoCheNonTienePermessiSulVfat");
+}
+
+TEST(ScritturaFile, DISABLED_UnDiscoCheNonTienePermessiSulVfat)
+{
+    const SulDiscoPiccolo disco;
+    ASSERT_TRUE(disco.montato());
+    const QString file = disco.filePath("dati.txt");
+    {
+        const int fd = ::open(QFile::encodeName(disco.filePath("prova")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const int numero = ::fchmod(fd, 0644) == 0 ? 0 : errno;
+        ::close(fd);
+        ASSERT_TRUE(QFile::remove(disco.filePath("prova")));
+        if (numero != ENOSYS && numero != EOPNOTSUPP) GTEST_SKIP() << "questo disco dà i permessi ai file";
+    }
+    for (const QByteArray byte : {QByteArray("nuovo"), QByteArray("scritto sopra il vecchio")}) {
+        const EsitoScrittura esito = scriviFile(file, byte);
+        EXPECT_EQ(esito.tipo, EsitoScrittura::Scritto) << byte.constData() << ": " << esito.motivo.toStdString();
+        EXPECT_EQ(leggi(file), byte);
+    }
+    EXPECT_EQ(nomiNellaCartella(disco.filePath("")), QList<QByteArray>{"dati.txt"});
+}
+
+// Every failure of the system that a write or a save can meet is told in words, never by its number:
+// those of disks through a driver of their own (FUSE) or over the network, which may lack a call,
+// refuse a name or go away, among them.
+TEST(ScritturaFile, OgniCausaSiDiceAParole)
+{
+    const int cause[] = {EACCES,    EPERM,    ENOSPC,    EDQUOT,       EROFS,        EIO,       ENOENT,   ENOTDIR,
+                         EISDIR,    ELOOP,    ENAMETOOLONG, EEXIST,    EBUSY,        ETXTBSY,   EFBIG,    EMFILE,
+                         ENFILE,    ENOMEM,   EXDEV,     ENXIO,        ENODEV,       EAGAIN,    ESTALE,   EINVAL,
+                         EINTR,     ENOTEMPTY, EMLINK,   ENOLCK,       ENOSYS,       EOPNOTSUPP, EILSEQ,  ECONNABORTED,
+                         ENOTCONN,  ESHUTDOWN, ECONNRESET, ETIMEDOUT,  EHOSTDOWN,    ENETUNREACH, EREMOTEIO, ENOMEDIUM,
+                         EUCLEAN,   EBADMSG,  EOVERFLOW, ENOKEY,       ERANGE,       E2BIG,     ENODATA,  ECANCELED,
+                         EBADF,     EDEADLK};
+    for (const int numero : cause) {
+        const QString testo = causaDiSistema(numero);
+        EXPECT_FALSE(testo.isEmpty() || testo.contains(QString::number(numero))) << numero << ": " << testo.toStdString();
+    }
+    EXPECT_NE(causaDiSistema(ETXTBSY), causaDiSistema(EBUSY));
 }
 
 // A write says where it stands: under way until it ends, nothing being at the name yet, and then how

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Dialoghi.h"
 #include "platform/Grid.h"
+#include "platform/ProveScrittura.h"
 #include "platform/Servizi.h"
 #include "platform/Stampante.h"
 #include "disco_piccolo.h"
@@ -697,6 +698,41 @@ TEST(Stampante, UnPdfCheNonSiScriveVieneDetto)
     EXPECT_TRUE(dialoghi.mostrati[0].testo.startsWith("Attenzione: la stampa non è stata salvata.\nIl file " + pdf +
                                                       " non può essere scritto: "))
         << dialoghi.mostrati[0].testo.toStdString();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "%PDF vecchio");
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"stampa.pdf"}));
+}
+
+// A PDF that the disk does not let be read back, to see that it ends whole: it is not kept, and the
+// user is told the disk's reason, not that the file was cut short; an older file stays, with nothing
+// beside it.
+TEST(Stampante, UnPdfCheIlDiscoNonLasciaRileggereNonVieneTenuto)
+{
+    QTemporaryDir cartella;
+    DialoghiProgrammati dialoghi;
+    Grid g;
+    tabellaDaStampare(g);
+    const QString pdf = cartella.filePath("stampa.pdf");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF vecchio");
+    }
+    impostaProveScrittura({.rilettura = [](int, void *, size_t, off_t) -> ssize_t {
+        errno = EPERM;
+        return -1;
+    }});
+    Stampante::stampaSuPdf(pdf);
+    EXPECT_FALSE(g.printGrid("Prova", true));
+    Stampante::stampaSuPdf({});
+    impostaProveScrittura({});
+    ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+    EXPECT_EQ(dialoghi.mostrati[0].testo.toStdString(),
+              ("Attenzione: la stampa non è stata salvata.\nIl file " + pdf + " non può essere scritto: il disco non lo "
+               "lascia rileggere per controllare che sia intero (" + causaDiSistema(EPERM) + ")\nIl file già presente "
+               "con lo stesso nome è rimasto com'era.")
+                  .toStdString());
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "%PDF vecchio");
