@@ -173,12 +173,12 @@ private:
     piattaforma::Recordset *tabellaEstrazioni();
     // The draw in the boxes, checked; tells the user what is wrong when it cannot be stored.
     bool leggiCaselle(ControlloEstrazione &controllo);
-    // The reload after a write of the draw of `data`; when it fails, `annulla` takes the write
-    // back and the user is told which of the two texts holds (each with %1 for the date).
     // A draw's write told once it is in the file and in memory: `fatto`, or, where the system did not
     // confirm it on disk (`nonConfermata`, the reason), that `cosa` ("l'estrazione del ...") is stored
     // and may be lost to a power cut.
     void memorizzata(const QString &fatto, const QString &cosa, const QString &nonConfermata);
+    // The reload after a write of the draw of `data`; when it fails, `annulla` takes the write
+    // back and the user is told which of the two texts holds (each with %1 for the date).
     bool ricaricaDopoScrittura(const std::function<bool()> &annulla, const QString &annullata,
                                const QString &rimasta, const QString &data);
     // Loads the published text into the import grid and compares it with the archive table;

@@ -130,14 +130,14 @@ bool copiaParte(int da, qint64 byte, const QString &a, int *errore, bool *scritt
 struct Impronta
 {
     qint64 dimensione = -1, secondi = 0, nanosecondi = 0;
-    QByteArray registri[std::size(Registri)];
-    ImprontaGiornale file[std::size(Registri)];
+    QByteArray registri[std::size(Registri)];   // what is there ("mode:"), empty for nothing
+    ImprontaGiornale file[std::size(Registri)];   // a plain file: which, its size and its first bytes
     int nonVisto = 0;
     size_t registroNonVisto = 0;
     bool operator==(const Impronta &) const = default;
 };
 
-Impronta impronta(const QString &file)
+Impronta impronta(const QString &file, bool conRegistri)
 {
     Impronta i;
     if (struct stat s{}; ::stat(QFile::encodeName(file).constData(), &s) == 0) {
@@ -145,7 +145,7 @@ Impronta impronta(const QString &file)
         i.secondi = s.st_mtim.tv_sec;
         i.nanosecondi = s.st_mtim.tv_nsec;
     }
-    for (size_t k = 0; k < std::size(Registri) && !i.nonVisto; ++k) {
+    for (size_t k = 0; conRegistri && k < std::size(Registri) && !i.nonVisto; ++k) {
         const PostoFile posto(file + Registri[k]);
         const auto nonVisto = [&](int numero) {
             i.nonVisto = numero ? numero : EIO;
@@ -164,15 +164,12 @@ Impronta impronta(const QString &file)
             nonVisto(registro.errore());
             continue;
         }
-        unsigned char intestazione[32];
-        const ssize_t n = ::pread(registro.fd(), intestazione, sizeof intestazione, 0);
-        if (n < 0) {
+        const std::optional<ImprontaGiornale> letto = improntaGiornale(registro.fd());
+        if (!letto) {
             nonVisto(errno);
             continue;
         }
-        i.registri[k].append(reinterpret_cast<const char *>(intestazione), n);
-        i.file[k] = {registro.stato().st_dev, registro.stato().st_ino, registro.stato().st_size,
-                     QByteArray(reinterpret_cast<const char *>(intestazione), n)};
+        i.file[k] = *letto;
     }
     return i;
 }
@@ -248,21 +245,10 @@ EsitoCopia copiaUnaVolta(const QString &percorso, const QString &file, const QSt
 EsitoCopia copiaStabile(const QString &percorso, const QString &file, const QString &copia, QString *motivo,
                         int *nonScritta, ImprontaGiornale *giornale, bool conRegistri)
 {
-    const auto improntaCopiata = [&] {
-        Impronta i = impronta(file);
-        if (!conRegistri) {
-            Impronta daSolo;
-            daSolo.dimensione = i.dimensione;
-            daSolo.secondi = i.secondi;
-            daSolo.nanosecondi = i.nanosecondi;
-            return daSolo;
-        }
-        return i;
-    };
     for (int volta = 1;; ++volta) {
-        const Impronta prima = improntaCopiata();
+        const Impronta prima = impronta(file, conRegistri);
         const EsitoCopia esito = copiaUnaVolta(percorso, file, copia, prima, motivo, nonScritta);
-        if (improntaCopiata() == prima) {
+        if (impronta(file, conRegistri) == prima) {
             if (giornale) *giornale = prima.file[Giornale];
             return esito;
         }

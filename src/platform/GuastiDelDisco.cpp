@@ -232,26 +232,36 @@ sqlite3_vfs strato;
 
 } // namespace
 
+std::optional<ImprontaGiornale> improntaGiornale(int fd)
+{
+    struct stat s{};
+    if (::fstat(fd, &s) != 0) {
+        if (!errno) errno = EIO;
+        return std::nullopt;
+    }
+    if (!S_ISREG(s.st_mode)) {   // no plain file: no journal SQLite takes back
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    ImprontaGiornale g{s.st_dev, s.st_ino, s.st_size, QByteArray(int(std::min<qint64>(BytesDiTesta, s.st_size)), '\0')};
+    // Shorter than it was a moment ago: what it holds now, which tells it from what it was.
+    const ssize_t letti = ::pread(fd, g.testa.data(), size_t(g.testa.size()), 0);
+    if (letti < 0) {
+        if (!errno) errno = EIO;
+        return std::nullopt;
+    }
+    g.testa.truncate(int(letti));
+    return g;
+}
+
 std::optional<ImprontaGiornale> improntaGiornale(const QString &nome)
 {
     const int fd = ::open(QFile::encodeName(nome).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
-    ImprontaGiornale g;
-    struct stat s{};
-    int errore = 0;
-    if (::fstat(fd, &s) != 0) errore = errno ? errno : EIO;
-    else if (!S_ISREG(s.st_mode)) errore = EINVAL;   // no plain file: no journal SQLite takes back
-    else {
-        g.dispositivo = s.st_dev;
-        g.inode = s.st_ino;
-        g.dimensione = s.st_size;
-        g.testa.resize(int(std::min<qint64>(BytesDiTesta, s.st_size)));
-        const ssize_t letti = ::pread(fd, g.testa.data(), size_t(g.testa.size()), 0);
-        if (letti != g.testa.size()) errore = letti < 0 && errno ? errno : EIO;
-    }
+    const std::optional<ImprontaGiornale> g = improntaGiornale(fd);
+    const int numero = errno;
     ::close(fd);
-    errno = errore;
-    if (errore) return std::nullopt;
+    errno = numero;
     return g;
 }
 

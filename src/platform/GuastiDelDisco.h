@@ -29,9 +29,6 @@ struct LettureFallite
 };
 LettureFallite lettureFallite();
 
-// Seams for tests: asked before each read, or write, of a file that SQLite opened, with the file's
-// name as SQLite gave it; an errno returned fails the call as the system would fail it with that
-// errno (ENOSPC and EDQUOT as a full disk), 0 lets it run. Empty: every call runs.
 // A journal as the check on a copy found it: the file (device and inode), its size and its first bytes
 // (its header: the nonce of the write that made it, the pages the file had before it).
 struct ImprontaGiornale
@@ -43,8 +40,10 @@ struct ImprontaGiornale
     bool operator==(const ImprontaGiornale &) const = default;
 };
 
-// What the journal at `nome` is now; nothing, with errno set, when it cannot be looked at or read.
+// What the journal at `nome`, or open at `fd`, is now: its first bytes as many as it holds, up to 32.
+// Nothing, with errno set, when it cannot be looked at or read, or is no plain file.
 std::optional<ImprontaGiornale> improntaGiornale(const QString &nome);
+std::optional<ImprontaGiornale> improntaGiornale(int fd);
 
 // The journal `giornale` may go back into its file: the check on a copy approved it (or it is the
 // check's own copy of one). Every other journal found beside a file that SQLite opens to write is left
@@ -71,6 +70,9 @@ std::optional<GiornaleNonAperto> giornaleNonAperto();
 // file to write, or was asked only to read it.
 int aperturaPerScrivereNegata(sqlite3 *h);
 
+// Seams for tests: asked before each read, or write, of a file that SQLite opened, with the file's
+// name as SQLite gave it; an errno returned fails the call as the system would fail it with that
+// errno (ENOSPC and EDQUOT as a full disk), 0 lets it run. Empty: every call runs.
 void impostaGuastoLettura(std::function<int(const char *nome)> guasto);
 void impostaGuastoScrittura(std::function<int(const char *nome)> guasto);
 

@@ -41,11 +41,6 @@ QString Sguardo::testo() const
     return QStringLiteral("Impossibile accedere a %1: %2").arg(percorso, causaDiSistema(errore ? errore : EIO));
 }
 
-Sguardo Sguardo::fallito(const QString &percorso, int numero)
-{
-    return risposta(percorso, numero ? numero : EIO);
-}
-
 Sguardo guardaNome(const char *nome, struct stat *stato)
 {
     struct stat s{};

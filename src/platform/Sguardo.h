@@ -29,9 +29,6 @@ struct Sguardo
     // its kind (the system's, with the errno).
     QString testo() const;
     TipoMotivo tipo() const { return {TipoMotivo::Sistema, errore}; }
-
-    // The answer for a call on `percorso` that failed with `numero`.
-    static Sguardo fallito(const QString &percorso, int numero);
 };
 
 // What stands at `percorso`, links followed.

@@ -280,11 +280,12 @@ bool Stampa::concludi(QWidget *padre, bool dipinta)
     if (outputFormat() == QPrinter::PdfFormat) {
         const int fd = file->prepara();
         const FinePdf fine = finePdf(fd);
+        const int numero = errno;
         // A read the disk refused says nothing of the file's end: it is told by its own reason.
         if (fine == FinePdf::NonRiletta)
             stampaNonSalvata(padre, file->abbandona(QStringLiteral("il disco non lo lascia rileggere per controllare "
                                                                    "che sia intero (%1)")
-                                                        .arg(causaDiSistema(errno))));
+                                                        .arg(causaDiSistema(numero))));
         else if (fine == FinePdf::Tronca)
             stampaNonSalvata(padre, file->abbandona(perchePdfIncompleto(fd)));
         if (fine != FinePdf::Intera) return false;
