@@ -164,7 +164,7 @@ Impronta impronta(const QString &file, bool conRegistri)
             nonVisto(registro.errore());
             continue;
         }
-        const std::optional<ImprontaGiornale> letto = improntaGiornale(registro.fd());
+        const std::optional<ImprontaGiornale> letto = improntaGiornale(registro.fd(), registro.stato());
         if (!letto) {
             nonVisto(errno);
             continue;

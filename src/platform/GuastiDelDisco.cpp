@@ -232,13 +232,8 @@ sqlite3_vfs strato;
 
 } // namespace
 
-std::optional<ImprontaGiornale> improntaGiornale(int fd)
+std::optional<ImprontaGiornale> improntaGiornale(int fd, const struct stat &s)
 {
-    struct stat s{};
-    if (::fstat(fd, &s) != 0) {
-        if (!errno) errno = EIO;
-        return std::nullopt;
-    }
     if (!S_ISREG(s.st_mode)) {   // no plain file: no journal SQLite takes back
         errno = EINVAL;
         return std::nullopt;
@@ -258,7 +253,13 @@ std::optional<ImprontaGiornale> improntaGiornale(const QString &nome)
 {
     const int fd = ::open(QFile::encodeName(nome).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
-    const std::optional<ImprontaGiornale> g = improntaGiornale(fd);
+    struct stat s{};
+    std::optional<ImprontaGiornale> g;
+    if (::fstat(fd, &s) != 0) {
+        if (!errno) errno = EIO;
+    } else {
+        g = improntaGiornale(fd, s);
+    }
     const int numero = errno;
     ::close(fd);
     errno = numero;

@@ -14,6 +14,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 struct sqlite3;
@@ -40,10 +41,11 @@ struct ImprontaGiornale
     bool operator==(const ImprontaGiornale &) const = default;
 };
 
-// What the journal at `nome`, or open at `fd`, is now: its first bytes as many as it holds, up to 32.
-// Nothing, with errno set, when it cannot be looked at or read, or is no plain file.
+// What the journal at `nome` is now, or the one open at `fd` that fstat described as `stato`: its first
+// bytes as many as it holds, up to 32. Nothing, with errno set, when it cannot be looked at or read,
+// or is no plain file.
 std::optional<ImprontaGiornale> improntaGiornale(const QString &nome);
-std::optional<ImprontaGiornale> improntaGiornale(int fd);
+std::optional<ImprontaGiornale> improntaGiornale(int fd, const struct stat &stato);
 
 // The journal `giornale` may go back into its file: the check on a copy approved it (or it is the
 // check's own copy of one). Every other journal found beside a file that SQLite opens to write is left
