@@ -138,15 +138,22 @@ constexpr sqlite3_io_methods Metodi = {
     controllo, settore, caratteristiche, mappa,  bloccaMappa, barriera,    smappa,     prendi,  rilascia,
 };
 
-// Whether the file that SQLite opened as `f` is still the journal `giornale`: its size and first bytes
-// as SQLite reads them.
-bool stessoGiornale(sqlite3_file *f, const ImprontaGiornale &giornale)
+// Whether the file that SQLite opened as `f` (a file of this layer) is still the journal `giornale`: its
+// size and first bytes as SQLite reads them. Nothing, with errno set, where the system failed to tell
+// them: a read that failed says nothing of which journal it is.
+std::optional<bool> stessoGiornale(sqlite3_file *f, const ImprontaGiornale &giornale)
 {
     sqlite3_int64 dimensione = 0;
-    if (f->pMethods->xFileSize(f, &dimensione) != SQLITE_OK || dimensione != giornale.dimensione) return false;
+    if (f->pMethods->xFileSize(f, &dimensione) != SQLITE_OK) {
+        if (!errno) errno = EIO;
+        return std::nullopt;
+    }
+    if (dimensione != giornale.dimensione) return false;
     QByteArray testa(giornale.testa.size(), '\0');
     const int letto = testa.isEmpty() ? SQLITE_OK : f->pMethods->xRead(f, testa.data(), int(testa.size()), 0);
-    return letto == SQLITE_OK && testa == giornale.testa;
+    if (letto == SQLITE_IOERR_SHORT_READ) return false;   // shorter than it was a moment ago
+    if (letto != SQLITE_OK) return std::nullopt;          // errno set by the read
+    return testa == giornale.testa;
 }
 
 int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *aperto)
@@ -185,11 +192,16 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
         file->base.pMethods = &Metodi;
         if (soloLettura) file->perScrivere = errore ? errore : EACCES;
     }
-    if (esito == SQLITE_OK && trovato && !stessoGiornale(file->vero(), *trovato)) {
-        // Changed between the look and the opening: not the journal approved.
-        file->vero()->pMethods->xClose(file->vero());
-        file->base.pMethods = nullptr;
-        return rifiuta(0);
+    if (esito == SQLITE_OK && trovato) {
+        // Changed between the look and the opening: not the journal approved. Its reads go through
+        // this layer, as SQLite's: counted, and failed where a test fails them.
+        const std::optional<bool> stesso = stessoGiornale(&file->base, *trovato);
+        const int numero = errno;
+        if (!stesso || !*stesso) {
+            file->vero()->pMethods->xClose(file->vero());
+            file->base.pMethods = nullptr;
+            return rifiuta(stesso ? 0 : numero ? numero : EIO);
+        }
     }
     if (giornale && (esito != SQLITE_OK || soloLettura))
         nonAperto = GiornaleNonAperto{QFile::decodeName(nome), errore ? errore : EACCES, false,

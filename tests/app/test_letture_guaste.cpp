@@ -121,6 +121,56 @@ TEST(LettureGuaste, UnaLetturaFallitaSiDiceTale)
     }
 }
 
+// One read of a journal that the disk fails while a start takes back the archive's, cut off in a write
+// (on the check's copy or on the file: SQLite's look at it, the look at which journal it is, its taking
+// back): the start says that the disk failed to read, never that the journal is one no check approved,
+// nor damage or another file's journal; and the next start, without the fault, starts.
+TEST(LettureGuaste, UnaLetturaFallitaDelGiornaleSiDiceTale)
+{
+    // Made where every start finds it (the settings name the archive by its path), and put back from
+    // the model before each start.
+    QTemporaryDir cartella, modello;
+    ASSERT_NO_FATAL_FAILURE(preparaCartella(cartella.path(), "archivio"));
+    const QStringList nomi = QDir(cartella.path()).entryList(QDir::Files);
+    ASSERT_TRUE(nomi.contains(NomeArchivioDemo + QStringLiteral("-journal")));
+    for (const QString &nome : nomi) ASSERT_TRUE(QFile::copy(cartella.filePath(nome), modello.filePath(nome)));
+    const auto rimetti = [&] {
+        for (const QString &nome : QDir(cartella.path()).entryList(QDir::Files)) ASSERT_TRUE(QFile::remove(cartella.filePath(nome)));
+        for (const QString &nome : nomi) ASSERT_TRUE(QFile::copy(modello.filePath(nome), cartella.filePath(nome)));
+    };
+    const QByteArray delFile = QFile::encodeName(cartella.filePath(NomeArchivioDemo + QStringLiteral("-journal")));
+    const QRegularExpression detto(QStringLiteral("(Errore del disco|errore del disco)"));
+    const QRegularExpression altro(QStringLiteral("all'avvio il giornale viene provato|danneggiat|non contiene|"
+                                                  "non corrisponde|la prima volta|non è un database"));
+    // The journal of the check's copy, then the file's own: the first reads of each (SQLite's look at
+    // whether it is to be taken back, which journal it is), and some of the taking back.
+    for (const bool copia : {true, false}) {
+        const auto giornale = [&](const char *nome) {
+            return QByteArray(nome).endsWith("-journal") && (nome == delFile) != copia;
+        };
+        ASSERT_NO_FATAL_FAILURE(rimetti());
+        const int letture = lettureDi(giornale, [&] { ASSERT_EQ(avvio(cartella.path()), "AVVIATO"); });
+        ASSERT_GT(letture, 0);
+        for (int k = 1; k <= letture; k += k < 4 ? 1 : 37) {
+            SCOPED_TRACE(QStringLiteral("%1, lettura %2 di %3")
+                             .arg(copia ? "copia" : "file")
+                             .arg(k)
+                             .arg(letture)
+                             .toStdString());
+            ASSERT_NO_FATAL_FAILURE(rimetti());
+            QString esito;
+            {
+                const LetturaGuasta guasta(giornale, k);
+                esito = avvio(cartella.path());
+            }
+            if (esito == QLatin1String("AVVIATO")) continue;
+            EXPECT_TRUE(esito.contains(detto)) << esito.toStdString();
+            EXPECT_FALSE(esito.contains(altro)) << esito.toStdString();
+            EXPECT_EQ(avvio(cartella.path()), "AVVIATO");
+        }
+    }
+}
+
 // A journal that goes back into a copy whose pages all read whole (SQLite's quick check finds nothing)
 // but whose draws do not load (an index that names a draw the table lacks): the copy is damaged, and
 // the start says that the journal taken back would not make a whole database. Nothing there is a
