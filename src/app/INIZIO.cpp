@@ -8,6 +8,7 @@
 #include "platform/AperturaDatabase.h"
 #include "platform/BarraProgresso.h"
 #include "platform/CauseDiSistema.h"
+#include "platform/CompagniDelFile.h"
 #include "platform/ControlloSuCopia.h"
 #include "platform/Dialoghi.h"
 #include "platform/FileAccanto.h"
@@ -81,6 +82,9 @@ QString testoDelControllo(const ControlloSuCopia &c, const QString &percorso, co
         return QStringLiteral("%1, ma %2. Il file e il giornale sono rimasti come erano: %3 e %4.")
             .arg(suUnaCopia, c.motivo, c.rimedio, poi);
     }
+    // A log is another program's: it goes away from the file, with that program closed first if it is
+    // still at work on the file.
+    if (c.delRegistro) return testoRegistroNonCorrisponde(percorso, file + CodaRegistro, clausola, poi);
     QString testo = QStringLiteral("%1 non corrisponde al file %2: %3. Il file e il giornale sono rimasti come erano.")
                         .arg(ilGiornale, percorso, clausola);
     if (!rimedio.isEmpty()) testo += ' ' + rimedio;
@@ -111,12 +115,18 @@ bool giornaleAdatto(const QString &percorso, const LetturaCopia &intero, const Q
     Sguardo nonScrivibile;
     const std::optional<bool> scrivibile = databaseScrivibile(percorso, &nonScrivibile);
     if (!scrivibile) return nonVisto(nonScrivibile.testo());
-    if (!*scrivibile) return true;
+    if (const QString altrui = compagnoDaRifiutare(percorso, file); !altrui.isEmpty()) return nonVisto(altrui);
     const Sguardo giornale = guarda(file + CodaGiornale);
     if (giornale.nonVisto()) return nonVisto(giornaleNonVisto(percorso, giornale));
-    if (giornale.assente()) return true;
+    // A write-ahead log is read with the file, whether it is opened to be written or only read.
+    const Sguardo registro = guarda(file + CodaRegistro);
+    if (registro.nonVisto()) return nonVisto(registro.testo());
+    const bool conRegistro = registro.presente() && registro.stato.st_size > 0;
+    if (giornale.assente() && !conRegistro) return true;
+    if (!*scrivibile && !conRegistro) return true;
     const ControlloSuCopia controllo = controllaSuCopia(percorso, file, intero);
-    *motivo = testoDelControllo(controllo, percorso, file, true, rimedio, QStringLiteral("riavviare il programma"));
+    *motivo = testoDelControllo(controllo, percorso, file, giornale.presente(), rimedio,
+                                QStringLiteral("riavviare il programma"));
     if (approvato) *approvato = controllo.accettato();
     return controllo.accettato();
 }
@@ -357,6 +367,8 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     const Sguardo dove = doveConduce(percorso, &file);
     if (dove.nonVisto()) return rifiuta(dove.testo());
     bool giornale = false, daCopiare = false;
+    if (dove.presente())
+        if (const QString altrui = compagnoDaRifiutare(percorso, file); !altrui.isEmpty()) return rifiuta(altrui);
     if (dove.presente()) {
         const Sguardo accanto = guarda(file + CodaGiornale);
         if (accanto.nonVisto()) return rifiuta(giornaleNonVisto(percorso, accanto));

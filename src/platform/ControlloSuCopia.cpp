@@ -1,6 +1,7 @@
 #include "platform/ControlloSuCopia.h"
 #include "platform/CartellaDiControllo.h"
 #include "platform/CauseDiSistema.h"
+#include "platform/CompagniDelFile.h"
 #include "platform/CopiaDatabase.h"
 #include "platform/Database.h"
 #include "platform/GiornaleDelFile.h"
@@ -76,6 +77,13 @@ struct Tentativo
         t.risultato.tipo = tipo;
         return t;
     }
+    // The write-ahead log beside the file does not fit it: `motivo`, a clause whose subject is the log.
+    static Tentativo registroEstraneo(const QString &motivo)
+    {
+        Tentativo t = finito(ControlloSuCopia::Estraneo, motivo);
+        t.risultato.delRegistro = true;
+        return t;
+    }
     static Tentativo fallito(int errore, const QString &causa = {})
     {
         Tentativo t;
@@ -112,8 +120,8 @@ Tentativo tenta(const QString &cartella, const QString &percorso, const QString 
     const QString copia = controllo.copia();
     QString motivo;
     int nonScritta = 0;
-    ImprontaGiornale giornaleCopiato;
-    switch (copiaDatabase(percorso, file, copia, &motivo, &nonScritta, &giornaleCopiato)) {
+    ImprontaGiornale giornaleCopiato, registroCopiato;
+    switch (copiaDatabase(percorso, file, copia, &motivo, &nonScritta, &giornaleCopiato, &registroCopiato)) {
     case EsitoCopia::Fatta: break;
     case EsitoCopia::NonDatabase:
         return Tentativo::finito(ControlloSuCopia::Rifiutato, motivo, {TipoMotivo::NonDatabase});
@@ -130,6 +138,22 @@ Tentativo tenta(const QString &cartella, const QString &percorso, const QString 
     // need not be: the copy's own journal, which the check made, may go back.
     const Sguardo copiaDelGiornale = guarda(copia + CodaGiornale);
     if (copiaDelGiornale.nonVisto()) return Tentativo::nonRiletto(copiaDelGiornale.errore);
+    // A log goes in only beside a file whose header says it keeps one; the copy's own log is then read
+    // with the copy.
+    const Sguardo copiaDelRegistro = guarda(copia + CodaRegistro);
+    if (copiaDelRegistro.nonVisto()) return Tentativo::nonRiletto(copiaDelRegistro.errore);
+    const bool conRegistro = copiaDelRegistro.presente() && copiaDelRegistro.stato.st_size > 0;
+    if (conRegistro) {
+        QFile copiato(copia);
+        QByteArray testa;
+        if (copiato.open(QIODevice::ReadOnly)) testa = copiato.read(20);
+        if (copiato.error() != QFileDevice::NoError) return Tentativo::nonRiletto(EIO);
+        if (testa.size() < 20 || testa.at(19) != 2)
+            return Tentativo::registroEstraneo(clausolaRegistroNonDelFile());
+        const std::optional<ImprontaGiornale> proprio = improntaGiornale(copia + CodaRegistro);
+        if (!proprio) return Tentativo::nonRiletto(errno);
+        approvaGiornale(*proprio);
+    }
     TipoMotivo tipo;
     bool accettato = true;
     if (copiaDelGiornale.presente()) {
@@ -145,8 +169,17 @@ Tentativo tenta(const QString &cartella, const QString &percorso, const QString 
         fileDaSoloServe(percorso, file, copia, leggi))
         return Tentativo::finito(ControlloSuCopia::Estraneo,
                                  QStringLiteral("riportato nel file lo renderebbe inutilizzabile (%1)").arg(motivo));
+    // A log that leaves the file damaged, or without what the caller needs, where the file alone is whole
+    // and has it, was written on another file.
+    if (!accettato && (tipo.genere == TipoMotivo::Contenuto || tipo.genere == TipoMotivo::Danneggiato) &&
+        conRegistro && !copiaDelGiornale.presente() && fileDaSoloServe(percorso, file, copia, leggi))
+        return Tentativo::registroEstraneo(
+            tipo.genere == TipoMotivo::Danneggiato
+                ? QStringLiteral("letto con il file lo fa risultare danneggiato, mentre il file da solo è integro")
+                : QStringLiteral("riportato nel file lo renderebbe inutilizzabile (%1)").arg(motivo));
     Tentativo t = Tentativo::finito(accettato ? ControlloSuCopia::Accettato : ControlloSuCopia::Rifiutato, motivo, tipo);
     t.risultato.giornale = giornaleCopiato;
+    t.risultato.registro = registroCopiato;
     return t;
 }
 
@@ -207,6 +240,7 @@ ControlloSuCopia controllaSuCopia(const QString &percorso, const QString &file, 
     // The journal that went back into the copy, once the copy passed, may go back into the file.
     const auto fatto = [](const ControlloSuCopia &c) {
         if (c.accettato() && c.giornale.dimensione >= 0) approvaGiornale(c.giornale);
+        if (c.accettato() && c.registro.dimensione >= 0) approvaGiornale(c.registro);
         return c;
     };
     const Tentativo nellaTemporanea = tenta(temporanea, percorso, file, leggi);

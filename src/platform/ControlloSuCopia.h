@@ -39,8 +39,11 @@ struct ControlloSuCopia
     // Rifiutato: the kind of the reason (damaged, no database, no archive...).
     TipoMotivo tipo;
     // Accettato: the journal that went back into the copy, as it was found beside the file (none: its
-    // size -1), which may now go back into the file itself.
+    // size -1), which may now go back into the file itself; and the write-ahead log read with it.
     ImprontaGiornale giornale;
+    ImprontaGiornale registro;
+    // Estraneo: what does not fit the file is the write-ahead log beside it, not a journal.
+    bool delRegistro = false;
 
     bool accettato() const { return esito == Accettato; }
 };
@@ -48,8 +51,10 @@ struct ControlloSuCopia
 // Runs `leggi` on a copy of the database file `file` (`percorso`, as the user named it) and of the
 // logs beside it, which shows the file as SQLite will find it: a journal beside the copy is taken
 // back first, on a connection that may write, once what it says of the file it was written on
-// (GiornaleDelFile) fits the copy. The files themselves are only read. A journal accepted so is
-// approved (approvaGiornale): SQLite may then take it back into the file.
+// (GiornaleDelFile) fits the copy. A write-ahead log beside a file whose header says it keeps the
+// rollback journal is no log of the file's; one that, read with the file, leaves it damaged or without
+// what the caller needs, where the file alone has it, is not either. The files themselves are only read.
+// A journal or log accepted so is approved (approvaGiornale): SQLite may then take it into the file.
 ControlloSuCopia controllaSuCopia(const QString &percorso, const QString &file, const LetturaCopia &leggi);
 
 // The folder of temporary files as the user knows it: TMPDIR, or /tmp without it.

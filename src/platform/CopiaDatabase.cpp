@@ -243,13 +243,14 @@ EsitoCopia copiaUnaVolta(const QString &percorso, const QString &file, const QSt
 
 // The copy, with the logs beside the file or without them (`conRegistri`).
 EsitoCopia copiaStabile(const QString &percorso, const QString &file, const QString &copia, QString *motivo,
-                        int *nonScritta, ImprontaGiornale *giornale, bool conRegistri)
+                        int *nonScritta, ImprontaGiornale *giornale, ImprontaGiornale *registro, bool conRegistri)
 {
     for (int volta = 1;; ++volta) {
         const Impronta prima = impronta(file, conRegistri);
         const EsitoCopia esito = copiaUnaVolta(percorso, file, copia, prima, motivo, nonScritta);
         if (impronta(file, conRegistri) == prima) {
             if (giornale) *giornale = prima.file[Giornale];
+            if (registro) *registro = prima.file[Wal];
             return esito;
         }
         QFile::remove(copia);
@@ -266,15 +267,15 @@ EsitoCopia copiaStabile(const QString &percorso, const QString &file, const QStr
 } // namespace
 
 EsitoCopia copiaDatabase(const QString &percorso, const QString &file, const QString &copia, QString *motivo,
-                         int *nonScritta, ImprontaGiornale *giornale)
+                         int *nonScritta, ImprontaGiornale *giornale, ImprontaGiornale *registro)
 {
-    return copiaStabile(percorso, file, copia, motivo, nonScritta, giornale, true);
+    return copiaStabile(percorso, file, copia, motivo, nonScritta, giornale, registro, true);
 }
 
 EsitoCopia copiaFileDaSolo(const QString &percorso, const QString &file, const QString &copia, QString *motivo,
                            int *nonScritta)
 {
-    return copiaStabile(percorso, file, copia, motivo, nonScritta, nullptr, false);
+    return copiaStabile(percorso, file, copia, motivo, nonScritta, nullptr, nullptr, false);
 }
 
 void impostaTraLeCopie(std::function<void()> f)

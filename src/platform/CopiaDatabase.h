@@ -27,9 +27,10 @@ enum class EsitoCopia {
 // name the user gave the file, which the reason (`motivo`, in Italian) names; for NonScritta the
 // reason is the system's cause alone ("il disco è pieno"), the folder being the caller's, and its
 // errno goes to `nonScritta` when given. The journal copied, as it was found, goes to `giornale` when
-// given (none: its size -1).
+// given, and the write-ahead log to `registro` (none: its size -1).
 EsitoCopia copiaDatabase(const QString &percorso, const QString &file, const QString &copia, QString *motivo,
-                         int *nonScritta = nullptr, ImprontaGiornale *giornale = nullptr);
+                         int *nonScritta = nullptr, ImprontaGiornale *giornale = nullptr,
+                         ImprontaGiornale *registro = nullptr);
 
 // The database file `file` alone, as it stands without the logs beside it, copied to `copia` as
 // copiaDatabase copies it.

@@ -4,12 +4,14 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdio>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -45,8 +47,66 @@ struct File
     sqlite3_file base;
     const char *nome;   // as SQLite gave it, alive until the file closes
     int perScrivere;    // the errno of its failed opening to write, where SQLite opened it to read
+    bool database;      // a main database file, in the list below while open
     sqlite3_file *vero() { return reinterpret_cast<sqlite3_file *>(this + 1); }
 };
+
+// The database files open through this layer. What the header of a log's file says is read through
+// SQLite's own descriptor of it: another one, closed again, would drop the locks SQLite holds.
+std::mutex databaseInUso;
+std::vector<File *> databaseAperti;
+
+// The open database file of the journal or log `nome`, as SQLite names them (beside the database's own
+// name, in one block of SQLite's).
+File *databaseDi(const char *nome)
+{
+    const char *database = sqlite3_filename_database(nome);
+    const std::lock_guard<std::mutex> blocco(databaseInUso);
+    for (File *f : databaseAperti)
+        if (f->nome == database || (database && std::strcmp(f->nome, database) == 0)) return f;
+    return nullptr;
+}
+
+// Whether the header of the database file of the log `nome` says it keeps a write-ahead log (as SQLite
+// decides it: the version to read it with). A file shorter than a header keeps none. Nothing, with
+// errno set, where it could not be read.
+std::optional<bool> fileConRegistro(const char *nome)
+{
+    File *database = databaseDi(nome);
+    if (!database) {
+        errno = EIO;
+        return std::nullopt;
+    }
+    unsigned char testa[20] = {};
+    sqlite3_file *f = database->vero();
+    const int letto = f->pMethods->xRead(f, testa, sizeof testa, 0);
+    if (letto == SQLITE_IOERR_SHORT_READ) return false;
+    if (letto != SQLITE_OK) {
+        if (!errno) errno = EIO;
+        return std::nullopt;
+    }
+    return testa[19] == 2;
+}
+
+// Whether a connection, of this program or another, holds the log of the database `database` open now:
+// each holds a lock on the log's index ("-shm") for as long as it has it open, which the system lists.
+bool registroInUso(const QByteArray &database)
+{
+    struct stat indice{};
+    if (::stat((database + "-shm").constData(), &indice) != 0) return false;
+    QFile blocchi(QStringLiteral("/proc/locks"));
+    if (!blocchi.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray &riga : blocchi.readAll().split('\n'))
+        for (const QByteArray &campo : riga.simplified().split(' ')) {
+            unsigned int maggiore = 0, minore = 0;
+            unsigned long inode = 0;
+            char resto = 0;
+            if (std::sscanf(campo.constData(), "%x:%x:%lu%c", &maggiore, &minore, &inode, &resto) == 3 &&
+                maggiore == major(indice.st_dev) && minore == minor(indice.st_dev) && inode == indice.st_ino)
+                return true;
+        }
+    return false;
+}
 
 // The system call by which SQLite's own layer opens a file.
 using ApriDelSistema = int (*)(const char *, int, int);
@@ -62,9 +122,33 @@ struct AperturaPerScrivere
 };
 thread_local AperturaPerScrivere aperturaPerScrivere;
 
+// Whether the file open at `fd` as `nome`, a log's index ("-shm") beside a database, is another user's
+// who could not write the database, in a shared folder (esaminaCompagno): SQLite would read and write
+// the log through it.
+bool indiceAltrui(const char *nome, int fd)
+{
+    const size_t n = std::strlen(nome);
+    struct stat s{};
+    if (n <= 4 || std::strcmp(nome + n - 4, "-shm") != 0 || ::fstat(fd, &s) != 0 || s.st_uid == ::geteuid())
+        return false;
+    const QString indice = QFile::decodeName(nome);
+    const EsameCompagno esame = esaminaCompagno(indice.chopped(4), indice, s);
+    if (!esame.altrui()) return false;   // a file whose database is not there is no index of one
+    GiornaleNonAperto g;
+    g.nome = indice;
+    g.altrui = esame;
+    nonAperto = g;
+    return true;
+}
+
 int apriFile(const char *nome, int flag, int modo)
 {
-    const int fd = apriDelSistema(nome, flag, modo);
+    int fd = apriDelSistema(nome, flag, modo);
+    if (fd >= 0 && indiceAltrui(nome, fd)) {
+        ::close(fd);
+        fd = -1;
+        errno = EACCES;
+    }
     if (flag & (O_WRONLY | O_RDWR)) {
         const int numero = errno;
         aperturaPerScrivere = {nome, fd < 0 ? numero : 0};
@@ -107,7 +191,14 @@ int scrivi(sqlite3_file *f, const void *dati, int quanti, sqlite3_int64 da)
 }
 
 // Every other call goes to the system's file as it is.
-int chiudi(sqlite3_file *f) { return vero(f)->pMethods->xClose(vero(f)); }
+int chiudi(sqlite3_file *f)
+{
+    if (di(f)->database) {
+        const std::lock_guard<std::mutex> blocco(databaseInUso);
+        databaseAperti.erase(std::remove(databaseAperti.begin(), databaseAperti.end(), di(f)), databaseAperti.end());
+    }
+    return vero(f)->pMethods->xClose(vero(f));
+}
 int tronca(sqlite3_file *f, sqlite3_int64 n) { return vero(f)->pMethods->xTruncate(vero(f), n); }
 int sincronizza(sqlite3_file *f, int o) { return vero(f)->pMethods->xSync(vero(f), o); }
 int dimensione(sqlite3_file *f, sqlite3_int64 *n) { return vero(f)->pMethods->xFileSize(vero(f), n); }
@@ -166,17 +257,53 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
     // SQLite takes back into the file: only one that a check approved.
     const bool daRiportare = giornale && (opzioni & SQLITE_OPEN_READWRITE) && !(opzioni & SQLITE_OPEN_CREATE);
     const auto rifiuta = [&](int errore) {
-        nonAperto = GiornaleNonAperto{QFile::decodeName(nome), errore, errore == 0};
+        nonAperto = GiornaleNonAperto{};
+        nonAperto->nome = QFile::decodeName(nome);
+        nonAperto->errore = errore;
+        nonAperto->nonProvato = errore == 0;
         errno = errore;
         return errore ? SQLITE_CANTOPEN : NonProvato;
     };
+    // A write-ahead log is opened to be read with the file whenever one is there (and made to be written
+    // when the file keeps one): one that is there goes in as a journal does, with one more question.
+    const bool registro = nome && (opzioni & SQLITE_OPEN_WAL);
     std::optional<ImprontaGiornale> trovato;
-    if (daRiportare) {
-        trovato = improntaGiornale(QFile::decodeName(nome));
-        // A journal that could not be looked at is not taken back; one gone meanwhile fails SQLite's
-        // own opening.
-        if (!trovato && errno != ENOENT) return rifiuta(errno ? errno : EIO);
-        if (trovato && !approvato(*trovato)) return rifiuta(0);
+    if (daRiportare || registro) {
+        struct stat s{};
+        const Sguardo sguardo = guardaNome(nome, &s);
+        if (sguardo.nonVisto()) return rifiuta(sguardo.errore);
+        if (sguardo.presente() && S_ISREG(s.st_mode) && s.st_size > 0) {
+            const QString compagno = QFile::decodeName(nome);
+            const EsameCompagno esame =
+                esaminaCompagno(QFile::decodeName(sqlite3_filename_database(nome)), compagno, s);
+            if (esame.esito == EsameCompagno::NonVisto) return rifiuta(esame.errore);
+            if (esame.altrui()) {
+                const int codice = rifiuta(0);
+                nonAperto->altrui = esame;
+                return codice;
+            }
+        }
+        if (registro && sguardo.presente() && s.st_size > 0) {
+            // A log beside a file that keeps the rollback journal was written for another file, or for
+            // another copy of this one: it is not this file's, whatever is in it.
+            const std::optional<bool> conRegistro = fileConRegistro(nome);
+            if (!conRegistro) return rifiuta(errno ? errno : EIO);
+            if (!*conRegistro) {
+                const int codice = rifiuta(0);
+                nonAperto->nonDelFile = true;
+                return codice;
+            }
+        }
+        // A log that another connection holds open is that connection's, which writes it as it goes:
+        // this one reads and writes it with it. Any other goes in once a check approved it.
+        if (daRiportare || (registro && sguardo.presente() && s.st_size > 0 &&
+                            !registroInUso(QByteArray(sqlite3_filename_database(nome))))) {
+            trovato = improntaGiornale(QFile::decodeName(nome));
+            // A journal that could not be looked at is not taken back; one gone meanwhile fails SQLite's
+            // own opening.
+            if (!trovato && errno != ENOENT) return rifiuta(errno ? errno : EIO);
+            if (trovato && !approvato(*trovato)) return rifiuta(0);
+        }
     }
     aperturaPerScrivere = {};
     int esito = sistema->xOpen(sistema, nome, file->vero(), opzioni, aperto);
@@ -192,6 +319,11 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
         file->base.pMethods = &Metodi;
         if (soloLettura) file->perScrivere = errore ? errore : EACCES;
     }
+    if (esito == SQLITE_OK && nome && (opzioni & SQLITE_OPEN_MAIN_DB)) {
+        file->database = true;
+        const std::lock_guard<std::mutex> blocco(databaseInUso);
+        databaseAperti.push_back(file);
+    }
     if (esito == SQLITE_OK && trovato) {
         // Changed between the look and the opening: not the journal approved. Its reads go through
         // this layer, as SQLite's: counted, and failed where a test fails them.
@@ -203,9 +335,12 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
             return rifiuta(stesso ? 0 : numero ? numero : EIO);
         }
     }
-    if (giornale && (esito != SQLITE_OK || soloLettura))
-        nonAperto = GiornaleNonAperto{QFile::decodeName(nome), errore ? errore : EACCES, false,
-                                      (opzioni & SQLITE_OPEN_CREATE) != 0};
+    if (giornale && (esito != SQLITE_OK || soloLettura)) {
+        nonAperto = GiornaleNonAperto{};
+        nonAperto->nome = QFile::decodeName(nome);
+        nonAperto->errore = errore ? errore : EACCES;
+        nonAperto->nuovo = (opzioni & SQLITE_OPEN_CREATE) != 0;
+    }
     return esito;
 }
 

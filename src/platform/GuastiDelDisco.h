@@ -8,7 +8,13 @@
 // answers of a look (Sguardo): one the system could not make is a failed call, never a file not there.
 // And it takes back into a file only a journal that the check on a copy approved: SQLite opens the
 // journal of a write cut off to take it back into the file as soon as a connection that may write
-// finds it, whatever the journal was written on.
+// finds it, whatever the journal was written on. The same holds for a write-ahead log, which SQLite
+// reads with any file it finds beside, and writes into it when the file goes back to the rollback
+// journal: a log goes in only beside a file whose header says it keeps one, once a check approved it
+// (or while another program holds the file open in that mode, as its own). And no journal, log or
+// log's index goes in that another user, who could not write the file, placed in a shared folder.
+#include "platform/CompagniDelFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -55,15 +61,17 @@ void approvaGiornale(const ImprontaGiornale &giornale);
 // Whether `codice` (an extended result code) is SQLite's failure on a journal that no check approved.
 bool giornaleNonProvato(int codice);
 
-// The journal whose opening by SQLite on this thread failed (or was refused), when that opening was the
-// last one of a file SQLite made here: its name as SQLite gave it, and the errno (0 where it was refused
-// unapproved, or opened only to be read).
+// The journal, log or log's index whose opening by SQLite on this thread failed (or was refused), when
+// that opening was the last one of a file SQLite made here: its name as SQLite gave it, and the errno
+// (0 where it was refused, or opened only to be read).
 struct GiornaleNonAperto
 {
     QString nome;
     int errore = 0;
     bool nonProvato = false;
-    bool nuovo = false;   // to be made for a write under way, not one left by a write cut off
+    bool nuovo = false;        // to be made for a write under way, not one left by a write cut off
+    bool nonDelFile = false;   // a log beside a file whose header says it keeps the rollback journal
+    EsameCompagno altrui;      // Altrui: another user's, who could not write the file
 };
 std::optional<GiornaleNonAperto> giornaleNonAperto();
 

@@ -1,4 +1,5 @@
 #include "platform/MotiviSqlite.h"
+#include "platform/CompagniDelFile.h"
 #include "platform/AperturaDatabase.h"
 #include "platform/CauseDiSistema.h"
 #include "platform/ConnessioniAperte.h"
@@ -38,6 +39,23 @@ QString causaApertura(int codice, int sistema)
     return QStringLiteral("il sistema non ha detto perché");
 }
 
+// The words for a journal, log or log's index of the file `percorso` that the layer below SQLite
+// refused as not the file's own (another user's, a log beside a file that keeps none, a log that no check
+// approved); empty for any other failure.
+QString compagnoRifiutato(const QString &percorso)
+{
+    const std::optional<GiornaleNonAperto> g = giornaleNonAperto();
+    if (!g || g->errore) return {};
+    for (const QLatin1String coda : CodeAccanto) {
+        const QString compagno = percorso + coda;
+        if (QFileInfo(g->nome).fileName() != QFileInfo(compagno).fileName()) continue;
+        if (g->altrui.altrui()) return testoCompagnoAltrui(percorso, compagno, g->altrui);
+        if (g->nonDelFile) return testoRegistroNonCorrisponde(percorso, compagno, clausolaRegistroNonDelFile());
+        if (g->nonProvato && coda == CodaRegistro) return testoRegistroNonProvato(percorso, compagno);
+    }
+    return {};
+}
+
 // Why the file of `h`, which SQLite opened only to read after its opening to write failed, cannot be
 // written, where the system said more than that it may not be written (a disk that failed): empty
 // otherwise, the file or its disk being read-only.
@@ -72,6 +90,7 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
                               "riprovare quando sarà terminata")
             .arg(percorso);
     case SQLITE_CANTOPEN: {
+        if (const QString rifiutato = compagnoRifiutato(percorso); !rifiutato.isEmpty()) return rifiutato;
         const QString giornale = percorso + CodaGiornale;
         if (const std::optional<GiornaleNonAperto> g = giornaleNonAperto();
             g && QFileInfo(g->nome).fileName() == QFileInfo(giornale).fileName()) {

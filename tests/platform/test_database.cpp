@@ -1,3 +1,4 @@
+#include "platform/CompagniDelFile.h"
 #include "platform/ConnessioneSolaLettura.h"
 #include "platform/ConnessioniAperte.h"
 #include "platform/ControlloSuCopia.h"
@@ -431,6 +432,10 @@ TEST(Database, UnFileRifiutatoRestaComEra)
         m.remove(QStringLiteral("registro.mdb-shm"));
         return m;
     };
+    // A log beside the file goes in once a check approved it, as at the start.
+    ASSERT_TRUE(controllaSuCopia(conRegistro, conRegistro, [](const QString &, QString *, TipoMotivo *) {
+                    return true;
+                }).accettato());
     const auto prima = senzaIndice(fileDellaCartella(cartella.path()));
     for (const QString &file : {semplice, conLog, conRegistro}) {
         QString errore;
@@ -560,6 +565,13 @@ TEST(Database, UnFileConIlLogDiUnAltraVoltaTornaAlGiornaleConTuttiIDati)
     ASSERT_EQ(intestazione(rimasto).mid(18, 2), QByteArray("\x02\x02"));
 
     {
+        // Not before a check on a copy found the file whole with it, as the start makes it.
+        QString errore;
+        EXPECT_FALSE(Database::open(rimasto, {}, &errore));
+        EXPECT_EQ(errore, testoRegistroNonProvato(rimasto, rimasto + "-wal"));
+        ASSERT_TRUE(controllaSuCopia(rimasto, rimasto, [](const QString &letto, QString *motivo, TipoMotivo *tipo) {
+                        return Database::open(letto, {}, motivo, {}, tipo) != nullptr;
+                    }).accettato());
         auto db = Database::open(rimasto);
         ASSERT_TRUE(db);
         // A second connection of ours finds the rollback journal and switches nothing.
