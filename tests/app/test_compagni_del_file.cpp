@@ -171,3 +171,103 @@ TEST(CompagniDelFile, UnRegistroScrittoSuUnAltraCopiaNonEntra)
     EXPECT_EQ(avvio(cartella.path()).toStdString(), allAvvio(Archivio, archivio, motivo).toStdString());
     EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
 }
+
+namespace {
+
+// A folder of `base` shared as `modo` says (1777: by all users; 1775: by the group 4000 of root's folder),
+// with the archive of the user 4001 ("Mio.mdb", 0644: only that user writes it) and a program folder of
+// that user's that keeps it. The archive's name.
+QString archivioCondiviso(const QString &base, const QString &programma, mode_t modo, bool conRegistro)
+{
+    const QString condivisa = base + "/condivisa", mio = condivisa + "/Mio.mdb";
+    EXPECT_TRUE(QDir(base).mkdir("condivisa"));
+    EXPECT_EQ(::chown(QFile::encodeName(condivisa).constData(), 0, 4000), 0);
+    EXPECT_EQ(::chmod(QFile::encodeName(condivisa).constData(), modo), 0);
+    EXPECT_TRUE(preparaPrimoAvvio(programma));
+    const QString demo = programma + '/' + NomeArchivioDemo;
+    EXPECT_TRUE(AltroProgramma(demo, "VACUUM INTO '" + mio + "'").riuscito);
+    EXPECT_TRUE(QFile::remove(demo));
+    EXPECT_TRUE(AltroProgramma(programma + '/' + NomeDatabaseImpostazioni,
+                               "UPDATE ParametriProgramma SET Valore1 = '" + mio + "' WHERE Parametro = 'PercorsoArchivio'")
+                    .riuscito);
+    // Another program left it in write-ahead-log mode.
+    if (conRegistro) EXPECT_TRUE(AltroProgramma(mio, "PRAGMA journal_mode=WAL").riuscito);
+    EXPECT_EQ(QProcess::execute("chown", {"-R", "4001:4000", programma}), 0);
+    EXPECT_EQ(QProcess::execute("chown", {"4001:4000", mio}), 0);
+    EXPECT_EQ(::chmod(QFile::encodeName(mio).constData(), 0644), 0);
+    return mio;
+}
+
+// Makes `nome` the user's `uid`, readable and writable by all, as a user leaves a file of theirs.
+void diUtente(const QString &nome, uid_t uid)
+{
+    ASSERT_EQ(::chown(QFile::encodeName(nome).constData(), uid, 4000), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(nome).constData(), 0666), 0);
+}
+
+} // namespace
+
+// In a folder others may write, the user 4002, who may only read the archive of the user 4001, puts
+// beside it a journal of a write of theirs on a copy (one that would go back whole), a log of theirs, or
+// the log's index: the start of 4001 refuses it by its name and owner, says what can be done, and every
+// later start says the same; the files stay as they were. The system would refuse 4002 any write to the
+// archive itself.
+TEST(CompagniDelFile, QuelloCheUnAltroUtenteMetteAccantoNonEntra)
+{
+    if (!Utente::possibile()) GTEST_SKIP() << "solo root può far girare l'avvio come un altro utente";
+    const Utente utente{4001, 4000, {4000}};
+    const struct
+    {
+        const char *caso;
+        mode_t cartella;
+        const char *compagno;
+    } casi[] = {
+        {"un giornale in una cartella di tutti", 01777, "-journal"},
+        {"un registro in una cartella di tutti", 01777, "-wal"},
+        {"l'indice del registro in una cartella di tutti", 01777, "-shm"},
+        {"un giornale nella cartella di un gruppo", 01775, "-journal"},
+        {"un registro nella cartella di un gruppo", 01775, "-wal"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir base, altrove;
+        ASSERT_EQ(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+        const QString programma = base.filePath("programma");
+        ASSERT_TRUE(QDir(base.path()).mkdir("programma"));
+        const QString coda = c.compagno;
+        const QString mio = archivioCondiviso(base.path(), programma, c.cartella, coda != "-journal");
+        const QString compagno = mio + coda;
+        if (coda == "-journal") {
+            // A write of theirs on a copy, cut off: its journal would go back whole into the archive.
+            const QString copia = altrove.filePath("copia.mdb");
+            ASSERT_EQ(QProcess::execute("cp", {mio, copia}), 0);
+            scritturaInterrotta(copia, altrove.filePath("interrotto.mdb"), scritturaSu(Archivio));
+            ASSERT_EQ(QProcess::execute("cp", {altrove.filePath("interrotto.mdb-journal"), compagno}), 0);
+        } else {
+            // Their log of a copy of the archive as it stands; the index beside the user's own log.
+            ASSERT_NO_FATAL_FAILURE(registroDiUnaCopia(mio, mio + "-wal", scritturaSu(Archivio)));
+            if (coda == "-shm") {
+                ASSERT_EQ(QProcess::execute("chown", {"4001:4000", mio + "-wal"}), 0);
+                QFile indice(compagno);
+                ASSERT_TRUE(indice.open(QIODevice::WriteOnly));
+                indice.write(QByteArray(32768, '\0'));
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(diUtente(compagno, 4002));
+        EsameCompagno esame;
+        esame.esito = EsameCompagno::Altrui;
+        esame.proprietario = 4002;
+        esame.proprietarioCartella = 0;
+        esame.cartellaProtetta = true;
+        esame.cartella = base.filePath("condivisa");
+        const QString detto = allAvvio(ArchivioProprio, mio, testoCompagnoAltrui(mio, compagno, esame));
+        const auto prima = impronte(base.filePath("condivisa"));
+        for (int volta = 1; volta <= 2; ++volta) {
+            SCOPED_TRACE(volta);
+            EXPECT_EQ(QString::fromUtf8(utente.esegue([&] { return avvio(programma).toUtf8(); }).value_or("?"))
+                          .toStdString(),
+                      detto.toStdString());
+        }
+        EXPECT_EQ(cambiati(prima, impronte(base.filePath("condivisa"))), "");
+    }
+}
