@@ -268,11 +268,14 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
     // when the file keeps one): one that is there goes in as a journal does, with one more question.
     const bool registro = nome && (opzioni & SQLITE_OPEN_WAL);
     std::optional<ImprontaGiornale> trovato;
-    if (daRiportare || registro) {
+    if (giornale || registro) {
         struct stat s{};
         const Sguardo sguardo = guardaNome(nome, &s);
-        if (sguardo.nonVisto()) return rifiuta(sguardo.errore);
-        if (sguardo.presente() && S_ISREG(s.st_mode) && s.st_size > 0) {
+        // One to be made for a write is made by SQLite's opening, which tells why it could not be.
+        if (sguardo.nonVisto() && (daRiportare || registro)) return rifiuta(sguardo.errore);
+        // Whoever opens a journal or log there (SQLite, when it looks whether a journal is one to take
+        // back, reads it, and as root gives it to the file's owner) has taken it as the file's own.
+        if (sguardo.presente() && S_ISREG(s.st_mode)) {
             const QString compagno = QFile::decodeName(nome);
             const EsameCompagno esame =
                 esaminaCompagno(QFile::decodeName(sqlite3_filename_database(nome)), compagno, s);

@@ -271,3 +271,36 @@ TEST(CompagniDelFile, QuelloCheUnAltroUtenteMetteAccantoNonEntra)
         EXPECT_EQ(cambiati(prima, impronte(base.filePath("condivisa"))), "");
     }
 }
+
+// The same while the program runs: a journal of another user's write, put beside the archive in a folder
+// all may write, is refused at the next save, which stores nothing; the files stay as they were.
+TEST(CompagniDelFile, UnGiornaleAltruiMessoMentreIlProgrammaLavoraNonEntra)
+{
+    QTemporaryDir cartella, altrove;
+    ASSERT_EQ(::chmod(QFile::encodeName(cartella.path()).constData(), 01777), 0);
+    const QString archivio = preparaDove(cartella.path(), Archivio), giornale = archivio + "-journal";
+    ASSERT_EQ(::chmod(QFile::encodeName(archivio).constData(), 0644), 0);   // only its owner writes it
+    FineProgramma fine;
+    DialoghiProgrammati dialoghi;
+    ASSERT_TRUE(AvviaProgramma(cartella.path()));
+    finestraIniziale()->Command2_Click();
+    ASSERT_TRUE(containerPrincipale());
+    dialoghi.mostrati.clear();
+    scritturaInterrotta(archivio, altrove.filePath("interrotto.mdb"), scritturaSu(Archivio));
+    ASSERT_EQ(QProcess::execute("cp", {altrove.filePath("interrotto.mdb-journal"), giornale}), 0);
+    ASSERT_NO_FATAL_FAILURE(diUtente(giornale, 4002));
+    const auto prima = impronte(cartella.path());
+    class archivio w;
+    salva(w, QDate(2023, 12, 1));
+    EsameCompagno esame;
+    esame.esito = EsameCompagno::Altrui;
+    esame.proprietario = 4002;
+    esame.cartella = cartella.path();
+    ASSERT_EQ(dialoghi.mostrati.size(), 2u);   // the question, then the outcome
+    EXPECT_EQ(dialoghi.mostrati[1].testo.toStdString(),
+              ("Attenzione: l'estrazione del 01/12/2023 non è stata memorizzata. " +
+               testoCompagnoAltrui(archivio, giornale, esame))
+                  .toStdString());
+    EXPECT_EQ(NumeroEstrazioni(), 6800);
+    EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
+}
