@@ -74,9 +74,10 @@ QString percorsoDi(int cartella, const QByteArray &nome)
 
 } // namespace
 
-bool cartellaCondivisa(const struct stat &cartella)
+bool cartellaCondivisa(const struct stat &cartella, CondivisaPer per)
 {
-    return (cartella.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    const mode_t altri = per == CondivisaPer::File ? S_IWOTH | S_IWGRP : S_IWOTH;
+    return (cartella.st_mode & S_ISVTX) && (cartella.st_mode & altri);
 }
 
 PostoFile::PostoFile(const QString &percorso, Condivise condivise) : m_percorso(percorso), m_condivise(condivise)
@@ -172,7 +173,7 @@ void PostoFile::segui(const QByteArray &dato)
             if (m_condivise == Condivise::SoloFidati && s.st_uid != ::geteuid()) {
                 struct stat qui{};
                 if (::fstat(m_cartella, &qui) != 0) return fallisce(errno);
-                if (cartellaCondivisa(qui) && s.st_uid != qui.st_uid) {
+                if (cartellaCondivisa(qui, CondivisaPer::Collegamenti) && s.st_uid != qui.st_uid) {
                     m_collegamentoAltrui = percorsoDi(m_cartella, parte.nome);
                     return fallisce(EACCES);
                 }

@@ -8,8 +8,8 @@
 // elsewhere. The links of the system's process folders (/proc/PID/fd/N, /dev/fd/N, a process's
 // cwd or root) are not followed: the system takes them to a file it holds, whatever their text
 // says, and their text may name another file or none ("NAME (deleted)"). A name to be written follows
-// the system's rule for shared folders (sticky and writable by others, as /tmp), whatever the
-// machine's setting of it: a link there is followed only when it belongs to the user or to the
+// the system's rule for links in shared folders (sticky and writable by others, as /tmp), whatever
+// the machine's setting of it: a link there is followed only when it belongs to the user or to the
 // folder's owner, so another user cannot send the name to a file of the user's choosing.
 #include <QByteArray>
 #include <QString>
@@ -97,8 +97,13 @@ private:
     int m_errore = 0;
 };
 
-// Whether the folder `cartella` describes is shared: anyone may add names to it, but remove or rename
-// only their own (sticky and writable by others, as /tmp).
-bool cartellaCondivisa(const struct stat &cartella);
+// What the rule of a shared folder guards. The system guards links only in a folder all may add names
+// to (sticky and writable by others, as /tmp), files also in one a group may add names to (sticky and
+// writable by the group, a team's folder).
+enum class CondivisaPer { Collegamenti, File };
+
+// Whether the folder `cartella` describes is shared, for what `per` says: others may add names to it,
+// but remove or rename only their own.
+bool cartellaCondivisa(const struct stat &cartella, CondivisaPer per);
 
 } // namespace piattaforma

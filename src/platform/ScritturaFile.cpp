@@ -79,7 +79,7 @@ QString soloAggiuntaSenzaNome()
            QStringLiteral(", e il suo disco non consente di scrivere un file per intero prima di dargli il nome");
 }
 
-// What a shared folder (as /tmp) is, in the words of a refusal.
+// What a shared folder (as /tmp) is, in the words of a refusal; a group's is told in the same words.
 const QString InCartellaCondivisa = QStringLiteral("e sta in una cartella in cui tutti possono creare file");
 
 // Why a resolved name may not be written; empty when it may.
@@ -113,11 +113,11 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
         return QStringLiteral("%1 non è un file ma %2: scegliere un altro file").arg(nome, tipoDiFile(posto.stato().st_mode));
     if (posto.esiste() && fileDelSistema(posto.cartella(), posto.nome()))
         return QStringLiteral("%1 è un file del sistema, non un file di dati: scegliere un altro file").arg(nome);
-    // Another user's file in a shared folder, which that user put there first, is not written into
-    // (that user would read the export) nor replaced, unless it is the folder owner's.
+    // Another user's file in a shared folder, a group's included, which that user put there first, is
+    // not written into (that user would read the export) nor replaced, unless it is the folder owner's.
     const struct stat &file = posto.stato(), &cartella = posto.statoCartella();
-    if (posto.esiste() && !posto.nome().isEmpty() && cartellaCondivisa(cartella) && file.st_uid != ::geteuid() &&
-        file.st_uid != cartella.st_uid)
+    if (posto.esiste() && !posto.nome().isEmpty() && cartellaCondivisa(cartella, CondivisaPer::File) &&
+        file.st_uid != ::geteuid() && file.st_uid != cartella.st_uid)
         return nonScrivibile(QStringLiteral("il file appartiene a un altro utente %1, dove non viene scritto")
                                  .arg(InCartellaCondivisa));
     // What the system will not let this user write, told while the name can still be changed: a

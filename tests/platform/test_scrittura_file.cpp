@@ -416,20 +416,24 @@ ino_t inode(const QString &percorso)
 // such folders, whatever the machine's setting: a link is followed only when it belongs to the user
 // or to the folder's owner, at every link of the name, and a file there that belongs to neither is
 // refused, not written into; each refusal names the link or the file and says it belongs to another
-// user. The user, and root, run in processes of their own; the files are looked at from outside.
+// user. A folder of a group, sticky, is shared so for files alone: a colleague's file there (made by
+// that colleague, open to all or to the group) is refused in the same words, in a folder of root's
+// or of the user's own, while a colleague's link there is followed. The user, the colleague and root
+// run in processes of their own; the files are looked at from outside.
 TEST(ScritturaFile, NellaCartellaCondivisaNullaDiAltruiVieneSeguitoNeScritto)
 {
     if (!Utente::possibile()) GTEST_SKIP() << "serve root per provare come altri utenti";
     const uid_t io = 4001, altro = 4002;
-    const Utente utente{io, io, {}};
+    const gid_t squadra = 4000;   // a group of both
+    const Utente utente{io, io, {squadra}}, collega{altro, squadra, {}};
     QTemporaryDir temporanea;
     const QString radice = QFileInfo(temporanea.path()).canonicalFilePath();
     const QDir d(radice);
     ASSERT_EQ(::chmod(QFile::encodeName(radice).constData(), 0755), 0);
-    const auto cartella = [&](const QString &nome, uid_t proprietario, mode_t modo) {
+    const auto cartella = [&](const QString &nome, uid_t proprietario, gid_t gruppo, mode_t modo) {
         const QByteArray p = QFile::encodeName(d.filePath(nome));
         ASSERT_TRUE(d.mkpath(nome));
-        ASSERT_EQ(::chown(p.constData(), proprietario, proprietario), 0);
+        ASSERT_EQ(::chown(p.constData(), proprietario, gruppo), 0);
         ASSERT_EQ(::chmod(p.constData(), modo), 0);
     };
     const auto file = [&](const QString &nome, uid_t proprietario, mode_t modo, const QByteArray &byte) {
@@ -441,9 +445,12 @@ TEST(ScritturaFile, NellaCartellaCondivisaNullaDiAltruiVieneSeguitoNeScritto)
         ASSERT_EQ(::symlink(QFile::encodeName(d.filePath(bersaglio)).constData(), p.constData()), 0) << nome.toStdString();
         ASSERT_EQ(::lchown(p.constData(), proprietario, proprietario), 0);
     };
-    cartella("comune", 0, 01777);   // root's, as /tmp
-    cartella("aperta", 0, 0777);    // writable by all, not sticky: nothing is protected there
-    cartella("casa", io, 0700);
+    cartella("comune", 0, 0, 01777);            // root's, as /tmp
+    cartella("aperta", 0, 0, 0777);             // writable by all, not sticky: nothing is protected there
+    cartella("casa", io, io, 0700);
+    cartella("gruppo", 0, squadra, 01775);      // the group's, in root's care
+    cartella("squadra", io, squadra, 03770);    // the user's, kept for the group (its files take the group)
+    cartella("insieme", 0, squadra, 0775);      // the group's, not sticky: nothing is protected there
     file("casa/segreto.txt", io, 0600, "segreto");
     file("radice.txt", 0, 0600, "di root");
     collegamento("comune/estrazioni.txt", "casa/segreto.txt", altro);
@@ -457,11 +464,32 @@ TEST(ScritturaFile, NellaCartellaCondivisaNullaDiAltruiVieneSeguitoNeScritto)
     collegamento("comune/del-proprietario.txt", "casa/del-proprietario.txt", 0);
     file("comune/comune.txt", 0, 0666, "di tutti");
     collegamento("aperta/estrazioni.txt", "casa/aperta.txt", altro);
+    // The colleague's own: files made open to all or to the group, and a link to a file of the user's.
+    const std::optional<QByteArray> fatti = collega.esegue([&] {
+        QByteArray mancati;
+        const struct
+        {
+            const char *nome;
+            mode_t modo;
+        } suoi[] = {{"gruppo/stampa.txt", 0666}, {"gruppo/esportazione.txt", 0664}, {"squadra/dati32.txt", 0664},
+                    {"insieme/esportazione.txt", 0664}};
+        for (const auto &f : suoi) {
+            const int fd = ::open(QFile::encodeName(d.filePath(f.nome)).constData(), O_WRONLY | O_CREAT | O_EXCL, f.modo);
+            if (fd < 0 || ::write(fd, "del collega", 11) != 11 || ::fchmod(fd, f.modo) != 0) mancati += f.nome;
+            if (fd >= 0) ::close(fd);
+        }
+        if (::symlink(QFile::encodeName(d.filePath("casa/collegato.txt")).constData(),
+                      QFile::encodeName(d.filePath("gruppo/collegato.txt")).constData()) != 0)
+            mancati += "gruppo/collegato.txt";
+        return mancati;
+    });
+    ASSERT_TRUE(fatti);
+    ASSERT_EQ(fatti->toStdString(), "");
     const auto albero = [&] {
         QStringList l;
-        for (const QString &sotto : {QStringLiteral("casa"), QStringLiteral("comune"), QStringLiteral(".")})
+        for (const char *sotto : {"casa", "comune", "gruppo", "squadra", "insieme", "."})
             for (const QFileInfo &f : QDir(d.filePath(sotto)).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-                l << sotto + '/' + f.fileName() + ' ' + (f.isSymLink() ? "-> " + f.symLinkTarget() : QString::fromUtf8(leggi(f.filePath())));
+                l << QLatin1String(sotto) + '/' + f.fileName() + ' ' + (f.isSymLink() ? "-> " + f.symLinkTarget() : QString::fromUtf8(leggi(f.filePath())));
         return l;
     };
 
@@ -469,6 +497,10 @@ TEST(ScritturaFile, NellaCartellaCondivisaNullaDiAltruiVieneSeguitoNeScritto)
     const auto suo = [&](const QString &nome) {
         return d.filePath(nome) + " non può essere scritto (è un collegamento che appartiene a un altro utente" +
                cartellaComune + ", dove non viene seguito): scegliere un altro file";
+    };
+    const auto altrui = [&](const QString &nome) {
+        return d.filePath(nome) + " non può essere scritto (il file appartiene a un altro utente" + cartellaComune +
+               ", dove non viene scritto): scegliere un altro file";
     };
     const struct
     {
@@ -479,12 +511,16 @@ TEST(ScritturaFile, NellaCartellaCondivisaNullaDiAltruiVieneSeguitoNeScritto)
         {"comune/dentro/segreto.txt", d.filePath("comune/dentro/segreto.txt") + " non può essere scritto (il "
                                       "collegamento " + d.filePath("comune/dentro") + " appartiene a un altro utente" +
                                       cartellaComune + ", dove non viene seguito): scegliere un altro file"},
-        {"comune/stampa.txt", d.filePath("comune/stampa.txt") + " non può essere scritto (il file appartiene a un altro "
-                              "utente" + cartellaComune + ", dove non viene scritto): scegliere un altro file"},
+        {"comune/stampa.txt", altrui("comune/stampa.txt")},
+        {"gruppo/stampa.txt", altrui("gruppo/stampa.txt")},
+        {"gruppo/esportazione.txt", altrui("gruppo/esportazione.txt")},
+        {"squadra/dati32.txt", altrui("squadra/dati32.txt")},
         {"comune/mio.txt", ""},
         {"comune/del-proprietario.txt", ""},
         {"comune/comune.txt", ""},
         {"aperta/estrazioni.txt", ""},
+        {"gruppo/collegato.txt", ""},
+        {"insieme/esportazione.txt", ""},
     };
     const QStringList prima = albero();
     const std::optional<QByteArray> comeUtente = utente.esegue([&] {
@@ -496,28 +532,34 @@ TEST(ScritturaFile, NellaCartellaCondivisaNullaDiAltruiVieneSeguitoNeScritto)
                                                                           : "<non scritto> " + esito.motivo;
             if (detto != c.atteso) uscita += (c.nome + ": " + detto + '\n').toUtf8();
         }
-        // The save dialog refuses the name, saying why, and stays open for another.
+        // The save dialog refuses each name, saying why, and stays open for another.
         DialoghiProgrammati dialoghi;
-        dialoghi.risposteFile = {d.filePath("comune/estrazioni.txt"), d.filePath("comune/mio.txt")};
+        dialoghi.risposteFile = {d.filePath("comune/estrazioni.txt"), d.filePath("gruppo/stampa.txt"),
+                                 d.filePath("comune/mio.txt")};
         const std::optional<QString> scelto = dialoghi.salvaFile(nullptr, OpzioniFile());
-        if (scelto != d.filePath("comune/mio.txt") || dialoghi.mostrati.size() != 2 ||
-            dialoghi.mostrati[1].testo != suo("comune/estrazioni.txt"))
+        if (scelto != d.filePath("comune/mio.txt") || dialoghi.mostrati.size() != 3 ||
+            dialoghi.mostrati[1].testo != suo("comune/estrazioni.txt") ||
+            dialoghi.mostrati[2].testo != altrui("gruppo/stampa.txt"))
             uscita += "dialogo: " + scelto.value_or("<annullato>").toUtf8();
         return uscita;
     });
     ASSERT_TRUE(comeUtente);
     EXPECT_EQ(comeUtente->toStdString(), "");
-    // Root too follows no other user's link there: root's own file stays.
-    EXPECT_EQ(rifiutoScrittura(d.filePath("comune/di-root.txt")).toStdString(), suo("comune/di-root.txt").toStdString());
-    EXPECT_EQ(scriviFile(d.filePath("comune/di-root.txt"), "esportazione").tipo, EsitoScrittura::Rifiutato);
+    // Root too follows no other user's link there, and writes no colleague's file of the group's folder.
+    for (const auto &[nome, atteso] : {std::pair(QStringLiteral("comune/di-root.txt"), suo("comune/di-root.txt")),
+                                       std::pair(QStringLiteral("gruppo/stampa.txt"), altrui("gruppo/stampa.txt"))}) {
+        EXPECT_EQ(rifiutoScrittura(d.filePath(nome)).toStdString(), atteso.toStdString());
+        EXPECT_EQ(scriviFile(d.filePath(nome), "esportazione").tipo, EsitoScrittura::Rifiutato) << nome.toStdString();
+    }
 
     // What was refused stands as it stood; what was written is there, and nothing beside it.
     QStringList dopo = prima;
-    for (const char *scritto : {"casa/mio.txt", "casa/del-proprietario.txt", "comune/comune.txt"}) {
+    for (const char *scritto :
+         {"casa/mio.txt", "casa/del-proprietario.txt", "comune/comune.txt", "insieme/esportazione.txt"}) {
         dopo.removeIf([&](const QString &r) { return r.startsWith(QLatin1String(scritto) + ' '); });
         dopo << QLatin1String(scritto) + " esportazione";
     }
-    dopo << "casa/aperta.txt esportazione";
+    dopo << "casa/aperta.txt esportazione" << "casa/collegato.txt esportazione";
     dopo.sort();
     QStringList ora = albero();
     ora.sort();
