@@ -79,8 +79,13 @@ QString soloAggiuntaSenzaNome()
            QStringLiteral(", e il suo disco non consente di scrivere un file per intero prima di dargli il nome");
 }
 
-// What a shared folder (as /tmp) is, in the words of a refusal; a group's is told in the same words.
-const QString InCartellaCondivisa = QStringLiteral("e sta in una cartella in cui tutti possono creare file");
+// What a shared folder (as /tmp, or a group's) is, in the words of a refusal of a file in it.
+QString inCartellaCondivisa(const struct stat &cartella)
+{
+    return cartella.st_mode & S_IWOTH ? QStringLiteral("e sta in una cartella in cui tutti possono creare file")
+                                      : QStringLiteral("e sta in una cartella in cui gli utenti del suo gruppo possono "
+                                                       "creare file");
+}
 
 // Why a resolved name may not be written; empty when it may.
 QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
@@ -94,7 +99,10 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
                                          ? QStringLiteral("è un collegamento che appartiene a un altro utente")
                                          : QStringLiteral("il collegamento %1 appartiene a un altro utente")
                                                .arg(QDir::toNativeSeparators(altrui));
-        return nonScrivibile(QStringLiteral("%1 %2, dove non viene seguito").arg(collegamento, InCartellaCondivisa));
+        // Links are not followed only in folders all may write.
+        return nonScrivibile(QStringLiteral("%1 e sta in una cartella in cui tutti possono creare file, dove non viene "
+                                            "seguito")
+                                 .arg(collegamento));
     }
     if (posto.perProcesso())
         return QStringLiteral("%1 passa per un collegamento di un processo del sistema (in /proc), che non indica un "
@@ -119,7 +127,7 @@ QString rifiutoPer(const PostoFile &posto, const QString &ammesso)
     if (posto.esiste() && !posto.nome().isEmpty() && cartellaCondivisa(cartella, CondivisaPer::File) &&
         file.st_uid != ::geteuid() && file.st_uid != cartella.st_uid)
         return nonScrivibile(QStringLiteral("il file appartiene a un altro utente %1, dove non viene scritto")
-                                 .arg(InCartellaCondivisa));
+                                 .arg(inCartellaCondivisa(cartella)));
     // What the system will not let this user write, told while the name can still be changed: a
     // file the user may not write (read-only storage included), a new name in a folder where the
     // user may not make files. A file the user may write is written, in place where its folder

@@ -499,7 +499,10 @@ TEST(ScritturaFile, NellaCartellaCondivisaNullaDiAltruiVieneSeguitoNeScritto)
                cartellaComune + ", dove non viene seguito): scegliere un altro file";
     };
     const auto altrui = [&](const QString &nome) {
-        return d.filePath(nome) + " non può essere scritto (il file appartiene a un altro utente" + cartellaComune +
+        return d.filePath(nome) + " non può essere scritto (il file appartiene a un altro utente" +
+               (nome.startsWith("comune/") ? cartellaComune
+                                           : QStringLiteral(" e sta in una cartella in cui gli utenti del suo gruppo "
+                                                            "possono creare file")) +
                ", dove non viene scritto): scegliere un altro file";
     };
     const struct
