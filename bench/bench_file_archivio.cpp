@@ -1,8 +1,12 @@
 // The archive file's own costs: the quick check of every page, which a failed "PROCEDI" runs to
 // tell a damaged file; a single-draw save while another program reads the file in write-ahead-log
 // mode and keeps its snapshot, which no commit may wait for; the start's check of a journal left by
-// a write cut off, and its sweep of the checks a killed program left.
+// a write cut off, and its sweep of the checks a killed program left; the start itself, up to its
+// window, with every look at the files beside the settings and the archive.
 #include "ArchiviBench.h"
+#include "app/Avvio.h"
+#include "app/INIZIO.h"
+#include "core/PrimoAvvio.h"
 #include "core/Caricamento.h"
 #include "platform/CartellaDiControllo.h"
 #include "platform/ControlloSuCopia.h"
@@ -105,3 +109,20 @@ static void PuliziaDeiControlli(benchmark::State &s)
     for (auto _ : s) rimuoviCartelleDiControllo(cartella.path());
 }
 BENCHMARK(PuliziaDeiControlli)->Unit(benchmark::kMillisecond);
+
+// The start on a program folder as the first start leaves it (the settings and the 6,800 real draws):
+// the looks at each database and at what is beside it, the settings opened and read, the archive
+// opened, up to the start window on screen.
+static void AvvioDelProgramma(benchmark::State &s)
+{
+    QTemporaryDir cartella;
+    if (!preparaPrimoAvvio(cartella.path())) s.SkipWithError("primo avvio non preparato");
+    for (auto _ : s) {
+        if (!AvviaProgramma(cartella.path()) || !finestraIniziale()) s.SkipWithError("avvio non riuscito");
+        s.PauseTiming();
+        delete finestraIniziale();
+        chiudiConnessioni();
+        s.ResumeTiming();
+    }
+}
+BENCHMARK(AvvioDelProgramma)->Unit(benchmark::kMillisecond);

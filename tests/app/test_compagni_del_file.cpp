@@ -16,6 +16,7 @@
 #include "core/PrimoAvvio.h"
 #include "core/Programma.h"
 #include "platform/CompagniDelFile.h"
+#include "platform/Database.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -303,4 +304,32 @@ TEST(CompagniDelFile, UnGiornaleAltruiMessoMentreIlProgrammaLavoraNonEntra)
                   .toStdString());
     EXPECT_EQ(NumeroEstrazioni(), 6800);
     EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
+}
+
+// A log that another program holds open, writing it as it goes, is that program's: the file opens with it
+// without a check, and reads what that program wrote, as it always did.
+TEST(CompagniDelFile, UnRegistroCheUnAltroProgrammaTieneApertoSiLeggeConIlFile)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("altro.mdb");
+    sqlite3 *altro = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &altro, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              "unix"),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(altro, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE T (K); "
+                                  "INSERT INTO T VALUES (1), (2)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_GT(QFileInfo(file + "-wal").size(), 0);
+    QString errore;
+    auto db = Database::open(file, {}, &errore);
+    ASSERT_TRUE(db) << errore.toStdString();
+    int n = 0;
+    EXPECT_TRUE(db->query(QStringLiteral("SELECT count(*) FROM T"), {}, [&](const QSqlQuery &q) {
+        n = q.value(0).toInt();
+        return true;
+    }));
+    EXPECT_EQ(n, 2);
+    db.reset();
+    sqlite3_close(altro);
 }
