@@ -152,6 +152,29 @@ TEST(CompagniDelFile, UnRegistroDiUnAltroFileNonEntra)
     }
 }
 
+// The same for an archive chosen with "SELEZIONE ARCHIVIO": refused, the archive chosen before stays.
+TEST(CompagniDelFile, UnArchivioSceltoConIlRegistroDiUnAltroFileSiRifiuta)
+{
+    QTemporaryDir cartella, altri;
+    const QString scelto = altri.filePath("scelto.mdb");
+    DialoghiProgrammati dialoghi;
+    FineProgramma fine;
+    ASSERT_TRUE(AvviaProgramma(cartella.path()));
+    const QString demo = programma().PercorsoArchivio;
+    ASSERT_EQ(QProcess::execute("cp", {demo, scelto}), 0);
+    ASSERT_NO_FATAL_FAILURE(registroDiUnaCopia(scelto, scelto + "-wal", scritturaSu(Archivio)));
+    const auto prima = impronte(altri.path());
+    dialoghi.risposteFile.push_back(scelto);
+    finestraIniziale()->Command4_Click();
+    ASSERT_EQ(dialoghi.mostrati.size(), 2u);
+    EXPECT_EQ(dialoghi.mostrati[1].testo.toStdString(),
+              ("Attenzione, il file scelto non può essere usato come archivio.\n" +
+               testoRegistroNonCorrisponde(scelto, scelto + "-wal", clausolaRegistroNonDelFile(), "sceglierlo di nuovo"))
+                  .toStdString());
+    EXPECT_EQ(programma().PercorsoArchivio, demo);
+    EXPECT_EQ(cambiati(prima, impronte(altri.path())), "");
+}
+
 // An archive that another program left in write-ahead-log mode, beside it the log of a write on an older
 // copy of it: read with the file it makes a damaged database, while the file alone is whole. The log is
 // refused by its name, not the archive; the files stay as they were.
