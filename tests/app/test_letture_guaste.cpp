@@ -15,6 +15,7 @@
 #include "platform/CauseDiSistema.h"
 #include "platform/Sguardo.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -328,6 +329,38 @@ TEST(LettureGuaste, UnGiornaleCheNonSiPuoGuardareFermaLArchivio)
     EXPECT_EQ(avvio(cartella.path()), "Attenzione, l'archivio non può essere aperto.\n" + rifiuto +
                                           " | Attenzione, l'archivio non può essere caricato.\n" + rifiuto);
     EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
+}
+
+// A journal's name that is a link, beside the archive or the settings, to the very journal of a write
+// cut off on that file: SQLite follows no link at a journal's name, and the start says that the name is
+// a link, naming the journal and what to do, never a loop of links; the files and the link stay.
+TEST(LettureGuaste, UnGiornaleCheEUnCollegamentoSiDiceTale)
+{
+    const QString collegamento = "il suo nome è un collegamento, che il programma non segue per il giornale di un "
+                                 "database: togliere il collegamento o spostarlo in un'altra cartella";
+    struct { QString nome; void (*interrompi)(const QString &, const QString &); QString detto; } casi[] = {
+        {NomeArchivioDemo, archivioInterrotto,
+         "Attenzione, l'archivio non può essere aperto.\n%1 | Attenzione, l'archivio non può essere caricato.\n%1"},
+        {NomeDatabaseImpostazioni, impostazioniInterrotte,
+         "Attenzione, impossibile aprire il database delle impostazioni %2.\n%1\nIl programma verrà chiuso."},
+    };
+    for (const auto &c : casi) {
+        QTemporaryDir cartella, altrove;
+        ASSERT_TRUE(preparaPrimoAvvio(cartella.path()));
+        const QString file = cartella.filePath(c.nome), giornale = file + "-journal";
+        const QString interrotto = altrove.filePath(c.nome);
+        ASSERT_NO_FATAL_FAILURE(c.interrompi(file, interrotto));
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::copy(interrotto, file));
+        ASSERT_TRUE(QFile::link(interrotto + "-journal", giornale));
+        const auto prima = impronte(cartella.path());
+        const QString motivo = "Il giornale " + giornale + ", lasciato da una scrittura interrotta, non può essere "
+                               "aperto per essere riportato nel file " + file + ": " + collegamento;
+        EXPECT_EQ(avvio(cartella.path()).toStdString(),
+                  QString(c.detto).replace("%1", motivo).replace("%2", file).toStdString());
+        EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
+        EXPECT_EQ(QFileInfo(giornale).symLinkTarget(), interrotto + "-journal");
+    }
 }
 
 // As a user of the machine, not root: a program folder, or the archive's own folder, that the user
