@@ -25,9 +25,12 @@ QString testoSolaLettura(const QString &percorso, bool cartella)
 
 namespace {
 
-// Why SQLite could not open a file, where the system told no errno: by SQLite's own code.
-QString causaApertura(int codice, int sistema)
+// Why SQLite could not open the file at `percorso`, by the errno of the system call that failed: the
+// one given, or else the one kept of the file's opening to write (a driver that closes the connection
+// that failed to open leaves no errno to ask), or else by SQLite's own code.
+QString causaApertura(int codice, const QString &percorso, int sistema)
 {
+    if (!sistema) sistema = aperturaPerScrivereFallita(percorso);
     if (sistema) return causaDiSistema(sistema);
     switch (codice) {
     case SQLITE_CANTOPEN_ISDIR: return causaDiSistema(EISDIR);
@@ -103,7 +106,7 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
                                   "essere riportato nel file %2: %3")
                 .arg(giornale, percorso, causaGiornale(*g));
         }
-        return QStringLiteral("Il file %1 non può essere aperto: %2").arg(percorso, causaApertura(codice, sistema));
+        return QStringLiteral("Il file %1 non può essere aperto: %2").arg(percorso, causaApertura(codice, percorso, sistema));
     }
     case SQLITE_PERM:
     case SQLITE_AUTH:

@@ -363,6 +363,37 @@ TEST(LettureGuaste, UnGiornaleCheEUnCollegamentoSiDiceTale)
     }
 }
 
+// As a user of the machine, not root: a first start in a program folder that the user may not write
+// (root's, mode 755; the user's own on a read-only disk) says which file could not be made, the
+// system's cause, and where the program can make its files; nothing is left in the folder.
+TEST(LettureGuaste, UnPrimoAvvioDoveLUtenteNonScriveDiceIlPerche)
+{
+    if (!Utente::possibile()) GTEST_SKIP() << "solo root può far girare l'avvio come un altro utente";
+    const Utente utente{4001, 4000, {4000}};
+    QTemporaryDir base;
+    ASSERT_EQ(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+    struct { QString nome, proprietario; bool solaLettura; int causa; } casi[] = {
+        {"di-root", "0:0", false, EACCES},
+        {"su-disco-in-sola-lettura", "4001:4000", true, EROFS},
+    };
+    for (const auto &c : casi) {
+        const QString cartella = base.filePath(c.nome);
+        ASSERT_TRUE(QDir(base.path()).mkdir(c.nome));
+        ASSERT_EQ(QProcess::execute("chown", {c.proprietario, cartella}), 0);
+        const std::optional<QByteArray> detto =
+            utente.esegue([&] { return avvio(cartella).toUtf8(); }, c.solaLettura ? cartella : QString());
+        ASSERT_TRUE(detto) << c.nome.toStdString();
+        EXPECT_EQ(detto->toStdString(),
+                  ("Attenzione, impossibile creare il database delle impostazioni DbRotondario.mdb nella cartella del "
+                  "programma.\n" + NomeArchivioDemo + " non creato: Il file " + cartella + '/' + NomeArchivioDemo +
+                      ".nuovo non può essere aperto: " + causaDiSistema(c.causa) + ".\nLa cartella " + cartella +
+                      " non può essere scritta: avviare il programma da una cartella che l'utente può scrivere, o "
+                      "dare all'utente il permesso di scrivere in questa cartella.\nIl programma verrà chiuso.")
+                      .toStdString());
+        EXPECT_EQ(QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
 // As a user of the machine, not root: a program folder, or the archive's own folder, that the user
 // may not search (a look there fails with "accesso negato") is told so, never as a first start or an
 // archive not found, and nothing is made. A journal that the user may read but not write (mode 444)
