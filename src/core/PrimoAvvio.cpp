@@ -80,7 +80,16 @@ bool creaAParte(const QString &percorso, const std::function<bool(Database &, QS
     }
     if (!ok) {
         rimuoviConRegistri(provvisorio);
-        imposta(errore, QStringLiteral("%1 non creato: %2").arg(QFileInfo(percorso).fileName(), motivo));
+        QString testo = QStringLiteral("%1 non creato: %2").arg(QFileInfo(percorso).fileName(), motivo);
+        // A folder that this user may not write (another user's, the system's, one on a read-only disk):
+        // nothing is made there, and the user is told where the program can make its files.
+        const QString cartella = QFileInfo(percorso).absolutePath();
+        if (scrivibile(cartella).assente())
+            testo += QStringLiteral(".\nLa cartella %1 non può essere scritta: avviare il programma da una cartella "
+                                    "che l'utente può scrivere, o dare all'utente il permesso di scrivere in questa "
+                                    "cartella.")
+                         .arg(cartella);
+        imposta(errore, testo);
     }
     return ok;
 }

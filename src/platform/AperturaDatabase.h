@@ -2,35 +2,14 @@
 // A database file as the file system shows it before SQLite opens it: whether it may be a database
 // at all, and whether it would be opened to be written or only to be read; and the words, with their
 // kind, for a file that is no database or is damaged, wherever that shows.
+#include "platform/TipoMotivo.h"
+
 #include <QString>
 #include <optional>
 
 namespace piattaforma {
 
 struct Sguardo;
-
-// Of what kind the reason is why a database file did not open, read or serve, taken where the
-// failure happened (the system's errno, SQLite's result code, what the schema holds), for the callers
-// that act on the kind rather than on the words:
-// - the file as it stands will never serve: not a plain file, no database, damaged (a page does not
-//   hold what SQLite wrote there), or a database that reads whole without what the caller needs (a
-//   table, the draws: `Contenuto`);
-// - no file at the name (`Mancante`);
-// - the system failed to reach, read or write it (`errore`, its errno: a disk error, no room, no
-//   memory), which may not happen elsewhere or later: nothing is known then of what the file holds;
-// - another reason (another program's write holding it, say).
-struct TipoMotivo
-{
-    enum Genere { Altro, Mancante, NonFile, NonDatabase, Danneggiato, Contenuto, Sistema };
-    Genere genere = Altro;
-    int errore = 0;   // Sistema: the errno, EIO where the system told none
-
-    bool inservibile() const
-    {
-        return genere == NonFile || genere == NonDatabase || genere == Danneggiato || genere == Contenuto;
-    }
-    bool sistema() const { return genere == Sistema; }
-};
 
 // What SQLite's quick check, a read of every page of a database file, found: every page whole, a page
 // that does not hold what SQLite wrote there, a read that the system failed (the pages are then not

@@ -2,6 +2,7 @@
 #include "platform/Sguardo.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -439,6 +440,13 @@ int aperturaPerScrivereNegata(sqlite3 *h)
         f->pMethods != &Metodi)
         return 0;
     return di(f)->perScrivere;
+}
+
+int aperturaPerScrivereFallita(const QString &percorso)
+{
+    const bool suo = !aperturaPerScrivere.nome.isEmpty() &&
+                     QFileInfo(QFile::decodeName(aperturaPerScrivere.nome)).fileName() == QFileInfo(percorso).fileName();
+    return suo ? aperturaPerScrivere.errore : 0;
 }
 
 LettureFallite lettureFallite()

@@ -80,6 +80,11 @@ std::optional<GiornaleNonAperto> giornaleNonAperto();
 // file to write, or was asked only to read it.
 int aperturaPerScrivereNegata(sqlite3 *h);
 
+// The errno of the last opening to write that SQLite's layer made on this thread, where it failed and
+// was of the file at `percorso` (known by its last name, since SQLite may give the folder otherwise);
+// 0 otherwise.
+int aperturaPerScrivereFallita(const QString &percorso);
+
 // Seams for tests: asked before each read, or write, of a file that SQLite opened, with the file's
 // name as SQLite gave it; an errno returned fails the call as the system would fail it with that
 // errno (ENOSPC and EDQUOT as a full disk), 0 lets it run. Empty: every call runs.

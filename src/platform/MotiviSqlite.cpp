@@ -6,10 +6,12 @@
 #include "platform/FileAccanto.h"
 #include "platform/GuastiDelDisco.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace piattaforma {
 
@@ -24,9 +26,12 @@ QString testoSolaLettura(const QString &percorso, bool cartella)
 
 namespace {
 
-// Why SQLite could not open a file, where the system told no errno: by SQLite's own code.
-QString causaApertura(int codice, int sistema)
+// Why SQLite could not open the file at `percorso`, by the errno of the system call that failed: the
+// one given, or else the one kept of the file's opening to write (a driver that closes the connection
+// that failed to open leaves no errno to ask), or else by SQLite's own code.
+QString causaApertura(int codice, const QString &percorso, int sistema)
 {
+    if (!sistema) sistema = aperturaPerScrivereFallita(percorso);
     if (sistema) return causaDiSistema(sistema);
     switch (codice) {
     case SQLITE_CANTOPEN_ISDIR: return causaDiSistema(EISDIR);
@@ -54,6 +59,17 @@ QString compagnoRifiutato(const QString &percorso)
         if (g->nonProvato && coda == CodaRegistro) return testoRegistroNonProvato(percorso, compagno);
     }
     return {};
+}
+
+// Why the journal `g` could not be opened or made. SQLite follows no link at a journal's name (the
+// system then says ELOOP, as for a loop of links): a link there is told as what it is, with what to do.
+QString causaGiornale(const GiornaleNonAperto &g)
+{
+    struct stat s{};
+    if (g.errore == ELOOP && ::lstat(QFile::encodeName(g.nome).constData(), &s) == 0 && S_ISLNK(s.st_mode))
+        return QStringLiteral("il suo nome è un collegamento, che il programma non segue per il giornale di un "
+                              "database: togliere il collegamento o spostarlo in un'altra cartella");
+    return causaDiSistema(g.errore);
 }
 
 // Why the file of `h`, which SQLite opened only to read after its opening to write failed, cannot be
@@ -98,7 +114,7 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
             if (g->nuovo)
                 return QStringLiteral("Il file %1 non può essere scritto: il giornale della scrittura (%2) non può "
                                       "essere creato: %3")
-                    .arg(percorso, giornale, causaDiSistema(g->errore));
+                    .arg(percorso, giornale, causaGiornale(*g));
             if (g->nonProvato)
                 return QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, va provato su una copia "
                                       "prima di essere riportato nel file %2: il file e il giornale sono rimasti come "
@@ -107,9 +123,9 @@ QString motivoNoto(int codice, const QString &percorso, int sistema)
                     .arg(giornale, percorso);
             return QStringLiteral("Il giornale %1, lasciato da una scrittura interrotta, non può essere aperto per "
                                   "essere riportato nel file %2: %3")
-                .arg(giornale, percorso, causaDiSistema(g->errore));
+                .arg(giornale, percorso, causaGiornale(*g));
         }
-        return QStringLiteral("Il file %1 non può essere aperto: %2").arg(percorso, causaApertura(codice, sistema));
+        return QStringLiteral("Il file %1 non può essere aperto: %2").arg(percorso, causaApertura(codice, percorso, sistema));
     }
     case SQLITE_PERM:
     case SQLITE_AUTH:

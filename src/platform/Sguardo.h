@@ -4,7 +4,7 @@
 // not look (any other errno: a disk error, a folder that may not be searched, too many files open),
 // which says nothing of what is there. A decision that rests on a look takes the third answer as a
 // refusal, told by its cause: never as nothing there, never as something there.
-#include "platform/AperturaDatabase.h"
+#include "platform/TipoMotivo.h"
 
 #include <QByteArray>
 #include <QString>

@@ -15,6 +15,7 @@
 #include "platform/CauseDiSistema.h"
 #include "platform/Sguardo.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -328,6 +329,69 @@ TEST(LettureGuaste, UnGiornaleCheNonSiPuoGuardareFermaLArchivio)
     EXPECT_EQ(avvio(cartella.path()), "Attenzione, l'archivio non può essere aperto.\n" + rifiuto +
                                           " | Attenzione, l'archivio non può essere caricato.\n" + rifiuto);
     EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
+}
+
+// A journal's name that is a link, beside the archive or the settings, to the very journal of a write
+// cut off on that file: SQLite follows no link at a journal's name, and the start says that the name is
+// a link, naming the journal and what to do, never a loop of links; the files and the link stay.
+TEST(LettureGuaste, UnGiornaleCheEUnCollegamentoSiDiceTale)
+{
+    const QString collegamento = "il suo nome è un collegamento, che il programma non segue per il giornale di un "
+                                 "database: togliere il collegamento o spostarlo in un'altra cartella";
+    struct { QString nome; void (*interrompi)(const QString &, const QString &); QString detto; } casi[] = {
+        {NomeArchivioDemo, archivioInterrotto,
+         "Attenzione, l'archivio non può essere aperto.\n%1 | Attenzione, l'archivio non può essere caricato.\n%1"},
+        {NomeDatabaseImpostazioni, impostazioniInterrotte,
+         "Attenzione, impossibile aprire il database delle impostazioni %2.\n%1\nIl programma verrà chiuso."},
+    };
+    for (const auto &c : casi) {
+        QTemporaryDir cartella, altrove;
+        ASSERT_TRUE(preparaPrimoAvvio(cartella.path()));
+        const QString file = cartella.filePath(c.nome), giornale = file + "-journal";
+        const QString interrotto = altrove.filePath(c.nome);
+        ASSERT_NO_FATAL_FAILURE(c.interrompi(file, interrotto));
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::copy(interrotto, file));
+        ASSERT_TRUE(QFile::link(interrotto + "-journal", giornale));
+        const auto prima = impronte(cartella.path());
+        const QString motivo = "Il giornale " + giornale + ", lasciato da una scrittura interrotta, non può essere "
+                               "aperto per essere riportato nel file " + file + ": " + collegamento;
+        EXPECT_EQ(avvio(cartella.path()).toStdString(),
+                  QString(c.detto).replace("%1", motivo).replace("%2", file).toStdString());
+        EXPECT_EQ(cambiati(prima, impronte(cartella.path())), "");
+        EXPECT_EQ(QFileInfo(giornale).symLinkTarget(), interrotto + "-journal");
+    }
+}
+
+// As a user of the machine, not root: a first start in a program folder that the user may not write
+// (root's, mode 755; the user's own on a read-only disk) says which file could not be made, the
+// system's cause, and where the program can make its files; nothing is left in the folder.
+TEST(LettureGuaste, UnPrimoAvvioDoveLUtenteNonScriveDiceIlPerche)
+{
+    if (!Utente::possibile()) GTEST_SKIP() << "solo root può far girare l'avvio come un altro utente";
+    const Utente utente{4001, 4000, {4000}};
+    QTemporaryDir base;
+    ASSERT_EQ(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+    struct { QString nome, proprietario; bool solaLettura; int causa; } casi[] = {
+        {"di-root", "0:0", false, EACCES},
+        {"su-disco-in-sola-lettura", "4001:4000", true, EROFS},
+    };
+    for (const auto &c : casi) {
+        const QString cartella = base.filePath(c.nome);
+        ASSERT_TRUE(QDir(base.path()).mkdir(c.nome));
+        ASSERT_EQ(QProcess::execute("chown", {c.proprietario, cartella}), 0);
+        const std::optional<QByteArray> detto =
+            utente.esegue([&] { return avvio(cartella).toUtf8(); }, c.solaLettura ? cartella : QString());
+        ASSERT_TRUE(detto) << c.nome.toStdString();
+        EXPECT_EQ(detto->toStdString(),
+                  ("Attenzione, impossibile creare il database delle impostazioni DbRotondario.mdb nella cartella del "
+                  "programma.\n" + NomeArchivioDemo + " non creato: Il file " + cartella + '/' + NomeArchivioDemo +
+                      ".nuovo non può essere aperto: " + causaDiSistema(c.causa) + ".\nLa cartella " + cartella +
+                      " non può essere scritta: avviare il programma da una cartella che l'utente può scrivere, o "
+                      "dare all'utente il permesso di scrivere in questa cartella.\nIl programma verrà chiuso.")
+                      .toStdString());
+        EXPECT_EQ(QDir(cartella).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
 }
 
 // As a user of the machine, not root: a program folder, or the archive's own folder, that the user

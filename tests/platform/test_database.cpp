@@ -229,6 +229,24 @@ TEST_F(DatabaseDiProva, QuotesInValuesAreDataNotSql)
     EXPECT_FALSE(db->openTable(QStringLiteral("Inesistente")));
 }
 
+// A write whose journal would be made at a name that is a link to nothing there: SQLite follows no link
+// at a journal's name, and the refusal says that the name is a link and what to do, never a loop of
+// links; nothing is written, and the link stays as it was, leading nowhere.
+TEST_F(DatabaseDiProva, UnGiornaleDaFareSuUnCollegamentoSiDiceTale)
+{
+    const QString file = cartella.filePath("prova.mdb"), giornale = file + "-journal";
+    ASSERT_TRUE(QFile::link(cartella.filePath("altrove"), giornale));
+    QString errore;
+    EXPECT_FALSE(db->execute("INSERT INTO ParametriProgramma (Parametro) VALUES ('Nuovo')", {}, &errore));
+    EXPECT_EQ(errore.toStdString(),
+              ("Il file " + file + " non può essere scritto: il giornale della scrittura (" + giornale + ") non può "
+               "essere creato: il suo nome è un collegamento, che il programma non segue per il giornale di un "
+               "database: togliere il collegamento o spostarlo in un'altra cartella").toStdString());
+    EXPECT_EQ(conta("ParametriProgramma"), 0);
+    EXPECT_EQ(QFileInfo(giornale).symLinkTarget(), cartella.filePath("altrove"));
+    EXPECT_FALSE(QFileInfo::exists(cartella.filePath("altrove")));
+}
+
 TEST(Database, OpenOfMissingOrNonDatabaseFileFails)
 {
     QTemporaryDir cartella;

@@ -677,7 +677,8 @@ void MetodoAmbata::Command11_Click()
 {
     Data1.setDatabaseName(programma().PercorsoImpostazioni);
     Data1.setRecordSource(QueryConfigurazioni);
-    const bool letto = Data1.refresh();
+    QString motivo;
+    const bool letto = Data1.refresh(&motivo);
     {
         Grid::Batch batch(*FgMemo);
         FgMemo->setRows(1);
@@ -691,8 +692,16 @@ void MetodoAmbata::Command11_Click()
         if (FgMemo->cols() > 1) FgMemo->autoSize(1, FgMemo->cols() - 1);
         FgMemo->setColWidth(0, 240);
     }
-    if (!letto)
-        avviso(this, QStringLiteral("Attenzione ! impossibile leggere l'elenco delle configurazioni."));
+    if (!letto) {
+        // The reason names the file, as every refusal of a file does; one that does not is told as the
+        // settings file's.
+        const QString &file = programma().PercorsoImpostazioni;
+        const QString perche =
+            motivo.contains(file) ? motivo : QStringLiteral("Il file %1 non può essere letto: %2").arg(file, motivo);
+        dialoghi().messaggio(this, QStringLiteral("Attenzione ! impossibile leggere l'elenco delle configurazioni.\n%1")
+                                       .arg(perche),
+                             QStringLiteral("Avviso"), IconaMessaggio::Esclamazione);
+    }
 }
 
 int MetodoAmbata::colonnaCampo(const QString &campo) const

@@ -1,7 +1,10 @@
 #include "analysis/metodi/ConfigurazioniAmbata.h"
 #include "core/Tabelle.h"
+#include "../../app/scrittura_interrotta.h"
 #include "../../platform/disco_pieno.h"
 #include "finestra_ambata.h"
+#include "platform/CauseDiSistema.h"
+#include "platform/GuastiDelDisco.h"
 #include "ui/BarraEstrazione.h"
 #include "ui/ParametriCiclo.h"
 #include "ui/SelettorePosizioni.h"
@@ -235,6 +238,40 @@ TEST_F(ConfigurazioniAmbata, UnDiscoPienoDiceIlFileEIlMotivo)
     ASSERT_EQ(dialoghi.mostrati.size(), 1u);
     EXPECT_EQ(dialoghi.mostrati[0].testo, "Salvataggio effettuato, ricaricare l'elenco.");
     EXPECT_EQ(record(), 1);
+}
+
+// The list that the settings file refuses (the journal of a write cut off beside it, which no check
+// approved; a read that the disk fails) keeps its first sentence and adds why, naming the file, under
+// the warning icon; the list stays empty.
+TEST_F(ConfigurazioniAmbata, UnElencoRifiutatoDiceIlFileEIlMotivo)
+{
+    const QString impostazioni = programma().PercorsoImpostazioni, giornale = impostazioni + "-journal";
+    QTemporaryDir altrove;
+    ASSERT_NO_FATAL_FAILURE(impostazioniInterrotte(impostazioni, altrove.filePath("interrotte.mdb")));
+    struct { const char *caso; std::function<void()> guasta, rimetti; QString motivo; } casi[] = {
+        {"giornale", [&] { ASSERT_TRUE(QFile::copy(altrove.filePath("interrotte.mdb-journal"), giornale)); },
+         [&] { ASSERT_TRUE(QFile::remove(giornale)); },
+         "Il file " + impostazioni + " ha accanto il giornale di una scrittura interrotta (" + giornale +
+             "), che va provato su una copia e riportato nel file prima di leggerlo: chiudere il programma e "
+             "avviarlo di nuovo, che lo fa all'avvio"},
+        {"lettura", [&] { impostaGuastoLettura([&](const char *nome) { return impostazioni == nome ? EIO : 0; }); },
+         [] { impostaGuastoLettura({}); },
+         "Errore del disco leggendo o scrivendo il file " + impostazioni + " (" + causaDiSistema(EIO) + ")"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        dialoghi.mostrati.clear();
+        c.guasta();
+        f->Command11_Click();
+        c.rimetti();
+        ASSERT_EQ(dialoghi.mostrati.size(), 1u);
+        const MessaggioMostrato &m = dialoghi.mostrati[0];
+        EXPECT_EQ(m.titolo, "Avviso");
+        EXPECT_EQ(m.icona, IconaMessaggio::Esclamazione);
+        EXPECT_EQ(m.testo.toStdString(),
+                  ("Attenzione ! impossibile leggere l'elenco delle configurazioni.\n" + c.motivo).toStdString());
+        EXPECT_EQ(f->FgMemo->rows(), 1);
+    }
 }
 
 TEST_F(ConfigurazioniAmbata, EliminaChiedeConfermaENonRinfrescaLElenco)
