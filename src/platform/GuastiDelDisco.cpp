@@ -1,4 +1,6 @@
 #include "platform/GuastiDelDisco.h"
+#include "platform/FileAccanto.h"
+#include "platform/GiornaleDelFile.h"
 #include "platform/Sguardo.h"
 
 #include <QFile>
@@ -21,7 +23,9 @@ thread_local LettureFallite fallite;
 thread_local std::optional<GiornaleNonAperto> nonAperto;
 std::function<int(const char *)> guastoLettura, guastoScrittura;
 
-// The journals that checks approved, for the whole process.
+// The journals that checks approved and that have not gone back into their file yet: an approval
+// serves one taking back. A journal found later at the same place (a copy put back, which the disk may
+// give the inode just freed) is checked afresh.
 std::mutex approvatiInUso;
 std::vector<ImprontaGiornale> approvati;
 
@@ -37,6 +41,19 @@ bool approvato(const ImprontaGiornale &giornale)
     return std::find(approvati.begin(), approvati.end(), giornale) != approvati.end();
 }
 
+// Ends the approvals of the journals for which `finito` holds.
+void fineApprovazione(const std::function<bool(const ImprontaGiornale &)> &finito)
+{
+    const std::lock_guard<std::mutex> blocco(approvatiInUso);
+    approvati.erase(std::remove_if(approvati.begin(), approvati.end(), finito), approvati.end());
+}
+
+bool nessunoApprovato()
+{
+    const std::lock_guard<std::mutex> blocco(approvatiInUso);
+    return approvati.empty();
+}
+
 sqlite3_vfs *sistema = nullptr;   // the system's own layer, which does the work
 
 // A file of this layer: the system's own file follows it in the same block.
@@ -45,6 +62,7 @@ struct File
     sqlite3_file base;
     const char *nome;   // as SQLite gave it, alive until the file closes
     int perScrivere;    // the errno of its failed opening to write, where SQLite opened it to read
+    ImprontaGiornale *riportato;   // the approved journal that SQLite opened as this file to take it back
     sqlite3_file *vero() { return reinterpret_cast<sqlite3_file *>(this + 1); }
 };
 
@@ -106,8 +124,22 @@ int scrivi(sqlite3_file *f, const void *dati, int quanti, sqlite3_int64 da)
     return vero(f)->pMethods->xWrite(vero(f), dati, quanti, da);
 }
 
+// A journal that went back into its file and that SQLite then cut to nothing or wiped its header of
+// (as it does where it keeps its journals) has served its approval; one that SQLite removes ends it
+// as it goes (togli). One that stays as it was, its taking back broken off, keeps it.
+int chiudi(sqlite3_file *f)
+{
+    if (ImprontaGiornale *riportato = di(f)->riportato) {
+        const std::optional<ImprontaGiornale> ora = improntaGiornale(QFile::decodeName(di(f)->nome));
+        if (!ora || !(*ora == *riportato))
+            fineApprovazione([&](const ImprontaGiornale &g) { return g == *riportato; });
+        delete riportato;
+        di(f)->riportato = nullptr;
+    }
+    return vero(f)->pMethods->xClose(vero(f));
+}
+
 // Every other call goes to the system's file as it is.
-int chiudi(sqlite3_file *f) { return vero(f)->pMethods->xClose(vero(f)); }
 int tronca(sqlite3_file *f, sqlite3_int64 n) { return vero(f)->pMethods->xTruncate(vero(f), n); }
 int sincronizza(sqlite3_file *f, int o) { return vero(f)->pMethods->xSync(vero(f), o); }
 int dimensione(sqlite3_file *f, sqlite3_int64 *n) { return vero(f)->pMethods->xFileSize(vero(f), n); }
@@ -156,11 +188,36 @@ std::optional<bool> stessoGiornale(sqlite3_file *f, const ImprontaGiornale &gior
     return testa == giornale.testa;
 }
 
+// Whether the journal that SQLite opened as `f` to take it back names a common journal at its end, as
+// a write over several files leaves it: SQLite would open that file and delete it, or throw the journal
+// away untaken where no file has that name. Nothing, with errno set, where the system failed a read.
+std::optional<bool> nominaUnComune(sqlite3_file *f)
+{
+    sqlite3_int64 dimensione = 0;
+    if (f->pMethods->xFileSize(f, &dimensione) != SQLITE_OK) {
+        if (!errno) errno = EIO;
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> comune =
+        giornaleComune(dimensione, [f](unsigned char *dove, int quanti, qint64 da) {
+            const int letto = f->pMethods->xRead(f, dove, quanti, da);
+            return letto == SQLITE_OK ? Letto::Intero : letto == SQLITE_IOERR_SHORT_READ ? Letto::Corto : Letto::Errore;
+        });
+    if (!comune) return errno ? std::nullopt : std::optional<bool>(true);   // shorter than a moment ago: changed
+    return !comune->isEmpty();
+}
+
 int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *aperto)
 {
     File *file = di(f);
     std::memset(file, 0, sizeof(File));
     nonAperto.reset();
+    // The program writes into one file at a time: a common journal is only ever one that a journal
+    // names, another program's or any file at all.
+    if (opzioni & SQLITE_OPEN_SUPER_JOURNAL) {
+        errno = EPERM;
+        return SQLITE_CANTOPEN;
+    }
     const bool giornale = nome && (opzioni & SQLITE_OPEN_MAIN_JOURNAL);
     // A journal that stands beside the file and is opened to be written without being made is one that
     // SQLite takes back into the file: only one that a check approved.
@@ -195,13 +252,18 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
     if (esito == SQLITE_OK && trovato) {
         // Changed between the look and the opening: not the journal approved. Its reads go through
         // this layer, as SQLite's: counted, and failed where a test fails them.
-        const std::optional<bool> stesso = stessoGiornale(&file->base, *trovato);
+        std::optional<bool> stesso = stessoGiornale(&file->base, *trovato);
+        // Nor one of a write over several files, which no check approves.
+        if (stesso && *stesso)
+            if (const std::optional<bool> comune = nominaUnComune(&file->base); !comune || *comune)
+                stesso = comune ? std::optional<bool>(false) : std::nullopt;
         const int numero = errno;
         if (!stesso || !*stesso) {
             file->vero()->pMethods->xClose(file->vero());
             file->base.pMethods = nullptr;
             return rifiuta(stesso ? 0 : numero ? numero : EIO);
         }
+        file->riportato = new ImprontaGiornale(*trovato);
     }
     if (giornale && (esito != SQLITE_OK || soloLettura))
         nonAperto = GiornaleNonAperto{QFile::decodeName(nome), errore ? errore : EACCES, false,
@@ -223,6 +285,30 @@ int accesso(sqlite3_vfs *, const char *nome, int domanda, int *risposta)
     return SQLITE_IOERR_ACCESS;
 }
 
+// SQLite removes a database's journal once its write ended or it went back into the file, and the
+// write-ahead log as the last connection closes: only those. Any other name it gives comes from a
+// journal (the common journal it names), and may be any file of the user's. A journal approved that
+// SQLite removes has served its approval, whichever name it went by.
+int togli(sqlite3_vfs *, const char *nome, int sincrono)
+{
+    const QByteArray n(nome);
+    if (!n.endsWith(QByteArray(CodaGiornale.data(), CodaGiornale.size())) &&
+        !n.endsWith(QByteArray(CodaRegistro.data(), CodaRegistro.size()))) {
+        errno = EPERM;
+        return SQLITE_IOERR_DELETE;
+    }
+    struct stat s{};
+    const bool visto = nessunoApprovato() || ::stat(nome, &s) == 0;
+    const int esito = sistema->xDelete(sistema, nome, sincrono);
+    if (esito == SQLITE_OK && !nessunoApprovato())
+        fineApprovazione([&](const ImprontaGiornale &g) {
+            // A journal that could not be looked at: every approval ends, and a journal found later is
+            // checked afresh.
+            return !visto || (g.dispositivo == s.st_dev && g.inode == s.st_ino);
+        });
+    return esito;
+}
+
 sqlite3_vfs strato;
 
 // The layer is the default from the process's start, before any connection opens.
@@ -235,6 +321,7 @@ sqlite3_vfs strato;
     strato.szOsFile = int(sizeof(File)) + sistema->szOsFile;
     strato.xOpen = apri;
     strato.xAccess = accesso;
+    strato.xDelete = togli;
     // Every opening of SQLite's layer through the program's, which keeps the errno of one to write.
     apriDelSistema = reinterpret_cast<ApriDelSistema>(sistema->xGetSystemCall(sistema, "open"));
     if (apriDelSistema)
