@@ -188,10 +188,11 @@ std::optional<bool> stessoGiornale(sqlite3_file *f, const ImprontaGiornale &gior
     return testa == giornale.testa;
 }
 
-// Whether the journal that SQLite opened as `f` to take it back names a common journal at its end, as
-// a write over several files leaves it: SQLite would open that file and delete it, or throw the journal
-// away untaken where no file has that name. Nothing, with errno set, where the system failed a read.
-std::optional<bool> nominaUnComune(sqlite3_file *f)
+// Whether the journal that SQLite opened as `f` to take it back names no common journal at its end,
+// as a write over several files leaves it: SQLite would open the file so named and delete it, or throw
+// the journal away untaken where no file has that name. False too where it is shorter than a moment
+// ago; nothing, with errno set, where the system failed a read.
+std::optional<bool> senzaComune(sqlite3_file *f)
 {
     sqlite3_int64 dimensione = 0;
     if (f->pMethods->xFileSize(f, &dimensione) != SQLITE_OK) {
@@ -203,8 +204,8 @@ std::optional<bool> nominaUnComune(sqlite3_file *f)
             const int letto = f->pMethods->xRead(f, dove, quanti, da);
             return letto == SQLITE_OK ? Letto::Intero : letto == SQLITE_IOERR_SHORT_READ ? Letto::Corto : Letto::Errore;
         });
-    if (!comune) return errno ? std::nullopt : std::optional<bool>(true);   // shorter than a moment ago: changed
-    return !comune->isEmpty();
+    if (!comune) return errno ? std::nullopt : std::optional<bool>(false);
+    return comune->isEmpty();
 }
 
 int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *aperto)
@@ -212,12 +213,6 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
     File *file = di(f);
     std::memset(file, 0, sizeof(File));
     nonAperto.reset();
-    // The program writes into one file at a time: a common journal is only ever one that a journal
-    // names, another program's or any file at all.
-    if (opzioni & SQLITE_OPEN_SUPER_JOURNAL) {
-        errno = EPERM;
-        return SQLITE_CANTOPEN;
-    }
     const bool giornale = nome && (opzioni & SQLITE_OPEN_MAIN_JOURNAL);
     // A journal that stands beside the file and is opened to be written without being made is one that
     // SQLite takes back into the file: only one that a check approved.
@@ -254,9 +249,7 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
         // this layer, as SQLite's: counted, and failed where a test fails them.
         std::optional<bool> stesso = stessoGiornale(&file->base, *trovato);
         // Nor one of a write over several files, which no check approves.
-        if (stesso && *stesso)
-            if (const std::optional<bool> comune = nominaUnComune(&file->base); !comune || *comune)
-                stesso = comune ? std::optional<bool>(false) : std::nullopt;
+        if (stesso && *stesso) stesso = senzaComune(&file->base);
         const int numero = errno;
         if (!stesso || !*stesso) {
             file->vero()->pMethods->xClose(file->vero());
@@ -269,6 +262,17 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
         nonAperto = GiornaleNonAperto{QFile::decodeName(nome), errore ? errore : EACCES, false,
                                       (opzioni & SQLITE_OPEN_CREATE) != 0};
     return esito;
+}
+
+// The program writes into one file at a time: a common journal that SQLite opens is only ever one
+// that a journal names, another program's or any file at all. Never opened.
+int apriNonComune(sqlite3_vfs *v, const char *nome, sqlite3_file *f, int opzioni, int *aperto)
+{
+    if (!(opzioni & SQLITE_OPEN_SUPER_JOURNAL)) return apri(v, nome, f, opzioni, aperto);
+    f->pMethods = nullptr;
+    nonAperto.reset();
+    errno = EPERM;
+    return SQLITE_CANTOPEN;
 }
 
 // Whether a file is there, as SQLite asks it of a journal or a log beside a database (an empty one
@@ -319,7 +323,7 @@ sqlite3_vfs strato;
     strato.pNext = nullptr;
     strato.zName = "rotondario";
     strato.szOsFile = int(sizeof(File)) + sistema->szOsFile;
-    strato.xOpen = apri;
+    strato.xOpen = apriNonComune;
     strato.xAccess = accesso;
     strato.xDelete = togli;
     // Every opening of SQLite's layer through the program's, which keeps the errno of one to write.

@@ -8,7 +8,10 @@
 // answers of a look (Sguardo): one the system could not make is a failed call, never a file not there.
 // And it takes back into a file only a journal that the check on a copy approved: SQLite opens the
 // journal of a write cut off to take it back into the file as soon as a connection that may write
-// finds it, whatever the journal was written on.
+// finds it, whatever the journal was written on. A journal that names at its end the common journal of
+// a write over several files is never taken back, nor is such a common journal ever opened: SQLite
+// would delete the file so named. And SQLite removes through this layer only a database's journal or
+// write-ahead log, never a file of another name.
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -49,7 +52,9 @@ std::optional<ImprontaGiornale> improntaGiornale(int fd, const struct stat &stat
 
 // The journal `giornale` may go back into its file: the check on a copy approved it (or it is the
 // check's own copy of one). Every other journal found beside a file that SQLite opens to write is left
-// where it is, with the file, and the statement fails with a code that giornaleNonProvato() tells.
+// where it is, with the file, and the statement fails with a code that giornaleNonProvato() tells. The
+// approval serves one taking back: it ends once SQLite removes the journal, or leaves it changed, after
+// taking it back; a taking back broken off, the journal left as it was, keeps it.
 void approvaGiornale(const ImprontaGiornale &giornale);
 
 // Whether `codice` (an extended result code) is SQLite's failure on a journal that no check approved.
