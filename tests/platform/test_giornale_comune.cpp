@@ -12,6 +12,7 @@
 #include "platform/Database.h"
 #include "platform/GiornaleDelFile.h"
 #include "platform/GuastiDelDisco.h"
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -168,55 +169,84 @@ TEST(GiornaleComune, SottoSQLiteNessunFileNominatoSiApreNeSiToglie)
 // Run on an ext4 of a DiscoPiccolo, which gives a file made after a removal the inode just freed: the
 // journal of a write cut off, checked and taken back; a save; a copy of the journal written back at
 // the same inode, as another program or a backup may put it; a save again. The copy is no journal
-// the check approved: the save is refused, and the file keeps both saves' state but the second's.
+// the check approved: the save is refused, and the file keeps the first save but not the second. The
+// program's own connection removes the journal it took back, and the copy lands at the inode freed; a
+// connection that keeps its journals wipes the journal's header, and the copy is written into it.
 TEST(ApprovazioneGiornale, DISABLED_UnaCopiaAlloStessoInode)
 {
     const SulDiscoPiccolo disco;
     if (!disco.montato()) GTEST_SKIP() << "si esegue su un disco ext4, da ApprovazioneGiornale";
-    const QString file = disco.filePath("dati.mdb"), giornale = file + "-journal";
-    ASSERT_GT(interrotto(file), 0u);
-    QFile letto(giornale);
-    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
-    const QByteArray copiaDelGiornale = letto.readAll();
-    letto.close();
-    struct stat s{};
-    ASSERT_EQ(::stat(QFile::encodeName(giornale).constData(), &s), 0);
-    const ino_t inode = s.st_ino;
+    const struct
+    {
+        const char *caso;
+        bool tenuto;   // the journal kept after the taking back (PRAGMA journal_mode=PERSIST)
+    } casi[] = {{"il giornale tolto dopo il riporto", false}, {"il giornale tenuto, la sua testa azzerata", true}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(QDir(disco.filePath("")).mkdir(c.caso));
+        const QString file = disco.filePath(QString(c.caso) + "/dati.mdb"), giornale = file + "-journal";
+        ASSERT_GT(interrotto(file), 0u);
+        QFile letto(giornale);
+        ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+        const QByteArray copiaDelGiornale = letto.readAll();
+        letto.close();
+        struct stat s{};
+        ASSERT_EQ(::stat(QFile::encodeName(giornale).constData(), &s), 0);
+        const ino_t inode = s.st_ino;
 
-    const LetturaCopia conT = [](const QString &l, QString *motivo, TipoMotivo *tipo) {
-        return Database::open(l, {}, motivo, {}, tipo) != nullptr;
-    };
-    ASSERT_TRUE(controllaSuCopia(file, file, conT).accettato());
-    QString errore;
-    auto db = Database::open(file, {}, &errore);
-    ASSERT_TRUE(db) << errore.toStdString();
-    ASSERT_FALSE(QFileInfo::exists(giornale));
-    ASSERT_TRUE(db->execute("INSERT INTO T VALUES (3)", {}, &errore)) << errore.toStdString();
+        const LetturaCopia conT = [](const QString &l, QString *motivo, TipoMotivo *tipo) {
+            return Database::open(l, {}, motivo, {}, tipo) != nullptr;
+        };
+        ASSERT_TRUE(controllaSuCopia(file, file, conT).accettato());
+        // A save: on the program's connection, or on one that keeps its journals; the reason of a failure.
+        std::unique_ptr<Database> db;
+        sqlite3 *h = nullptr;
+        QString errore;
+        const auto salva = [&](int k) -> std::string {
+            const QString sql = QStringLiteral("INSERT INTO T VALUES (%1)").arg(k);
+            if (!c.tenuto) return db->execute(sql, {}, &errore) ? "" : errore.toStdString();
+            const int esito = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+            return esito == SQLITE_OK ? "" : giornaleNonProvato(sqlite3_extended_errcode(h)) ? "non provato" : sqlite3_errmsg(h);
+        };
+        if (c.tenuto) {
+            // The mode is set with the journal aside (the pragma reads the file), then the journal goes back.
+            ASSERT_TRUE(QFile::rename(giornale, file + ".da-parte"));
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &h), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode=PERSIST", nullptr, nullptr, nullptr), SQLITE_OK);
+            ASSERT_TRUE(QFile::rename(file + ".da-parte", giornale));
+            ASSERT_EQ(sqlite3_exec(h, "SELECT count(*) FROM T", nullptr, nullptr, nullptr), SQLITE_OK);
+        } else {
+            db = Database::open(file, {}, &errore);
+            ASSERT_TRUE(db) << errore.toStdString();
+        }
+        ASSERT_EQ(QFileInfo::exists(giornale), c.tenuto);
+        ASSERT_EQ(salva(3), "");
 
-    // Copies written until the disk gives one the journal's inode; that one takes the journal's name.
-    QStringList altre;
-    bool stessoInode = false;
-    for (int i = 0; i < 64 && !stessoInode; ++i) {
-        QFile c(disco.filePath(".copia" + QString::number(i)));
-        ASSERT_TRUE(c.open(QIODevice::WriteOnly));
-        ASSERT_EQ(c.write(copiaDelGiornale), copiaDelGiornale.size());
-        c.close();
-        ASSERT_EQ(::stat(QFile::encodeName(c.fileName()).constData(), &s), 0);
-        stessoInode = s.st_ino == inode;
-        if (stessoInode)
-            ASSERT_TRUE(QFile::rename(c.fileName(), giornale));
-        else
-            altre << c.fileName();
+        // Copies written until the disk gives one the journal's inode; that one takes the journal's name.
+        QStringList altre;
+        bool stessoInode = false;
+        for (int i = 0; i < 64 && !stessoInode; ++i) {
+            QFile copia(c.tenuto ? giornale : file + ".copia" + QString::number(i));
+            ASSERT_TRUE(copia.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(copia.write(copiaDelGiornale), copiaDelGiornale.size());
+            copia.close();
+            ASSERT_EQ(::stat(QFile::encodeName(copia.fileName()).constData(), &s), 0);
+            stessoInode = s.st_ino == inode;
+            if (stessoInode && !c.tenuto)
+                ASSERT_TRUE(QFile::rename(copia.fileName(), giornale));
+            else if (!stessoInode)
+                altre << copia.fileName();
+        }
+        for (const QString &a : altre) QFile::remove(a);
+        if (!stessoInode) GTEST_SKIP() << "il disco non ha ridato al giornale copiato l'inode del giornale";
+
+        EXPECT_EQ(salva(4), c.tenuto ? "non provato" : nonProvato(file).toStdString());
+        db.reset();
+        sqlite3_close(h);
+        EXPECT_TRUE(QFileInfo::exists(giornale));
+        EXPECT_EQ(nelFileDaSolo(file, "PRAGMA integrity_check; SELECT group_concat(K) FROM T").join(' ').toStdString(),
+                  "ok 1,2,3");
     }
-    for (const QString &a : altre) QFile::remove(a);
-    if (!stessoInode) GTEST_SKIP() << "il disco non ha ridato al giornale copiato l'inode del giornale";
-
-    EXPECT_FALSE(db->execute("INSERT INTO T VALUES (4)", {}, &errore));
-    EXPECT_EQ(errore.toStdString(), nonProvato(file).toStdString());
-    db.reset();
-    EXPECT_TRUE(QFileInfo::exists(giornale));
-    EXPECT_EQ(nelFileDaSolo(file, "PRAGMA integrity_check; SELECT group_concat(K) FROM T").join(' ').toStdString(),
-              "ok 1,2,3");
 }
 
 TEST(ApprovazioneGiornale, UnaCopiaMessaAlPostoDelGiornaleRiportatoSiRifiuta)
