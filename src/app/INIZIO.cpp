@@ -51,9 +51,9 @@ QString giornaleNonVisto(const QString &file, const Sguardo &giornale)
 // The words for what the check on a copy of the database file `percorso` (`file`, where it stands)
 // found, when it did not take the file: a journal beside it (`giornale`), or a write-ahead log. A
 // journal that does not fit the file is followed by `rimedio`; where no copy could be made, or the
-// journal is of a write over several files, what to do is followed by `poi` ("riavviare il programma"). Only a copy damaged with
-// the journal taken back shows a journal that does not fit: a file refused for anything else (no
-// database, no archive) is told by that reason alone.
+// journal is of a write over several files, what to do is followed by `poi` ("riavviare il
+// programma"). Only a copy damaged with the journal taken back shows a journal that does not fit: a
+// file refused for anything else (no database, no archive) is told by that reason alone.
 QString testoDelControllo(const ControlloSuCopia &c, const QString &percorso, const QString &file, bool giornale,
                           const QString &rimedio, const QString &poi)
 {

@@ -37,10 +37,11 @@ struct GiornaleDelFile
 // journal says it was is another's, but where the file's header (or the journal's image of it)
 // shows auto-vacuum, whose commits cut files short. No journal, or a file or journal that SQLite
 // would not take (a header that is not one), is SenzaProve: nothing here tells, the check on a copy
-// does. A journal that names a common journal at its end is DiPiuFile whatever the file: SQLite, taking
-// it back, deletes the file so named once it holds no other journal of the write, or throws the
-// journal away untaken when no file has that name. Nothing is written; call it on copies of the two, never on a file that a connection of this
-// process holds (closing a descriptor of it drops SQLite's locks).
+// does. A journal that names a common journal at its end is DiPiuFile whatever the file: SQLite,
+// taking it back, deletes the file so named once it holds no other journal of the write, or throws
+// the journal away untaken when no file has that name. Nothing is written; call it on copies of the
+// two, never on a file that a connection of this process holds (closing a descriptor of it drops
+// SQLite's locks).
 GiornaleDelFile giornaleDelFile(const QString &file);
 
 // The name that a journal of `lunghezza` bytes holds at its end, as SQLite reads it when it takes the

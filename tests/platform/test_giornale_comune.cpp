@@ -30,9 +30,10 @@ quint32 interrotto(const QString &file)
     EXPECT_TRUE(AltroProgramma(file, "CREATE TABLE T (K); INSERT INTO T VALUES (1), (2)", AltroProgramma::CreaSeManca)
                     .riuscito);
     QProcess scrittore;
-    scrittore.start(ROT_ALTRO_PROGRAMMA, {"--interrompi", file,
-                                          "PRAGMA cache_size=2; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                          "FROM n WHERE i < 2000) INSERT INTO T SELECT randomblob(200) FROM n"});
+    scrittore.start(ROT_ALTRO_PROGRAMMA,
+                    {"--interrompi", file,
+                     "PRAGMA cache_size=2; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                     "2000) INSERT INTO T SELECT randomblob(200) FROM n"});
     EXPECT_TRUE(scrittore.waitForFinished(30000));
     EXPECT_EQ(scrittore.exitCode(), 0) << scrittore.readAllStandardError().toStdString();
     QFile giornale(file + "-journal");
@@ -151,7 +152,8 @@ TEST(GiornaleComune, SottoSQLiteNessunFileNominatoSiApreNeSiToglie)
 
     QTemporaryDir due;
     const QString a = due.filePath("a.mdb"), b = due.filePath("b.mdb");
-    for (const QString &f : {a, b}) ASSERT_TRUE(AltroProgramma(f, "CREATE TABLE T (K)", AltroProgramma::CreaSeManca).riuscito);
+    for (const QString &f : {a, b})
+        ASSERT_TRUE(AltroProgramma(f, "CREATE TABLE T (K)", AltroProgramma::CreaSeManca).riuscito);
     sqlite3 *h = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(a).constData(), &h), SQLITE_OK);
     const QByteArray sql = "ATTACH '" + QFile::encodeName(b) +
@@ -159,7 +161,8 @@ TEST(GiornaleComune, SottoSQLiteNessunFileNominatoSiApreNeSiToglie)
     EXPECT_NE(sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(h);
     EXPECT_EQ(QDir(due.path()).entryList({"*-mj*"}, QDir::Files), QStringList());
-    for (const QString &f : {a, b}) EXPECT_EQ(AltroProgramma(f, "SELECT count(*) FROM T").righe.join(' ').toStdString(), "0");
+    for (const QString &f : {a, b})
+        EXPECT_EQ(AltroProgramma(f, "SELECT count(*) FROM T").righe.join(' ').toStdString(), "0");
 
     sqlite3_vfs *strato = sqlite3_vfs_find(nullptr);
     EXPECT_EQ(strato->xDelete(strato, QFile::encodeName(vittima).constData(), 0), SQLITE_IOERR_DELETE);
@@ -206,7 +209,8 @@ TEST(ApprovazioneGiornale, DISABLED_UnaCopiaAlloStessoInode)
             const QString sql = QStringLiteral("INSERT INTO T VALUES (%1)").arg(k);
             if (!c.tenuto) return db->execute(sql, {}, &errore) ? "" : errore.toStdString();
             const int esito = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-            return esito == SQLITE_OK ? "" : giornaleNonProvato(sqlite3_extended_errcode(h)) ? "non provato" : sqlite3_errmsg(h);
+            if (esito == SQLITE_OK) return "";
+            return giornaleNonProvato(sqlite3_extended_errcode(h)) ? "non provato" : sqlite3_errmsg(h);
         };
         if (c.tenuto) {
             // The mode is set with the journal aside (the pragma reads the file), then the journal goes back.
@@ -251,5 +255,6 @@ TEST(ApprovazioneGiornale, DISABLED_UnaCopiaAlloStessoInode)
 
 TEST(ApprovazioneGiornale, UnaCopiaMessaAlPostoDelGiornaleRiportatoSiRifiuta)
 {
-    DiscoPiccolo(DiscoPiccolo::Ext4{16 * 1024 * 1024, 0}).esegui("ApprovazioneGiornale.DISABLED_UnaCopiaAlloStessoInode");
+    DiscoPiccolo(DiscoPiccolo::Ext4{16 * 1024 * 1024, 0})
+        .esegui("ApprovazioneGiornale.DISABLED_UnaCopiaAlloStessoInode");
 }
