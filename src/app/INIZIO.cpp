@@ -51,10 +51,10 @@ QString giornaleNonVisto(const QString &file, const Sguardo &giornale)
 
 // The words for what the check on a copy of the database file `percorso` (`file`, where it stands)
 // found, when it did not take the file: a journal beside it (`giornale`), or a write-ahead log. A
-// journal that does not fit the file is followed by `rimedio`; where no copy could be made, what to
-// do about the folders is followed by `poi` ("riavviare il programma"). Only a copy damaged with
-// the journal taken back shows a journal that does not fit: a file refused for anything else (no
-// database, no archive) is told by that reason alone.
+// journal that does not fit the file is followed by `rimedio`; where no copy could be made, or the
+// journal is of a write over several files, what to do is followed by `poi` ("riavviare il
+// programma"). Only a copy damaged with the journal taken back shows a journal that does not fit: a
+// file refused for anything else (no database, no archive) is told by that reason alone.
 QString testoDelControllo(const ControlloSuCopia &c, const QString &percorso, const QString &file, bool giornale,
                           const QString &rimedio, const QString &poi)
 {
@@ -70,6 +70,14 @@ QString testoDelControllo(const ControlloSuCopia &c, const QString &percorso, co
         clausola = QStringLiteral("riportato nel file non ne farebbe un database integro (%1)").arg(c.motivo);
         break;
     case ControlloSuCopia::Estraneo: clausola = c.motivo; break;
+    case ControlloSuCopia::DiPiuFile:
+        // Taken back, it would have SQLite open, and delete, the file it names.
+        return QStringLiteral("%1 viene da una scrittura su più file insieme fatta da un altro programma (nomina "
+                              "alla fine il giornale comune di quella scrittura, %2): non può essere riportato "
+                              "nel file %3. Il file e il giornale sono rimasti come erano: completare quella "
+                              "scrittura con il programma che l'ha fatta, oppure spostare il giornale in un'altra "
+                              "cartella, e %4.")
+            .arg(ilGiornale, c.motivo, percorso, poi);
     case ControlloSuCopia::NonLetto:
         if (!giornale) return c.motivo;
         return QStringLiteral("%1, e la copia non si è potuta fare: %2. Il file e il giornale sono rimasti come erano.")

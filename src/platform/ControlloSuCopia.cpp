@@ -133,6 +133,8 @@ Tentativo tenta(const QString &cartella, const QString &percorso, const QString 
     const GiornaleDelFile giornale = giornaleDelFile(copia);
     if (giornale.appartenenza == Appartenenza::Estranea)
         return Tentativo::finito(ControlloSuCopia::Estraneo, giornale.motivo);
+    if (giornale.appartenenza == Appartenenza::DiPiuFile)
+        return Tentativo::finito(ControlloSuCopia::DiPiuFile, giornale.motivo);
     if (giornale.appartenenza == Appartenenza::NonLetta) return Tentativo::nonRiletto(giornale.errore);
     // The journal goes back into the copy on a connection that may write, which the caller's check
     // need not be: the copy's own journal, which the check made, may go back.

@@ -25,6 +25,9 @@ struct ControlloSuCopia
         Rifiutato,   // it did not, or is no database: `motivo` says why
         Estraneo,    // the journal beside it shows itself written on another state of the file, or on
                      // another file: `motivo`, a clause whose subject is the journal, says what shows it
+        DiPiuFile,   // the journal beside it is of a write over several files together: `motivo` is the
+                     // name of that write's common journal, which the journal holds at its end; nothing
+                     // took the journal back, and no file of that name was opened
         NonLetto,    // the file or a log beside it could not be read, or kept changing: `motivo` says why
         SenzaCopia,  // neither folder could take the copy and give it back: `motivo` names both, each
                      // with its cause, and `rimedio` what to do about them

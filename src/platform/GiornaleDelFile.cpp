@@ -6,10 +6,13 @@
 #include "platform/PostoFile.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <cerrno>
 #include <cstring>
+#include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 
 namespace piattaforma {
 
@@ -77,6 +80,33 @@ Ritorno ritorno(int fd, qint64 lunghezza, quint32 paginaDelFile)
 
 } // namespace
 
+std::optional<QByteArray> giornaleComune(qint64 lunghezza,
+                                         const std::function<Letto(unsigned char *, int, qint64)> &leggi)
+{
+    // The end of such a journal: the name, its length, the sum of its bytes (as signed chars, as
+    // SQLite adds them), and the mark that begins every journal's header.
+    unsigned char coda[16];
+    if (lunghezza < qint64(sizeof coda)) return QByteArray();
+    const auto letto = [&](unsigned char *dove, int quanti, qint64 da) {
+        const Letto l = leggi(dove, quanti, da);
+        if (l == Letto::Corto) errno = 0;
+        return l == Letto::Intero;
+    };
+    if (!letto(coda, sizeof coda, lunghezza - 16)) return std::nullopt;
+    // SQLite takes a name no longer than the longest its layer for files opens.
+    static const quint32 piuLungo = quint32(sqlite3_vfs_find("unix") ? sqlite3_vfs_find("unix")->mxPathname : 512);
+    const quint32 n = be32(coda);
+    if (n == 0 || n > piuLungo || qint64(n) > lunghezza - 16 || std::memcmp(coda + 8, FirmaGiornale, 8) != 0)
+        return QByteArray();
+    QByteArray nome(int(n), '\0');
+    if (!letto(reinterpret_cast<unsigned char *>(nome.data()), int(n), lunghezza - 16 - n)) return std::nullopt;
+    quint32 somma = be32(coda + 4);
+    for (const char c : std::as_const(nome)) somma -= quint32(qint32(static_cast<signed char>(c)));
+    if (somma != 0) return QByteArray();
+    // SQLite goes by the name as far as its first zero byte: none where it begins with one.
+    return nome.left(int(std::strlen(nome.constData())));
+}
+
 GiornaleDelFile giornaleDelFile(const QString &file)
 {
     const auto nonLetto = [](const QString &nome, int numero) {
@@ -90,6 +120,13 @@ GiornaleDelFile giornaleDelFile(const QString &file)
     if (!database.aperto()) return nonLetto(file, database.errore());
     if (!giornale.aperto())
         return giornale.errore() == ENOENT ? GiornaleDelFile{} : nonLetto(nomeGiornale, giornale.errore());
+    // Whatever the file is, SQLite reads this name before anything else of the journal.
+    const std::optional<QByteArray> comune =
+        giornaleComune(giornale.stato().st_size, [&](unsigned char *dove, int quanti, qint64 da) {
+            return leggiTratto(giornale.fd(), dove, quanti, da);
+        });
+    if (!comune) return nonLetto(nomeGiornale, errno ? errno : EIO);
+    if (!comune->isEmpty()) return {Appartenenza::DiPiuFile, QFile::decodeName(*comune)};
 
     unsigned char testa[100];
     const Letto l = leggiTratto(database.fd(), testa, sizeof testa, 0);

@@ -1,4 +1,6 @@
 #include "platform/GuastiDelDisco.h"
+#include "platform/FileAccanto.h"
+#include "platform/GiornaleDelFile.h"
 #include "platform/Sguardo.h"
 
 #include <QFile>
@@ -24,7 +26,9 @@ thread_local LettureFallite fallite;
 thread_local std::optional<GiornaleNonAperto> nonAperto;
 std::function<int(const char *)> guastoLettura, guastoScrittura;
 
-// The journals that checks approved, for the whole process.
+// The journals that checks approved and that have not gone back into their file yet: an approval
+// serves one taking back. A journal found later at the same place (a copy put back, which the disk may
+// give the inode just freed) is checked afresh.
 std::mutex approvatiInUso;
 std::vector<ImprontaGiornale> approvati;
 
@@ -40,6 +44,19 @@ bool approvato(const ImprontaGiornale &giornale)
     return std::find(approvati.begin(), approvati.end(), giornale) != approvati.end();
 }
 
+// Ends the approvals of the journals for which `finito` holds.
+void fineApprovazione(const std::function<bool(const ImprontaGiornale &)> &finito)
+{
+    const std::lock_guard<std::mutex> blocco(approvatiInUso);
+    approvati.erase(std::remove_if(approvati.begin(), approvati.end(), finito), approvati.end());
+}
+
+bool nessunoApprovato()
+{
+    const std::lock_guard<std::mutex> blocco(approvatiInUso);
+    return approvati.empty();
+}
+
 sqlite3_vfs *sistema = nullptr;   // the system's own layer, which does the work
 
 // A file of this layer: the system's own file follows it in the same block.
@@ -49,6 +66,7 @@ struct File
     const char *nome;   // as SQLite gave it, alive until the file closes
     int perScrivere;    // the errno of its failed opening to write, where SQLite opened it to read
     bool database;      // a main database file, in the list below while open
+    ImprontaGiornale *riportato;   // the approved journal that SQLite opened as this file to take it back
     sqlite3_file *vero() { return reinterpret_cast<sqlite3_file *>(this + 1); }
 };
 
@@ -191,15 +209,26 @@ int scrivi(sqlite3_file *f, const void *dati, int quanti, sqlite3_int64 da)
     return vero(f)->pMethods->xWrite(vero(f), dati, quanti, da);
 }
 
-// Every other call goes to the system's file as it is.
+// A journal that went back into its file and that SQLite then cut to nothing or wiped its header of
+// (as it does where it keeps its journals) has served its approval; one that SQLite removes ends it
+// as it goes (togli). One that stays as it was, its taking back broken off, keeps it.
 int chiudi(sqlite3_file *f)
 {
     if (di(f)->database) {
         const std::lock_guard<std::mutex> blocco(databaseInUso);
         databaseAperti.erase(std::remove(databaseAperti.begin(), databaseAperti.end(), di(f)), databaseAperti.end());
     }
+    if (ImprontaGiornale *riportato = di(f)->riportato) {
+        const std::optional<ImprontaGiornale> ora = improntaGiornale(QFile::decodeName(di(f)->nome));
+        if (!ora || !(*ora == *riportato))
+            fineApprovazione([&](const ImprontaGiornale &g) { return g == *riportato; });
+        delete riportato;
+        di(f)->riportato = nullptr;
+    }
     return vero(f)->pMethods->xClose(vero(f));
 }
+
+// Every other call goes to the system's file as it is.
 int tronca(sqlite3_file *f, sqlite3_int64 n) { return vero(f)->pMethods->xTruncate(vero(f), n); }
 int sincronizza(sqlite3_file *f, int o) { return vero(f)->pMethods->xSync(vero(f), o); }
 int dimensione(sqlite3_file *f, sqlite3_int64 *n) { return vero(f)->pMethods->xFileSize(vero(f), n); }
@@ -246,6 +275,26 @@ std::optional<bool> stessoGiornale(sqlite3_file *f, const ImprontaGiornale &gior
     if (letto == SQLITE_IOERR_SHORT_READ) return false;   // shorter than it was a moment ago
     if (letto != SQLITE_OK) return std::nullopt;          // errno set by the read
     return testa == giornale.testa;
+}
+
+// Whether the journal that SQLite opened as `f` to take it back names no common journal at its end,
+// as a write over several files leaves it: SQLite would open the file so named and delete it, or throw
+// the journal away untaken where no file has that name. False too where it is shorter than a moment
+// ago; nothing, with errno set, where the system failed a read.
+std::optional<bool> senzaComune(sqlite3_file *f)
+{
+    sqlite3_int64 dimensione = 0;
+    if (f->pMethods->xFileSize(f, &dimensione) != SQLITE_OK) {
+        if (!errno) errno = EIO;
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> comune =
+        giornaleComune(dimensione, [f](unsigned char *dove, int quanti, qint64 da) {
+            const int letto = f->pMethods->xRead(f, dove, quanti, da);
+            return letto == SQLITE_OK ? Letto::Intero : letto == SQLITE_IOERR_SHORT_READ ? Letto::Corto : Letto::Errore;
+        });
+    if (!comune) return errno ? std::nullopt : std::optional<bool>(false);
+    return comune->isEmpty();
 }
 
 int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *aperto)
@@ -331,13 +380,16 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
     if (esito == SQLITE_OK && trovato) {
         // Changed between the look and the opening: not the journal approved. Its reads go through
         // this layer, as SQLite's: counted, and failed where a test fails them.
-        const std::optional<bool> stesso = stessoGiornale(&file->base, *trovato);
+        std::optional<bool> stesso = stessoGiornale(&file->base, *trovato);
+        // Nor one of a write over several files, which no check approves.
+        if (stesso && *stesso && giornale) stesso = senzaComune(&file->base);
         const int numero = errno;
         if (!stesso || !*stesso) {
             file->vero()->pMethods->xClose(file->vero());
             file->base.pMethods = nullptr;
             return rifiuta(stesso ? 0 : numero ? numero : EIO);
         }
+        file->riportato = new ImprontaGiornale(*trovato);
     }
     if (giornale && (esito != SQLITE_OK || soloLettura)) {
         nonAperto = GiornaleNonAperto{};
@@ -346,6 +398,17 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
         nonAperto->nuovo = (opzioni & SQLITE_OPEN_CREATE) != 0;
     }
     return esito;
+}
+
+// The program writes into one file at a time: a common journal that SQLite opens is only ever one
+// that a journal names, another program's or any file at all. Never opened.
+int apriNonComune(sqlite3_vfs *v, const char *nome, sqlite3_file *f, int opzioni, int *aperto)
+{
+    if (!(opzioni & SQLITE_OPEN_SUPER_JOURNAL)) return apri(v, nome, f, opzioni, aperto);
+    f->pMethods = nullptr;
+    nonAperto.reset();
+    errno = EPERM;
+    return SQLITE_CANTOPEN;
 }
 
 // Whether a file is there, as SQLite asks it of a journal or a log beside a database (an empty one
@@ -362,6 +425,30 @@ int accesso(sqlite3_vfs *, const char *nome, int domanda, int *risposta)
     return SQLITE_IOERR_ACCESS;
 }
 
+// SQLite removes a database's journal once its write ended or it went back into the file, and the
+// write-ahead log as the last connection closes: only those. Any other name it gives comes from a
+// journal (the common journal it names), and may be any file of the user's. A journal approved that
+// SQLite removes has served its approval, whichever name it went by.
+int togli(sqlite3_vfs *, const char *nome, int sincrono)
+{
+    const QByteArray n(nome);
+    if (!n.endsWith(QByteArray(CodaGiornale.data(), CodaGiornale.size())) &&
+        !n.endsWith(QByteArray(CodaRegistro.data(), CodaRegistro.size()))) {
+        errno = EPERM;
+        return SQLITE_IOERR_DELETE;
+    }
+    struct stat s{};
+    const bool visto = nessunoApprovato() || ::stat(nome, &s) == 0;
+    const int esito = sistema->xDelete(sistema, nome, sincrono);
+    if (esito == SQLITE_OK && !nessunoApprovato())
+        fineApprovazione([&](const ImprontaGiornale &g) {
+            // A journal that could not be looked at: every approval ends, and a journal found later is
+            // checked afresh.
+            return !visto || (g.dispositivo == s.st_dev && g.inode == s.st_ino);
+        });
+    return esito;
+}
+
 sqlite3_vfs strato;
 
 // The layer is the default from the process's start, before any connection opens.
@@ -372,8 +459,9 @@ sqlite3_vfs strato;
     strato.pNext = nullptr;
     strato.zName = "rotondario";
     strato.szOsFile = int(sizeof(File)) + sistema->szOsFile;
-    strato.xOpen = apri;
+    strato.xOpen = apriNonComune;
     strato.xAccess = accesso;
+    strato.xDelete = togli;
     // Every opening of SQLite's layer through the program's, which keeps the errno of one to write.
     apriDelSistema = reinterpret_cast<ApriDelSistema>(sistema->xGetSystemCall(sistema, "open"));
     if (apriDelSistema)

@@ -8,11 +8,14 @@
 // answers of a look (Sguardo): one the system could not make is a failed call, never a file not there.
 // And it takes back into a file only a journal that the check on a copy approved: SQLite opens the
 // journal of a write cut off to take it back into the file as soon as a connection that may write
-// finds it, whatever the journal was written on. The same holds for a write-ahead log, which SQLite
-// reads with any file it finds beside, and writes into it when the file goes back to the rollback
-// journal: a log goes in only beside a file whose header says it keeps one, once a check approved it
-// (or while another program holds the file open in that mode, as its own). And no journal, log or
-// log's index goes in that another user, who could not write the file, placed in a shared folder.
+// finds it, whatever the journal was written on. A journal that names at its end the common journal of
+// a write over several files is never taken back, nor is such a common journal ever opened: SQLite
+// would delete the file so named. And SQLite removes through this layer only a database's journal or
+// write-ahead log, never a file of another name. A write-ahead log, which SQLite reads with any file it
+// finds beside and writes into it when the file goes back to the rollback journal, goes in as a journal
+// does: only beside a file whose header says it keeps one, once a check approved it (or while another
+// program holds the file open in that mode, as its own). And no journal, log or log's index goes in
+// that another user, who could not write the file, placed in a shared folder.
 #include "platform/CompagniDelFile.h"
 
 #include <QByteArray>
@@ -55,7 +58,9 @@ std::optional<ImprontaGiornale> improntaGiornale(int fd, const struct stat &stat
 
 // The journal `giornale` may go back into its file: the check on a copy approved it (or it is the
 // check's own copy of one). Every other journal found beside a file that SQLite opens to write is left
-// where it is, with the file, and the statement fails with a code that giornaleNonProvato() tells.
+// where it is, with the file, and the statement fails with a code that giornaleNonProvato() tells. The
+// approval serves one taking back: it ends once SQLite removes the journal, or leaves it changed, after
+// taking it back; a taking back broken off, the journal left as it was, keeps it.
 void approvaGiornale(const ImprontaGiornale &giornale);
 
 // Whether `codice` (an extended result code) is SQLite's failure on a journal that no check approved.
