@@ -17,6 +17,18 @@
 inline const char *const CartelleDiProva[] = {"pulita",          "archivio",           "impostazioni",
                                              "archivio-altrui", "impostazioni-altrui", "cartella-propria"};
 
+// The archive of the program folder `cartella`, as a first start leaves it, moved to `mio` (written anew
+// by another program, as a file saved elsewhere comes), and the settings set to keep it there.
+inline void archivioAltrove(const QString &cartella, const QString &mio)
+{
+    const QString archivio = cartella + '/' + NomeArchivioDemo;
+    ASSERT_TRUE(AltroProgramma(archivio, "VACUUM INTO '" + mio + "'").riuscito);
+    ASSERT_TRUE(QFile::remove(archivio));
+    ASSERT_TRUE(AltroProgramma(cartella + '/' + NomeDatabaseImpostazioni, "UPDATE ParametriProgramma SET Valore1 = '" +
+                                                                             mio + "' WHERE Parametro = 'PercorsoArchivio'")
+                    .riuscito);
+}
+
 inline void preparaCartella(const QString &cartella, const QString &caso)
 {
     ASSERT_TRUE(preparaPrimoAvvio(cartella));
@@ -41,11 +53,7 @@ inline void preparaCartella(const QString &cartella, const QString &caso)
     } else if (caso == QLatin1String("cartella-propria")) {
         const QString mio = cartella + "/archivi/Mio.mdb";
         ASSERT_TRUE(QDir(cartella).mkdir("archivi"));
-        ASSERT_TRUE(AltroProgramma(archivio, "VACUUM INTO '" + mio + "'").riuscito);
-        ASSERT_TRUE(QFile::remove(archivio));
-        ASSERT_TRUE(AltroProgramma(impostazioni, "UPDATE ParametriProgramma SET Valore1 = '" + mio +
-                                                     "' WHERE Parametro = 'PercorsoArchivio'")
-                        .riuscito);
+        ASSERT_NO_FATAL_FAILURE(archivioAltrove(cartella, mio));
         ASSERT_TRUE(QFile::copy(giornaleDi(NomeDatabaseImpostazioni, impostazioniInterrotte), mio + "-journal"));
     } else {
         ASSERT_EQ(caso, QLatin1String("pulita"));

@@ -9,6 +9,7 @@
 #include "../archive/estrazione_salvata.h"
 #include "../platform/come_utente.h"
 #include "../platform/database_con_il_log.h"
+#include "cartelle_di_prova.h"
 #include "impronte.h"
 #include "programma_avviato.h"
 #include "scrittura_interrotta.h"
@@ -37,11 +38,7 @@ QString preparaDove(const QString &cartella, Dove dove)
     if (dove == Archivio) return archivio;
     const QString mio = cartella + "/archivi/Mio.mdb";
     EXPECT_TRUE(QDir(cartella).mkdir("archivi"));
-    EXPECT_TRUE(AltroProgramma(archivio, "VACUUM INTO '" + mio + "'").riuscito);
-    EXPECT_TRUE(QFile::remove(archivio));
-    EXPECT_TRUE(AltroProgramma(impostazioni, "UPDATE ParametriProgramma SET Valore1 = '" + mio +
-                                                 "' WHERE Parametro = 'PercorsoArchivio'")
-                    .riuscito);
+    archivioAltrove(cartella, mio);
     return mio;
 }
 
@@ -93,6 +90,15 @@ QString allAvvio(Dove dove, const QString &file, const QString &motivo)
            " | Attenzione, l'archivio non può essere caricato.\n" + motivo;
 }
 
+// The program started on `cartella` and "PROCEDI" pressed: the main window open, nothing said yet.
+void avviatoEProcedi(const QString &cartella, DialoghiProgrammati &dialoghi)
+{
+    ASSERT_TRUE(AvviaProgramma(cartella));
+    finestraIniziale()->Command2_Click();
+    ASSERT_TRUE(containerPrincipale());
+    dialoghi.mostrati.clear();
+}
+
 } // namespace
 
 // A log of another copy beside a file that keeps the rollback journal, found at the start or put there
@@ -129,10 +135,7 @@ TEST(CompagniDelFile, UnRegistroDiUnAltroFileNonEntra)
         }
         FineProgramma fine;
         DialoghiProgrammati dialoghi;
-        ASSERT_TRUE(AvviaProgramma(cartella.path()));
-        finestraIniziale()->Command2_Click();
-        ASSERT_TRUE(containerPrincipale());
-        dialoghi.mostrati.clear();
+        ASSERT_NO_FATAL_FAILURE(avviatoEProcedi(cartella.path(), dialoghi));
         ASSERT_NO_FATAL_FAILURE(registroDiUnaCopia(file, registro, scritturaSu(c.dove)));
         const auto prima = impronte(cartellaDelFile);
         const QString motivo = testoRegistroNonCorrisponde(file, registro, clausolaRegistroNonDelFile());
@@ -208,12 +211,7 @@ QString archivioCondiviso(const QString &base, const QString &programma, mode_t 
     EXPECT_EQ(::chown(QFile::encodeName(condivisa).constData(), 0, 4000), 0);
     EXPECT_EQ(::chmod(QFile::encodeName(condivisa).constData(), modo), 0);
     EXPECT_TRUE(preparaPrimoAvvio(programma));
-    const QString demo = programma + '/' + NomeArchivioDemo;
-    EXPECT_TRUE(AltroProgramma(demo, "VACUUM INTO '" + mio + "'").riuscito);
-    EXPECT_TRUE(QFile::remove(demo));
-    EXPECT_TRUE(AltroProgramma(programma + '/' + NomeDatabaseImpostazioni,
-                               "UPDATE ParametriProgramma SET Valore1 = '" + mio + "' WHERE Parametro = 'PercorsoArchivio'")
-                    .riuscito);
+    archivioAltrove(programma, mio);
     // Another program left it in write-ahead-log mode.
     if (conRegistro) EXPECT_TRUE(AltroProgramma(mio, "PRAGMA journal_mode=WAL").riuscito);
     EXPECT_EQ(QProcess::execute("chown", {"-R", "4001:4000", programma}), 0);
@@ -306,10 +304,7 @@ TEST(CompagniDelFile, UnGiornaleAltruiMessoMentreIlProgrammaLavoraNonEntra)
     ASSERT_EQ(::chmod(QFile::encodeName(archivio).constData(), 0644), 0);   // only its owner writes it
     FineProgramma fine;
     DialoghiProgrammati dialoghi;
-    ASSERT_TRUE(AvviaProgramma(cartella.path()));
-    finestraIniziale()->Command2_Click();
-    ASSERT_TRUE(containerPrincipale());
-    dialoghi.mostrati.clear();
+    ASSERT_NO_FATAL_FAILURE(avviatoEProcedi(cartella.path(), dialoghi));
     scritturaInterrotta(archivio, altrove.filePath("interrotto.mdb"), scritturaSu(Archivio));
     ASSERT_EQ(QProcess::execute("cp", {altrove.filePath("interrotto.mdb-journal"), giornale}), 0);
     ASSERT_NO_FATAL_FAILURE(diUtente(giornale, 4002));
