@@ -375,9 +375,8 @@ bool INIZIO::archivioDaScegliere(const QString &percorso, QString *motivo)
     const Sguardo dove = doveConduce(percorso, &file);
     if (dove.nonVisto()) return rifiuta(dove.testo());
     bool giornale = false, daCopiare = false;
-    if (dove.presente())
-        if (const QString altrui = compagnoDaRifiutare(percorso, file); !altrui.isEmpty()) return rifiuta(altrui);
     if (dove.presente()) {
+        if (const QString altrui = compagnoDaRifiutare(percorso, file); !altrui.isEmpty()) return rifiuta(altrui);
         const Sguardo accanto = guarda(file + CodaGiornale);
         if (accanto.nonVisto()) return rifiuta(giornaleNonVisto(percorso, accanto));
         giornale = accanto.presente();
