@@ -4,8 +4,11 @@
 #include "platform/CompagniDelFile.h"
 #include "platform/CopiaDatabase.h"
 #include "platform/Database.h"
+#include "platform/FileSemplice.h"
+#include "platform/FormatoSqlite.h"
 #include "platform/GiornaleDelFile.h"
 #include "platform/GuastiDelDisco.h"
+#include "platform/PostoFile.h"
 #include "platform/Sguardo.h"
 
 #include <QDir>
@@ -146,11 +149,12 @@ Tentativo tenta(const QString &cartella, const QString &percorso, const QString 
     if (copiaDelRegistro.nonVisto()) return Tentativo::nonRiletto(copiaDelRegistro.errore);
     const bool conRegistro = copiaDelRegistro.presente() && copiaDelRegistro.stato.st_size > 0;
     if (conRegistro) {
-        QFile copiato(copia);
-        QByteArray testa;
-        if (copiato.open(QIODevice::ReadOnly)) testa = copiato.read(20);
-        if (copiato.error() != QFileDevice::NoError) return Tentativo::nonRiletto(EIO);
-        if (testa.size() < 20 || testa.at(19) != 2)
+        const FileSemplice copiato{PostoFile(copia)};
+        if (!copiato.aperto()) return Tentativo::nonRiletto(copiato.errore());
+        unsigned char testa[20];
+        const Letto letto = leggiTratto(copiato.fd(), testa, sizeof testa, 0);
+        if (letto == Letto::Errore) return Tentativo::nonRiletto(errno);
+        if (letto != Letto::Intero || !testaConRegistro(testa))
             return Tentativo::registroEstraneo(clausolaRegistroNonDelFile());
         const std::optional<ImprontaGiornale> proprio = improntaGiornale(copia + CodaRegistro);
         if (!proprio) return Tentativo::nonRiletto(errno);

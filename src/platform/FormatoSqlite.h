@@ -35,6 +35,13 @@ inline quint32 paginaDiTesta(const unsigned char *testa)
     return quint32(testa[16]) << 8 | quint32(testa[17]) << 16;
 }
 
+// Whether a database file's header (`testa`, at least its first 20 bytes) says the file keeps a
+// write-ahead log, as SQLite decides it when it reads the file: by the version to read it with.
+inline bool testaConRegistro(const unsigned char *testa)
+{
+    return testa[19] == 2;
+}
+
 // How a read ended: every byte read; the file ended first (SQLite stops there, or reads zeros); or
 // the system failed the read, with errno set.
 enum class Letto { Intero, Corto, Errore };

@@ -1,5 +1,6 @@
 #include "platform/GuastiDelDisco.h"
 #include "platform/FileAccanto.h"
+#include "platform/FormatoSqlite.h"
 #include "platform/GiornaleDelFile.h"
 #include "platform/Sguardo.h"
 
@@ -104,7 +105,7 @@ std::optional<bool> fileConRegistro(const char *nome)
         if (!errno) errno = EIO;
         return std::nullopt;
     }
-    return testa[19] == 2;
+    return testaConRegistro(testa);
 }
 
 // Whether a connection, of this program or another, holds the log of the database `database` open now:
@@ -325,10 +326,9 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
         if (sguardo.nonVisto() && (daRiportare || registro)) return rifiuta(sguardo.errore);
         // Whoever opens a journal or log there (SQLite, when it looks whether a journal is one to take
         // back, reads it, and as root gives it to the file's owner) has taken it as the file's own.
+        const char *database = sqlite3_filename_database(nome);
         if (sguardo.presente() && S_ISREG(s.st_mode)) {
-            const QString compagno = QFile::decodeName(nome);
-            const EsameCompagno esame =
-                esaminaCompagno(QFile::decodeName(sqlite3_filename_database(nome)), compagno, s);
+            const EsameCompagno esame = esaminaCompagno(QFile::decodeName(database), QFile::decodeName(nome), s);
             if (esame.esito == EsameCompagno::NonVisto) return rifiuta(esame.errore);
             if (esame.altrui()) {
                 const int codice = rifiuta(0);
@@ -349,8 +349,8 @@ int apri(sqlite3_vfs *, const char *nome, sqlite3_file *f, int opzioni, int *ape
         }
         // A log that another connection holds open is that connection's, which writes it as it goes:
         // this one reads and writes it with it. Any other goes in once a check approved it.
-        if (daRiportare || (registro && sguardo.presente() && s.st_size > 0 &&
-                            !registroInUso(QByteArray(sqlite3_filename_database(nome))))) {
+        if (daRiportare ||
+            (registro && sguardo.presente() && s.st_size > 0 && !registroInUso(QByteArray(database)))) {
             trovato = improntaGiornale(QFile::decodeName(nome));
             // A journal that could not be looked at is not taken back; one gone meanwhile fails SQLite's
             // own opening.
